@@ -1,0 +1,5 @@
+if(KORVANE_SANITIZE)
+  set(KORVANE_SANITIZER_FLAGS -fsanitize=address,undefined,leak -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${KORVANE_SANITIZER_FLAGS})
+  add_link_options(${KORVANE_SANITIZER_FLAGS})
+endif()

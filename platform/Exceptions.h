@@ -1,0 +1,58 @@
+#pragma once
+// The run-time library's exception classes. Every error the platform raises derives from Exception.
+#include <stdexcept>
+#include <string>
+
+namespace rtl
+{
+
+class Exception : public std::runtime_error
+{
+public:
+    explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that a conversion routine cannot read: "'abc' is not a valid integer value".
+class EConvertError : public Exception
+{
+    using Exception::Exception;
+};
+
+// List index out of bounds and the like.
+class EListError : public Exception
+{
+    using Exception::Exception;
+};
+
+// Duplicate or invalid component names.
+class EComponentError : public Exception
+{
+    using Exception::Exception;
+};
+
+// Streaming errors: the form reader raises EReadError, the writer EWriteError.
+class EFilerError : public Exception
+{
+    using Exception::Exception;
+};
+class EReadError : public EFilerError
+{
+    using EFilerError::EFilerError;
+};
+class EWriteError : public EFilerError
+{
+    using EFilerError::EFilerError;
+};
+class EClassNotFound : public EFilerError
+{
+    using EFilerError::EFilerError;
+};
+
+// File creation or replacement failed.
+class EFCreateError : public Exception
+{
+    using Exception::Exception;
+};
+
+} // namespace rtl

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide format settings that the conversion routines read.
 // Defaults are those of an English (United Kingdom) locale.
+#include <array>
 #include <string>
 
 namespace rtl
@@ -19,6 +20,15 @@ struct TFormatSettings
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
     int TwoDigitYearCenturyWindow = 50;
+    // January first; Sunday first, as the classic tables are ordered.
+    std::array<std::string, 12> ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::array<std::string, 12> LongMonthNames = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
+    std::array<std::string, 7> ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::array<std::string, 7> LongDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saturday"};
 };
 
 // The one instance the whole process shares (the user-interface thread is the only thread).
@@ -27,13 +37,13 @@ TFormatSettings& FormatSettings();
 // Restores every setting to its value at construction, on every path out of the scope.
 class TFormatSettingsGuard
 {
-public:
+  public:
     TFormatSettingsGuard() : FSaved(FormatSettings()) {}
     ~TFormatSettingsGuard() { FormatSettings() = FSaved; }
     TFormatSettingsGuard(const TFormatSettingsGuard&) = delete;
     TFormatSettingsGuard& operator=(const TFormatSettingsGuard&) = delete;
 
-private:
+  private:
     TFormatSettings FSaved;
 };
 

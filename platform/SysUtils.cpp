@@ -1,5 +1,7 @@
 #include "platform/SysUtils.h"
 
+#include <algorithm>
+
 namespace rtl
 {
 
@@ -22,14 +24,16 @@ bool IsBlank(char C)
 std::string UpperCase(std::string_view S)
 {
     std::string Result(S);
-    for (char& C : Result) C = UpperChar(C);
+    for (char& C : Result)
+        C = UpperChar(C);
     return Result;
 }
 
 std::string LowerCase(std::string_view S)
 {
     std::string Result(S);
-    for (char& C : Result) C = LowerChar(C);
+    for (char& C : Result)
+        C = LowerChar(C);
     return Result;
 }
 
@@ -54,14 +58,16 @@ bool SameText(std::string_view A, std::string_view B)
 std::string TrimLeft(std::string_view S)
 {
     std::size_t I = 0;
-    while (I < S.size() && IsBlank(S[I])) ++I;
+    while (I < S.size() && IsBlank(S[I]))
+        ++I;
     return std::string(S.substr(I));
 }
 
 std::string TrimRight(std::string_view S)
 {
     std::size_t N = S.size();
-    while (N > 0 && IsBlank(S[N - 1])) --N;
+    while (N > 0 && IsBlank(S[N - 1]))
+        --N;
     return std::string(S.substr(0, N));
 }
 
@@ -69,8 +75,10 @@ std::string Trim(std::string_view S)
 {
     std::size_t I = 0;
     std::size_t N = S.size();
-    while (I < N && IsBlank(S[I])) ++I;
-    while (N > I && IsBlank(S[N - 1])) --N;
+    while (I < N && IsBlank(S[I]))
+        ++I;
+    while (N > I && IsBlank(S[N - 1]))
+        --N;
     return std::string(S.substr(I, N - I));
 }
 

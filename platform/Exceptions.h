@@ -6,11 +6,15 @@
 namespace rtl
 {
 
+// Keeps the whole message, NUL bytes included (a message may quote what the user typed).
 class Exception : public std::runtime_error
 {
 public:
-    explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& Message) : std::runtime_error(Message), FMessage(Message) {}
+    const std::string& Message() const { return FMessage; }
+
+private:
+    std::string FMessage;
 };
 
 // A text that a conversion routine cannot read: "'abc' is not a valid integer value".

@@ -154,9 +154,8 @@ TComponent* TComponent::Components(int Index) const
 TComponent* TComponent::FindComponent(std::string_view Name) const
 {
     if (Name.empty()) return nullptr;
-    for (TComponent* C : FComponents)
-        if (SameText(C->FName, Name)) return C;
-    return nullptr;
+    auto It = FNameIndex.find(UpperCase(Name));
+    return It == FNameIndex.end() ? nullptr : It->second;
 }
 
 int TComponent::ComponentIndex() const
@@ -178,6 +177,11 @@ void TComponent::SetName(const std::string& NewName)
         if (Other && Other != this)
             throw EComponentError("A component named " + NewName + " already exists");
     }
+    if (FOwner)
+    {
+        if (!FName.empty()) FOwner->FNameIndex.erase(UpperCase(FName));
+        if (!NewName.empty()) FOwner->FNameIndex[UpperCase(NewName)] = this;
+    }
     FName = NewName;
 }
 
@@ -188,6 +192,7 @@ void TComponent::InsertComponent(TComponent* Component)
         throw EComponentError("A component named " + Component->FName + " already exists");
     if (Component->FOwner) Component->FOwner->RemoveComponent(Component);
     FComponents.push_back(Component);
+    if (!Component->FName.empty()) FNameIndex[UpperCase(Component->FName)] = Component;
     Component->FOwner = this;
     Notification(Component, TOperation::opInsert);
 }
@@ -200,6 +205,11 @@ void TComponent::RemoveComponent(TComponent* Component)
     // Notification may have changed the list; look again.
     It = std::find(FComponents.begin(), FComponents.end(), Component);
     if (It != FComponents.end()) FComponents.erase(It);
+    if (!Component->FName.empty())
+    {
+        auto Named = FNameIndex.find(UpperCase(Component->FName));
+        if (Named != FNameIndex.end() && Named->second == Component) FNameIndex.erase(Named);
+    }
     Component->FOwner = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -210,6 +211,7 @@ private:
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;     // owned
+    std::unordered_map<std::string, TComponent*> FNameIndex; // upper-cased names of FComponents: forms are large
     std::vector<TComponent*> FFreeNotifies;   // not owned; each also lists this one
     std::unique_ptr<std::map<std::string, std::any>> FMethods;
     TComponentState FComponentState = 0;

@@ -53,9 +53,8 @@ TEST_P(StrToIntTest, ReadsTheClassicForms)
         EXPECT_EQ(Value, C.Expected);
         EXPECT_EQ(StrToInt(C.Text), C.Expected);
     }
-    else // The message is a C string: a NUL in the text ends it.
-        EXPECT_EQ(ErrorText([&] { StrToInt(C.Text); }),
-                  std::string(("'" + C.Text + "' is not a valid integer value").c_str()));
+    else // The whole text is quoted, NUL bytes included.
+        EXPECT_EQ(ErrorText([&] { StrToInt(C.Text); }), "'" + C.Text + "' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(

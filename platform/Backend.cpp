@@ -1,5 +1,7 @@
 #include "platform/Backend.h"
 
+#include "platform/Forms.h"
+
 namespace rtl
 {
 
@@ -33,7 +35,9 @@ THeadlessBackend* HeadlessBackend()
 int THeadlessBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons)
 {
     FTranscript.push_back(TMessageRecord{DlgType, Text});
-    if (OnMessage) OnMessage(FTranscript.back());
+    const TMessageRecord Record = FTranscript.back();
+    if (OnMessage) OnMessage(Record);
+    if (MessageAnswer) return MessageAnswer(Record, Buttons);
     if (Buttons & mbOK) return mrOk;
     if (Buttons & mbYes) return mrYes;
     if (Buttons & mbNo) return mrNo;
@@ -41,10 +45,23 @@ int THeadlessBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, T
     return mrOk;
 }
 
-int THeadlessBackend::RunModal(TCustomForm& /*Form*/)
+void THeadlessBackend::RunModal(TCustomForm& Form)
 {
-    // Filled in with the forms: the modal loop runs the handler, then answers the form's ModalResult.
-    return mrCancel;
+    constexpr int MaxRounds = 100;
+    for (int Round = 0; !Form.ModalEnded(); ++Round)
+    {
+        if (!ModalHandler || Round == MaxRounds)
+        {
+            // Nobody is there to answer: the form goes without asking its close query.
+            Form.SetModalResult(mrCancel);
+            Form.Hide();
+            if (ModalHandler)
+                throw EInvalidOperation("The modal form " + Form.Name() + " was not closed by the modal handler");
+            return;
+        }
+        ModalHandler(Form);
+        ProcessMessages();
+    }
 }
 
 } // namespace rtl

@@ -15,6 +15,7 @@
 // Stored-ness follows the classic writer: with a declared default a property is written when it
 // differs; without one it is always written, except strings (only when not empty), component references
 // (only when set) and events (only when assigned).
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,10 @@ struct TPropInfo
     // Binds an event to a root's method (from TComponent::FindMethod); Method null keeps the name unbound.
     // False when the method's parameters do not match the event's.
     std::function<bool(TPersistent&, const std::string& MethodName, const std::any* Method)> BindMethod;
+    // Integers with names (colours such as clBtnFace): the writer writes the name when there is one,
+    // the reader accepts the name or the number. Null for plain integers.
+    std::function<bool(std::int64_t Value, std::string& Ident)> IntToIdent;
+    std::function<bool(std::string_view Ident, std::int64_t& Value)> IdentToInt;
 
     // Whether the classic writer would store the property's current value.
     bool IsStored(const TPersistent& Instance) const;
@@ -242,6 +247,20 @@ public:
         return Add(std::move(P));
     }
 
+    // Gives an integer property declared before its names (see TPropInfo::IntToIdent).
+    TPropertyTable&& Idents(std::string_view Name, std::function<bool(std::int64_t, std::string&)> ToIdent,
+                            std::function<bool(std::string_view, std::int64_t&)> FromIdent) &&
+    {
+        for (auto& P : FProps)
+            if (P.Name.size() == Name.size() && std::equal(P.Name.begin(), P.Name.end(), Name.begin(), [](char A, char B) {
+                    return (A >= 'a' && A <= 'z' ? A - 32 : A) == (B >= 'a' && B <= 'z' ? B - 32 : B);
+                }))
+            {
+                P.IntToIdent = ToIdent;
+                P.IdentToInt = FromIdent;
+            }
+        return std::move(*this);
+    }
     // Adds a stored condition to a property declared before (the classic `stored` clause).
     TPropertyTable&& StoredIf(std::string_view Name, std::function<bool(const TPersistent&)> Stored) &&;
     // Changes the declared default of an inherited property.

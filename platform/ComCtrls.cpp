@@ -1,0 +1,49 @@
+#include "platform/ComCtrls.h"
+
+#include "platform/ControlProps.h"
+
+namespace rtl
+{
+
+RTL_IMPLEMENT_ABSTRACT(TCustomRichEdit, TCustomMemo)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TRichEdit, TCustomRichEdit)
+
+void TCustomRichEdit::SetPlainText(bool Value)
+{
+    if (FPlainText == Value) return;
+    FPlainText = Value;
+    Changed("PlainText");
+}
+
+const TPropertyTable& TRichEdit::Published()
+{
+    static const TPropertyTable Table = [] {
+        TPropertyTable T = TPropertyTable::Derive(TControl::Published());
+        props::Align(T);
+        std::move(T).Enum("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment, AlignmentNames, 0);
+        props::Color(T, clWindow);
+        props::Enabled(T);
+        props::Font(T);
+        std::move(T)
+            .Strings("Lines", static_cast<TStringList& (TCustomMemo::*)()>(&TCustomMemo::Lines))
+            .Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0);
+        props::ParentColor(T, false);
+        props::ParentFont(T);
+        std::move(T).Boolean("PlainText", &TCustomRichEdit::PlainText, &TCustomRichEdit::SetPlainText, false);
+        props::PopupMenu(T);
+        std::move(T)
+            .Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
+            .Enum("ScrollBars", &TCustomMemo::ScrollBars, &TCustomMemo::SetScrollBars, ScrollStyleNames, 0);
+        props::TabOrder(T);
+        props::TabStop(T, true);
+        props::Visible(T);
+        std::move(T).Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
+        std::move(T).Event("OnChange", &TCustomEdit::OnChange);
+        props::MouseEvents(T);
+        props::FocusEvents(T);
+        return T;
+    }();
+    return Table;
+}
+
+} // namespace rtl

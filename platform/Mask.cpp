@@ -1,0 +1,44 @@
+#include "platform/Mask.h"
+
+#include "platform/ControlProps.h"
+
+namespace rtl
+{
+
+RTL_IMPLEMENT_ABSTRACT(TCustomMaskEdit, TCustomEdit)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMaskEdit, TCustomMaskEdit)
+
+void TCustomMaskEdit::SetEditMask(const std::string& Value)
+{
+    if (FEditMask == Value) return;
+    FEditMask = Value;
+    Changed("EditMask");
+}
+
+const TPropertyTable& TMaskEdit::Published()
+{
+    static const TPropertyTable Table = [] {
+        TPropertyTable T = TPropertyTable::Derive(TControl::Published());
+        props::Align(T);
+        props::Color(T, clWindow);
+        std::move(T).String("EditMask", &TCustomMaskEdit::EditMask, &TCustomMaskEdit::SetEditMask);
+        props::Enabled(T);
+        props::Font(T);
+        std::move(T).Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0);
+        props::ParentColor(T, false);
+        props::ParentFont(T);
+        props::PopupMenu(T);
+        std::move(T).Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false);
+        props::TabOrder(T);
+        props::TabStop(T, true);
+        props::Text(T);
+        props::Visible(T);
+        std::move(T).Event("OnChange", &TCustomEdit::OnChange);
+        props::MouseEvents(T);
+        props::FocusEvents(T);
+        return T;
+    }();
+    return Table;
+}
+
+} // namespace rtl

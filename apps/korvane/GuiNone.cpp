@@ -1,0 +1,14 @@
+// Built when there is no Qt backend: --gui is refused.
+#include "apps/korvane/Gui.h"
+
+namespace korvane::tool
+{
+
+void SetArguments(int, char**) {}
+bool InstallGuiBackend()
+{
+    return false;
+}
+void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)>) {}
+
+} // namespace korvane::tool

@@ -1,0 +1,123 @@
+#include "validation/Korvane.h"
+
+#include <unordered_set>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Properties.h"
+#include "platform/StdCtrls.h"
+#include "platform/Streaming.h"
+#include "validation/RuleText.h"
+
+namespace korvane
+{
+
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TKorvane, rtl::TComponent)
+
+const rtl::TPropertyTable& TKorvane::Published()
+{
+    // No default and no stored condition: Version, ValidateVisible and ExpressionSeverity are always
+    // written, the texts when not empty, the events when assigned. The rules travel as "Component".
+    static const rtl::TPropertyTable Table =
+        rtl::TPropertyTable::Derive(rtl::TComponent::Published())
+            .String("Version", &TKorvane::Version, &TKorvane::SetVersion)
+            .String("Expression", &TKorvane::Expression, &TKorvane::SetExpression)
+            .Boolean("ValidateVisible", &TKorvane::ValidateVisible, &TKorvane::SetValidateVisible)
+            .Enum("ExpressionSeverity", &TKorvane::ExpressionSeverity, &TKorvane::SetExprSeverity, SeverityNames)
+            .String("ExpressionMessage", &TKorvane::ExpressionMessage, &TKorvane::SetExpressionMessage)
+            .Event("BeforeValidate", &TKorvane::FBeforeValidate)
+            .Event("AfterValidate", &TKorvane::FAfterValidate);
+    return Table;
+}
+
+TKorvane::TKorvane(rtl::TComponent* Owner)
+    : rtl::TComponent(Owner), FValidationList(std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems)),
+      FErrorList(std::make_unique<TErrorList>(rtl::TListOwnership::loOwnsItems))
+{
+}
+
+// The owning lists dispose of every rule and entry, in list order.
+TKorvane::~TKorvane() = default;
+
+void TKorvane::SetVersion(const std::string& /*Value*/) {}
+
+void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
+{
+    if (List.get() == FValidationList.get())
+    {
+        (void)List.release(); // the same object: nothing changes hands
+        return;
+    }
+    auto Taken = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
+    if (List)
+    {
+        // The component owns what it takes, whatever the given list's own ownership.
+        for (TValidComp* Rule : *List) Taken->Add(Rule);
+        if (List->OwnsItems())
+            while (List->Count() > 0) List->Extract(List->Items(List->Count() - 1));
+    }
+    std::unordered_set<const TValidComp*> Kept(Taken->begin(), Taken->end());
+    std::unique_ptr<TValidationList> Old = std::move(FValidationList);
+    FValidationList = std::move(Taken);
+    // Hand the shared rules out of the old list so that freeing it releases only the dropped ones.
+    for (int I = Old->Count() - 1; I >= 0; --I)
+        if (Kept.count(Old->Items(I))) Old->Extract(Old->Items(I));
+}
+
+bool TKorvane::HasAdvancedProperty(const std::string& Name) const
+{
+    rtl::TComponent* Form = Owner();
+    if (!dynamic_cast<rtl::TCustomForm*>(Form)) return false;
+    for (int I = 0; I < Form->ComponentCount(); ++I)
+    {
+        rtl::TComponent* C = Form->Components(I);
+        if (C->Name() == Name && dynamic_cast<rtl::TCustomEdit*>(C)) return true;
+    }
+    return false;
+}
+
+bool TKorvane::IsComponentVisible(const std::string& Name) const
+{
+    rtl::TComponent* Form = Owner();
+    if (!dynamic_cast<rtl::TCustomForm*>(Form)) return false;
+    for (int I = 0; I < Form->ComponentCount(); ++I)
+    {
+        rtl::TComponent* C = Form->Components(I);
+        if (C->Name() != Name) continue;
+        auto* Control = dynamic_cast<rtl::TControl*>(C);
+        if (Control && Control->Visible()) return true;
+    }
+    return false;
+}
+
+void TKorvane::DefineProperties(rtl::TFiler& Filer)
+{
+    rtl::TComponent::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "Component", [this](rtl::TReader& Reader) { ReadData(Reader); },
+        [this](rtl::TWriter& Writer) { WriteData(Writer); }, true);
+}
+
+void TKorvane::WriteData(rtl::TWriter& Writer)
+{
+    Writer.WriteListBegin();
+    for (const TValidComp* Rule : *FValidationList) Writer.WriteString(WriteCompData(*Rule));
+    Writer.WriteListEnd();
+}
+
+void TKorvane::ReadData(rtl::TReader& Reader)
+{
+    // The file's rules replace whatever rules the component held. A bad line raises; the rules of
+    // the lines before it stay in the list.
+    FValidationList->Clear();
+    Reader.ReadListBegin();
+    while (!Reader.EndOfList()) FValidationList->Add(ReadCompData(Reader.ReadString()).release());
+    Reader.ReadListEnd();
+}
+
+void RegisterValidationClasses()
+{
+    rtl::RegisterClass(TKorvane::StaticClass());
+}
+
+} // namespace korvane

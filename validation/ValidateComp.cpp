@@ -1,0 +1,33 @@
+#include "platform/Controls.h"
+#include "platform/StdCtrls.h"
+#include "validation/Checks.h"
+#include "validation/Korvane.h"
+
+namespace korvane
+{
+
+bool TKorvane::ValidateComp(rtl::TWinControl& Control, const TValidComp& Rule, TSeverity Threshold)
+{
+    std::string Message;
+    bool Failed = false;
+    if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control))
+    {
+        TEditCheck Check = CheckEditText(Edit->Text(), Rule);
+        if (Check.Rewrite) Edit->SetText(Check.NewText);
+        Message = std::move(Check.Message);
+    }
+    if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control); Combo && Combo->ItemIndex() == -1)
+        Message = ComboBoxMessage(Rule);
+    // Check boxes and radio buttons fail silently: no message, no entry.
+    if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control)) Failed = !Radio->Checked();
+    if (auto* Check = dynamic_cast<rtl::TCheckBox*>(&Control)) Failed = !Check->Checked();
+    if (!Message.empty())
+    {
+        // Appended whatever the threshold: a failure below it still shows its message.
+        FErrorList->Add(new TErrorComp{Rule.Name, std::move(Message), Rule.Severity});
+        Failed = true;
+    }
+    return RuleResult(Failed, Rule.Severity, Threshold);
+}
+
+} // namespace korvane

@@ -1,6 +1,11 @@
 # Warnings live in an interface target that every target links privately.
 add_library(korvane_warnings INTERFACE)
-target_compile_options(korvane_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(korvane_warnings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(korvane_warnings INTERFACE -Wshadow=local)
+else()
+  target_compile_options(korvane_warnings INTERFACE -Wshadow-uncaptured-local)
+endif()
 if(KORVANE_WERROR)
   target_compile_options(korvane_warnings INTERFACE -Werror)
 endif()

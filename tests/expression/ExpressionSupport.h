@@ -1,0 +1,73 @@
+#pragma once
+// Shared by the expression tests: a compiler with the usual three controls, and the message boxes shown.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "expression/Compiler.h"
+#include "platform/Backend.h"
+
+namespace rtl
+{
+inline void PrintTo(const TMessageRecord& Record, std::ostream* Out)
+{
+    *Out << MsgDlgTypeName(Record.DlgType) << " \"" << Record.Text << "\"";
+}
+} // namespace rtl
+
+namespace korvane::test
+{
+
+inline rtl::TMessageRecord ErrorBox(std::string Text)
+{
+    return {rtl::TMsgDlgType::mtError, std::move(Text)};
+}
+
+inline rtl::TMessageRecord InfoBox(std::string Text)
+{
+    return {rtl::TMsgDlgType::mtInformation, std::move(Text)};
+}
+
+inline std::unique_ptr<TCompiler> MakeCompiler(const std::vector<std::pair<std::string, bool>>& Keywords)
+{
+    auto Compiler = std::make_unique<TCompiler>();
+    TKeyword Keyword; // one record reused for every call, as the callers do
+    for (const auto& [Name, Value] : Keywords)
+    {
+        Keyword.Name = Name;
+        Keyword.Value = Value;
+        Compiler->AddKeyword(Keyword);
+    }
+    return Compiler;
+}
+
+// edtName, edtAge and chkAgree, with the values the cases give them.
+inline std::unique_ptr<TCompiler> FormCompiler(bool Name = true, bool Age = false, bool Agree = true)
+{
+    return MakeCompiler({{"edtName", Name}, {"edtAge", Age}, {"chkAgree", Agree}});
+}
+
+class TTranscriptTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Headless().ClearTranscript(); }
+    static rtl::THeadlessBackend& Headless()
+    {
+        rtl::THeadlessBackend* Backend = rtl::HeadlessBackend();
+        EXPECT_NE(Backend, nullptr);
+        return *Backend;
+    }
+    static std::vector<rtl::TMessageRecord> Shown() { return Headless().Transcript(); }
+    static std::vector<rtl::TMessageRecord> TakeShown()
+    {
+        auto Result = Headless().Transcript();
+        Headless().ClearTranscript();
+        return Result;
+    }
+};
+
+} // namespace korvane::test

@@ -200,6 +200,7 @@ void TCustomForm::FocusControl(TWinControl* Control)
     TWinControl* Old = FActiveControl;
     FActiveControl = Control;
     if (ComponentState() & csDestroying) return;
+    Changed("ActiveControl");
     // Exits from the control left up to the common parent, then enters down to the new control.
     for (TWinControl* X = Old; X && X != this && !(Control && X->ContainsControl(Control)); X = X->Parent())
         X->DoExit();

@@ -55,6 +55,7 @@ void TSpinEdit::UserStep(bool Up)
     const long long Next = static_cast<long long>(Value()) + (Up ? FIncrement : -FIncrement);
     const std::string NewText = IntToStr(Clamp(Next));
     UserSetText(NewText);
+    Changed("Text"); // a step is not typing: the widget shows the new value
 }
 
 void TSpinEdit::UserKeyDown(Word Key, TShiftState Shift)

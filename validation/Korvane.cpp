@@ -48,17 +48,19 @@ void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
         (void)List.release(); // the same object: nothing changes hands
         return;
     }
-    auto Taken = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
-    if (List)
+    if (!List)
+        List = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
+    else if (!List->OwnsItems())
     {
-        // The component owns what it takes, whatever the given list's own ownership.
-        for (TValidComp* Rule : *List) Taken->Add(Rule);
-        if (List->OwnsItems())
-            while (List->Count() > 0) List->Extract(List->Items(List->Count() - 1));
+        // A referring list cannot be made to own its rules; an owning one takes them over.
+        auto Owning = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
+        for (TValidComp* Rule : *List) Owning->Add(Rule);
+        List = std::move(Owning);
     }
-    std::unordered_set<const TValidComp*> Kept(Taken->begin(), Taken->end());
+    // An owning list is taken as it is, so that Components is the very object the caller handed over.
+    std::unordered_set<const TValidComp*> Kept(List->begin(), List->end());
     std::unique_ptr<TValidationList> Old = std::move(FValidationList);
-    FValidationList = std::move(Taken);
+    FValidationList = std::move(List);
     // Hand the shared rules out of the old list so that freeing it releases only the dropped ones.
     for (int I = Old->Count() - 1; I >= 0; --I)
         if (Kept.count(Old->Items(I))) Old->Extract(Old->Items(I));

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -113,13 +114,16 @@ const char* DataTypeText(korvane::TDataType Type)
 // "2024-12-31T14:30:00" or with ".250" milliseconds.
 rtl::TDateTime ParseMoment(const std::string& Text)
 {
-    int Y, Mo, D, H, Mi, S, Ms = 0;
-    char Tail = 0;
-    int N = std::sscanf(Text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%c", &Y, &Mo, &D, &H, &Mi, &S, &Ms, &Tail);
-    if (N != 6 && N != 7) throw TUsageError("--now expects YYYY-MM-DDTHH:MM:SS[.zzz], got '" + Text + "'");
+    // Exactly these digits: no signs, blanks or anything after them ("...T12:00:00Z" is refused).
+    static const std::regex Pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?)");
+    std::smatch M;
+    if (!std::regex_match(Text, M, Pattern))
+        throw TUsageError("--now expects YYYY-MM-DDTHH:MM:SS[.zzz], got '" + Text + "'");
+    auto Part = [&](std::size_t I) { return M[I].matched ? std::stoi(M[I].str()) : 0; };
     try
     {
-        return rtl::EncodeDate(Y, Mo, D) + rtl::EncodeTime(H, Mi, S, Ms);
+        return rtl::EncodeDate(Part(1), Part(2), Part(3)) +
+               rtl::EncodeTime(Part(4), Part(5), Part(6), Part(7));
     }
     catch (const rtl::Exception&)
     {
@@ -166,7 +170,12 @@ void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
         auto [Name, Text] = SplitAssignment(Arg, "set");
         rtl::TControl& Control = FindControl(Root, Name);
         if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control)) Edit->SetText(Text);
-        else if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control)) Combo->SetText(Text);
+        // Typing into an editable combo box picks the item of that text, as it does for a user.
+        else if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
+        {
+            if (Combo->IsListStyle()) Combo->SetText(Text);
+            else Combo->UserSetText(Text);
+        }
         else throw TUsageError("--set: " + Name + " is not an edit control or a combo box");
     }
     auto SetChecked = [&](const std::vector<std::string>& Names, bool Value, const char* Option) {
@@ -243,7 +252,16 @@ int RunValidate(const TValidateArgs& A)
         rtl::TDateTime Moment = ParseMoment(A.Now);
         rtl::SetClock([Moment] { return Moment; });
     }
+    // Declared before the root so that the root goes first: a parent frees its child controls.
+    std::unique_ptr<rtl::TForm> Host;
     std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form);
+    // In an application a frame sits on a form; alone, none of its controls could take the focus
+    // and a run would check nothing.
+    if (auto* Frame = dynamic_cast<rtl::TCustomFrame*>(Root.get()))
+    {
+        Host = std::make_unique<rtl::TForm>(nullptr);
+        Frame->SetParent(Host.get());
+    }
     TKorvane& Validator = FindValidator(*Root, A.Component);
     ApplyInput(*Root, A);
 
@@ -251,7 +269,7 @@ int RunValidate(const TValidateArgs& A)
     if (A.Gui)
     {
         if (!korvane::tool::InstallGuiBackend())
-            throw TUsageError("--gui: this build of korvane has no Qt backend");
+            throw TUsageError("--gui: no display to show message boxes on (or this build has no Qt backend)");
         korvane::tool::SetMessageObserver([&](const rtl::TMessageRecord& Box) { Boxes.push_back(Box); });
     }
     else if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())

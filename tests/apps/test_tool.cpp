@@ -1,0 +1,466 @@
+// The korvane tool end to end: the built program on the example form and on small form files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using json = nlohmann::ordered_json;
+
+const std::string Signup = KORVANE_EXAMPLES "/signup.dfm";
+
+struct TRun
+{
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quote(const std::string& S)
+{
+    std::string Q = "'";
+    for (char C : S)
+        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    return Q + "'";
+}
+
+std::string ReadFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+std::string TempPath(const std::string& Name)
+{
+    return ::testing::TempDir() + "korvane_tool_" + Name;
+}
+
+std::string WriteTemp(const std::string& Name, const std::string& Text)
+{
+    std::string Path = TempPath(Name);
+    std::ofstream(Path, std::ios::binary) << Text;
+    return Path;
+}
+
+TRun Tool(const std::vector<std::string>& Args)
+{
+    const std::string ErrPath = TempPath("stderr.txt");
+    std::string Command = Quote(KORVANE_TOOL);
+    for (const std::string& A : Args)
+        Command += " " + Quote(A);
+    Command += " 2>" + Quote(ErrPath);
+    TRun R;
+    FILE* Pipe = popen(Command.c_str(), "r");
+    if (!Pipe) return R;
+    char Buffer[4096];
+    std::size_t N;
+    while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
+        R.Out.append(Buffer, N);
+    int Status = pclose(Pipe);
+    R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    R.Err = ReadFile(ErrPath);
+    return R;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> A, const std::vector<std::string>& B)
+{
+    A.insert(A.end(), B.begin(), B.end());
+    return A;
+}
+
+// A fixed moment, so that the bounds "Today" and "Now" read the same everywhere.
+const std::vector<std::string> At = {"--now", "2024-06-15T12:00:00"};
+
+// What a user who filled in the whole form correctly left in it.
+const std::vector<std::string> GoodInput = {
+    "--set",    "edtName=ada",  "--set",   "edtBirth=1/2/1990", "--set",   "edtStart=20/06/2024 9:05",
+    "--set",    "edtAlarm=7:5", "--set",   "edtBudget=1500",    "--set",   "edtAge=36",
+    "--select", "cmbCountry=2", "--check", "chkAgree",          "--check", "rbPhone"};
+
+// An application's own form class, an editable combo box, a handler name and two validators.
+const char* ComboForm = R"(object Form1: TForm1
+  Caption = 'Colours'
+  OnCreate = FormCreate
+  object edtCode: TEdit
+    TabOrder = 0
+    OnExit = edtCodeExit
+  end
+  object cmbColour: TComboBox
+    Items.Strings = (
+      'Red'
+      'Green')
+    TabOrder = 1
+  end
+  object Korvane1: TKorvane
+    Version = '1.0.0'
+    Expression = 'cmbColour'
+    ValidateVisible = True
+    ExpressionSeverity = svError
+    ExpressionMessage = 'Pick a colour.'
+    Component = (
+      'edtCode;TEdit;Code;2;0;;3;1;'
+      'cmbColour;TComboBox;Colour;2;6;')
+  end
+  object Korvane2: TKorvane
+    Version = '1.0.0'
+    ValidateVisible = True
+    ExpressionSeverity = svNone
+    ExpressionMessage = 'Second validator.'
+  end
+end
+)";
+
+const char* FrameForm = R"(object fraAddress: TFrame
+  Width = 300
+  Height = 100
+  object edtStreet: TEdit
+    TabOrder = 0
+  end
+  object Korvane1: TKorvane
+    Version = '1.0.0'
+    ValidateVisible = True
+    ExpressionSeverity = svNone
+    Component = (
+      'edtStreet;TEdit;Street;2;0;;5;0;')
+  end
+end
+)";
+
+TEST(Tool, ExamplePasses)
+{
+    TRun R = Tool(Concat(Concat({"validate", Signup}, At), GoodInput));
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, "rewritten: edtAlarm = '07:05'\n"
+                     "rewritten: edtBirth = '01/02/1990'\n"
+                     "rewritten: edtBudget = '1500.00'\n"
+                     "rewritten: edtName = 'Ada'\n"
+                     "rewritten: edtStart = '20/06/2024 09:05'\n"
+                     "passed\n");
+    EXPECT_EQ(R.Err, "");
+
+    // A warning-level failure shows nothing under the default threshold, and fails at warning.
+    auto Young = Concat(Concat({"validate", Signup}, At), Concat(GoodInput, {"--set", "edtAge=16"}));
+    R = Tool(Young);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out.find("Age"), std::string::npos);
+    R = Tool(Concat(Young, {"--threshold", "warning"}));
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_NE(R.Out.find("warning:\n  The value 16 for Age is less than the minimum value of 18.\n"),
+              std::string::npos)
+        << R.Out;
+}
+
+TEST(Tool, ExampleFails)
+{
+    TRun R = Tool(Concat({"validate", Signup},
+                         Concat(At, {"--set", "edtName=a", "--set", "edtBirth=1/2/2030", "--set",
+                                     "edtStart=1/1/2020 9:05", "--set", "edtAlarm=25:00", "--set",
+                                     "edtBudget=-3", "--set", "edtAge=36", "--check", "rbPhone"})));
+    EXPECT_EQ(R.Status, 1) << R.Err;
+    EXPECT_EQ(R.Out,
+              "information:\n"
+              "  The value 25:00 for Reminder is not a valid time in the format hh:nn.\n"
+              "warning:\n"
+              "  The value 01/01/2020 09:05 for Start is less than the minimum value of 15/06/2024.\n"
+              "error:\n"
+              "  The field Name expects text with a minimum length of 2 characters.\n"
+              "  The value 01/02/2030 for Date of birth is greater than the maximum value of 15/06/2024.\n"
+              "  The value -3 for Budget is less than the minimum value of 1.\n"
+              "  A value for cmbCountry should be chosen from the list.\n"
+              "  Please accept the terms and choose how we may contact you.\n"
+              "rewritten: edtBirth = '01/02/2030'\n"
+              "rewritten: edtBudget = '-3.00'\n"
+              "rewritten: edtName = 'A'\n"
+              "rewritten: edtStart = '01/01/2020 09:05'\n"
+              "failed\n");
+
+    // A hidden or disabled control is not checked and does not fail the run.
+    R = Tool(
+        Concat(Concat({"validate", Signup, "--hide", "edtName", "--disable", "edtBirth"}, At), GoodInput));
+    EXPECT_EQ(R.Status, 0) << R.Out;
+    EXPECT_EQ(R.Out.find("edtName"), std::string::npos);
+}
+
+TEST(Tool, JsonDocument)
+{
+    TRun R = Tool(Concat({"validate", Signup, "--json"},
+                         Concat(At, {"--set", "edtName=bob", "--set", "edtAge=x", "--check", "chkAgree"})));
+    ASSERT_EQ(R.Status, 1) << R.Err;
+    json Doc = json::parse(R.Out);
+    std::vector<std::string> Keys;
+    for (const auto& [Key, Value] : Doc.items())
+        Keys.push_back(Key);
+    EXPECT_EQ(Keys, (std::vector<std::string>{"passed", "boxes", "rules", "rewritten"}));
+    EXPECT_EQ(Doc["passed"], false);
+
+    ASSERT_EQ(Doc["boxes"].size(), 3u);
+    EXPECT_EQ(Doc["boxes"][0], json::parse(R"j({"type": "information", "text":
+        "The value  for Reminder is not a valid time in the format hh:nn.\r\n"})j"));
+    EXPECT_EQ(Doc["boxes"][1]["type"], "warning");
+    EXPECT_EQ(Doc["boxes"][1]["text"],
+              "The value  for Start is not a valid date and time in the format dd/mm/yyyy hh:nn.\r\n"
+              "The value x for Age is not a valid integer value.\r\n");
+    EXPECT_EQ(Doc["boxes"][2]["type"], "error");
+    EXPECT_EQ(Doc["boxes"][2]["text"],
+              "The value  for Date of birth is not a valid date in the format dd/mm/yyyy.\r\n"
+              "The value  for Budget is not a valid floating point value.\r\n"
+              "A value for cmbCountry should be chosen from the list.\r\n"
+              "Please accept the terms and choose how we may contact you.\r\n");
+
+    // The rule list's order; rules named in the expression count as valid after the run.
+    std::vector<std::pair<std::string, bool>> Rules;
+    for (const auto& Rule : Doc["rules"])
+    {
+        std::vector<std::string> RuleKeys;
+        for (const auto& [Key, Value] : Rule.items())
+            RuleKeys.push_back(Key);
+        EXPECT_EQ(RuleKeys, (std::vector<std::string>{"name", "valid"}));
+        Rules.emplace_back(Rule["name"], Rule["valid"]);
+    }
+    EXPECT_EQ(Rules, (std::vector<std::pair<std::string, bool>>{{"edtName", true},
+                                                                {"edtBirth", false},
+                                                                {"edtStart", true},
+                                                                {"edtAlarm", true},
+                                                                {"edtBudget", false},
+                                                                {"edtAge", true},
+                                                                {"cmbCountry", false},
+                                                                {"rbEmail", true},
+                                                                {"rbPhone", true},
+                                                                {"chkAgree", true}}));
+    EXPECT_EQ(Doc["rewritten"], json::parse(R"j({"edtName": "Bob"})j"));
+
+    R = Tool(Concat(Concat({"validate", Signup, "--json"}, At), GoodInput));
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(json::parse(R.Out)["boxes"], json::array());
+}
+
+TEST(Tool, RulesListing)
+{
+    TRun R = Tool({"rules", Signup});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out.rfind("edtName : TEdit\n"
+                          "  field name: Name\n"
+                          "  severity:   error\n"
+                          "  data type:  text\n"
+                          "  summary:    This component expects text with a minimum length of 2 that will be "
+                          "converted to a nice format.\n"
+                          "edtBirth : TMaskEdit\n",
+                          0),
+              0u)
+        << R.Out;
+    const std::string Tail = "chkAgree : TCheckBox\n"
+                             "  field name: chkAgree\n"
+                             "  severity:   error\n"
+                             "  data type:  none\n"
+                             "expression: chkAgree and (rbEmail or rbPhone)\n"
+                             "  message:  Please accept the terms and choose how we may contact you.\n"
+                             "  severity: error\n";
+    ASSERT_GE(R.Out.size(), Tail.size());
+    EXPECT_EQ(R.Out.substr(R.Out.size() - Tail.size()), Tail);
+
+    R = Tool({"rules", Signup, "--json"});
+    EXPECT_EQ(R.Status, 0);
+    json Doc = json::parse(R.Out);
+    ASSERT_EQ(Doc["rules"].size(), 10u);
+    EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "className": "TEdit", "fieldName": "Age",
+        "severity": "warning", "dataType": "integer", "summary":
+        "This component expects a non-zero integer that is non-negative with a lower bound of 18 and an upper bound of 120."})j"));
+    EXPECT_EQ(Doc["expression"], json::parse(R"j({"text": "chkAgree and (rbEmail or rbPhone)",
+        "message": "Please accept the terms and choose how we may contact you.", "severity": "error"})j"));
+
+    const std::string Combo = WriteTemp("combo.dfm", ComboForm);
+    R = Tool({"rules", Combo, "--component", "Korvane2"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, "expression: \n  message:  Second validator.\n  severity: none\n");
+}
+
+// Roots other than plain forms, typing into an editable combo box, and a second validator.
+TEST(Tool, OtherForms)
+{
+    const std::string Combo = WriteTemp("combo.dfm", ComboForm);
+    TRun R = Tool({"validate", Combo, "--set", "edtCode=abc"});
+    EXPECT_EQ(R.Status, 1) << R.Err;
+    EXPECT_EQ(R.Out, "error:\n  A value for cmbColour should be chosen from the list.\n  Pick a colour.\n"
+                     "rewritten: edtCode = 'ABC'\nfailed\n");
+    R = Tool({"validate", Combo, "--set", "edtCode=abc", "--set", "cmbColour=green"});
+    EXPECT_EQ(R.Status, 0) << R.Out << R.Err;
+    EXPECT_EQ(R.Out, "rewritten: edtCode = 'ABC'\npassed\n");
+    R = Tool({"validate", Combo, "--component", "Korvane2"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, "information:\n  Second validator.\npassed\n");
+
+    // A frame's controls are checked as on the form that holds it; the answer is the expression's.
+    const std::string Frame = WriteTemp("frame.dfm", FrameForm);
+    R = Tool({"validate", Frame});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out,
+              "error:\n  The field Street expects text with a minimum length of 5 characters.\npassed\n");
+}
+
+TEST(Tool, UsageErrors)
+{
+    const std::vector<std::vector<std::string>> Cases = {
+        {},
+        {"check", Signup},
+        {"validate"},
+        {"validate", Signup, "--threshold", "fatal"},
+        {"validate", Signup, "--set", "edtName"},
+        {"validate", Signup, "--set", "=x"},
+        {"validate", Signup, "--set", "edtNobody=x"},
+        {"validate", Signup, "--set", "chkAgree=x"},
+        {"validate", Signup, "--check", "edtName"},
+        {"validate", Signup, "--select", "cmbCountry=4"},
+        {"validate", Signup, "--select", "cmbCountry=first"},
+        {"validate", Signup, "--hide", "edtNobody"},
+        {"validate", Signup, "--component", "Korvane9"},
+        {"validate", Signup, "--now", "2024-06-15"},
+        {"validate", Signup, "--now", "2024-06-15T12:00:00Z"},
+        {"validate", Signup, "--now", "2024-02-30T12:00:00"},
+        {"validate", Signup, "--setting", "LongDateFormat=dddd"},
+        {"validate", Signup, "--setting", "DateSeparator=--"},
+        {"validate", Signup, "--bogus"},
+        {"rules"},
+        {"rules", Signup, "--component", "Korvane9"},
+    };
+    for (const auto& Args : Cases)
+    {
+        std::string Line;
+        for (const auto& A : Args)
+            Line += A + " ";
+        SCOPED_TRACE(Line);
+        TRun R = Tool(Args);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_NE(R.Err, "");
+    }
+
+    TRun R = Tool({"--help"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_NE(R.Out.find("validate"), std::string::npos);
+    EXPECT_NE(R.Out.find("rules"), std::string::npos);
+    R = Tool({"validate", "--help"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_NE(R.Out.find("--threshold"), std::string::npos);
+    R = Tool({"--version"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "korvane 1.0.0\n");
+}
+
+TEST(Tool, UnreadableFormFiles)
+{
+    // A rule line the reader refuses: the message names the file, the line and the property.
+    std::string Text = ReadFile(Signup);
+    const std::string Line = "'edtAge;TEdit;Age;1;5;0;0;18;120;'";
+    const std::size_t At_ = Text.find(Line);
+    ASSERT_NE(At_, std::string::npos);
+    const int LineNo =
+        1 + static_cast<int>(std::count(Text.begin(), Text.begin() + static_cast<long>(At_), '\n'));
+    Text.replace(At_, Line.size(), "'edtAge;TEdit;Age;1;x;0;0;18;120;'");
+    const std::string Bad = WriteTemp("badrule.dfm", Text);
+    for (const char* Command : {"validate", "rules"})
+    {
+        SCOPED_TRACE(Command);
+        TRun R = Tool({Command, Bad});
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_NE(R.Err.find(Bad), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("line " + std::to_string(LineNo)), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("frmSignup.Korvane1.Component"), std::string::npos) << R.Err;
+    }
+
+    const std::string Broken =
+        WriteTemp("broken.dfm", "object Form1: TForm1\n  Caption = 'x\n  Width = 10\nend\n");
+    TRun R = Tool({"validate", Broken});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_NE(R.Err.find(Broken), std::string::npos) << R.Err;
+    EXPECT_NE(R.Err.find("line 2"), std::string::npos) << R.Err;
+
+    R = Tool({"validate", TempPath("missing.dfm")});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_NE(R.Err.find("missing.dfm"), std::string::npos) << R.Err;
+
+    const std::string NoValidator = WriteTemp("novalidator.dfm", "object Form1: TForm1\nend\n");
+    R = Tool({"validate", NoValidator});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_NE(R.Err.find("TKorvane"), std::string::npos) << R.Err;
+}
+
+// --now and --setting fix what the run depends on, whatever the machine's clock.
+TEST(Tool, ReproducibleRuns)
+{
+    const std::vector<std::string> Base = {"validate", Signup, "--json"};
+    auto Rewritten = [](const TRun& R) { return json::parse(R.Out)["rewritten"]; };
+    auto Texts = [](const TRun& R)
+    {
+        std::string All;
+        const json Doc = json::parse(R.Out);
+        for (const auto& Box : Doc["boxes"])
+            All += Box["text"].get<std::string>();
+        return All;
+    };
+    auto Good = Concat(Base, GoodInput);
+
+    // The birth date's upper bound is Today.
+    TRun Early =
+        Tool(Concat(Concat(Good, {"--set", "edtBirth=01/02/2010"}), {"--now", "2005-03-04T08:00:00"}));
+    EXPECT_EQ(Early.Status, 1);
+    EXPECT_NE(Texts(Early).find("The value 01/02/2010 for Date of birth is greater than the maximum value of "
+                                "04/03/2005."),
+              std::string::npos)
+        << Early.Out;
+    TRun Later =
+        Tool(Concat(Concat(Good, {"--set", "edtBirth=01/02/2010"}), {"--now", "2024-06-15T08:00:00.250"}));
+    EXPECT_EQ(Later.Status, 0) << Later.Out;
+    EXPECT_EQ(
+        Tool(Concat(Concat(Good, {"--set", "edtBirth=01/02/2010"}), {"--now", "2024-06-15T08:00:00.250"}))
+            .Out,
+        Later.Out);
+
+    // The format settings are the process's: a comma as decimal separator reads and writes the budget.
+    TRun Comma =
+        Tool(Concat(Concat(Good, At), {"--setting", "DecimalSeparator=,", "--set", "edtBudget=12,5"}));
+    EXPECT_EQ(Comma.Status, 0) << Comma.Out;
+    EXPECT_EQ(Rewritten(Comma)["edtBudget"], "12,50");
+    TRun Dot = Tool(Concat(Concat(Good, At), {"--set", "edtBudget=12,5"}));
+    EXPECT_EQ(Dot.Status, 1);
+    EXPECT_NE(Texts(Dot).find("The value 12,5 for Budget is not a valid floating point value."),
+              std::string::npos);
+
+    // A rule on the system's date format reads and writes the date with the settings given.
+    const std::string When = WriteTemp("when.dfm", R"(object Form1: TForm1
+  object edtWhen: TEdit
+    TabOrder = 0
+  end
+  object Korvane1: TKorvane
+    Version = '1.0.0'
+    ValidateVisible = True
+    ExpressionSeverity = svNone
+    Component = (
+      'edtWhen;TEdit;When;2;2;System Default;System Default;;Today;')
+  end
+end
+)");
+    TRun Dashes =
+        Tool({"validate", When, "--json", "--now", "2031-01-01T00:00:00", "--setting",
+              "ShortDateFormat=yyyy/mm/dd", "--setting", "DateSeparator=-", "--set", "edtWhen=2030-1-2"});
+    EXPECT_EQ(Dashes.Status, 0) << Dashes.Out << Dashes.Err;
+    EXPECT_EQ(Rewritten(Dashes)["edtWhen"], "2030-01-02");
+    TRun Late =
+        Tool({"validate", When, "--now", "2029-12-31T23:59:59.999", "--setting", "ShortDateFormat=yyyy/mm/dd",
+              "--setting", "DateSeparator=-", "--set", "edtWhen=2030-1-2"});
+    EXPECT_EQ(Late.Status, 1);
+    EXPECT_EQ(Late.Out,
+              "error:\n  The value 2030-01-02 for When is greater than the maximum value of 2029-12-31.\n"
+              "rewritten: edtWhen = '2030-01-02'\nfailed\n");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "package/Package.h"
 
+#include "package/resources/TKORVANEBitmap.h"
 #include "platform/RegisterPlatform.h"
 #include "validation/Korvane.h"
 
@@ -10,6 +11,11 @@ void RegisterPackageClasses()
 {
     rtl::RegisterPlatformClasses();
     RegisterValidationClasses();
+}
+
+std::span<const unsigned char> PaletteBitmap()
+{
+    return TKORVANEBitmap;
 }
 
 } // namespace korvane

@@ -133,7 +133,10 @@ rtl::TDateTime ParseMoment(const std::string& Text)
 
 void ApplySetting(const std::string& Arg)
 {
-    auto [Name, Value] = SplitAssignment(Arg, "setting");
+    // Plain names rather than a structured binding: the lambda below uses them.
+    const auto Assignment = SplitAssignment(Arg, "setting");
+    const std::string& Name = Assignment.first;
+    const std::string& Value = Assignment.second;
     rtl::TFormatSettings& S = rtl::FormatSettings();
     auto OneChar = [&](char& Field) {
         if (Value.size() != 1) throw TUsageError("--setting " + Name + " expects one character");
@@ -191,7 +194,9 @@ void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
     SetChecked(A.Uncheck, false, "uncheck");
     for (const auto& Arg : A.Select)
     {
-        auto [Name, IndexText] = SplitAssignment(Arg, "select");
+        const auto Assignment = SplitAssignment(Arg, "select");
+        const std::string& Name = Assignment.first;
+        const std::string& IndexText = Assignment.second;
         int Index = 0;
         if (!rtl::TryStrToInt(IndexText, Index) || Index < -1)
             throw TUsageError("--select " + Name + " expects an item index, got '" + IndexText + "'");

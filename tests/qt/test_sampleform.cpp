@@ -102,7 +102,7 @@ void BuildSample(TForm& F)
     auto* Summary = Add<TGroupBox>(F, *Details, 2, 100, 250, 85, "Summary");
     Summary->SetAlign(TAlign::alBottom);
     auto* SummaryText = Add<TLabel>(F, *Summary, 2, 15, 246, 68,
-                                    "The text is converted to an integer. Negative values are not allowed. The value must lie between 18 and 120.");
+                                    "This component expects any integer that is non-negative with a lower bound of 18 and an upper bound of 120.");
     SummaryText->SetAlign(TAlign::alClient);
     SummaryText->SetWordWrap(true);
 

@@ -366,12 +366,27 @@ void TQtLabelPeer::SyncAllOwn()
     FLabel->setAlignment(HorizontalAlignment(Label().Alignment()) | V);
     FLabel->setWordWrap(Label().WordWrap());
     FLabel->setAutoFillBackground(!Label().Transparent() && Label().Color() >= 0 && Label().Color() <= 0xFFFFFF);
+    ApplyBounds();
+}
+
+void TQtLabelPeer::ApplyBounds()
+{
+    TQtControlPeer::ApplyBounds();
+    const TCustomLabel& L = Label();
+    if (!L.AutoSize() || L.WordWrap() || L.Align() != TAlign::alNone) return;
+    const int TextWidth = FLabel->fontMetrics().horizontalAdvance(FLabel->text());
+    QRect R = FLabel->geometry();
+    if (L.Alignment() == TAlignment::taRightJustify)
+        R.setLeft(R.right() + 1 - TextWidth);
+    else
+        R.setWidth(TextWidth);
+    if (FLabel->geometry() != R) FLabel->setGeometry(R);
 }
 
 void TQtLabelPeer::Sync(const std::string& Name)
 {
     if (Name == "Text" || Name == "Alignment" || Name == "Layout" || Name == "WordWrap" || Name == "ShowAccelChar" ||
-        Name == "Transparent")
+        Name == "Transparent" || Name == "AutoSize")
         SyncAllOwn();
 }
 

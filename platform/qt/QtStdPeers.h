@@ -96,6 +96,9 @@ public:
 protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
+    // An auto-sized label is as wide as its text in the font that stands in for the designed one;
+    // a right-justified one keeps its right edge.
+    void ApplyBounds() override;
 
 private:
     TCustomLabel& Label() const { return static_cast<TCustomLabel&>(Control()); }

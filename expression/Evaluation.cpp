@@ -8,7 +8,9 @@ namespace korvane
 
 bool TCompiler::Run(const std::string& Text)
 {
-    const std::string Prepared = PrepareCode(Text);
+    // Blanks at the ends (a line break typed after the expression) are no part of its first or last
+    // word, as scanning and every rewrite pass see it.
+    const std::string Prepared = rtl::Trim(PrepareCode(Text));
     // Exactly the words that scanning takes for component names are replaced, so EDIT1 leaves
     // EDIT10 alone and a control named A leaves AND alone.
     std::string Substituted;

@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"XorOfOrs", "(edtName or edtAge) xor (edtAge or chkAgree)", true, false, true, false},
         TRunCase{"NamesInAnyCase", "EdtName AND EDTAGE or chkagree", true, true, false, true},
         TRunCase{"DeepNot", "not (not (not (edtAge)))", false, false, false, true},
-        TRunCase{"NotBindsOneOperand", "not edtAge and edtName", true, false, false, true}),
+        TRunCase{"NotBindsOneOperand", "not edtAge and edtName", true, false, false, true},
+        // Line breaks and tabs at the ends belong to no word, as the scanner trims them too.
+        TRunCase{"LineBreakAfterTheText", "edtName and chkAgree\r\n", true, false, true, true},
+        TRunCase{"LineBreakBeforeTheText", "\r\nedtName", true, false, false, true},
+        TRunCase{"TabsAtBothEnds", "\tedtName\t", true, false, false, true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 class TEvaluation : public TTranscriptTest

@@ -14,6 +14,7 @@
 #include "platform/Spin.h"
 #include "platform/StdCtrls.h"
 #include "platform/SysUtils.h"
+#include "validation/RuleText.h"
 
 namespace korvane
 {
@@ -356,6 +357,19 @@ void TfrmProperties::grpDataClick(rtl::TObject* /*Sender*/) { GroupBoxDisplay(gr
 
 void TfrmProperties::FormCloseQuery(rtl::TObject* /*Sender*/, bool& CanClose)
 {
+    // A rule line has no escape for its separator: a setting holding ";" could not be stored.
+    TValidComp Probe;
+    Probe.DataTypeRec = BuildSelection();
+    try
+    {
+        WriteCompData(Probe);
+    }
+    catch (const rtl::EWriteError&)
+    {
+        rtl::MessageDlg(SemicolonMessage, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        CanClose = false;
+        return;
+    }
     switch (grpData->ItemIndex())
     {
     case 0: CanClose = ValidText(); break;

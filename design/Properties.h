@@ -25,6 +25,9 @@ class TSpinEdit;
 namespace korvane
 {
 
+// Shown when a text setting holds the rule line's field separator.
+inline constexpr const char* SemicolonMessage = "The settings may not contain \";\".";
+
 class TfrmProperties : public rtl::TForm
 {
     RTL_CLASS(TfrmProperties)

@@ -218,7 +218,21 @@ void TfrmValidationEditor::cmbSeverityChange(rtl::TObject*)
 
 void TfrmValidationEditor::edtFieldNameChange(rtl::TObject*)
 {
-    if (TValidComp* R = SelectedRule()) R->FieldName = edtFieldName->Text();
+    // ";" separates the fields of a stored rule, so it is refused as it is typed.
+    const std::string Typed = edtFieldName->Text();
+    if (Typed.find(';') != std::string::npos)
+    {
+        const int Caret = edtFieldName->SelStart();
+        const int Before = static_cast<int>(std::count(Typed.begin(), Typed.begin() + std::min<std::size_t>(
+                                                           static_cast<std::size_t>(std::max(Caret, 0)), Typed.size()),
+                                                       ';'));
+        std::string Kept = Typed;
+        Kept.erase(std::remove(Kept.begin(), Kept.end(), ';'), Kept.end());
+        edtFieldName->SetText(Kept); // changes the text again: this handler stores it
+        edtFieldName->SetSelStart(Caret - Before);
+        return;
+    }
+    if (TValidComp* R = SelectedRule()) R->FieldName = Typed;
 }
 
 void TfrmValidationEditor::btnAdvancedClick(rtl::TObject*)

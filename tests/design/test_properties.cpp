@@ -369,6 +369,18 @@ TEST_F(Properties, ClosingOnTextStoresOnlyTheTextSettings)
 
 // ---- the tests on closing ----
 
+TEST_F(Properties, ASettingHoldingTheRuleLineSeparatorIsRefused)
+{
+    Run(Filled(TDataType::dtText), [](TfrmProperties& Dlg) {
+        user::Type(*Dlg.mskMask, "a;b");
+        TAttempt First = AttemptClose(Dlg);
+        EXPECT_FALSE(First.Closed);
+        EXPECT_EQ(First.Errors, std::vector<std::string>{"The settings may not contain \";\"."});
+        user::Retype(*Dlg.mskMask, "ab");
+        EXPECT_TRUE(AttemptClose(Dlg).Closed);
+    });
+}
+
 const char* const LowerZero = "The lower boundary is not allowed to zero!";
 const char* const UpperZero = "The upper boundary is not allowed to zero!";
 const char* const Order = "The lower boundary should be less than or equal to the upper boundary!";

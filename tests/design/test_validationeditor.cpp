@@ -237,6 +237,14 @@ TEST_F(ValidationEditor, ClickShowsTheRuleAndTheDetailsEditIt)
     EXPECT_EQ(Editor->lblSummary->Caption(), ""); // dtNone
 }
 
+TEST_F(ValidationEditor, FieldNameRefusesTheRuleLineSeparatorAsItIsTyped)
+{
+    Select("edtName");
+    user::Retype(*Editor->edtFieldName, "Name; first");
+    EXPECT_EQ(Editor->edtFieldName->Text(), "Name first");
+    EXPECT_EQ(RuleNamed("edtName").FieldName, "Name first");
+}
+
 TEST_F(ValidationEditor, AdvancedIsEnabledOnlyForRulesOfEditControls)
 {
     auto Given = Rules(StoredRule("edtName", "TEdit"), StoredRule("mskDate", "TMaskEdit"),

@@ -33,7 +33,8 @@ constexpr std::size_t BinaryBytesPerLine = 32;
 struct TReadFault
 {
     std::string Message;
-    int Line = 0; // 0: the reader's current line
+    int Line = 0;                 // 0: the reader's current line
+    bool UnknownProperty = false; // the object has no property of that name
 };
 
 // A fully placed error on its way out; never wrapped again.
@@ -626,14 +627,20 @@ private:
         int Line;
     };
 
-    [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
+    // "Form1.Edit1.Text (f.dfm, line 4)"
+    std::string Where(const std::string& Path, int Line) const
     {
         std::string Place;
         if (!FOptions.FileName.empty()) Place = FOptions.FileName;
         if (Line > 0) Place += (Place.empty() ? "line " : ", line ") + std::to_string(Line);
-        std::string Where = Path.empty() ? std::string("form") : Path;
-        if (!Place.empty()) Where += " (" + Place + ")";
-        throw EPlacedReadError("Error reading " + Where + ": " + Message);
+        std::string Result = Path.empty() ? std::string("form") : Path;
+        if (!Place.empty()) Result += " (" + Place + ")";
+        return Result;
+    }
+
+    [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
+    {
+        throw EPlacedReadError("Error reading " + Where(Path, Line) + ": " + Message);
     }
 
     // Runs Fn and places any fault in it at Path and Line.
@@ -797,6 +804,7 @@ private:
             else
             {
                 const TClassInfo* Class = GetClass(H.ClassName);
+                if (!Class && FOptions.OnUnknownClass) Class = FOptions.OnUnknownClass(H.ClassName);
                 if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
                 if (!Class->Create) throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
                 if (!H.Name.empty() && FRoot->FindComponent(H.Name))
@@ -828,7 +836,17 @@ private:
         FReader.FPos = 0;
         FReader.FPropLine = Line;
         Placed(Path, Line, [&] {
-            ApplyProperty(Component, Name, Path, Line);
+            try
+            {
+                ApplyProperty(Component, Name, Path, Line);
+            }
+            catch (const TReadFault& Fault)
+            {
+                if (!Fault.UnknownProperty || !FOptions.OnUnknownProperty ||
+                    !FOptions.OnUnknownProperty(Where(Path, Fault.Line > 0 ? Fault.Line : Line) + ": " + Fault.Message))
+                    throw;
+                FReader.FPos = Items.size(); // its value goes unread
+            }
             if (FReader.FPos < Items.size())
                 throw TReadFault{"Invalid property value: more than the property reads", Items[FReader.FPos].Line};
         });
@@ -1009,7 +1027,7 @@ private:
                 return;
             }
             throw TReadFault{"Property " + Name.substr(0, Dot) + (Prop ? " has no property " + Rest : " does not exist"),
-                             Line};
+                             Line, true};
         }
     }
 
@@ -1021,7 +1039,7 @@ private:
         bool Handled = FReader.FHandled;
         FReader.FHandled = false;
         FReader.FPropName.clear();
-        if (!Handled) throw TReadFault{"Property " + Name + " does not exist", FReader.FPropLine};
+        if (!Handled) throw TReadFault{"Property " + Name + " does not exist", FReader.FPropLine, true};
     }
 
     static std::string JoinNames(TEnumNames Names)

@@ -173,6 +173,11 @@ struct TReadOptions
     // The root's class is not registered (an application's own form class such as TForm1): the class to
     // read it as, or null to fail.
     std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownRootClass;
+    // A nested object of a class that is not registered: the class to read it as, or null to fail.
+    std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownClass;
+    // A property the object does not have, told as "Form1.Edit1.Ctl3D (f.dfm, line 9): Property Ctl3D
+    // does not exist": true skips it with its value; without a handler it is an EReadError.
+    std::function<bool(const std::string& Message)> OnUnknownProperty;
 };
 
 // Reads a whole form and returns its root, which the caller owns. Every error raises EReadError naming

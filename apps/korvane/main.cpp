@@ -50,9 +50,22 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, cons
     return {Arg.substr(0, Eq), Arg.substr(Eq + 1)};
 }
 
-std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path)
+// With SkipUnknown, what a real application's form holds beyond this platform's classes (a third-party
+// control, a property no check needs) is read as far as it goes and reported on stderr instead of failing.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown)
 {
     rtl::TReadOptions Options;
+    if (SkipUnknown)
+    {
+        Options.OnUnknownProperty = [](const std::string& Message) {
+            std::cerr << "korvane: skipped " << Message << "\n";
+            return true;
+        };
+        Options.OnUnknownClass = [](const std::string& ClassName) -> const rtl::TClassInfo* {
+            std::cerr << "korvane: read class " << ClassName << " as TPanel\n";
+            return &rtl::TPanel::StaticClass();
+        };
+    }
     Options.FileName = Path;
     // Handlers live in the application, not here: keep their names, bind nothing.
     Options.OnUnknownMethod = [](const std::string&) { return true; };
@@ -163,6 +176,7 @@ struct TValidateArgs
     std::string Now;
     bool Json = false;
     bool Gui = false;
+    bool SkipUnknown = false;
 };
 
 // Sets the controls as a user would have left them before the application validates.
@@ -259,7 +273,7 @@ int RunValidate(const TValidateArgs& A)
     }
     // Declared before the root so that the root goes first: a parent frees its child controls.
     std::unique_ptr<rtl::TForm> Host;
-    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form);
+    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.SkipUnknown);
     // In an application a frame sits on a form; alone, none of its controls could take the focus
     // and a run would check nothing.
     if (auto* Frame = dynamic_cast<rtl::TCustomFrame*>(Root.get()))
@@ -315,9 +329,9 @@ int RunValidate(const TValidateArgs& A)
     return Passed ? ExitPassed : ExitFailed;
 }
 
-int RunRules(const std::string& Form, const std::string& Component, bool Json)
+int RunRules(const std::string& Form, const std::string& Component, bool Json, bool SkipUnknown)
 {
-    std::unique_ptr<rtl::TComponent> Root = LoadForm(Form);
+    std::unique_ptr<rtl::TComponent> Root = LoadForm(Form, SkipUnknown);
     TKorvane& Validator = FindValidator(*Root, Component);
     if (Json)
     {
@@ -381,13 +395,18 @@ int main(int argc, char** argv)
         ->type_name("NAME=VALUE");
     Validate->add_flag("--json", V.Json, "print one JSON document");
     Validate->add_flag("--gui", V.Gui, "show real message boxes");
+    const char* SkipHelp = "read unknown properties and classes as far as possible (skipped, or read as panels), "
+                           "reporting each on stderr";
+    Validate->add_flag("--skip-unknown", V.SkipUnknown, SkipHelp);
 
     std::string RulesForm, RulesComponent;
     bool RulesJson = false;
+    bool RulesSkipUnknown = false;
     CLI::App* Rules = App.add_subcommand("rules", "list the rules of the form's validator");
     Rules->add_option("FORM", RulesForm, "the form file")->required();
     Rules->add_option("--component", RulesComponent, "the TKorvane to list, when the form has several");
     Rules->add_flag("--json", RulesJson, "print one JSON document");
+    Rules->add_flag("--skip-unknown", RulesSkipUnknown, SkipHelp);
 
     try
     {
@@ -401,7 +420,7 @@ int main(int argc, char** argv)
     try
     {
         if (*Validate) return RunValidate(V);
-        return RunRules(RulesForm, RulesComponent, RulesJson);
+        return RunRules(RulesForm, RulesComponent, RulesJson, RulesSkipUnknown);
     }
     catch (const TUsageError& E)
     {

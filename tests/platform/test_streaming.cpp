@@ -275,6 +275,32 @@ TEST_F(Streaming, UnregisteredRootClassReadAsTheClassTheCallerNames)
     EXPECT_EQ(Form->ClassName(), "TSampleRoot");
 }
 
+TEST_F(Streaming, UnknownPropertiesAndClassesSkippedWhenTheCallerAsks)
+{
+    const char* Text = "object Form1: TSampleRoot\n"
+                       "  Ctl3D = False\n"
+                       "  object Grid1: TThirdPartyGrid\n"
+                       "    Options = [goEditing]\n"
+                       "    Caption = 'kept'\n"
+                       "  end\n"
+                       "end\n";
+    EXPECT_THROW(ReadComponentText(Text), EReadError);
+    std::vector<std::string> Skipped;
+    TReadOptions Options;
+    Options.FileName = "f.dfm";
+    Options.OnUnknownClass = [](const std::string&) { return &TSampleBox::StaticClass(); };
+    Options.OnUnknownProperty = [&](const std::string& Message) {
+        Skipped.push_back(Message);
+        return true;
+    };
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text, Options);
+    EXPECT_EQ(Skipped, (std::vector<std::string>{"Form1.Ctl3D (f.dfm, line 2): Property Ctl3D does not exist",
+                                                 "Form1.Grid1.Options (f.dfm, line 4): Property Options does not exist"}));
+    auto* Grid = dynamic_cast<TSampleBox*>(Form->FindComponent("Grid1"));
+    ASSERT_NE(Grid, nullptr);
+    EXPECT_EQ(Grid->GetCaption(), "kept");
+}
+
 // ---- errors ----
 
 struct TErrorCase

@@ -18,7 +18,14 @@ TSpinEdit::TSpinEdit(TComponent* Owner) : TCustomEdit(Owner)
 
 int TSpinEdit::Clamp(long long NewValue) const
 {
-    if (FMaxValue != FMinValue) NewValue = std::clamp<long long>(NewValue, FMinValue, FMaxValue);
+    // Not std::clamp: a form file may hold MinValue above MaxValue. The lower limit is tested first.
+    if (FMaxValue != FMinValue)
+    {
+        if (NewValue < FMinValue)
+            NewValue = FMinValue;
+        else if (NewValue > FMaxValue)
+            NewValue = FMaxValue;
+    }
     return static_cast<int>(std::clamp<long long>(NewValue, INT32_MIN, INT32_MAX));
 }
 

@@ -367,7 +367,10 @@ INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinEditValue,
                          ::testing::Values(TSpinCase{"InRange", 0, 100, "42", 42}, TSpinCase{"AboveMax", 0, 100, "250", 100},
                                            TSpinCase{"BelowMin", 5, 100, "-3", 5}, TSpinCase{"NotANumberIsMin", 5, 100, "abc", 5},
                                            TSpinCase{"EqualLimitsMeanNone", 0, 0, "123456", 123456},
-                                           TSpinCase{"Bounds", 0, 999999, "999999", 999999}),
+                                           TSpinCase{"Bounds", 0, 999999, "999999", 999999},
+                                           // Reversed limits, as a form file may hold them: the lower one is tested first.
+                                           TSpinCase{"ReversedBelowMin", 10, 5, "7", 10},
+                                           TSpinCase{"ReversedAboveMax", 10, 5, "20", 5}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(SpinEdit, SetValueClampsAndArrowKeysStep)

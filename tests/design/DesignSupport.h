@@ -10,6 +10,7 @@
 
 #include "design/ValidationEditor.h"
 #include "platform/Backend.h"
+#include "tests/support/MessageBoxes.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
@@ -20,25 +21,8 @@
 #include "platform/StdCtrls.h"
 #include "validation/Korvane.h"
 
-namespace rtl
-{
-inline void PrintTo(const TMessageRecord& Record, std::ostream* Out)
-{
-    *Out << MsgDlgTypeName(Record.DlgType) << " \"" << Record.Text << "\"";
-}
-} // namespace rtl
-
 namespace korvane::test
 {
-
-inline rtl::TMessageRecord ErrorBox(std::string Text)
-{
-    return {rtl::TMsgDlgType::mtError, std::move(Text)};
-}
-inline rtl::TMessageRecord InfoBox(std::string Text)
-{
-    return {rtl::TMsgDlgType::mtInformation, std::move(Text)};
-}
 
 template <class T> T* AddControl(rtl::TWinControl& Parent, const std::string& Name)
 {

@@ -10,27 +10,10 @@
 
 #include "expression/Compiler.h"
 #include "platform/Backend.h"
-
-namespace rtl
-{
-inline void PrintTo(const TMessageRecord& Record, std::ostream* Out)
-{
-    *Out << MsgDlgTypeName(Record.DlgType) << " \"" << Record.Text << "\"";
-}
-} // namespace rtl
+#include "tests/support/MessageBoxes.h"
 
 namespace korvane::test
 {
-
-inline rtl::TMessageRecord ErrorBox(std::string Text)
-{
-    return {rtl::TMsgDlgType::mtError, std::move(Text)};
-}
-
-inline rtl::TMessageRecord InfoBox(std::string Text)
-{
-    return {rtl::TMsgDlgType::mtInformation, std::move(Text)};
-}
 
 inline std::unique_ptr<TCompiler> MakeCompiler(const std::vector<std::pair<std::string, bool>>& Keywords)
 {

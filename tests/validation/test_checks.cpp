@@ -4,6 +4,7 @@
 
 #include "platform/DateUtils.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/Settings.h"
 #include "validation/Checks.h"
 
 namespace korvane
@@ -15,9 +16,7 @@ using rtl::FormatSettings;
 
 auto Snapshot()
 {
-    const rtl::TFormatSettings& FS = FormatSettings();
-    return std::make_tuple(FS.ShortDateFormat, FS.DateSeparator, FS.ShortTimeFormat, FS.LongTimeFormat,
-                           FS.TimeSeparator, FS.DecimalSeparator);
+    return test::SettingsSnapshot();
 }
 
 // The platform's own settings (dd/mm/yyyy with "/", hh:nn with ":", ".") and a clock fixed at

@@ -11,6 +11,7 @@
 #include "platform/Mask.h"
 #include "platform/Spin.h"
 #include "platform/StdCtrls.h"
+#include "tests/support/Settings.h"
 #include "validation/Korvane.h"
 
 namespace korvane
@@ -22,9 +23,7 @@ using rtl::FormatSettings;
 
 auto Snapshot()
 {
-    const rtl::TFormatSettings& FS = FormatSettings();
-    return std::make_tuple(FS.ShortDateFormat, FS.DateSeparator, FS.ShortTimeFormat, FS.LongTimeFormat,
-                           FS.TimeSeparator, FS.DecimalSeparator);
+    return test::SettingsSnapshot();
 }
 
 // A form that owns a validator and the control under test.

@@ -7,6 +7,11 @@ namespace rtl
 
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TBitBtn, TButton)
 
+TBitBtn::TBitBtn(TComponent* Owner) : TButton(Owner)
+{
+    FGlyph.OnChange = [this] { Changed("Glyph"); };
+}
+
 void TBitBtn::SetKind(TBitBtnKind Value)
 {
     if (FKind == Value) return;
@@ -31,6 +36,7 @@ const TPropertyTable& TBitBtn::Published()
     static const TPropertyTable Table = [] {
         TPropertyTable T = TPropertyTable::Derive(TButton::Published());
         std::move(T)
+            .Object("Glyph", static_cast<TBitmap& (TBitBtn::*)()>(&TBitBtn::Glyph))
             .Enum("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, BitBtnKindNames, 0)
             .Enum("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout, ButtonLayoutNames, 0)
             .Integer("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1)

@@ -35,7 +35,7 @@ class TBitBtn : public TButton
 {
     RTL_CLASS(TBitBtn)
 public:
-    using TButton::TButton;
+    explicit TBitBtn(TComponent* Owner);
     static const TPropertyTable& Published();
     TBitBtnKind Kind() const { return FKind; }
     // Outside loading a kind also sets its modal result (bkOK: mrOk, bkCancel: mrCancel...).
@@ -48,8 +48,12 @@ public:
     void SetMargin(int Value) { FMargin = Value; }
     int NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(int Value) { FNumGlyphs = Value; }
+    // The picture beside the caption (NumGlyphs pictures side by side: up, disabled, down...).
+    TBitmap& Glyph() { return FGlyph; }
+    const TBitmap& Glyph() const { return FGlyph; }
 
 private:
+    TBitmap FGlyph;
     TBitBtnKind FKind = TBitBtnKind::bkCustom;
     TButtonLayout FLayout = TButtonLayout::blGlyphLeft;
     int FSpacing = 4;

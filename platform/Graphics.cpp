@@ -1,5 +1,7 @@
 #include "platform/Graphics.h"
 
+#include "platform/Streaming.h"
+
 #include <array>
 #include <utility>
 
@@ -124,6 +126,31 @@ bool IdentToCharset(std::string_view Ident, std::int64_t& Charset)
 }
 
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TFont, TPersistent)
+RTL_IMPLEMENT_ABSTRACT(TBitmap, TPersistent)
+
+void TBitmap::SetData(std::string Value)
+{
+    if (FData == Value) return;
+    FData = std::move(Value);
+    if (OnChange) OnChange();
+}
+
+std::string_view TBitmap::FileBytes() const
+{
+    if (FData.size() < 4) return {};
+    std::uint32_t Size = 0;
+    for (int I = 3; I >= 0; --I) Size = (Size << 8) | static_cast<unsigned char>(FData[static_cast<std::size_t>(I)]);
+    if (Size > FData.size() - 4) return {};
+    return std::string_view(FData).substr(4, Size);
+}
+
+void TBitmap::DefineProperties(TFiler& Filer)
+{
+    TPersistent::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "Data", [this](TReader& Reader) { SetData(Reader.ReadBinary()); },
+        [this](TWriter& Writer) { Writer.WriteBinary(FData); }, !FData.empty());
+}
 
 const TPropertyTable& TFont::Published()
 {

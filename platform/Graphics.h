@@ -136,4 +136,24 @@ private:
     TFontPitch FPitch = TFontPitch::fpDefault;
 };
 
+// A picture as the form file stores it: the defined property Data, whose bytes are the size of the
+// bitmap file (four bytes, little-endian) followed by the file itself. Kept as bytes; a backend that shows
+// pictures decodes them.
+class TBitmap : public TPersistent
+{
+    RTL_CLASS(TBitmap)
+public:
+    const std::string& Data() const { return FData; }
+    void SetData(std::string Value);
+    bool Empty() const { return FData.empty(); }
+    // The bitmap file inside Data, or empty when Data does not hold one.
+    std::string_view FileBytes() const;
+    void DefineProperties(TFiler& Filer) override;
+
+    std::function<void()> OnChange;
+
+private:
+    std::string FData;
+};
+
 } // namespace rtl

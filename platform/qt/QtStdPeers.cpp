@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "platform/Buttons.h"
 #include "platform/qt/QtBackend.h"
 
 namespace rtl::qt
@@ -341,12 +343,32 @@ void TQtButtonPeer::SyncAllOwn()
         // The caption stands left of the box for taLeftJustify.
         FButton->setLayoutDirection(Alignment == TAlignment::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
     SyncChecked();
+    SyncGlyph();
+}
+
+// A bitmap button shows the first of its glyphs beside the caption.
+void TQtButtonPeer::SyncGlyph()
+{
+    auto* Bit = dynamic_cast<TBitBtn*>(&Control());
+    if (!Bit) return;
+    const std::string_view File = Bit->Glyph().FileBytes();
+    QPixmap Picture;
+    if (!File.empty() && Picture.loadFromData(reinterpret_cast<const uchar*>(File.data()), static_cast<uint>(File.size())))
+    {
+        const int Count = std::max(1, Bit->NumGlyphs());
+        if (Count > 1) Picture = Picture.copy(0, 0, Picture.width() / Count, Picture.height());
+        FButton->setIcon(QIcon(Picture));
+        FButton->setIconSize(Picture.size());
+    }
+    else
+        FButton->setIcon(QIcon());
 }
 
 void TQtButtonPeer::Sync(const std::string& Name)
 {
     if (Name == "Text") FButton->setText(QStr(Control().Caption()));
     else if (Name == "Checked" || Name == "Alignment") SyncAllOwn();
+    else if (Name == "Glyph" || Name == "NumGlyphs") SyncGlyph();
 }
 
 // ---- labels ----

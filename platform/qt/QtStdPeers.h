@@ -85,6 +85,7 @@ protected:
 
 private:
     void SyncChecked();
+    void SyncGlyph();
     QAbstractButton* FButton;
 };
 

@@ -274,6 +274,50 @@ template <class T> T& Find(TComponent& Root, const char* Name)
     return *C;
 }
 
+// A 2 x 2 24-bit bitmap file, as the form file stores a glyph: its size in four bytes, then the file.
+std::string GlyphData()
+{
+    std::string File = std::string("BM") + std::string(52, '\0');
+    auto Put32 = [&](std::size_t At, std::uint32_t V) {
+        for (int I = 0; I < 4; ++I) File[At + static_cast<std::size_t>(I)] = static_cast<char>((V >> (8 * I)) & 0xFF);
+    };
+    Put32(2, 70);  // file size
+    Put32(10, 54); // pixel offset
+    Put32(14, 40); // header size
+    Put32(18, 2);  // width
+    Put32(22, 2);  // height
+    File[26] = 1;  // planes
+    File[28] = 24; // bits a pixel
+    File += std::string(16, '\x7F'); // two rows of 6 bytes, padded to 8
+    std::string Data(4, '\0');
+    for (int I = 0; I < 4; ++I) Data[static_cast<std::size_t>(I)] = static_cast<char>((File.size() >> (8 * I)) & 0xFF);
+    return Data + File;
+}
+
+TEST_F(Forms, BitmapButtonGlyphsTravelAsBinaryData)
+{
+    RegisterPlatformClasses();
+    TForm Form(nullptr);
+    Form.SetName("Form1");
+    auto* Button = new TBitBtn(&Form);
+    Button->SetName("btnOk");
+    Button->SetParent(&Form);
+    Button->Glyph().SetData(GlyphData());
+    EXPECT_EQ(Button->Glyph().FileBytes().size(), 70u);
+    const std::string Text = WriteComponentText(Form);
+    EXPECT_NE(Text.find("    Glyph.Data = {\n      46000000424D"), std::string::npos) << Text;
+
+    std::unique_ptr<TComponent> Read = ReadComponentText(Text);
+    auto* Copy = dynamic_cast<TBitBtn*>(Read->FindComponent("btnOk"));
+    ASSERT_NE(Copy, nullptr);
+    EXPECT_EQ(Copy->Glyph().Data(), GlyphData());
+    EXPECT_EQ(WriteComponentText(*Read), Text);
+
+    TBitmap Short;
+    Short.SetData(std::string("\xFF\0\0\0BM", 6)); // claims more bytes than it has
+    EXPECT_TRUE(Short.FileBytes().empty());
+}
+
 TEST_F(Forms, EveryControlKindLoadsShowsAndWritesBackUnchanged)
 {
     RegisterPlatformClasses();

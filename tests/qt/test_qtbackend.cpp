@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ActnList.h"
+#include "platform/Buttons.h"
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtCtrls.h"
@@ -129,6 +130,35 @@ TEST_F(QtBackendTest, ModelChangesReachTheWidgets)
     // A client-aligned control follows the form's client size.
     Box->SetAlign(TAlign::alClient);
     EXPECT_EQ(WidgetOf<QGroupBox>(*Box)->geometry(), QRect(0, 0, Form->ClientWidth(), Form->ClientHeight()));
+}
+
+TEST_F(QtBackendTest, ABitmapButtonShowsTheFirstOfItsGlyphs)
+{
+    // Two 2 x 1 pictures side by side in one 4 x 1 24-bit bitmap file, stored behind its size.
+    std::string File = std::string("BM") + std::string(52, '\0');
+    auto Put32 = [&](std::size_t At, std::uint32_t V) {
+        for (int I = 0; I < 4; ++I) File[At + static_cast<std::size_t>(I)] = static_cast<char>((V >> (8 * I)) & 0xFF);
+    };
+    Put32(2, 66);
+    Put32(10, 54);
+    Put32(14, 40);
+    Put32(18, 4);
+    Put32(22, 1);
+    File[26] = 1;
+    File[28] = 24;
+    File += std::string(12, '\x40');
+    std::string Data(4, '\0');
+    Data[0] = static_cast<char>(File.size());
+    auto* Button = Add<TBitBtn>(*Form, 10, 10, 90, 25);
+    Button->SetCaption("OK");
+    Button->SetNumGlyphs(2);
+    ShowAndActivate(*Form);
+    auto* Widget = WidgetOf<QPushButton>(*Button);
+    ASSERT_NE(Widget, nullptr);
+    EXPECT_TRUE(Widget->icon().isNull());
+    Button->Glyph().SetData(Data + File);
+    ASSERT_FALSE(Widget->icon().isNull());
+    EXPECT_EQ(Widget->iconSize(), QSize(2, 1));
 }
 
 TEST_F(QtBackendTest, ControlsAddedToAShownFormGetWidgetsAndDestroyedOnesLoseThem)

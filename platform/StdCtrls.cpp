@@ -152,6 +152,7 @@ TCustomMemo::TCustomMemo(TComponent* Owner) : TCustomEdit(Owner)
     SetBoundsDefault(185, 89);
     FLines.OnChange = [this] {
         if (FStoring) return;
+        FRawValid = false;
         Changed("Text");
         TextChanged();
     };
@@ -159,6 +160,7 @@ TCustomMemo::TCustomMemo(TComponent* Owner) : TCustomEdit(Owner)
 
 std::string TCustomMemo::Text() const
 {
+    if (FRawValid) return FRawText;
     std::string Result;
     for (int I = 0; I < FLines.Count(); ++I)
     {
@@ -173,6 +175,8 @@ void TCustomMemo::StoreText(const std::string& Value)
     FStoring = true;
     FLines.SetText(Value);
     FStoring = false;
+    FRawText = Value;
+    FRawValid = true;
 }
 
 void TCustomMemo::SetWordWrap(bool Value)

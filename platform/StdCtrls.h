@@ -93,6 +93,10 @@ protected:
 private:
     TStringList FLines;
     bool FStoring = false;
+    // The text as set, kept while the lines are not changed one by one: "a\r\n" keeps its line break,
+    // which the lines alone cannot tell.
+    std::string FRawText;
+    bool FRawValid = false;
     bool FWordWrap = true;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
     TAlignment FAlignment = TAlignment::taLeftJustify;

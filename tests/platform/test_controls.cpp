@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ComCtrls.h"
+
 #include <string>
 #include <vector>
 
@@ -337,6 +339,16 @@ TEST(Memo, TextIsTheLinesJoined)
     Memo.Lines().Add("three");
     EXPECT_EQ(Memo.Text(), "one\r\ntwo\r\nthree");
     EXPECT_EQ(Changes, 2);
+}
+
+TEST(Memo, TextSetIsReadBackAsSet)
+{
+    TRichEdit Edit(nullptr);
+    Edit.SetText("edtA\r\n"); // a line break typed after an expression stays part of it
+    EXPECT_EQ(Edit.Text(), "edtA\r\n");
+    EXPECT_EQ(Edit.Lines().Count(), 1);
+    Edit.Lines().Add("edtB");
+    EXPECT_EQ(Edit.Text(), "edtA\r\nedtB");
 }
 
 struct TSpinCase

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/ComCtrls.h"
-
 #include <string>
 #include <vector>
 
+#include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/Spin.h"

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace
 {

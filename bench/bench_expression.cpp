@@ -4,7 +4,7 @@
 #include <string>
 
 #include "expression/Compiler.h"
-#include "platform/Backend.h"
+#include "platform/controls/Backend.h"
 
 namespace
 {

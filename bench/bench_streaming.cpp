@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/Streaming.h"
-#include "tests/platform/StreamingFixtures.h"
+#include "platform/components/Streaming.h"
+#include "tests/platform/components/StreamingFixtures.h"
 
 namespace
 {

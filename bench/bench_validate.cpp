@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
-#include "platform/DateUtils.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/Backend.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Korvane.h"
 
 namespace

@@ -1,9 +1,13 @@
-# korvane_add_test(NAME source... LIBS lib...): one test executable a file group, run by ctest.
+include(GoogleTest)
+
+# korvane_add_test(NAME source... LIBS lib... LABEL label...): one test executable a file group;
+# ctest lists and runs each case on its own, labelled by the layer it tests.
 function(korvane_add_test NAME)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LABEL" ${ARGN})
   add_executable(${NAME} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main korvane_warnings)
-  target_compile_definitions(${NAME} PRIVATE KORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-  add_test(NAME ${NAME} COMMAND ${NAME})
-  set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  target_compile_definitions(${NAME} PRIVATE KORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${NAME}
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES NO_PRETTY_TYPES
+    PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -6,8 +6,8 @@
 #include "design/LayoutBind.h"
 #include "design/ValidationEditor.h"
 #include "design/layouts/AvailableComponentLayout.h"
-#include "platform/RegisterPlatform.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/RegisterPlatform.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Records.h"
 
 namespace korvane

@@ -6,7 +6,7 @@
 // The picker owns the rules it offers until they move; whatever is left is released with the picker,
 // whether it was closed or destroyed with the editor that owns it. Two pickers may offer the same
 // control: the first move lists it, the second only takes it out of the second picker.
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 
 namespace rtl
 {

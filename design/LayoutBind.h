@@ -3,7 +3,7 @@
 // of another class, fails at once with the name, instead of leaving a null pointer to trip on later.
 #include <string>
 
-#include "platform/Classes.h"
+#include "platform/components/Classes.h"
 
 namespace korvane
 {

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "design/layouts/PropertiesLayout.h"
-#include "platform/DateUtils.h"
-#include "platform/Dialogs.h"
-#include "platform/ExtCtrls.h"
-#include "platform/FormatSettings.h"
-#include "platform/Mask.h"
-#include "platform/RegisterPlatform.h"
-#include "platform/Spin.h"
-#include "platform/StdCtrls.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/controls/Mask.h"
+#include "platform/controls/RegisterPlatform.h"
+#include "platform/controls/Spin.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/runtime/SysUtils.h"
 #include "validation/RuleText.h"
 
 namespace korvane

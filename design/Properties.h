@@ -7,7 +7,7 @@
 // dtNone opens on "Text" and comes back as dtText unless another type is chosen.
 #include <string_view>
 
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "validation/Records.h"
 
 namespace rtl

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "design/ValidationEditor.h"
-#include "platform/ComCtrls.h"
-#include "platform/Dialogs.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Korvane.h"
 
 namespace korvane

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DesignIntf.h"
+#include "platform/designer/DesignIntf.h"
 
 namespace korvane
 {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "validation/Korvane.h"
 
 namespace rtl

@@ -1,7 +1,7 @@
 #include "expression/Compiler.h"
 
-#include "platform/Dialogs.h"
-#include "platform/SysUtils.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

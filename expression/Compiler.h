@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "expression/Symbols.h"
-#include "platform/Classes.h"
-#include "platform/Lists.h"
+#include "platform/components/Classes.h"
+#include "platform/runtime/Lists.h"
 
 namespace korvane
 {

@@ -1,7 +1,7 @@
 // Evaluation: names become digits as whole words, then the rewrite passes decide.
 #include "expression/Compiler.h"
 #include "expression/Rewrite.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Classes.h"
-#include "platform/Lists.h"
+#include "platform/components/Classes.h"
+#include "platform/runtime/Lists.h"
 
 namespace korvane
 {

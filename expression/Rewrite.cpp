@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

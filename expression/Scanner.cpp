@@ -1,6 +1,6 @@
 // Preparation and scanning: the normal form of an expression and the classification of its words.
 #include "expression/Compiler.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

@@ -3,7 +3,7 @@
 // expressions still waiting for their continuation are a plain count. Deep or long texts
 // (a million operators, a hundred thousand parentheses) cost no stack.
 #include "expression/Compiler.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

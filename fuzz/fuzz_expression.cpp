@@ -9,8 +9,8 @@
 
 #include "expression/Compiler.h"
 #include "expression/Rewrite.h"
-#include "platform/Backend.h"
-#include "platform/SysUtils.h"
+#include "platform/controls/Backend.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Streaming.h"
-#include "tests/platform/StreamingFixtures.h"
+#include "platform/components/Streaming.h"
+#include "tests/platform/components/StreamingFixtures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

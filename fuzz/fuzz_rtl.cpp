@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/DateUtils.h"
-#include "platform/FormatSettings.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace
 {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "package/Package.h"
-#include "platform/Backend.h"
-#include "platform/DateUtils.h"
-#include "platform/Forms.h"
-#include "platform/Streaming.h"
+#include "platform/controls/Backend.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/controls/Forms.h"
+#include "platform/components/Streaming.h"
 #include "validation/Korvane.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "package/Package.h"
 
 #include "package/resources/TKORVANEBitmap.h"
-#include "platform/RegisterPlatform.h"
+#include "platform/controls/RegisterPlatform.h"
 #include "validation/Korvane.h"
 
 namespace korvane

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/DateUtils.h"
-#include "platform/FormatSettings.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

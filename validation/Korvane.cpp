@@ -2,11 +2,11 @@
 
 #include <unordered_set>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/Properties.h"
-#include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Forms.h"
+#include "platform/components/Properties.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/components/Streaming.h"
 #include "validation/RuleText.h"
 
 namespace korvane

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Classes.h"
-#include "platform/Lists.h"
+#include "platform/components/Classes.h"
+#include "platform/runtime/Lists.h"
 #include "validation/Records.h"
 
 namespace rtl

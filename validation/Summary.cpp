@@ -1,6 +1,6 @@
 #include "validation/Summary.h"
 
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane
 {

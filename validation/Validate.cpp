@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "expression/Compiler.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Korvane.h"
 
 namespace korvane

@@ -1,5 +1,5 @@
-#include "platform/Controls.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Checks.h"
 #include "validation/Korvane.h"
 

@@ -2,7 +2,7 @@
 // The --gui flag: real message boxes through the Qt backend, when this build has it.
 #include <functional>
 
-#include "platform/Backend.h"
+#include "platform/controls/Backend.h"
 
 namespace korvane::tool
 {

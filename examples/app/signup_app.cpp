@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "package/Package.h"
-#include "platform/Backend.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
+#include "platform/controls/Backend.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/components/Streaming.h"
 #include "validation/Korvane.h"
 
 int main()

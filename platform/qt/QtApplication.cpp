@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "platform/qt/QtBackend.h"
 
 namespace rtl::qt

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Backend.h"
+#include "platform/controls/Backend.h"
 
 class QApplication;
 

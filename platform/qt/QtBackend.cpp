@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPeers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Peers of the splitter, the panel and the spin edit (internal to the Qt backend).
-#include "platform/ExtCtrls.h"
-#include "platform/Spin.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Spin.h"
 #include "platform/qt/QtStdPeers.h"
 
 namespace rtl::qt

@@ -2,7 +2,7 @@
 // A form as a top-level window. The window's client area is the form's client area, so the child
 // controls sit at their model coordinates; the window system draws the frame. The close button asks the
 // model (Close: OnCloseQuery, OnClose, the close action) and never closes the window by itself.
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "platform/qt/QtPeer.h"
 
 namespace rtl::qt

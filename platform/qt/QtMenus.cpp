@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <vector>
 
-#include "platform/ActnList.h"
-#include "platform/Controls.h"
-#include "platform/Menus.h"
+#include "platform/controls/ActnList.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Menus.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPeer.h"
 

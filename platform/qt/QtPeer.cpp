@@ -10,7 +10,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtMenus.h"
 

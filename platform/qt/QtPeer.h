@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/controls/Controls.h"
 
 class QFont;
 class QKeyEvent;

@@ -1,7 +1,7 @@
 #include "platform/qt/QtPeers.h"
 
-#include "platform/ComCtrls.h"
-#include "platform/Forms.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/Forms.h"
 #include "platform/qt/QtExtPeers.h"
 #include "platform/qt/QtFormPeer.h"
 

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "platform/Buttons.h"
+#include "platform/controls/Buttons.h"
 #include "platform/qt/QtBackend.h"
 
 namespace rtl::qt

@@ -2,8 +2,8 @@
 // Peers of the standard controls (internal to the Qt backend).
 #include <QString>
 
-#include "platform/ExtCtrls.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/qt/QtPeer.h"
 
 class QAbstractButton;

@@ -1,6 +1,7 @@
 // The korvane tool end to end: the built program on the example form and on small form files.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -41,7 +42,8 @@ std::string ReadFile(const std::string& Path)
 
 std::string TempPath(const std::string& Name)
 {
-    return ::testing::TempDir() + "korvane_tool_" + Name;
+    // ctest runs the cases side by side: each process keeps its own scratch files.
+    return ::testing::TempDir() + "korvane_tool_" + std::to_string(getpid()) + "_" + Name;
 }
 
 std::string WriteTemp(const std::string& Name, const std::string& Text)

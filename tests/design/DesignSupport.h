@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "design/ValidationEditor.h"
-#include "platform/Backend.h"
+#include "platform/controls/Backend.h"
 #include "tests/support/MessageBoxes.h"
-#include "platform/ComCtrls.h"
-#include "platform/ExtCtrls.h"
-#include "platform/Forms.h"
-#include "platform/Mask.h"
-#include "platform/Menus.h"
-#include "platform/RegisterPlatform.h"
-#include "platform/Spin.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Mask.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/RegisterPlatform.h"
+#include "platform/controls/Spin.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Korvane.h"
 
 namespace korvane::test

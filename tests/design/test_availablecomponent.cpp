@@ -8,7 +8,7 @@
 #include "DesignSupport.h"
 #include "design/AvailableComponent.h"
 #include "design/ValidationEditor.h"
-#include "platform/UserActions.h"
+#include "platform/controls/UserActions.h"
 
 namespace korvane::test
 {

@@ -9,15 +9,15 @@
 
 #include "design/Properties.h"
 #include "design/layouts/PropertiesLayout.h"
-#include "platform/Backend.h"
-#include "platform/DateUtils.h"
-#include "platform/Exceptions.h"
-#include "platform/ExtCtrls.h"
-#include "platform/FormatSettings.h"
-#include "platform/Mask.h"
-#include "platform/Spin.h"
-#include "platform/StdCtrls.h"
-#include "platform/UserActions.h"
+#include "platform/controls/Backend.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/controls/Mask.h"
+#include "platform/controls/Spin.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/controls/UserActions.h"
 
 namespace korvane
 {

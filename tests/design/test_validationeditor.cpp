@@ -10,9 +10,9 @@
 #include "design/AvailableComponent.h"
 #include "design/Properties.h"
 #include "design/ValidationEditor.h"
-#include "platform/ActnList.h"
-#include "platform/Buttons.h"
-#include "platform/UserActions.h"
+#include "platform/controls/ActnList.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/UserActions.h"
 
 namespace korvane::test
 {

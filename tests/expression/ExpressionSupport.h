@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "expression/Compiler.h"
-#include "platform/Backend.h"
+#include "platform/controls/Backend.h"
 #include "tests/support/MessageBoxes.h"
 
 namespace korvane::test

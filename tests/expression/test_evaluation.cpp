@@ -4,7 +4,7 @@
 
 #include "ExpressionSupport.h"
 #include "expression/Rewrite.h"
-#include "platform/SysUtils.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace korvane::test
 {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Forms.h"
+#include "platform/controls/Forms.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
 

@@ -7,11 +7,11 @@
 #include "design/Properties.h"
 #include "design/ValidationEditor.h"
 #include "package/Package.h"
-#include "platform/ComCtrls.h"
-#include "platform/ExtCtrls.h"
-#include "platform/StdCtrls.h"
-#include "platform/Streaming.h"
-#include "platform/UserActions.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/components/Streaming.h"
+#include "platform/controls/UserActions.h"
 #include "tests/qt/QtTestSupport.h"
 
 using namespace rtl;

@@ -15,14 +15,14 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "platform/ActnList.h"
-#include "platform/Buttons.h"
-#include "platform/ComCtrls.h"
-#include "platform/Dialogs.h"
-#include "platform/ExtCtrls.h"
-#include "platform/Menus.h"
-#include "platform/Spin.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/ActnList.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/Spin.h"
+#include "platform/controls/StdCtrls.h"
 #include "platform/qt/QtPeer.h"
 #include "tests/qt/QtTestSupport.h"
 

@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/Buttons.h"
-#include "platform/ComCtrls.h"
-#include "platform/ExtCtrls.h"
-#include "platform/Mask.h"
-#include "platform/Spin.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Mask.h"
+#include "platform/controls/Spin.h"
+#include "platform/controls/StdCtrls.h"
 #include "tests/qt/QtTestSupport.h"
 
 using namespace rtl;

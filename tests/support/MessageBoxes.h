@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Backend.h"
+#include "platform/controls/Backend.h"
 
 namespace rtl
 {

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "platform/DateUtils.h"
-#include "platform/FormatSettings.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/runtime/FormatSettings.h"
 #include "tests/support/Settings.h"
 #include "validation/Checks.h"
 

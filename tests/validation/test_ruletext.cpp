@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
+#include "platform/runtime/Exceptions.h"
 #include "validation/RuleText.h"
 
 namespace korvane

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/Backend.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
 #include "validation/Korvane.h"
 
 namespace korvane

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/FormatSettings.h"
-#include "platform/Forms.h"
-#include "platform/Mask.h"
-#include "platform/Spin.h"
-#include "platform/StdCtrls.h"
+#include "platform/controls/Backend.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Mask.h"
+#include "platform/controls/Spin.h"
+#include "platform/controls/StdCtrls.h"
 #include "tests/support/Settings.h"
 #include "validation/Korvane.h"
 

@@ -1,0 +1,339 @@
+#include "platform/components/Classes.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/components/Properties.h"
+#include "platform/components/Streaming.h"
+#include "platform/runtime/SysUtils.h"
+
+namespace rtl
+{
+
+// ---- class information and registry ----
+
+bool TClassInfo::InheritsFrom(const TClassInfo& Other) const
+{
+    for (const TClassInfo* C = this; C; C = C->Parent)
+        if (C == &Other) return true;
+    return false;
+}
+
+const TPropertyTable& TClassInfo::Properties() const
+{
+    for (const TClassInfo* C = this; C; C = C->Parent)
+        if (C->Published) return C->Published();
+    static const TPropertyTable Empty;
+    return Empty;
+}
+
+const TClassInfo& TObject::StaticClass()
+{
+    static const TClassInfo Info{"TObject", nullptr, nullptr, nullptr};
+    return Info;
+}
+
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TPersistent, TObject)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TComponent, TPersistent)
+
+const TPropertyTable& TPersistent::Published()
+{
+    static const TPropertyTable Table;
+    return Table;
+}
+
+const TPropertyTable& TComponent::Published()
+{
+    // The name heads the object in a form file, so it is never written as a property.
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .String("Name", &TComponent::Name, &TComponent::SetName)
+            .StoredIf("Name", [](const TPersistent&) { return false; })
+            .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0);
+    return Table;
+}
+
+namespace
+{
+// Keyed by the upper-cased name: class names are identifiers, compared ignoring ASCII case.
+std::unordered_map<std::string, const TClassInfo*>& Registry()
+{
+    static std::unordered_map<std::string, const TClassInfo*> Classes;
+    return Classes;
+}
+} // namespace
+
+void RegisterClass(const TClassInfo& Class)
+{
+    Registry()[UpperCase(Class.Name)] = &Class;
+}
+
+void RegisterClasses(std::initializer_list<const TClassInfo*> Classes)
+{
+    for (const TClassInfo* Class : Classes) RegisterClass(*Class);
+}
+
+void UnRegisterClass(const TClassInfo& Class)
+{
+    auto It = Registry().find(UpperCase(Class.Name));
+    if (It != Registry().end() && It->second == &Class) Registry().erase(It);
+}
+
+const TClassInfo* GetClass(std::string_view Name)
+{
+    auto It = Registry().find(UpperCase(Name));
+    return It == Registry().end() ? nullptr : It->second;
+}
+
+const TClassInfo& FindClass(std::string_view Name)
+{
+    const TClassInfo* Class = GetClass(Name);
+    if (!Class) throw EClassNotFound("Class " + std::string(Name) + " not found");
+    return *Class;
+}
+
+TComponent* CreateComponent(std::string_view ClassName, TComponent* Owner)
+{
+    const TClassInfo& Class = FindClass(ClassName);
+    if (!Class.Create) throw EClassNotFound("Class " + std::string(ClassName) + " cannot be created");
+    return Class.Create(Owner);
+}
+
+// ---- persistent objects ----
+
+void TPersistent::DefineProperties(TFiler& /*Filer*/) {}
+
+// ---- components ----
+
+bool IsValidIdent(std::string_view Ident)
+{
+    auto Alpha = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_'; };
+    auto Digit = [](char C) { return C >= '0' && C <= '9'; };
+    if (Ident.empty() || !Alpha(Ident[0])) return false;
+    return std::all_of(Ident.begin() + 1, Ident.end(), [&](char C) { return Alpha(C) || Digit(C); });
+}
+
+TComponent::TComponent(TComponent* Owner)
+{
+    if (Owner) Owner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    SetState(csDestroying);
+    // Whoever holds a link to this component hears of its end first.
+    std::vector<TComponent*> Notifies;
+    Notifies.swap(FFreeNotifies);
+    for (TComponent* Other : Notifies)
+    {
+        auto& Theirs = Other->FFreeNotifies;
+        Theirs.erase(std::remove(Theirs.begin(), Theirs.end(), this), Theirs.end());
+        Other->Notification(this, TOperation::opRemove);
+    }
+    DestroyComponents();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents()
+{
+    // Last created first; each leaves this list on its way out.
+    while (!FComponents.empty())
+    {
+        TComponent* Last = FComponents.back();
+        delete Last;
+    }
+}
+
+TComponent* TComponent::Components(int Index) const
+{
+    if (Index < 0 || Index >= ComponentCount())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    return FComponents[static_cast<std::size_t>(Index)];
+}
+
+TComponent* TComponent::FindComponent(std::string_view Name) const
+{
+    if (Name.empty()) return nullptr;
+    auto It = FNameIndex.find(UpperCase(Name));
+    return It == FNameIndex.end() ? nullptr : It->second;
+}
+
+int TComponent::ComponentIndex() const
+{
+    if (!FOwner) return -1;
+    auto& List = FOwner->FComponents;
+    auto It = std::find(List.begin(), List.end(), this);
+    return It == List.end() ? -1 : static_cast<int>(It - List.begin());
+}
+
+void TComponent::SetName(const std::string& NewName)
+{
+    if (FName == NewName) return;
+    if (!NewName.empty() && !IsValidIdent(NewName))
+        throw EComponentError("\"" + NewName + "\" is not a valid component name");
+    if (FOwner && !NewName.empty())
+    {
+        TComponent* Other = FOwner->FindComponent(NewName);
+        if (Other && Other != this)
+            throw EComponentError("A component named " + NewName + " already exists");
+    }
+    if (FOwner)
+    {
+        if (!FName.empty()) FOwner->FNameIndex.erase(UpperCase(FName));
+        if (!NewName.empty()) FOwner->FNameIndex[UpperCase(NewName)] = this;
+    }
+    FName = NewName;
+}
+
+void TComponent::InsertComponent(TComponent* Component)
+{
+    if (!Component || Component->FOwner == this) return;
+    if (!Component->FName.empty() && FindComponent(Component->FName))
+        throw EComponentError("A component named " + Component->FName + " already exists");
+    if (Component->FOwner) Component->FOwner->RemoveComponent(Component);
+    FComponents.push_back(Component);
+    if (!Component->FName.empty()) FNameIndex[UpperCase(Component->FName)] = Component;
+    Component->FOwner = this;
+    Notification(Component, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* Component)
+{
+    auto It = std::find(FComponents.begin(), FComponents.end(), Component);
+    if (It == FComponents.end()) return;
+    Notification(Component, TOperation::opRemove);
+    // Notification may have changed the list; look again.
+    It = std::find(FComponents.begin(), FComponents.end(), Component);
+    if (It != FComponents.end()) FComponents.erase(It);
+    if (!Component->FName.empty())
+    {
+        auto Named = FNameIndex.find(UpperCase(Component->FName));
+        if (Named != FNameIndex.end() && Named->second == Component) FNameIndex.erase(Named);
+    }
+    Component->FOwner = nullptr;
+}
+
+void TComponent::Loaded()
+{
+    ClearState(csLoading);
+}
+
+void TComponent::FreeNotification(TComponent* Component)
+{
+    if (!Component || Component == this) return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), Component) == FFreeNotifies.end())
+    {
+        FFreeNotifies.push_back(Component);
+        Component->FFreeNotifies.push_back(this);
+    }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* Component)
+{
+    auto Drop = [](std::vector<TComponent*>& List, TComponent* C) {
+        List.erase(std::remove(List.begin(), List.end(), C), List.end());
+    };
+    Drop(FFreeNotifies, Component);
+    if (Component) Drop(Component->FFreeNotifies, this);
+}
+
+void TComponent::Notification(TComponent* /*Component*/, TOperation /*Operation*/) {}
+
+void TComponent::GetChildren(const std::function<void(TComponent*)>& /*Proc*/, TComponent* /*Root*/) {}
+
+void TComponent::SetParentComponent(TComponent* /*Parent*/) {}
+
+void TComponent::DefineProperties(TFiler& Filer)
+{
+    TPersistent::DefineProperties(Filer);
+    // Only non-visual components keep a design position of their own; controls publish Left and Top.
+    const bool Stored = !HasParent() && (FDesignLeft != 0 || FDesignTop != 0);
+    Filer.DefineProperty(
+        "Left", [this](TReader& Reader) { FDesignLeft = static_cast<int>(Reader.ReadInteger()); },
+        [this](TWriter& Writer) { Writer.WriteInteger(FDesignLeft); }, Stored);
+    Filer.DefineProperty(
+        "Top", [this](TReader& Reader) { FDesignTop = static_cast<int>(Reader.ReadInteger()); },
+        [this](TWriter& Writer) { Writer.WriteInteger(FDesignTop); }, Stored);
+}
+
+std::map<std::string, std::any>& TComponent::MethodTable()
+{
+    if (!FMethods) FMethods = std::make_unique<std::map<std::string, std::any>>();
+    return *FMethods;
+}
+
+const std::any* TComponent::FindMethod(const std::string& MethodName) const
+{
+    if (!FMethods) return nullptr;
+    auto It = FMethods->find(MethodName);
+    return It == FMethods->end() ? nullptr : &It->second;
+}
+
+// ---- property tables ----
+
+int EnumOrdinal(TEnumNames Names, std::string_view Name)
+{
+    for (std::size_t I = 0; I < Names.size(); ++I)
+        if (SameText(Names[I], Name)) return static_cast<int>(I);
+    return -1;
+}
+
+std::string EnumName(TEnumNames Names, std::int64_t Ordinal)
+{
+    if (Ordinal >= 0 && static_cast<std::size_t>(Ordinal) < Names.size()) return Names[static_cast<std::size_t>(Ordinal)];
+    return std::to_string(Ordinal);
+}
+
+bool TPropInfo::IsStored(const TPersistent& Instance) const
+{
+    if (StoredFn && !StoredFn(Instance)) return false;
+    switch (Kind)
+    {
+    case TPropKind::pkString: return !GetString(Instance).empty();
+    case TPropKind::pkInteger:
+    case TPropKind::pkBoolean:
+    case TPropKind::pkEnum:
+    case TPropKind::pkSet: return !Default || GetOrdinal(Instance) != *Default;
+    case TPropKind::pkFloat: return GetFloat(Instance) != 0.0;
+    case TPropKind::pkStrings: return GetStrings(const_cast<TPersistent&>(Instance)).Count() > 0;
+    case TPropKind::pkComponent: return GetComponent(Instance) != nullptr;
+    case TPropKind::pkObject: return true; // its own properties decide
+    case TPropKind::pkEvent: return EventAssigned(Instance) && !GetMethodName(Instance).empty();
+    }
+    return true;
+}
+
+TPropertyTable& TPropertyTable::Add(TPropInfo Info)
+{
+    for (auto& P : FProps)
+        if (SameText(P.Name, Info.Name))
+        {
+            P = std::move(Info);
+            return *this;
+        }
+    FProps.push_back(std::move(Info));
+    return *this;
+}
+
+TPropertyTable& TPropertyTable::StoredIf(std::string_view Name, std::function<bool(const TPersistent&)> Stored)
+{
+    for (auto& P : FProps)
+        if (SameText(P.Name, Name)) P.StoredFn = std::move(Stored);
+    return *this;
+}
+
+TPropertyTable& TPropertyTable::DefaultIs(std::string_view Name, std::optional<std::int64_t> Default)
+{
+    for (auto& P : FProps)
+        if (SameText(P.Name, Name)) P.Default = Default;
+    return *this;
+}
+
+const TPropInfo* TPropertyTable::Find(std::string_view Name) const
+{
+    for (const auto& P : FProps)
+        if (SameText(P.Name, Name)) return &P;
+    return nullptr;
+}
+
+} // namespace rtl

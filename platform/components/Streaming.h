@@ -1,0 +1,198 @@
+#pragma once
+// The form reader and writer over the classic text form format:
+//   object Form1: TForm1
+//     Caption = 'Sign up'
+//     Items.Strings = (
+//       'one'
+//       'two')
+//     object edtName: TEdit
+//       Text = 'Ada'
+//     end
+//   end
+// Values: integers (-5, $FF), floats (1.5, 1E-20), strings ('It''s'#13#10'x' + 'y'), identifiers
+// (True, clRed, nil), sets [a, b], lists ( ... ), collections < item ... end >, binary { 0AFF }.
+//
+// The reader reads one property at a time: the published property of that name, else the defined
+// property (DefineProperties) of that name, else "Property X does not exist". Every error reaches the
+// caller as one EReadError: "Error reading Form1.Korvane1.Component (main.dfm, line 12): '' is not a
+// valid integer value".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/components/Classes.h"
+
+namespace rtl
+{
+
+// The kind of the next value, as the classic binary stream names them. The text format yields
+// vaNull (end of a list, set or collection), vaList, vaInt8/16/32/64, vaExtended, vaString, vaIdent,
+// vaFalse, vaTrue, vaNil, vaSet, vaCollection and vaBinary.
+enum class TValueType : std::uint8_t
+{
+    vaNull,
+    vaList,
+    vaInt8,
+    vaInt16,
+    vaInt32,
+    vaExtended,
+    vaString,
+    vaIdent,
+    vaFalse,
+    vaTrue,
+    vaBinary,
+    vaSet,
+    vaLString,
+    vaNil,
+    vaCollection,
+    vaSingle,
+    vaCurrency,
+    vaDate,
+    vaWString,
+    vaInt64,
+    vaUTF8String,
+    vaDouble
+};
+
+// One parsed value token of a property. A list is vaList, its values, vaNull; a set is vaSet, its
+// element identifiers, vaNull; a collection is vaCollection, then per item an optional order integer,
+// vaList, (property name, value)..., vaNull, and a final vaNull.
+struct TValueItem
+{
+    TValueType Type = TValueType::vaNull;
+    bool PropName = false; // a property name inside a collection item (ReadStr)
+    int Line = 0;
+    std::int64_t Int = 0;
+    double Float = 0;
+    std::string Text; // strings, identifiers, binary bytes, property names
+};
+
+class TFormReader;
+
+// Value readers for DefineProperties (the reader of a stream property). Each read checks the kind of
+// the next value and raises "Invalid property value: ..." when it is another.
+class TReader : public TFiler
+{
+public:
+    ~TReader() override = default;
+    void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
+                        const std::function<void(TWriter&)>& WriteData, bool HasData) override;
+
+    TValueType NextValue() const; // vaNull also when the value is used up
+    TValueType ReadValue();       // consumes the next value marker or scalar
+    std::int64_t ReadInteger();   // 32-bit range, as the classic ReadInteger
+    std::int64_t ReadInt64();
+    double ReadFloat(); // integers too
+    std::string ReadString();
+    bool ReadBoolean();
+    std::string ReadIdent(); // also True, False and nil by name
+    std::vector<std::string> ReadSet(); // [a, b] as its element names
+    std::string ReadBinary();           // the bytes of { hex }
+    void ReadListBegin();
+    bool EndOfList() const;
+    void ReadListEnd();
+    std::string ReadStr(); // a property name inside a collection item
+    void SkipValue();
+
+    TComponent* Root() const { return FRoot; }
+    const std::string& PropName() const { return FPropName; } // the property being read
+    int Line() const;                                         // line of the last value read
+
+private:
+    friend class TFormReader;
+    TReader() = default;
+    const TValueItem& Peek() const;
+    const TValueItem& Take(TValueType Expected, const char* What);
+    [[noreturn]] void ValueError(const char* Expected) const;
+
+    TComponent* FRoot = nullptr;
+    const std::vector<TValueItem>* FItems = nullptr;
+    std::size_t FPos = 0;
+    std::string FPropName;
+    bool FHandled = false;
+    int FPropLine = 0;
+};
+
+class TFormWriter;
+
+// Value writers for DefineProperties (the writer of a stream property): one value a property, a list
+// holding any number of values.
+class TWriter : public TFiler
+{
+public:
+    ~TWriter() override = default;
+    void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
+                        const std::function<void(TWriter&)>& WriteData, bool HasData) override;
+
+    void WriteInteger(std::int64_t Value);
+    void WriteFloat(double Value); // 1.5 -> 1.500000000000000000; EWriteError for inf and nan
+    void WriteString(std::string_view Value);
+    void WriteBoolean(bool Value);
+    void WriteIdent(std::string_view Ident);
+    void WriteSet(const std::vector<std::string>& Names);
+    void WriteBinary(std::string_view Bytes);
+    void WriteListBegin();
+    void WriteListEnd();
+    // A collection: Begin, then per item ItemBegin, (PropName, one value)..., ItemEnd; then End.
+    //   Entries = <
+    //     item
+    //       Text = 'first'
+    //     end>
+    void WriteCollectionBegin();
+    void WriteItemBegin();
+    void WritePropName(std::string_view Name);
+    void WriteItemEnd();
+    void WriteCollectionEnd();
+
+    TComponent* Root() const { return FRoot; }
+
+private:
+    friend class TFormWriter;
+    TWriter() = default;
+    void BeginValue();
+    void NewLine();
+
+    std::string* FOut = nullptr;
+    TComponent* FRoot = nullptr;
+    std::string FPrefix; // dotted path of a nested object's defined properties
+    int FIndent = 0;
+    int FListDepth = 0;
+    int FValues = 0; // values written at the top level of the current property
+    bool FAfterPropName = false;
+    std::vector<int> FSavedListDepths; // one per open collection
+};
+
+struct TReadOptions
+{
+    std::string FileName; // named in error messages
+    // A handler name the root does not offer: true accepts it unbound; without a handler it is an EReadError.
+    std::function<bool(const std::string& MethodName)> OnUnknownMethod;
+    // The root's class is not registered (an application's own form class such as TForm1): the class to
+    // read it as, or null to fail.
+    std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownRootClass;
+    // A nested object of a class that is not registered: the class to read it as, or null to fail.
+    std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownClass;
+    // A property the object does not have, told as "Form1.Edit1.Ctl3D (f.dfm, line 9): Property Ctl3D
+    // does not exist": true skips it with its value; without a handler it is an EReadError.
+    std::function<bool(const std::string& Message)> OnUnknownProperty;
+};
+
+// Reads a whole form and returns its root, which the caller owns. Every error raises EReadError naming
+// the file, the line and the property path; nothing is left half-created.
+std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options = {});
+// Fills an existing root, e.g. a dialog loading its own layout; the root's name is taken from the file.
+// On error the components read so far are destroyed; the root stays.
+void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptions& Options = {});
+std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options = {});
+void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options = {});
+
+// Writes the canonical text of a root and its children (LF line ends).
+std::string WriteComponentText(TComponent& Root);
+// Writes to a temporary file beside Path, syncs it and renames it over Path: a failed save leaves the old
+// file intact. EFCreateError when the temporary file cannot be made, EWriteError when writing fails.
+void SaveFormFile(const std::string& Path, TComponent& Root);
+
+} // namespace rtl

@@ -1,0 +1,470 @@
+#include "platform/controls/Controls.h"
+
+#include <algorithm>
+
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/Menus.h"
+
+namespace rtl
+{
+
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TControl, TComponent)
+RTL_IMPLEMENT_ABSTRACT(TGraphicControl, TControl)
+RTL_IMPLEMENT_ABSTRACT(TWinControl, TControl)
+RTL_IMPLEMENT_ABSTRACT(TCustomControl, TWinControl)
+
+const TPropertyTable& TControl::Published()
+{
+    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published())
+                                            .Integer("Left", &TControl::Left, &TControl::SetLeft)
+                                            .Integer("Top", &TControl::Top, &TControl::SetTop)
+                                            .Integer("Width", &TControl::Width, &TControl::SetWidth)
+                                            .Integer("Height", &TControl::Height, &TControl::SetHeight);
+    return Table;
+}
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* Owner) : TComponent(Owner)
+{
+    FFont.OnChange = [this] {
+        if (!FSyncingFont) FParentFont = false;
+        Changed("Font");
+        if (auto* Win = dynamic_cast<TWinControl*>(this))
+            for (TControl* Child : Win->FControls) Child->ParentFontChanged();
+    };
+}
+
+TControl::~TControl()
+{
+    SetState(csDestroying);
+    if (FParent) FParent->RemoveControl(this);
+    FPeer.reset();
+}
+
+void TControl::SetParent(TWinControl* Value)
+{
+    if (FParent == Value) return;
+    if (Value && (Value == this || (dynamic_cast<TWinControl*>(this) && static_cast<TWinControl*>(this)->ContainsControl(Value))))
+        throw EInvalidOperation("A control cannot have itself or one of its children as parent");
+    if (FParent) FParent->RemoveControl(this);
+    if (Value) Value->InsertControl(this);
+}
+
+TCustomForm* TControl::ParentForm() const
+{
+    const TControl* Top = this;
+    while (Top->FParent) Top = Top->FParent;
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Top));
+}
+
+void TControl::SetBoundsCore(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (FLeft == ALeft && FTop == ATop && FWidth == AWidth && FHeight == AHeight) return;
+    const bool Resized = FWidth != AWidth || FHeight != AHeight;
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    Changed("Bounds");
+    if (Resized) BoundsChanged();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (FLeft == ALeft && FTop == ATop && FWidth == AWidth && FHeight == AHeight) return;
+    SetBoundsCore(ALeft, ATop, AWidth, AHeight);
+    if (FAlign != TAlign::alNone) RequestAlign();
+}
+
+void TControl::SetAlign(TAlign Value)
+{
+    if (FAlign == Value) return;
+    FAlign = Value;
+    Changed("Align");
+    RequestAlign();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    if (FVisible == Value) return;
+    FVisible = Value;
+    Changed("Visible");
+    if (FAlign != TAlign::alNone) RequestAlign();
+}
+
+void TControl::SetEnabled(bool Value)
+{
+    if (FEnabled == Value) return;
+    FEnabled = Value;
+    Changed("Enabled");
+}
+
+bool TControl::Showing() const
+{
+    for (const TControl* C = this; C; C = C->FParent)
+        if (!C->FVisible || !C->FEnabled) return false;
+    return true;
+}
+
+void TControl::SetText(const std::string& Value)
+{
+    if (FText == Value) return;
+    FText = Value;
+    Changed("Text");
+    TextChanged();
+}
+
+void TControl::SetParentFont(bool Value)
+{
+    if (FParentFont == Value) return;
+    FParentFont = Value;
+    Changed("ParentFont");
+    if (Value) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged()
+{
+    if (!FParentFont || !FParent) return;
+    FSyncingFont = true;
+    FFont.Assign(FParent->Font());
+    FSyncingFont = false;
+}
+
+void TControl::SetColor(TColor Value)
+{
+    FParentColor = false;
+    if (FColor == Value) return;
+    FColor = Value;
+    Changed("Color");
+    if (auto* Win = dynamic_cast<TWinControl*>(this))
+        for (TControl* Child : Win->FControls) Child->ParentColorChanged();
+}
+
+void TControl::SetParentColor(bool Value)
+{
+    if (FParentColor == Value) return;
+    FParentColor = Value;
+    Changed("ParentColor");
+    if (Value) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged()
+{
+    if (!FParentColor || !FParent || FColor == FParent->Color()) return;
+    FColor = FParent->Color();
+    Changed("Color");
+    if (auto* Win = dynamic_cast<TWinControl*>(this))
+        for (TControl* Child : Win->FControls) Child->ParentColorChanged();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value)
+{
+    if (FPopupMenu == Value) return;
+    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = Value;
+    if (FPopupMenu) FPopupMenu->FreeNotification(this);
+    Changed("PopupMenu");
+}
+
+void TControl::SetHint(const std::string& Value)
+{
+    if (FHint == Value) return;
+    FHint = Value;
+    Changed("Hint");
+}
+
+void TControl::UserClick()
+{
+    Click();
+}
+
+void TControl::UserDblClick()
+{
+    DblClick();
+}
+
+void TControl::Click()
+{
+    OnClick(this);
+}
+
+void TControl::CreatePeers()
+{
+    if (!FPeer) FPeer = Backend().CreatePeer(*this);
+}
+
+TComponent* TControl::GetParentComponent() const
+{
+    return FParent;
+}
+
+void TControl::SetParentComponent(TComponent* Value)
+{
+    if (auto* Win = dynamic_cast<TWinControl*>(Value)) SetParent(Win);
+}
+
+void TControl::Notification(TComponent* Component, TOperation Operation)
+{
+    TComponent::Notification(Component, Operation);
+    if (Operation == TOperation::opRemove && Component == FPopupMenu) FPopupMenu = nullptr;
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    if (FParent)
+    {
+        FParent->FixupTabList();
+        ParentFontChanged();
+        ParentColorChanged();
+        if (FAlign != TAlign::alNone) FParent->Realign();
+    }
+}
+
+void TControl::Changed(const char* PropertyName)
+{
+    if (FPeer && !(ComponentState() & csDestroying)) FPeer->PropertyChanged(PropertyName);
+}
+
+void TControl::RequestAlign()
+{
+    if (FParent) FParent->Realign();
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* Owner) : TControl(Owner) {}
+
+TWinControl::~TWinControl()
+{
+    SetState(csDestroying);
+    // Children go first, so no child ever refers to a parent that is half gone.
+    while (!FControls.empty()) delete FControls.back();
+}
+
+TControl* TWinControl::Controls(int Index) const
+{
+    if (Index < 0 || Index >= ControlCount()) throw EListError("Control index out of bounds (" + std::to_string(Index) + ")");
+    return FControls[static_cast<std::size_t>(Index)];
+}
+
+void TWinControl::InsertControl(TControl* Control)
+{
+    FControls.push_back(Control);
+    Control->FParent = this;
+    if (auto* Win = dynamic_cast<TWinControl*>(Control))
+    {
+        FTabList.push_back(Win);
+        // While loading this is only the default; a TabOrder read from the file replaces it.
+        Win->FTabOrder = static_cast<int>(FTabList.size()) - 1;
+    }
+    Control->ParentFontChanged();
+    Control->ParentColorChanged();
+    if (Peer()) Control->CreatePeers();
+    Control->Changed("Parent");
+    if (Control->Align() != TAlign::alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* Control)
+{
+    auto It = std::find(FControls.begin(), FControls.end(), Control);
+    if (It == FControls.end()) return;
+    if (TCustomForm* Form = dynamic_cast<TCustomForm*>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
+        Form->ControlRemoving(Control);
+    FControls.erase(It);
+    auto Tab = std::find(FTabList.begin(), FTabList.end(), Control);
+    if (Tab != FTabList.end())
+    {
+        FTabList.erase(Tab);
+        for (std::size_t I = 0; I < FTabList.size(); ++I)
+            if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = static_cast<int>(I);
+    }
+    Control->FParent = nullptr;
+    if (!(Control->ComponentState() & csDestroying)) Control->Changed("Parent");
+    if (Control->Align() != TAlign::alNone && !(ComponentState() & csDestroying)) Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl* Control) const
+{
+    for (const TControl* C = Control; C; C = C->Parent())
+        if (C == this) return true;
+    return false;
+}
+
+void TWinControl::Realign()
+{
+    if (IsLoading() || (ComponentState() & csDestroying)) return;
+    AlignControls();
+}
+
+void TWinControl::AlignControls()
+{
+    if (FAligning) return;
+    FAligning = true;
+    TRect Rect = ClientRect();
+    auto Place = [&](TAlign A) {
+        std::vector<TControl*> List;
+        for (TControl* C : FControls)
+        {
+            if (C->Align() != A || !C->Visible()) continue;
+            // Nearer the edge first; an equal position keeps child order.
+            auto Before = [A](const TControl* X, const TControl* Y) {
+                switch (A)
+                {
+                case TAlign::alTop: return X->Top() < Y->Top();
+                case TAlign::alBottom: return X->Top() + X->Height() > Y->Top() + Y->Height();
+                case TAlign::alLeft: return X->Left() < Y->Left();
+                case TAlign::alRight: return X->Left() + X->Width() > Y->Left() + Y->Width();
+                default: return false;
+                }
+            };
+            auto At = std::find_if(List.begin(), List.end(), [&](const TControl* Y) { return Before(C, Y); });
+            List.insert(At, C);
+        }
+        for (TControl* C : List)
+        {
+            const int W = std::max(0, Rect.Width());
+            const int H = std::max(0, Rect.Height());
+            switch (A)
+            {
+            case TAlign::alTop:
+                C->SetBoundsCore(Rect.Left, Rect.Top, W, C->Height());
+                Rect.Top += C->Height();
+                break;
+            case TAlign::alBottom:
+                C->SetBoundsCore(Rect.Left, Rect.Bottom - C->Height(), W, C->Height());
+                Rect.Bottom -= C->Height();
+                break;
+            case TAlign::alLeft:
+                C->SetBoundsCore(Rect.Left, Rect.Top, C->Width(), H);
+                Rect.Left += C->Width();
+                break;
+            case TAlign::alRight:
+                C->SetBoundsCore(Rect.Right - C->Width(), Rect.Top, C->Width(), H);
+                Rect.Right -= C->Width();
+                break;
+            case TAlign::alClient: C->SetBoundsCore(Rect.Left, Rect.Top, W, H); break;
+            case TAlign::alNone: break;
+            }
+        }
+    };
+    for (TAlign A : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) Place(A);
+    FAligning = false;
+}
+
+bool TWinControl::CanFocus() const
+{
+    const TCustomForm* Form = ParentForm();
+    if (!Form) return false;
+    for (const TControl* C = this; C && C != Form; C = C->Parent())
+        if (!C->Visible() || !C->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus()
+{
+    TCustomForm* Form = ParentForm();
+    if (!Form || !CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    Form->FocusControl(this);
+}
+
+bool TWinControl::Focused() const
+{
+    const TCustomForm* Form = ParentForm();
+    return Form && Form->ActiveControl() == this;
+}
+
+void TWinControl::SetTabStop(bool Value)
+{
+    if (FTabStop == Value) return;
+    FTabStop = Value;
+    Changed("TabStop");
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent()) return -1;
+    if (IsLoading()) return FTabOrder;
+    auto& List = Parent()->FTabList;
+    auto It = std::find(List.begin(), List.end(), this);
+    return It == List.end() ? -1 : static_cast<int>(It - List.begin());
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    if (IsLoading() || !Parent())
+    {
+        // Applied once the whole form is read, when every sibling's value is known.
+        FTabOrder = Value;
+        return;
+    }
+    auto& List = Parent()->FTabList;
+    const int Count = static_cast<int>(List.size());
+    if (Value < 0 || Value >= Count) Value = Count - 1;
+    if (TabOrder() == Value) return;
+    List.erase(std::find(List.begin(), List.end(), this));
+    List.insert(List.begin() + Value, this);
+    for (int I = 0; I < Count; ++I) List[static_cast<std::size_t>(I)]->FTabOrder = I;
+    Changed("TabOrder");
+}
+
+void TWinControl::FixupTabList()
+{
+    // Sorts by the values read; a control whose value was not read keeps its place behind them.
+    std::stable_sort(FTabList.begin(), FTabList.end(),
+                     [](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
+    for (std::size_t I = 0; I < FTabList.size(); ++I)
+        if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = static_cast<int>(I);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const
+{
+    for (TWinControl* C : FTabList)
+    {
+        List.push_back(C);
+        C->GetTabOrderList(List);
+    }
+}
+
+void TWinControl::UserKeyDown(Word Key, TShiftState Shift)
+{
+    OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::UserKeyUp(Word Key, TShiftState Shift)
+{
+    OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::DoEnter()
+{
+    OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    OnExit(this);
+}
+
+void TWinControl::CreatePeers()
+{
+    TControl::CreatePeers();
+    for (TControl* C : FControls) C->CreatePeers();
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
+{
+    for (TControl* C : FControls)
+        if (C->Owner() == Root) Proc(C);
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    FixupTabList();
+    Realign();
+}
+
+} // namespace rtl

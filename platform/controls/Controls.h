@@ -1,0 +1,291 @@
+#pragma once
+// Controls as a model that works without a window system. The model is the source of truth: setters
+// change the model and tell the control's peer (Backend.h), if it has one; what the user does comes
+// back through the User... methods, which change the model and fire the events.
+//
+// Alignment: a parent lays out its aligned children inside its client area, top ones first, then
+// bottom, left, right and finally client ones; among controls of one alignment the one nearer the
+// edge goes first (top: smaller Top; bottom: larger bottom edge; left: smaller Left; right: larger right
+// edge; ties in child order). Hidden controls take no room and are not moved. In a 400 x 300 parent:
+// a top control 50 high gets (0, 0, 400, 50), a bottom one 30 high (0, 270, 400, 30), a client one the rest.
+//
+// A parent destroys its child controls with itself (whoever owns them); a control destroyed first leaves
+// its parent.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Backend.h"
+#include "platform/components/Classes.h"
+#include "platform/controls/Graphics.h"
+
+namespace rtl
+{
+
+class TWinControl;
+class TCustomForm;
+class TPopupMenu;
+
+enum class TAlign : std::uint8_t
+{
+    alNone,
+    alTop,
+    alBottom,
+    alLeft,
+    alRight,
+    alClient
+};
+inline constexpr const char* AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+
+enum class TAlignment : std::uint8_t
+{
+    taLeftJustify,
+    taRightJustify,
+    taCenter
+};
+inline constexpr const char* AlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+
+struct TRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const TRect&) const = default;
+};
+
+// Keys and shift states as the classic platform numbers them.
+using Word = std::uint16_t;
+using TShiftState = std::uint8_t;
+constexpr TShiftState ssShift = 1 << 0;
+constexpr TShiftState ssAlt = 1 << 1;
+constexpr TShiftState ssCtrl = 1 << 2;
+constexpr Word VK_BACK = 8;
+constexpr Word VK_TAB = 9;
+constexpr Word VK_RETURN = 13;
+constexpr Word VK_ESCAPE = 27;
+constexpr Word VK_SPACE = 32;
+constexpr Word VK_END = 35;
+constexpr Word VK_HOME = 36;
+constexpr Word VK_LEFT = 37;
+constexpr Word VK_UP = 38;
+constexpr Word VK_RIGHT = 39;
+constexpr Word VK_DOWN = 40;
+constexpr Word VK_INSERT = 45;
+constexpr Word VK_DELETE = 46;
+constexpr Word VK_F1 = 112;
+
+// A handler may change Key (e.g. to 0) to tell the control that the key was handled.
+using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
+
+class TControl : public TComponent
+{
+    RTL_CLASS(TControl)
+public:
+    explicit TControl(TComponent* Owner);
+    ~TControl() override;
+    static const TPropertyTable& Published(); // Left, Top, Width, Height
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* Value);
+    // The form this control sits on (the top-most parent, when it is a form), or null.
+    TCustomForm* ParentForm() const;
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    // The area children are laid out in, in this control's coordinates.
+    virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool Value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool Value);
+    // Visible and enabled, and so is every parent up to the top.
+    bool Showing() const;
+
+    // Caption and Text are one string, as on the classic platform; classes publish one of the names.
+    virtual std::string Text() const { return FText; }
+    virtual void SetText(const std::string& Value);
+    std::string Caption() const { return Text(); }
+    void SetCaption(const std::string& Value) { SetText(Value); }
+
+    // Font and colour follow the parent's while ParentFont / ParentColor are true; setting them clears that.
+    TFont& Font() { return FFont; }
+    const TFont& Font() const { return FFont; }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& Value);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+    // What the user did (reported by a peer or the test helpers). Click fires OnClick.
+    virtual void UserClick();
+    virtual void UserDblClick();
+    virtual void Click();
+    void DblClick() { OnDblClick(this); }
+
+    // The window system's side of the control; null under the headless backend or before its form is shown.
+    TControlPeer* Peer() const { return FPeer.get(); }
+    // Asks the active backend for peers for this control (and its children) where they are missing.
+    virtual void CreatePeers();
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* Value) override;
+    void Notification(TComponent* Component, TOperation Operation) override;
+    void Loaded() override;
+
+protected:
+    // Tells the peer that a published property changed.
+    void Changed(const char* PropertyName);
+    // Events fire only once the control is loaded and not going away.
+    bool EventsEnabled() const { return !(ComponentState() & (csLoading | csReading | csDestroying)); }
+    // The parent lays its aligned children out again.
+    void RequestAlign();
+    virtual void TextChanged() {}
+    void SetTextField(std::string Value) { FText = std::move(Value); }
+    void SetColorDefault(TColor Value, bool ParentColorDefault)
+    {
+        FColor = Value;
+        FParentColor = ParentColorDefault;
+    }
+    void SetBoundsDefault(int AWidth, int AHeight)
+    {
+        FWidth = AWidth;
+        FHeight = AHeight;
+    }
+    friend class TWinControl;
+    void ParentFontChanged();
+    void ParentColorChanged();
+    void SetBoundsCore(int ALeft, int ATop, int AWidth, int AHeight); // no realignment of the parent
+    virtual void BoundsChanged() {}
+
+private:
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TAlign FAlign = TAlign::alNone;
+    bool FVisible = true;
+    bool FEnabled = true;
+    std::string FText;
+    TFont FFont;
+    bool FParentFont = true;
+    bool FSyncingFont = false;
+    TColor FColor = clBtnFace;
+    bool FParentColor = false;
+    TPopupMenu* FPopupMenu = nullptr;
+    std::string FHint;
+    std::unique_ptr<TControlPeer> FPeer;
+};
+
+// A control that does not take the focus (labels, splitters).
+class TGraphicControl : public TControl
+{
+    RTL_CLASS(TGraphicControl)
+public:
+    using TControl::TControl;
+};
+
+// A control that can hold child controls and take the focus.
+class TWinControl : public TControl
+{
+    RTL_CLASS(TWinControl)
+public:
+    explicit TWinControl(TComponent* Owner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int Index) const;
+    // Only SetParent calls these.
+    void InsertControl(TControl* Control);
+    void RemoveControl(TControl* Control);
+    bool ContainsControl(const TControl* Control) const; // Control is this or inside it
+
+    // Lays the aligned children out (skipped while loading; done again once loaded).
+    void Realign();
+
+    // Can take the focus: sits on a form, and it and every parent below that form are visible and
+    // enabled. The form need not be shown.
+    bool CanFocus() const;
+    // EInvalidOperation when the control cannot take the focus.
+    void SetFocus();
+    bool Focused() const;
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    // Position among the parent's windowed children in tab order; -1 without a parent.
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    // This control's windowed descendants in tab order, depth first.
+    void GetTabOrderList(std::vector<TWinControl*>& List) const;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+
+    // Key presses and focus changes as the user causes them.
+    virtual void UserKeyDown(Word Key, TShiftState Shift);
+    virtual void UserKeyUp(Word Key, TShiftState Shift);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    void CreatePeers() override;
+    // Children owned by Root, in child order; a form adds its non-visual components after them.
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+    void Loaded() override;
+
+protected:
+    void BoundsChanged() override { Realign(); }
+    void SetTabStopDefault(bool Value) { FTabStop = Value; }
+    void FixupTabList();
+    void AlignControls();
+
+private:
+    friend class TControl;
+    std::vector<TControl*> FControls;   // children in insertion order, destroyed with this control
+    std::vector<TWinControl*> FTabList; // windowed children in tab order
+    int FTabOrder = -1;                 // while loading: the value read, applied once loaded
+    bool FTabStop = false;
+    bool FAligning = false;
+};
+
+// A windowed control that draws itself (the base of group boxes and panels).
+class TCustomControl : public TWinControl
+{
+    RTL_CLASS(TCustomControl)
+public:
+    using TWinControl::TWinControl;
+};
+
+class EInvalidOperation : public Exception
+{
+    using Exception::Exception;
+};
+
+} // namespace rtl

@@ -1,0 +1,147 @@
+#include "platform/controls/Menus.h"
+
+#include <algorithm>
+
+#include "platform/controls/ActnList.h"
+#include "platform/components/Properties.h"
+
+namespace rtl
+{
+
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMenuItem, TComponent)
+RTL_IMPLEMENT_ABSTRACT(TMenu, TComponent)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TPopupMenu, TMenu)
+RTL_IMPLEMENT_COMPONENT(TMainMenu, TMenu)
+
+TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner) {}
+
+TMenuItem::~TMenuItem()
+{
+    SetState(csDestroying);
+    while (!FItems.empty()) delete FItems.back();
+    SetAction(nullptr);
+    if (FParentItem) FParentItem->Remove(this);
+}
+
+const TPropertyTable& TMenuItem::Published()
+{
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TComponent::Published())
+            .Component("Action", &TMenuItem::Action, &TMenuItem::SetAction)
+            .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
+            .StoredIf("Caption",
+                      [](const TPersistent& P) {
+                          const auto& Item = static_cast<const TMenuItem&>(P);
+                          return !Item.Action() || Item.Caption() != Item.Action()->Caption();
+                      })
+            .Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
+            .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
+            .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
+            .Event("OnClick", &TMenuItem::OnClick);
+    return Table;
+}
+
+void TMenuItem::SetAction(TCustomAction* Value)
+{
+    if (FAction == Value) return;
+    if (FAction)
+    {
+        auto& Clients = FAction->FClients;
+        Clients.erase(std::remove(Clients.begin(), Clients.end(), this), Clients.end());
+        FAction->RemoveFreeNotification(this);
+    }
+    FAction = Value;
+    if (FAction)
+    {
+        FAction->FClients.push_back(this);
+        FAction->FreeNotification(this);
+        // A caption read from the form file stays, as the classic action link keeps it while loading.
+        if (!IsLoading() || FCaption.empty()) FCaption = FAction->Caption();
+    }
+}
+
+void TMenuItem::Add(TMenuItem* Item)
+{
+    if (!Item || Item->FParentItem == this) return;
+    if (Item->FParentItem) Item->FParentItem->Remove(Item);
+    FItems.push_back(Item);
+    Item->FParentItem = this;
+}
+
+void TMenuItem::Remove(TMenuItem* Item)
+{
+    auto It = std::find(FItems.begin(), FItems.end(), Item);
+    if (It == FItems.end()) return;
+    FItems.erase(It);
+    Item->FParentItem = nullptr;
+}
+
+TMenu* TMenuItem::Menu() const
+{
+    const TMenuItem* Top = this;
+    while (Top->FParentItem) Top = Top->FParentItem;
+    return Top->FMenu;
+}
+
+void TMenuItem::Click()
+{
+    if (!FEnabled) return;
+    if (OnClick.Assigned())
+        OnClick(this);
+    else if (FAction)
+        FAction->Execute();
+}
+
+TComponent* TMenuItem::GetParentComponent() const
+{
+    if (FParentItem && FParentItem->FMenu) return FParentItem->FMenu;
+    return FParentItem;
+}
+
+void TMenuItem::SetParentComponent(TComponent* Value)
+{
+    if (auto* Menu = dynamic_cast<TMenu*>(Value))
+        Menu->Items().Add(this);
+    else if (auto* Item = dynamic_cast<TMenuItem*>(Value))
+        Item->Add(this);
+}
+
+void TMenuItem::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
+{
+    for (TMenuItem* Item : FItems)
+        if (Item->Owner() == Root) Proc(Item);
+}
+
+void TMenuItem::Notification(TComponent* Component, TOperation Operation)
+{
+    TComponent::Notification(Component, Operation);
+    if (Operation == TOperation::opRemove && Component == FAction) SetAction(nullptr);
+}
+
+TMenu::TMenu(TComponent* Owner) : TComponent(Owner), FItems(new TMenuItem(nullptr))
+{
+    FItems->FMenu = this;
+}
+
+TMenu::~TMenu()
+{
+    delete FItems;
+}
+
+void TMenu::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
+{
+    FItems->GetChildren(Proc, Root);
+}
+
+const TPropertyTable& TPopupMenu::Published()
+{
+    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published()).Event("OnPopup", &TPopupMenu::OnPopup);
+    return Table;
+}
+
+void TPopupMenu::Popup(int /*X*/, int /*Y*/)
+{
+    OnPopup(this);
+}
+
+} // namespace rtl

@@ -1,0 +1,12 @@
+#include "platform/runtime/FormatSettings.h"
+
+namespace rtl
+{
+
+TFormatSettings& FormatSettings()
+{
+    static TFormatSettings Settings;
+    return Settings;
+}
+
+} // namespace rtl

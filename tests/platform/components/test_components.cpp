@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "platform/components/Classes.h"
+#include "platform/components/Properties.h"
+
+namespace rtl
+{
+namespace
+{
+
+enum class TColour : std::uint8_t
+{
+    clRed,
+    clGreen,
+    clBlue
+};
+constexpr const char* ColourNames[] = {"clRed", "clGreen", "clBlue"};
+
+class TSample : public TComponent
+{
+    RTL_CLASS(TSample)
+public:
+    using TComponent::TComponent;
+    static const TPropertyTable& Published();
+
+    std::string Caption;
+    int Count = 0;
+    bool Enabled = true;
+    TColour Colour = TColour::clRed;
+    TStringList Lines;
+    TSample* Buddy = nullptr;
+    TNotifyEvent OnClick;
+    int GetCount() const { return Count; }
+    void SetCount(int Value) { Count = Value; }
+    TStringList& GetLines() { return Lines; }
+    void Notification(TComponent* Component, TOperation Operation) override
+    {
+        if (Operation == TOperation::opRemove && Component == Buddy) Buddy = nullptr;
+    }
+};
+
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TSample, TComponent)
+
+const TPropertyTable& TSample::Published()
+{
+    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published())
+                                            .String("Caption", &TSample::Caption, &TSample::Caption)
+                                            .Integer("Count", &TSample::GetCount, &TSample::SetCount, 0)
+                                            .Boolean("Enabled", &TSample::Enabled, &TSample::Enabled, true)
+                                            .Enum("Colour", &TSample::Colour, &TSample::Colour, ColourNames)
+                                            .Strings("Lines", &TSample::GetLines)
+                                            .Component("Buddy", &TSample::Buddy, &TSample::Buddy)
+                                            .Event("OnClick", &TSample::OnClick);
+    return Table;
+}
+
+TEST(TComponent, OwnerDestroysOwnedAndDestroyedChildLeavesOwner)
+{
+    TComponent Root(nullptr);
+    auto* A = new TSample(&Root);
+    A->SetName("A");
+    auto* B = new TSample(&Root);
+    B->SetName("B");
+    ASSERT_EQ(Root.ComponentCount(), 2);
+    EXPECT_EQ(Root.Components(1), B);
+    EXPECT_EQ(Root.FindComponent("a"), A);
+    delete A;
+    EXPECT_EQ(Root.ComponentCount(), 1);
+    EXPECT_EQ(Root.Components(0), B);
+}
+
+TEST(TComponent, NamesMustBeIdentifiersAndUniqueIgnoringCase)
+{
+    TComponent Root(nullptr);
+    auto* A = new TSample(&Root);
+    A->SetName("Edit1");
+    auto* B = new TSample(&Root);
+    EXPECT_THROW(B->SetName("EDIT1"), EComponentError);
+    EXPECT_THROW(B->SetName("1abc"), EComponentError);
+    EXPECT_THROW(B->SetName("a b"), EComponentError);
+    B->SetName("_Edit2");
+    EXPECT_EQ(B->Name(), "_Edit2");
+}
+
+TEST(TComponent, FreeNotificationClearsLinks)
+{
+    TComponent Root(nullptr);
+    auto* A = new TSample(&Root);
+    auto* B = new TSample(&Root);
+    A->Buddy = B;
+    B->FreeNotification(A);
+    delete B;
+    EXPECT_EQ(A->Buddy, nullptr);
+}
+
+TEST(TPropertyTable, InheritedFirstAndClassicStoredness)
+{
+    TSample S(nullptr);
+    const TPropertyTable& Table = S.Properties();
+    ASSERT_GE(Table.Count(), 7);
+    const TPropInfo* Count = Table.Find("count");
+    ASSERT_NE(Count, nullptr);
+    EXPECT_FALSE(Count->IsStored(S));
+    Count->SetOrdinal(S, 5);
+    EXPECT_EQ(S.Count, 5);
+    EXPECT_TRUE(Count->IsStored(S));
+    EXPECT_FALSE(Table.Find("Caption")->IsStored(S));
+    EXPECT_TRUE(Table.Find("Colour")->IsStored(S)); // no default: always stored
+    EXPECT_FALSE(Table.Find("OnClick")->IsStored(S));
+    EXPECT_EQ(EnumOrdinal(ColourNames, "clblue"), 2);
+    EXPECT_EQ(S.InheritsFrom(TComponent::StaticClass()), true);
+    EXPECT_EQ(S.ClassName(), "TSample");
+}
+
+TEST(TPropertyTable, EventsBindToRootMethodsByName)
+{
+    struct TRoot : TComponent
+    {
+        using TComponent::TComponent;
+        int Clicks = 0;
+        void ButtonClick(TObject*) { ++Clicks; }
+    } Root(nullptr);
+    Root.RegisterMethod("ButtonClick", &TRoot::ButtonClick);
+    TSample S(nullptr);
+    const TPropInfo* OnClick = S.Properties().Find("OnClick");
+    ASSERT_TRUE(OnClick->BindMethod(S, "ButtonClick", Root.FindMethod("ButtonClick")));
+    S.OnClick(&S);
+    EXPECT_EQ(Root.Clicks, 1);
+    EXPECT_EQ(S.OnClick.MethodName(), "ButtonClick");
+    EXPECT_TRUE(OnClick->IsStored(S));
+    EXPECT_EQ(Root.FindMethod("Nope"), nullptr);
+}
+
+TEST(ClassRegistry, CreatesRegisteredClassesByName)
+{
+    RegisterClass(TSample::StaticClass());
+    TComponent Root(nullptr);
+    TComponent* C = CreateComponent("tsample", &Root);
+    EXPECT_EQ(C->ClassName(), "TSample");
+    EXPECT_EQ(C->Owner(), &Root);
+    EXPECT_THROW(CreateComponent("TMissing", &Root), EClassNotFound);
+}
+
+} // namespace
+} // namespace rtl

@@ -1,0 +1,479 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/components/Streaming.h"
+#include "tests/platform/components/StreamingFixtures.h"
+
+namespace rtl::test
+{
+namespace
+{
+
+class Streaming : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterSampleClasses();
+        LoadedCounter() = 0;
+    }
+};
+
+std::string ReadFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+TSample& Child(TComponent& Root, const char* Name)
+{
+    auto* C = dynamic_cast<TSample*>(Root.FindComponent(Name));
+    if (!C) throw std::runtime_error(std::string("no component ") + Name);
+    return *C;
+}
+
+// Every value kind, nested components, both stream properties and the design position.
+const char* const CanonicalForm = R"(object Form1: TSampleRoot
+  Caption = 'Sample form'
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Component = ()
+  object Korvane1: TSample
+    Caption = 'It''s'#9'tab '#195#169#13#10'x'
+    Count = -5
+    Enabled = False
+    Colour = clBlue
+    Colours = [clRed, clBlue]
+    Lines.Strings = (
+      'one'
+      ''
+      'three')
+    Ratio = 1.500000000000000000
+    OnClick = btnClick
+    Left = 10
+    Top = 20
+    Component = (
+      'edtName;TEdit;Customer name;2;0;;3;3;'
+      
+        'abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijkl' +
+        'mnopqrstuvwxyz'
+      '')
+    Entries = <
+      item
+        Text = 'first'
+        Size = 3
+      end
+      item
+        Text = 'second'
+      end>
+    Data = {
+      00070E151C232A31383F464D545B626970777E858C939AA1A8AFB6BDC4CBD2D9
+      E0E7EEF5FC030A11}
+  end
+  object Box1: TSampleBox
+    Font.Style = [clGreen]
+    Component = ()
+    object Inner: TSample
+      Colour = clGreen
+      Ratio = 0.100000000000000000
+      Buddy = Korvane1
+      Component = ()
+    end
+  end
+end
+)";
+
+TEST_F(Streaming, RoundTripReadsEveryKindAndWritesTheSameText)
+{
+    std::unique_ptr<TComponent> Form = ReadComponentText(CanonicalForm);
+    auto& Root = dynamic_cast<TSampleRoot&>(*Form);
+    EXPECT_EQ(Root.Name(), "Form1");
+    EXPECT_EQ(Root.Font.Height, -11);
+    EXPECT_EQ(Root.Font.Name, "MS Sans Serif");
+    ASSERT_EQ(Root.ComponentCount(), 3);
+
+    TSample& K = Child(Root, "Korvane1");
+    EXPECT_EQ(K.Owner(), &Root);
+    EXPECT_EQ(K.Caption, "It's\ttab \xC3\xA9\r\nx");
+    EXPECT_EQ(K.Count, -5);
+    EXPECT_FALSE(K.Enabled);
+    EXPECT_EQ(K.Colour, TColour::clBlue);
+    EXPECT_EQ(K.Colours, 0b101);
+    ASSERT_EQ(K.Lines.Count(), 3);
+    EXPECT_EQ(K.Lines[1], "");
+    EXPECT_EQ(K.Lines[2], "three");
+    EXPECT_EQ(K.Ratio, 1.5);
+    EXPECT_EQ(K.DesignLeft(), 10);
+    EXPECT_EQ(K.DesignTop(), 20);
+    ASSERT_EQ(K.Rules.size(), 3u);
+    EXPECT_EQ(K.Rules[1], "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(K.Rules[2], "");
+    EXPECT_EQ(K.Entries, (std::vector<std::pair<std::string, int>>{{"first", 3}, {"second", 0}}));
+    ASSERT_EQ(K.Data.size(), 40u);
+    EXPECT_EQ(static_cast<unsigned char>(K.Data[39]), 39 * 7 % 256);
+    K.OnClick(&K);
+    EXPECT_EQ(Root.Clicks, 1);
+
+    TSample& Box = Child(Root, "Box1");
+    TSample& Inner = Child(Root, "Inner");
+    EXPECT_EQ(Inner.Owner(), &Root);
+    EXPECT_EQ(Inner.GetParentComponent(), &Box);
+    EXPECT_EQ(Box.GetParentComponent(), nullptr);
+    EXPECT_EQ(Box.Font.Style, 0b010);
+    EXPECT_EQ(Inner.Buddy, &K);
+    EXPECT_EQ(Inner.Ratio, 0.1);
+
+    EXPECT_EQ(WriteComponentText(Root), CanonicalForm);
+}
+
+// Written by another implementation's classic writer (tests/data/forms/gen_samples.pas): its own
+// float layout, a list's ')' on a line of its own, blanks inside empty lists and collections.
+TEST_F(Streaming, ReadsFilesOfTheClassicWriter)
+{
+    std::unique_ptr<TComponent> Form = LoadFormFile(KORVANE_TEST_DATA "/forms/fpc_sample.txt");
+    auto& Root = dynamic_cast<TSampleRoot&>(*Form);
+    // The same form as the canonical one, but for one rule line.
+    TSample& K = Child(Root, "Korvane1");
+    ASSERT_EQ(K.Rules.size(), 4u);
+    EXPECT_EQ(K.Rules[1], "edtPrice;TEdit;Price;2;4;0;1;2;0.5;250;");
+    EXPECT_EQ(K.Rules[2].size(), 150u);
+    K.Rules.erase(K.Rules.begin() + 1);
+    K.Rules[1] = "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
+    EXPECT_EQ(WriteComponentText(Root), CanonicalForm);
+
+    std::unique_ptr<TComponent> Single = LoadFormFile(KORVANE_TEST_DATA "/forms/fpc_single.txt");
+    EXPECT_EQ(dynamic_cast<TSample&>(*Single).Caption, "It's\ttab \xC3\xA9\r\nx");
+    EXPECT_EQ(dynamic_cast<TSample&>(*Single).OnClick.MethodName(), "");
+}
+
+TEST_F(Streaming, ValueForms)
+{
+    // Hex, concatenation across lines, #nnn with and without quotes, case-insensitive keywords and names,
+    // CR LF line ends, an unnamed object, a float with exponent, an integer read as a float.
+    const char* Text = "OBJECT Form1: TSampleRoot\r\n"
+                       "  count = $FF\r\n"
+                       "  Caption = 'a' +\r\n    #65'b'#$43 + ''''\r\n"
+                       "  Enabled = TRUE\r\n"
+                       "  Colour = CLGREEN\r\n"
+                       "  Colours = []\r\n"
+                       "  Ratio = -2\r\n"
+                       "  object TSample\r\n"
+                       "    Ratio = 1E-20\r\n"
+                       "    Buddy = form1\r\n"
+                       "  End\r\n"
+                       "end";
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text);
+    auto& Root = dynamic_cast<TSampleRoot&>(*Form);
+    EXPECT_EQ(Root.Count, 255);
+    EXPECT_EQ(Root.Caption, "aAbC'");
+    EXPECT_TRUE(Root.Enabled);
+    EXPECT_EQ(Root.Colour, TColour::clGreen);
+    EXPECT_EQ(Root.Ratio, -2.0);
+    ASSERT_EQ(Root.ComponentCount(), 1);
+    auto& Unnamed = dynamic_cast<TSample&>(*Root.Components(0));
+    EXPECT_EQ(Unnamed.Name(), "");
+    EXPECT_EQ(Unnamed.Ratio, 1e-20);
+    EXPECT_EQ(Unnamed.Buddy, &Root);
+}
+
+TEST_F(Streaming, WriterLayout)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TSample&)> Set;
+        std::string Expected; // the lines of the object's body
+    };
+    const std::string Long(130, 'x');
+    const TCase Cases[] = {
+        {"EmptyListAndNoEmptyString", [](TSample&) {}, "  Component = ()\n"},
+        {"ControlAndHighBytesAsCodes", [](TSample& S) { S.Caption = "\x01" "a\x7F\xFF'"; },
+         "  Caption = #1'a'#127#255''''\n  Component = ()\n"},
+        {"LongStringBreaksEvery64",
+         [&](TSample& S) { S.Caption = Long; },
+         "  Caption = \n    '" + std::string(64, 'x') + "' +\n    '" + std::string(64, 'x') + "' +\n    'xx'\n  Component = ()\n"},
+        {"CodesCountTowardsTheWidth",
+         [](TSample& S) { S.Caption = std::string(63, 'a') + "\n\nb"; },
+         "  Caption = \n    '" + std::string(63, 'a') + "'#10 +\n    #10'b'\n  Component = ()\n"},
+        {"FloatsInClassicLayout", [](TSample& S) { S.Ratio = 1.0 / 3; }, "  Ratio = 0.333333333333333300\n  Component = ()\n"},
+        {"TinyFloatInExponentForm", [](TSample& S) { S.Ratio = -1e-20; }, "  Ratio = -1E-20\n  Component = ()\n"},
+        {"HugeFloatInExponentForm", [](TSample& S) { S.Ratio = 2.5e20; }, "  Ratio = 2.5E+20\n  Component = ()\n"},
+        {"WholeFloat", [](TSample& S) { S.Ratio = 1234567; }, "  Ratio = 1234567.000000000000000000\n  Component = ()\n"},
+        {"DefaultsNotStored", [](TSample& S) { S.Enabled = true; S.Count = 0; S.Colours = 0; }, "  Component = ()\n"},
+        {"EmptyBinaryAndCollectionAreNotStored", [](TSample& S) { S.Data = ""; S.Entries.clear(); }, "  Component = ()\n"},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        TSample S(nullptr);
+        S.SetName("S");
+        C.Set(S);
+        std::string Text = WriteComponentText(S);
+        EXPECT_EQ(Text, "object S: TSample\n" + C.Expected + "end\n");
+        // And reads back to the same.
+        std::unique_ptr<TComponent> Back = ReadComponentText(Text);
+        EXPECT_EQ(WriteComponentText(*Back), Text);
+        EXPECT_EQ(dynamic_cast<TSample&>(*Back).Caption, S.Caption);
+        EXPECT_EQ(dynamic_cast<TSample&>(*Back).Ratio, S.Ratio);
+    }
+}
+
+TEST_F(Streaming, LoadedRootFirstThenInFileOrderWithStatesCleared)
+{
+    std::unique_ptr<TComponent> Form = ReadComponentText(CanonicalForm);
+    auto& Root = dynamic_cast<TSampleRoot&>(*Form);
+    EXPECT_EQ(Root.LoadedOrder, 1);
+    EXPECT_EQ(Child(Root, "Korvane1").LoadedOrder, 2);
+    EXPECT_EQ(Child(Root, "Box1").LoadedOrder, 3);
+    EXPECT_EQ(Child(Root, "Inner").LoadedOrder, 4);
+    EXPECT_TRUE(Root.ReadingWhenSet);
+    EXPECT_EQ(Root.ComponentState() & (csLoading | csReading), 0);
+    EXPECT_EQ(Child(Root, "Inner").ComponentState() & (csLoading | csReading), 0);
+}
+
+TEST_F(Streaming, FillsASuppliedRoot)
+{
+    TSampleRoot Root(nullptr);
+    ReadComponentText(CanonicalForm, Root);
+    EXPECT_EQ(Root.Name(), "Form1");
+    EXPECT_EQ(Root.ComponentCount(), 3);
+    EXPECT_EQ(Root.Caption, "Sample form");
+    EXPECT_EQ(WriteComponentText(Root), CanonicalForm);
+}
+
+TEST_F(Streaming, UnknownMethodKeptUnboundWhenTheCallerAcceptsIt)
+{
+    const char* Text = "object Form1: TSampleRoot\n  OnClick = FormSomething\nend\n";
+    std::vector<std::string> Asked;
+    TReadOptions Options;
+    Options.OnUnknownMethod = [&](const std::string& Name) {
+        Asked.push_back(Name);
+        return true;
+    };
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text, Options);
+    auto& Root = dynamic_cast<TSampleRoot&>(*Form);
+    EXPECT_EQ(Asked, std::vector<std::string>{"FormSomething"});
+    EXPECT_EQ(Root.OnClick.MethodName(), "FormSomething");
+    Root.OnClick(&Root); // unbound: does nothing
+    EXPECT_EQ(WriteComponentText(Root), "object Form1: TSampleRoot\n  OnClick = FormSomething\n  Component = ()\nend\n");
+}
+
+TEST_F(Streaming, UnregisteredRootClassReadAsTheClassTheCallerNames)
+{
+    TReadOptions Options;
+    Options.OnUnknownRootClass = [](const std::string& Name) {
+        return Name == "TForm1" ? &TSampleRoot::StaticClass() : nullptr;
+    };
+    std::unique_ptr<TComponent> Form = ReadComponentText("object Form1: TForm1\nend", Options);
+    EXPECT_EQ(Form->ClassName(), "TSampleRoot");
+}
+
+TEST_F(Streaming, UnknownPropertiesAndClassesSkippedWhenTheCallerAsks)
+{
+    const char* Text = "object Form1: TSampleRoot\n"
+                       "  Ctl3D = False\n"
+                       "  object Grid1: TThirdPartyGrid\n"
+                       "    Options = [goEditing]\n"
+                       "    Caption = 'kept'\n"
+                       "  end\n"
+                       "end\n";
+    EXPECT_THROW(ReadComponentText(Text), EReadError);
+    std::vector<std::string> Skipped;
+    TReadOptions Options;
+    Options.FileName = "f.dfm";
+    Options.OnUnknownClass = [](const std::string&) { return &TSampleBox::StaticClass(); };
+    Options.OnUnknownProperty = [&](const std::string& Message) {
+        Skipped.push_back(Message);
+        return true;
+    };
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text, Options);
+    EXPECT_EQ(Skipped, (std::vector<std::string>{"Form1.Ctl3D (f.dfm, line 2): Property Ctl3D does not exist",
+                                                 "Form1.Grid1.Options (f.dfm, line 4): Property Options does not exist"}));
+    auto* Grid = dynamic_cast<TSampleBox*>(Form->FindComponent("Grid1"));
+    ASSERT_NE(Grid, nullptr);
+    EXPECT_EQ(Grid->GetCaption(), "kept");
+}
+
+// ---- errors ----
+
+struct TErrorCase
+{
+    const char* Name;
+    const char* Text;
+    const char* Message;
+    bool AlsoIntoSuppliedRoot = true; // a supplied root is read whatever class the file names
+};
+
+const TErrorCase ErrorCases[] = {
+    {"UnknownClass", "object Form1: TSampleRoot\n  object X: TNoSuchClass\n  end\nend",
+     "Error reading Form1.X (line 2): Class TNoSuchClass not found"},
+    {"UnknownRootClass", "object Form1: TNoSuchForm\nend", "Error reading Form1 (line 1): Class TNoSuchForm not found", false},
+    {"UnknownProperty", "object Form1: TSampleRoot\n  object Korvane1: TSample\n    Colour = clRed\n    Bogus = 1\n  end\nend",
+     "Error reading Form1.Korvane1.Bogus (line 4): Property Bogus does not exist"},
+    {"UnknownNestedProperty", "object Form1: TSampleRoot\n  Font.Width = 3\nend",
+     "Error reading Form1.Font.Width (line 2): Property Width does not exist"},
+    {"DottedThroughAScalar", "object Form1: TSampleRoot\n  Count.X = 3\nend",
+     "Error reading Form1.Count.X (line 2): Property Count has no property X"},
+    {"StringForInteger", "object Form1: TSampleRoot\n  Count = '3'\nend",
+     "Error reading Form1.Count (line 2): Invalid property value: integer expected but string found"},
+    {"IntegerForBoolean", "object Form1: TSampleRoot\n  Enabled = 1\nend",
+     "Error reading Form1.Enabled (line 2): Invalid property value: Boolean expected but integer found"},
+    {"IntegerOutOfRange", "object Form1: TSampleRoot\n  Count = 2147483648\nend",
+     "Error reading Form1.Count (line 2): Invalid property value: 2147483648 is out of the integer range"},
+    {"NumberBeyond64Bits", "object Form1: TSampleRoot\n  Count = 99999999999999999999\nend",
+     "Error reading Form1 (line 2): Number out of range: 99999999999999999999"},
+    {"InvalidEnum", "object Form1: TSampleRoot\n  Colour = clPurple\nend",
+     "Error reading Form1.Colour (line 2): Invalid property value: clPurple is not one of clRed, clGreen, clBlue"},
+    {"InvalidSetElement", "object Form1: TSampleRoot\n  Colours = [clRed, clGrey]\nend",
+     "Error reading Form1.Colours (line 2): Invalid property value: clGrey is not one of clRed, clGreen, clBlue"},
+    {"ListForString", "object Form1: TSampleRoot\n  Caption = ('a')\nend",
+     "Error reading Form1.Caption (line 2): Invalid property value: string expected but list found"},
+    {"StringListWithoutStrings", "object Form1: TSampleRoot\n  Lines = ('a')\nend",
+     "Error reading Form1.Lines (line 2): Invalid property value: Lines.Strings expected but list found"},
+    {"NonStringInStringList", "object Form1: TSampleRoot\n  Lines.Strings = (\n    'a'\n    2)\nend",
+     "Error reading Form1.Lines.Strings (line 4): Invalid property value: string expected but integer found"},
+    {"SetterRaises", "object Form1: TSampleRoot\n  Caption = 'boom'\nend",
+     "Error reading Form1.Caption (line 2): 'boom' is not a valid caption"},
+    {"DefinedReaderRaises",
+     "object Form1: TSampleRoot\n  object Korvane1: TSample\n    Component = (\n      'good'\n      'bad;line')\n  end\nend",
+     "Error reading Form1.Korvane1.Component (line 5): 'bad;line' is not a valid integer value"},
+    {"DefinedReaderGetsWrongKind", "object Form1: TSampleRoot\n  Component = 'x'\nend",
+     "Error reading Form1.Component (line 2): Invalid property value: list expected but string found"},
+    {"DesignPositionNotAnInteger", "object Form1: TSampleRoot\n  Left = (1)\nend",
+     "Error reading Form1.Left (line 2): Invalid property value: integer expected but list found"},
+    {"UnknownMethod", "object Form1: TSampleRoot\n  object B: TSample\n    OnClick = btnMissing\n  end\nend",
+     "Error reading Form1.B.OnClick (line 3): Method btnMissing not found"},
+    {"UnknownReference", "object Form1: TSampleRoot\n  object B: TSample\n    Buddy = Nobody\n  end\nend",
+     "Error reading Form1.B.Buddy (line 3): Component Nobody not found"},
+    {"ReferenceIntoAnotherForm", "object Form1: TSampleRoot\n  Buddy = Form2.Edit1\nend",
+     "Error reading Form1.Buddy (line 2): Reference to Form2.Edit1 in another form is not supported"},
+    {"DuplicateName", "object Form1: TSampleRoot\n  object A: TSample\n  end\n  object a: TSample\n  end\nend",
+     "Error reading Form1.a (line 4): A component named a already exists"},
+    {"InheritedWithoutAncestor", "object Form1: TSampleRoot\n  object A: TSample\n  end\n  inherited Nope: TSample\n  end\nend",
+     "Error reading Form1.Nope (line 4): Ancestor component Nope not found"},
+    {"MissingEquals", "object Form1: TSampleRoot\n  Caption 'x'\nend",
+     "Error reading Form1 (line 2): '=' expected but string found"},
+    {"MissingValue", "object Form1: TSampleRoot\n  Caption =\nend",
+     "Error reading Form1.Caption (line 3): Invalid property value: string expected but identifier found"},
+    {"UnterminatedString", "object Form1: TSampleRoot\n  Caption = 'abc\nend",
+     "Error reading Form1 (line 2): Unterminated string"},
+    {"ConcatenationWithoutString", "object Form1: TSampleRoot\n  Caption = 'a' +\n    5\nend",
+     "Error reading Form1 (line 3): String expected but number found"},
+    {"PropertyAfterChild", "object Form1: TSampleRoot\n  object A: TSample\n  end\n  Count = 1\nend",
+     "Error reading Form1 (line 4): 'end' expected but Count found"},
+    {"Truncated", "object Form1: TSampleRoot\n  object A: TSample\n    Lines.Strings = (\n      'a'",
+     "Error reading Form1.A (line 4): Value expected but end of file found"},
+    {"TruncatedAfterObject", "object Form1: TSampleRoot\n  object A: TSample\n  end\n",
+     "Error reading Form1 (line 4): 'end' expected but end of file found"},
+    {"EmptyInput", "", "Error reading form (line 1): 'object' expected but end of file found"},
+    {"TextAfterEnd", "object Form1: TSampleRoot\nend\nend", "Error reading Form1 (line 3): End of file expected but end found"},
+    {"BadBinary", "object Form1: TSampleRoot\n  Data = {0G}\nend", "Error reading Form1 (line 2): Invalid binary value"},
+    {"OddBinary", "object Form1: TSampleRoot\n  Data = {ABC}\nend",
+     "Error reading Form1 (line 2): Invalid binary value: odd number of hex digits"},
+};
+
+class StreamingErrors : public Streaming, public ::testing::WithParamInterface<TErrorCase>
+{
+};
+
+TEST_P(StreamingErrors, OneReadErrorWithLineAndPathAndNothingLeft)
+{
+    const TErrorCase& C = GetParam();
+    try
+    {
+        ReadComponentText(C.Text);
+        FAIL() << "no error";
+    }
+    catch (const EReadError& E)
+    {
+        EXPECT_EQ(std::string(E.what()), C.Message);
+    }
+    if (!C.AlsoIntoSuppliedRoot) return;
+    // A supplied root keeps only what it had.
+    TSampleRoot Root(nullptr);
+    new TSample(&Root);
+    EXPECT_THROW(ReadComponentText(C.Text, Root), EReadError);
+    EXPECT_EQ(Root.ComponentCount(), 1);
+    EXPECT_EQ(Root.ComponentState() & (csLoading | csReading), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StreamingErrors, ::testing::ValuesIn(ErrorCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Streaming, ErrorNamesTheFile)
+{
+    auto Dir = std::filesystem::temp_directory_path() / "korvane_streaming_file";
+    std::filesystem::create_directories(Dir);
+    std::string Path = (Dir / "bad.dfm").string();
+    std::ofstream(Path) << "object Form1: TSampleRoot\n  Count = x\nend\n";
+    try
+    {
+        LoadFormFile(Path);
+        FAIL();
+    }
+    catch (const EReadError& E)
+    {
+        EXPECT_EQ(std::string(E.what()),
+                  "Error reading Form1.Count (" + Path + ", line 2): Invalid property value: integer expected but identifier found");
+    }
+    EXPECT_THROW(LoadFormFile((Dir / "missing.dfm").string()), EReadError);
+    std::filesystem::remove_all(Dir);
+}
+
+TEST_F(Streaming, DeepNestingIsRefusedNotOverflowed)
+{
+    std::string Deep = "object Form1: TSampleRoot\n";
+    for (int I = 0; I < 5000; ++I) Deep += "object TSample\n";
+    EXPECT_THROW(ReadComponentText(Deep), EReadError);
+    std::string DeepList = "object Form1: TSampleRoot\n  Component = " + std::string(100000, '(');
+    EXPECT_THROW(ReadComponentText(DeepList), EReadError);
+}
+
+// ---- saving ----
+
+TEST_F(Streaming, SaveReplacesTheFileAndAFailedSaveLeavesItIntact)
+{
+    auto Dir = std::filesystem::temp_directory_path() / "korvane_streaming_save";
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir);
+    const std::string Path = (Dir / "form.dfm").string();
+    std::ofstream(Path) << "old";
+
+    TSample S(nullptr);
+    S.SetName("S");
+    SaveFormFile(Path, S);
+    EXPECT_EQ(ReadFile(Path), WriteComponentText(S));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 1); // no temporary left
+
+    // A writer that fails half-way.
+    S.Rules = {"a"};
+    struct TBroken : TSample
+    {
+        using TSample::TSample;
+        void DefineProperties(TFiler& Filer) override
+        {
+            Filer.DefineProperty("Broken", nullptr, [](TWriter& W) { W.WriteListEnd(); }, true);
+        }
+    } Broken(nullptr);
+    const std::string Before = ReadFile(Path);
+    EXPECT_THROW(SaveFormFile(Path, Broken), EWriteError);
+    EXPECT_EQ(ReadFile(Path), Before);
+
+    // A folder that does not exist: the temporary file cannot be made.
+    EXPECT_THROW(SaveFormFile((Dir / "nowhere" / "form.dfm").string(), S), EFCreateError);
+    // A directory in the way of the rename.
+    std::filesystem::create_directories(Dir / "taken.dfm" / "x");
+    EXPECT_THROW(SaveFormFile((Dir / "taken.dfm").string(), S), EWriteError);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 2);
+    std::filesystem::remove_all(Dir);
+}
+
+} // namespace
+} // namespace rtl::test

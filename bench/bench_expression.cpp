@@ -31,7 +31,8 @@ void BM_FlatChain(benchmark::State& State)
     for (auto _ : State)
     {
         TCompiler Compiler;
-        for (int I = 0; I < Count; ++I) Compiler.AddKeyword(TKeyword{Name(I), 0, I % 3 != 0});
+        for (int I = 0; I < Count; ++I)
+            Compiler.AddKeyword(TKeyword{Name(I), 0, I % 3 != 0});
         benchmark::DoNotOptimize(Compiler.Compile(Text, true));
         benchmark::DoNotOptimize(Compiler.Run(Text));
     }
@@ -43,12 +44,14 @@ void BM_Nested(benchmark::State& State)
 {
     const int Depth = static_cast<int>(State.range(0));
     std::string Text;
-    for (int I = 0; I < Depth; ++I) Text += Name(I % 100) + (I % 2 ? " and not (" : " or (");
+    for (int I = 0; I < Depth; ++I)
+        Text += Name(I % 100) + (I % 2 ? " and not (" : " or (");
     Text += Name(0) + std::string(Depth, ')');
     for (auto _ : State)
     {
         TCompiler Compiler;
-        for (int I = 0; I < 100; ++I) Compiler.AddKeyword(TKeyword{Name(I), 0, I % 2 == 0});
+        for (int I = 0; I < 100; ++I)
+            Compiler.AddKeyword(TKeyword{Name(I), 0, I % 2 == 0});
         benchmark::DoNotOptimize(Compiler.Compile(Text, true));
         benchmark::DoNotOptimize(Compiler.Run(Text));
     }

@@ -21,7 +21,8 @@ std::unique_ptr<TComponent> MakeForm()
     auto* Rules = new TSample(Root.get());
     Rules->SetName("Korvane1");
     for (int I = 0; I < 10000; ++I)
-        Rules->Rules.push_back("edt" + std::to_string(I) + ";TEdit;Field number " + std::to_string(I) + ";2;4;0;1;2;0.5;250;");
+        Rules->Rules.push_back("edt" + std::to_string(I) + ";TEdit;Field number " + std::to_string(I) +
+                               ";2;4;0;1;2;0.5;250;");
     TSampleBox* Box = nullptr;
     for (int I = 0; I < 9999; ++I)
     {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/controls/Backend.h"
-#include "platform/runtime/DateUtils.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/runtime/DateUtils.h"
 #include "validation/Korvane.h"
 
 namespace

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "design/layouts/PropertiesLayout.h"
-#include "platform/runtime/DateUtils.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/ExtCtrls.h"
-#include "platform/runtime/FormatSettings.h"
 #include "platform/controls/Mask.h"
 #include "platform/controls/RegisterPlatform.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/SysUtils.h"
 #include "validation/RuleText.h"
 
@@ -24,7 +24,10 @@ RTL_IMPLEMENT_CLASS_INFO(TfrmProperties, rtl::TForm, nullptr, nullptr)
 namespace
 {
 
-void ShowError(const char* Msg) { rtl::MessageDlg(Msg, rtl::TMsgDlgType::mtError, rtl::mbOK, 0); }
+void ShowError(const char* Msg)
+{
+    rtl::MessageDlg(Msg, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+}
 
 // The name must match exactly: the reader finds components ignoring case, a misspelt layout must not pass.
 template <class T> void Bind(rtl::TComponent& Form, T*& Field, const char* Name)
@@ -32,8 +35,8 @@ template <class T> void Bind(rtl::TComponent& Form, T*& Field, const char* Name)
     rtl::TComponent* Found = Form.FindComponent(Name);
     Field = dynamic_cast<T*>(Found);
     if (!Field || Found->Name() != Name)
-        throw rtl::EComponentError(std::string("The layout of ") + Form.ClassName() + " has no " + T::StaticClass().Name +
-                                   " named " + Name);
+        throw rtl::EComponentError(std::string("The layout of ") + Form.ClassName() + " has no " +
+                                   T::StaticClass().Name + " named " + Name);
 }
 
 struct TBoundTexts
@@ -51,11 +54,14 @@ const char* const OrderWrong = "The lower boundary should be less than or equal 
 // The number bounds of ValidInt and ValidFlt: each bound that holds text must read as a number that
 // the sign and zero settings allow; the order is tested only when nothing was wrong so far.
 template <class T>
-bool ValidNumberBounds(const std::string& LowerText, const std::string& UpperText, bool AllowNegative, bool AllowZero,
-                       const std::function<bool(std::string_view, T&)>& Read, const TBoundTexts& Texts)
+bool ValidNumberBounds(const std::string& LowerText, const std::string& UpperText, bool AllowNegative,
+                       bool AllowZero, const std::function<bool(std::string_view, T&)>& Read,
+                       const TBoundTexts& Texts)
 {
     bool Valid = true;
-    auto Test = [&](const std::string& Text, T& Value, const char* Invalid, const char* Negative, const char* Zero) {
+    auto Test =
+        [&](const std::string& Text, T& Value, const char* Invalid, const char* Negative, const char* Zero)
+    {
         if (!Read(Text, Value))
         {
             ShowError(Invalid);
@@ -113,7 +119,8 @@ bool ValidMoment(const TMomentTest& T)
     {
         if (T.Format != SystemDefault) Settings.*T.FormatSetting = T.Format;
         // A separator of any other length than one is left to the system.
-        if (T.Separator != SystemDefault && T.Separator.size() == 1) Settings.*T.SeparatorSetting = T.Separator[0];
+        if (T.Separator != SystemDefault && T.Separator.size() == 1)
+            Settings.*T.SeparatorSetting = T.Separator[0];
         T.Read(T.Write(T.Current()));
     }
     catch (const rtl::EConvertError&)
@@ -121,7 +128,8 @@ bool ValidMoment(const TMomentTest& T)
         ShowError(T.FormatInvalid);
         Valid = false;
     }
-    auto ReadBound = [&](const std::string& Text, rtl::TDateTime& Value, const char* Invalid) {
+    auto ReadBound = [&](const std::string& Text, rtl::TDateTime& Value, const char* Invalid)
+    {
         try
         {
             Value = Text == T.Special ? T.Current() : T.Read(Text);
@@ -205,13 +213,15 @@ void TfrmProperties::BindControls()
 
 void TfrmProperties::ReadSelection(const TDataTypeRec& DataType)
 {
-    auto ReadDate = [&] {
+    auto ReadDate = [&]
+    {
         cmbDateFormat->SetText(DataType.Date.Format);
         cmbDateSeparator->SetText(DataType.Date.Separator);
         cmbDateLower->SetText(DataType.Date.Lower);
         cmbDateUpper->SetText(DataType.Date.Upper);
     };
-    auto ReadTime = [&] {
+    auto ReadTime = [&]
+    {
         cmbTimeFormat->SetText(DataType.Time.Format);
         cmbTimeSeparator->SetText(DataType.Time.Separator);
         cmbTimeLower->SetText(DataType.Time.Lower);
@@ -229,8 +239,12 @@ void TfrmProperties::ReadSelection(const TDataTypeRec& DataType)
         ReadDate();
         ReadTime();
         break;
-    case TDataType::dtDate: ReadDate(); break;
-    case TDataType::dtTime: ReadTime(); break;
+    case TDataType::dtDate:
+        ReadDate();
+        break;
+    case TDataType::dtTime:
+        ReadTime();
+        break;
     case TDataType::dtFloat:
         chkFltNegative->SetChecked(DataType.Float.AllowNegative);
         chkFltZero->SetChecked(DataType.Float.AllowZero);
@@ -257,18 +271,24 @@ TDataTypeRec TfrmProperties::BuildSelection() const
 {
     TDataTypeRec Result;
     const int Index = grpData->ItemIndex();
-    Result.DataType = Index >= 0 && Index < static_cast<int>(TDataType::dtNone) ? static_cast<TDataType>(Index)
-                                                                                : TDataType::dtText;
-    auto BuildDate = [&] {
-        Result.Date = {cmbDateFormat->Text(), cmbDateSeparator->Text(), cmbDateLower->Text(), cmbDateUpper->Text()};
+    Result.DataType = Index >= 0 && Index < static_cast<int>(TDataType::dtNone)
+                          ? static_cast<TDataType>(Index)
+                          : TDataType::dtText;
+    auto BuildDate = [&]
+    {
+        Result.Date = {cmbDateFormat->Text(), cmbDateSeparator->Text(), cmbDateLower->Text(),
+                       cmbDateUpper->Text()};
     };
-    auto BuildTime = [&] {
-        Result.Time = {cmbTimeFormat->Text(), cmbTimeSeparator->Text(), cmbTimeLower->Text(), cmbTimeUpper->Text()};
+    auto BuildTime = [&]
+    {
+        Result.Time = {cmbTimeFormat->Text(), cmbTimeSeparator->Text(), cmbTimeLower->Text(),
+                       cmbTimeUpper->Text()};
     };
     switch (Result.DataType)
     {
     case TDataType::dtText:
-        Result.Text.CaseConversion = static_cast<TCaseConversion>(grpCase->ItemIndex() < 0 ? 0 : grpCase->ItemIndex());
+        Result.Text.CaseConversion =
+            static_cast<TCaseConversion>(grpCase->ItemIndex() < 0 ? 0 : grpCase->ItemIndex());
         Result.Text.MinLength = spnMinLength->Value();
         Result.Text.Mask = mskMask->Text();
         break;
@@ -276,16 +296,22 @@ TDataTypeRec TfrmProperties::BuildSelection() const
         BuildDate();
         BuildTime();
         break;
-    case TDataType::dtDate: BuildDate(); break;
-    case TDataType::dtTime: BuildTime(); break;
+    case TDataType::dtDate:
+        BuildDate();
+        break;
+    case TDataType::dtTime:
+        BuildTime();
+        break;
     case TDataType::dtFloat:
-        Result.Float = {chkFltNegative->Checked(), chkFltZero->Checked(), spnDecimals->Value(), edtFltLower->Text(),
-                        edtFltUpper->Text()};
+        Result.Float = {chkFltNegative->Checked(), chkFltZero->Checked(), spnDecimals->Value(),
+                        edtFltLower->Text(), edtFltUpper->Text()};
         break;
     case TDataType::dtInteger:
-        Result.Integer = {chkIntNegative->Checked(), chkIntZero->Checked(), edtIntLower->Text(), edtIntUpper->Text()};
+        Result.Integer = {chkIntNegative->Checked(), chkIntZero->Checked(), edtIntLower->Text(),
+                          edtIntUpper->Text()};
         break;
-    case TDataType::dtNone: break;
+    case TDataType::dtNone:
+        break;
     }
     return Result;
 }
@@ -302,11 +328,15 @@ void TfrmProperties::GroupBoxDisplay(int DataType)
     // The dialog border adds 29 to the stacked boxes.
     int Total = 0;
     for (int I = 0; I < ComponentCount(); ++I)
-        if (auto* Box = dynamic_cast<rtl::TCustomGroupBox*>(Components(I)); Box && Box->Visible()) Total += Box->Height();
+        if (auto* Box = dynamic_cast<rtl::TCustomGroupBox*>(Components(I)); Box && Box->Visible())
+            Total += Box->Height();
     SetHeight(Total + 29);
 }
 
-bool TfrmProperties::ValidText() { return true; }
+bool TfrmProperties::ValidText()
+{
+    return true;
+}
 
 bool TfrmProperties::ValidDate()
 {
@@ -340,8 +370,10 @@ bool TfrmProperties::ValidFlt()
     return ValidNumberBounds<double>(
         edtFltLower->Text(), edtFltUpper->Text(), chkFltNegative->Checked(), chkFltZero->Checked(),
         [](std::string_view S, double& Value) { return rtl::TryStrToFloat(S, Value); },
-        {"The lower boundary is not a valid float!", "The lower boundary is not allowed to be a negative float!",
-         "The upper boundary is not a valid float!", "The upper boundary is not allowed to be a negative float!"});
+        {"The lower boundary is not a valid float!",
+         "The lower boundary is not allowed to be a negative float!",
+         "The upper boundary is not a valid float!",
+         "The upper boundary is not allowed to be a negative float!"});
 }
 
 bool TfrmProperties::ValidInt()
@@ -349,11 +381,16 @@ bool TfrmProperties::ValidInt()
     return ValidNumberBounds<std::int32_t>(
         edtIntLower->Text(), edtIntUpper->Text(), chkIntNegative->Checked(), chkIntZero->Checked(),
         [](std::string_view S, std::int32_t& Value) { return rtl::TryStrToInt(S, Value); },
-        {"The lower boundary is not a valid integer!", "The lower boundary is not allowed to be a negative integer!",
-         "The upper boundary is not a valid integer!", "The upper boundary is not allowed to be a negative integer!"});
+        {"The lower boundary is not a valid integer!",
+         "The lower boundary is not allowed to be a negative integer!",
+         "The upper boundary is not a valid integer!",
+         "The upper boundary is not allowed to be a negative integer!"});
 }
 
-void TfrmProperties::grpDataClick(rtl::TObject* /*Sender*/) { GroupBoxDisplay(grpData->ItemIndex()); }
+void TfrmProperties::grpDataClick(rtl::TObject* /*Sender*/)
+{
+    GroupBoxDisplay(grpData->ItemIndex());
+}
 
 void TfrmProperties::FormCloseQuery(rtl::TObject* /*Sender*/, bool& CanClose)
 {
@@ -372,13 +409,26 @@ void TfrmProperties::FormCloseQuery(rtl::TObject* /*Sender*/, bool& CanClose)
     }
     switch (grpData->ItemIndex())
     {
-    case 0: CanClose = ValidText(); break;
-    case 1: CanClose = ValidDate() && ValidTime(); break; // the time is tested once the date passes
-    case 2: CanClose = ValidDate(); break;
-    case 3: CanClose = ValidTime(); break;
-    case 4: CanClose = ValidFlt(); break;
-    case 5: CanClose = ValidInt(); break;
-    default: break;
+    case 0:
+        CanClose = ValidText();
+        break;
+    case 1:
+        CanClose = ValidDate() && ValidTime();
+        break; // the time is tested once the date passes
+    case 2:
+        CanClose = ValidDate();
+        break;
+    case 3:
+        CanClose = ValidTime();
+        break;
+    case 4:
+        CanClose = ValidFlt();
+        break;
+    case 5:
+        CanClose = ValidInt();
+        break;
+    default:
+        break;
     }
 }
 

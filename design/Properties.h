@@ -31,7 +31,7 @@ inline constexpr const char* SemicolonMessage = "The settings may not contain \"
 class TfrmProperties : public rtl::TForm
 {
     RTL_CLASS(TfrmProperties)
-public:
+  public:
     // Loads the layout, then ReadSelection(DataType), then GroupBoxDisplay of the chosen item.
     // Layout is the embedded one but for tests of the binding; a control missing from it raises
     // EComponentError, a handler it names that the form lacks EReadError.
@@ -98,7 +98,7 @@ public:
     rtl::TLabel* Label13 = nullptr;
     rtl::TComboBox* cmbTimeUpper = nullptr;
 
-private:
+  private:
     void BindControls();
 };
 

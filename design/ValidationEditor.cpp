@@ -223,9 +223,10 @@ void TfrmValidationEditor::edtFieldNameChange(rtl::TObject*)
     if (Typed.find(';') != std::string::npos)
     {
         const int Caret = edtFieldName->SelStart();
-        const int Before = static_cast<int>(std::count(Typed.begin(), Typed.begin() + std::min<std::size_t>(
-                                                           static_cast<std::size_t>(std::max(Caret, 0)), Typed.size()),
-                                                       ';'));
+        const int Before = static_cast<int>(std::count(
+            Typed.begin(),
+            Typed.begin() + std::min<std::size_t>(static_cast<std::size_t>(std::max(Caret, 0)), Typed.size()),
+            ';'));
         std::string Kept = Typed;
         Kept.erase(std::remove(Kept.begin(), Kept.end(), ';'), Kept.end());
         edtFieldName->SetText(Kept); // changes the text again: this handler stores it

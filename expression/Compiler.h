@@ -20,7 +20,7 @@ class TCompiler : public rtl::TObject
 {
     RTL_CLASS(TCompiler)
 
-public:
+  public:
     TCompiler();
     ~TCompiler() override;
     TCompiler(const TCompiler&) = delete;
@@ -64,7 +64,7 @@ public:
     const rtl::TList<TToken>& Tokens() const { return FTokens; }
     const rtl::TList<TKeyword>& Keywords() const { return FKeywords; }
 
-private:
+  private:
     struct TStringHash
     {
         using is_transparent = void;

@@ -5,7 +5,10 @@ namespace korvane
 
 RTL_IMPLEMENT_ABSTRACT(TParser, rtl::TObject)
 
-TParser::TParser() : FTokens(std::make_unique<rtl::TStringList>()), FKeywords(std::make_unique<rtl::TStringList>()) {}
+TParser::TParser()
+    : FTokens(std::make_unique<rtl::TStringList>()), FKeywords(std::make_unique<rtl::TStringList>())
+{
+}
 
 TParser::~TParser() = default;
 
@@ -21,6 +24,8 @@ void TParser::SetKeywords(const rtl::TStringList& List)
     FKeywords->AddStrings(List);
 }
 
-void TParser::Parse(std::string_view /*Text*/) {}
+void TParser::Parse(std::string_view /*Text*/)
+{
+}
 
 } // namespace korvane

@@ -13,7 +13,7 @@ class TParser : public rtl::TObject
 {
     RTL_CLASS(TParser)
 
-public:
+  public:
     TParser();
     ~TParser() override;
     TParser(const TParser&) = delete;
@@ -27,7 +27,7 @@ public:
     const rtl::TStringList& Tokens() const { return *FTokens; }
     const rtl::TStringList& Keywords() const { return *FKeywords; }
 
-private:
+  private:
     std::unique_ptr<rtl::TStringList> FTokens;
     std::unique_ptr<rtl::TStringList> FKeywords;
 };

@@ -71,7 +71,7 @@ bool ReadWord(std::string_view Text, TWord& Word)
 // word of its match in place and unlinks the others, so a word's index keeps its text position.
 class TWordChain
 {
-public:
+  public:
     explicit TWordChain(std::vector<TWord> Words) : FWord(std::move(Words))
     {
         const int Count = static_cast<int>(FWord.size());
@@ -82,10 +82,12 @@ public:
         {
             FNext[I] = I + 1 < Count ? I + 1 : -1;
             FPrev[I] = I - 1;
-            FLength += static_cast<std::int64_t>(WordTexts[static_cast<int>(FWord[I])].size()) + (I > 0 ? 1 : 0);
+            FLength +=
+                static_cast<std::int64_t>(WordTexts[static_cast<int>(FWord[I])].size()) + (I > 0 ? 1 : 0);
         }
         FCount = Count;
-        for (int I = 0; I < Count; ++I) Register(I);
+        for (int I = 0; I < Count; ++I)
+            Register(I);
     }
 
     // One pass: rule by rule, the places where that rule may match, in text order.
@@ -122,7 +124,7 @@ public:
         return Result;
     }
 
-private:
+  private:
     bool Matches(const TRule& Rule, int Place) const
     {
         for (int K = 0; K < Rule.Length; ++K)
@@ -138,7 +140,8 @@ private:
         for (int K = 0; K < Rule.Length; ++K)
         {
             const int Removed = K == 0 ? Place : FNext[Place];
-            FLength -= static_cast<std::int64_t>(WordTexts[static_cast<int>(FWord[Removed])].size()) + (K > 0 ? 1 : 0);
+            FLength -= static_cast<std::int64_t>(WordTexts[static_cast<int>(FWord[Removed])].size()) +
+                       (K > 0 ? 1 : 0);
             if (K == 0) continue;
             FAlive[Removed] = false;
             FNext[Place] = FNext[Removed];
@@ -148,7 +151,8 @@ private:
         FWord[Place] = Rule.Result;
         FLength += 1;
         // Every new match contains the new digit, so it starts at most two words before it.
-        for (int K = 0, At = Place; K < 3 && At >= 0; ++K, At = FPrev[At]) Register(At);
+        for (int K = 0, At = Place; K < 3 && At >= 0; ++K, At = FPrev[At])
+            Register(At);
     }
 
     void Register(int Place)
@@ -172,7 +176,8 @@ std::string RewritePass(std::string_view Text)
 {
     std::string Result = rtl::Trim(Text);
     for (const TRule& Rule : Rules)
-        Result = rtl::StringReplace(Result, Rule.Pattern, Rule.Replacement, rtl::rfReplaceAll | rtl::rfIgnoreCase);
+        Result =
+            rtl::StringReplace(Result, Rule.Pattern, Rule.Replacement, rtl::rfReplaceAll | rtl::rfIgnoreCase);
     return Result;
 }
 

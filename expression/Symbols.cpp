@@ -11,10 +11,10 @@ bool OperatorSymbol(std::string_view Word, TSymbol& Symbol)
         TSymbol Symbol;
     };
     static constexpr TOperator Operators[] = {
-        {"AND", TSymbol::AndT},         {"XOR", TSymbol::XOrT},           {"OR", TSymbol::OrT},
-        {"NOT", TSymbol::NotT},         {"=", TSymbol::EqualsT},          {"<", TSymbol::LessThanT},
-        {">", TSymbol::GreaterThanT},   {"<=", TSymbol::EqualLessThanT},  {">=", TSymbol::EqualGreaterThanT},
-        {")", TSymbol::RightParenT},    {"(", TSymbol::LeftParenT},
+        {"AND", TSymbol::AndT},       {"XOR", TSymbol::XOrT},          {"OR", TSymbol::OrT},
+        {"NOT", TSymbol::NotT},       {"=", TSymbol::EqualsT},         {"<", TSymbol::LessThanT},
+        {">", TSymbol::GreaterThanT}, {"<=", TSymbol::EqualLessThanT}, {">=", TSymbol::EqualGreaterThanT},
+        {")", TSymbol::RightParenT},  {"(", TSymbol::LeftParenT},
     };
     for (const TOperator& Operator : Operators)
         if (Word == Operator.Text)
@@ -36,8 +36,10 @@ bool IsInfix(TSymbol Symbol)
     case TSymbol::EqualLessThanT:
     case TSymbol::GreaterThanT:
     case TSymbol::EqualGreaterThanT:
-    case TSymbol::EqualsT: return true;
-    default: return false;
+    case TSymbol::EqualsT:
+        return true;
+    default:
+        return false;
     }
 }
 

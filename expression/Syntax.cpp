@@ -25,7 +25,8 @@ struct TReader
 
     void SkipBlanks()
     {
-        while (Pos < End && IsBlank(Text[Pos])) ++Pos;
+        while (Pos < End && IsBlank(Text[Pos]))
+            ++Pos;
     }
     std::string_view Next()
     {
@@ -52,9 +53,11 @@ void TCompiler::Parser(std::string& Text)
 {
     TReader Reader{Text};
     Reader.End = Text.size();
-    while (Reader.End > 0 && IsBlank(Text[Reader.End - 1])) --Reader.End;
+    while (Reader.End > 0 && IsBlank(Text[Reader.End - 1]))
+        --Reader.End;
 
-    auto ErrorAt = [this](std::string_view Word) { Error(rtl::Format("An error has occurred at %s!", {Word})); };
+    auto ErrorAt = [this](std::string_view Word)
+    { Error(rtl::Format("An error has occurred at %s!", {Word})); };
 
     enum class TStep
     {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "package/Package.h"
-#include "platform/controls/Backend.h"
-#include "platform/runtime/DateUtils.h"
-#include "platform/controls/Forms.h"
 #include "platform/components/Streaming.h"
+#include "platform/controls/Backend.h"
+#include "platform/controls/Forms.h"
+#include "platform/runtime/DateUtils.h"
 #include "validation/Korvane.h"
 
 namespace

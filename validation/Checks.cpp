@@ -36,10 +36,18 @@ struct TClockPart
     const char* Special; // the bound that stands for the current moment
 };
 
-const TClockPart DatePart{&rtl::TFormatSettings::ShortDateFormat, &rtl::TFormatSettings::DateSeparator,
-                          rtl::StrToDate, rtl::Date, rtl::DateToStr, BoundToday};
-const TClockPart TimePart{&rtl::TFormatSettings::ShortTimeFormat, &rtl::TFormatSettings::TimeSeparator,
-                          rtl::StrToTime, rtl::Time, rtl::TimeToStr, BoundNow};
+const TClockPart DatePart{&rtl::TFormatSettings::ShortDateFormat,
+                          &rtl::TFormatSettings::DateSeparator,
+                          rtl::StrToDate,
+                          rtl::Date,
+                          rtl::DateToStr,
+                          BoundToday};
+const TClockPart TimePart{&rtl::TFormatSettings::ShortTimeFormat,
+                          &rtl::TFormatSettings::TimeSeparator,
+                          rtl::StrToTime,
+                          rtl::Time,
+                          rtl::TimeToStr,
+                          BoundNow};
 
 // Installs a rule's format and separator; returns the separator that was in force before, which the
 // shown format needs. The caller's TFormatSettingsGuard puts everything back.
@@ -57,16 +65,18 @@ char Install(const TClockPart& Part, const std::string& Format, const std::strin
 std::string ShownFormat(const TClockPart& Part, char SavedSeparator)
 {
     const rtl::TFormatSettings& FS = rtl::FormatSettings();
-    return rtl::StringReplace(FS.*Part.Format, std::string(1, SavedSeparator), std::string(1, FS.*Part.Separator),
-                              rtl::rfReplaceAll);
+    return rtl::StringReplace(FS.*Part.Format, std::string(1, SavedSeparator),
+                              std::string(1, FS.*Part.Separator), rtl::rfReplaceAll);
 }
 
 // Tests Value against the bounds read under the settings in force. Equal values pass; an unreadable
 // bound raises EConvertError, which the caller reports as an unreadable value.
-void TestBounds(const TClockPart& Part, rtl::TDateTime Value, const std::string& Lower, const std::string& Upper,
-                const std::string& Shown, const std::string& FieldName, std::string& Message)
+void TestBounds(const TClockPart& Part, rtl::TDateTime Value, const std::string& Lower,
+                const std::string& Upper, const std::string& Shown, const std::string& FieldName,
+                std::string& Message)
 {
-    auto Limit = [&](const std::string& Bound, std::string& BoundText) {
+    auto Limit = [&](const std::string& Bound, std::string& BoundText)
+    {
         if (Bound != Part.Special)
         {
             BoundText = Bound;
@@ -178,9 +188,9 @@ TEditCheck CheckDateTime(const std::string& Text, const TValidComp& Rule)
     }
     catch (const rtl::EConvertError&)
     {
-        Result.Message = rtl::Format(DateTimeMessage, {Shown, Rule.FieldName,
-                                                       ShownFormat(DatePart, SavedDate) + " " +
-                                                           ShownFormat(TimePart, SavedTime)});
+        Result.Message = rtl::Format(
+            DateTimeMessage, {Shown, Rule.FieldName,
+                              ShownFormat(DatePart, SavedDate) + " " + ShownFormat(TimePart, SavedTime)});
     }
     return Result;
 }

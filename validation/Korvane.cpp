@@ -2,11 +2,11 @@
 
 #include <unordered_set>
 
+#include "platform/components/Properties.h"
+#include "platform/components/Streaming.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
-#include "platform/components/Properties.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/components/Streaming.h"
 #include "validation/RuleText.h"
 
 namespace korvane
@@ -23,7 +23,8 @@ const rtl::TPropertyTable& TKorvane::Published()
             .String("Version", &TKorvane::Version, &TKorvane::SetVersion)
             .String("Expression", &TKorvane::Expression, &TKorvane::SetExpression)
             .Boolean("ValidateVisible", &TKorvane::ValidateVisible, &TKorvane::SetValidateVisible)
-            .Enum("ExpressionSeverity", &TKorvane::ExpressionSeverity, &TKorvane::SetExprSeverity, SeverityNames)
+            .Enum("ExpressionSeverity", &TKorvane::ExpressionSeverity, &TKorvane::SetExprSeverity,
+                  SeverityNames)
             .String("ExpressionMessage", &TKorvane::ExpressionMessage, &TKorvane::SetExpressionMessage)
             .Event("BeforeValidate", &TKorvane::FBeforeValidate)
             .Event("AfterValidate", &TKorvane::FAfterValidate);
@@ -31,7 +32,8 @@ const rtl::TPropertyTable& TKorvane::Published()
 }
 
 TKorvane::TKorvane(rtl::TComponent* Owner)
-    : rtl::TComponent(Owner), FValidationList(std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems)),
+    : rtl::TComponent(Owner),
+      FValidationList(std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems)),
       FErrorList(std::make_unique<TErrorList>(rtl::TListOwnership::loOwnsItems))
 {
 }
@@ -39,7 +41,9 @@ TKorvane::TKorvane(rtl::TComponent* Owner)
 // The owning lists dispose of every rule and entry, in list order.
 TKorvane::~TKorvane() = default;
 
-void TKorvane::SetVersion(const std::string& /*Value*/) {}
+void TKorvane::SetVersion(const std::string& /*Value*/)
+{
+}
 
 void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
 {
@@ -54,7 +58,8 @@ void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
     {
         // A referring list cannot be made to own its rules; an owning one takes them over.
         auto Owning = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
-        for (TValidComp* Rule : *List) Owning->Add(Rule);
+        for (TValidComp* Rule : *List)
+            Owning->Add(Rule);
         List = std::move(Owning);
     }
     // An owning list is taken as it is, so that Components is the very object the caller handed over.
@@ -103,7 +108,8 @@ void TKorvane::DefineProperties(rtl::TFiler& Filer)
 void TKorvane::WriteData(rtl::TWriter& Writer)
 {
     Writer.WriteListBegin();
-    for (const TValidComp* Rule : *FValidationList) Writer.WriteString(WriteCompData(*Rule));
+    for (const TValidComp* Rule : *FValidationList)
+        Writer.WriteString(WriteCompData(*Rule));
     Writer.WriteListEnd();
 }
 
@@ -113,7 +119,8 @@ void TKorvane::ReadData(rtl::TReader& Reader)
     // the lines before it stay in the list.
     FValidationList->Clear();
     Reader.ReadListBegin();
-    while (!Reader.EndOfList()) FValidationList->Add(ReadCompData(Reader.ReadString()).release());
+    while (!Reader.EndOfList())
+        FValidationList->Add(ReadCompData(Reader.ReadString()).release());
     Reader.ReadListEnd();
 }
 

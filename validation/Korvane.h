@@ -27,7 +27,7 @@ using TErrorList = rtl::TList<TErrorComp>;
 class TKorvane : public rtl::TComponent
 {
     RTL_CLASS(TKorvane)
-public:
+  public:
     explicit TKorvane(rtl::TComponent* Owner);
     ~TKorvane() override;
     static const rtl::TPropertyTable& Published();
@@ -71,7 +71,7 @@ public:
     void WriteData(rtl::TWriter& Writer);
     void ReadData(rtl::TReader& Reader);
 
-private:
+  private:
     std::string FExpression;
     std::string FExpressionMessage;
     bool FValidateVisible = true;

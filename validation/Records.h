@@ -37,8 +37,8 @@ enum class TCaseConversion : std::uint8_t
 
 // Identifier names by ordinal, written once for the form reader and writer, messages and tools.
 inline constexpr const char* SeverityNames[] = {"svNone", "svWarning", "svError"};
-inline constexpr const char* DataTypeNames[] = {"dtText", "dtDateTime", "dtDate", "dtTime",
-                                                "dtFloat", "dtInteger", "dtNone"};
+inline constexpr const char* DataTypeNames[] = {"dtText",  "dtDateTime", "dtDate", "dtTime",
+                                                "dtFloat", "dtInteger",  "dtNone"};
 inline constexpr const char* CaseConversionNames[] = {"ccNone", "ccUpper", "ccLower", "ccNice"};
 
 // The highest ordinal of each enumeration; the rule reader refuses anything above.

@@ -14,7 +14,7 @@ namespace
 // Appends the fields of one line, refusing texts that would split on reading.
 class TLineWriter
 {
-public:
+  public:
     explicit TLineWriter(const TValidComp& Rule) : FRule(Rule) {}
 
     void Text(const std::string& Value, const char* Field)
@@ -28,7 +28,7 @@ public:
     void Boolean(bool Value) { Append(Value ? "1" : "0"); }
     std::string Line() { return std::move(FLine); }
 
-private:
+  private:
     void Append(std::string_view Value)
     {
         FLine += Value;
@@ -42,7 +42,7 @@ private:
 // so a line that ends early reads empty texts and fails at its first missing number.
 class TLineReader
 {
-public:
+  public:
     explicit TLineReader(std::string_view Line) : FRest(Line) {}
 
     std::string Text()
@@ -68,7 +68,7 @@ public:
         return static_cast<E>(N);
     }
 
-private:
+  private:
     std::string_view FRest;
 };
 
@@ -83,13 +83,15 @@ std::string WriteCompData(const TValidComp& Rule)
     W.Text(Rule.FieldName, "FieldName");
     W.Number(static_cast<int>(Rule.Severity));
     W.Number(static_cast<int>(D.DataType));
-    auto DateGroup = [&] {
+    auto DateGroup = [&]
+    {
         W.Text(D.Date.Format, "Date.Format");
         W.Text(D.Date.Separator, "Date.Separator");
         W.Text(D.Date.Lower, "Date.Lower");
         W.Text(D.Date.Upper, "Date.Upper");
     };
-    auto TimeGroup = [&] {
+    auto TimeGroup = [&]
+    {
         W.Text(D.Time.Format, "Time.Format");
         W.Text(D.Time.Separator, "Time.Separator");
         W.Text(D.Time.Lower, "Time.Lower");
@@ -142,13 +144,15 @@ std::unique_ptr<TValidComp> ReadCompData(const std::string& Line)
     Rule->FieldName = R.Text();
     Rule->Severity = R.Ordinal<TSeverity>("Severity", MaxSeverity);
     D.DataType = R.Ordinal<TDataType>("DataType", MaxDataType);
-    auto DateGroup = [&] {
+    auto DateGroup = [&]
+    {
         D.Date.Format = R.Text();
         D.Date.Separator = R.Text();
         D.Date.Lower = R.Text();
         D.Date.Upper = R.Text();
     };
-    auto TimeGroup = [&] {
+    auto TimeGroup = [&]
+    {
         D.Time.Format = R.Text();
         D.Time.Separator = R.Text();
         D.Time.Lower = R.Text();

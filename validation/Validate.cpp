@@ -23,7 +23,8 @@ std::unordered_map<std::string_view, std::vector<TValidComp*>> RulesByName(const
 {
     std::unordered_map<std::string_view, std::vector<TValidComp*>> Map;
     Map.reserve(static_cast<std::size_t>(List.Count()));
-    for (TValidComp* Rule : List) Map[Rule->Name].push_back(Rule);
+    for (TValidComp* Rule : List)
+        Map[Rule->Name].push_back(Rule);
     return Map;
 }
 

@@ -4,11 +4,15 @@
 namespace korvane::tool
 {
 
-void SetArguments(int, char**) {}
+void SetArguments(int, char**)
+{
+}
 bool InstallGuiBackend()
 {
     return false;
 }
-void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)>) {}
+void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)>)
+{
+}
 
 } // namespace korvane::tool

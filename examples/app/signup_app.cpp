@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "package/Package.h"
+#include "platform/components/Streaming.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/components/Streaming.h"
 #include "validation/Korvane.h"
 
 int main()
@@ -17,15 +17,15 @@ int main()
     // The form's own class (TfrmSignup) is the application's; here it is read as a plain form, and
     // its handler names are kept unbound.
     rtl::TReadOptions Options;
-    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo* { return &rtl::TForm::StaticClass(); };
+    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TForm::StaticClass(); };
     Options.OnUnknownMethod = [](const std::string&) { return true; };
     std::unique_ptr<rtl::TComponent> Form = rtl::LoadFormFile(KORVANE_EXAMPLES "/signup.dfm", Options);
     auto& Validator = dynamic_cast<korvane::TKorvane&>(*Form->FindComponent("Korvane1"));
 
     // What the user typed and chose.
-    auto Type = [&](const char* Name, const char* Text) {
-        dynamic_cast<rtl::TCustomEdit&>(*Form->FindComponent(Name)).SetText(Text);
-    };
+    auto Type = [&](const char* Name, const char* Text)
+    { dynamic_cast<rtl::TCustomEdit&>(*Form->FindComponent(Name)).SetText(Text); };
     Type("edtName", "ada lovelace");
     Type("edtBirth", "10/12/1985");
     Type("edtStart", "24/12/2099 9:30");
@@ -45,7 +45,8 @@ int main()
     const bool Passed = Validator.Validate(korvane::TSeverity::svError);
     // The run normalised what it checked.
     for (const char* Name : {"edtName", "edtStart", "edtAlarm", "edtBudget"})
-        std::cout << Name << " = '" << dynamic_cast<rtl::TCustomEdit&>(*Form->FindComponent(Name)).Text() << "'\n";
+        std::cout << Name << " = '" << dynamic_cast<rtl::TCustomEdit&>(*Form->FindComponent(Name)).Text()
+                  << "'\n";
     std::cout << (Passed ? "passed" : "failed") << "\n";
     return Passed ? 0 : 1;
 }

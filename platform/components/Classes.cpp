@@ -45,11 +45,10 @@ const TPropertyTable& TPersistent::Published()
 const TPropertyTable& TComponent::Published()
 {
     // The name heads the object in a form file, so it is never written as a property.
-    static const TPropertyTable Table =
-        TPropertyTable::Derive(TPersistent::Published())
-            .String("Name", &TComponent::Name, &TComponent::SetName)
-            .StoredIf("Name", [](const TPersistent&) { return false; })
-            .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0);
+    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
+                                            .String("Name", &TComponent::Name, &TComponent::SetName)
+                                            .StoredIf("Name", [](const TPersistent&) { return false; })
+                                            .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0);
     return Table;
 }
 
@@ -70,7 +69,8 @@ void RegisterClass(const TClassInfo& Class)
 
 void RegisterClasses(std::initializer_list<const TClassInfo*> Classes)
 {
-    for (const TClassInfo* Class : Classes) RegisterClass(*Class);
+    for (const TClassInfo* Class : Classes)
+        RegisterClass(*Class);
 }
 
 void UnRegisterClass(const TClassInfo& Class)
@@ -101,7 +101,9 @@ TComponent* CreateComponent(std::string_view ClassName, TComponent* Owner)
 
 // ---- persistent objects ----
 
-void TPersistent::DefineProperties(TFiler& /*Filer*/) {}
+void TPersistent::DefineProperties(TFiler& /*Filer*/)
+{
+}
 
 // ---- components ----
 
@@ -174,8 +176,7 @@ void TComponent::SetName(const std::string& NewName)
     if (FOwner && !NewName.empty())
     {
         TComponent* Other = FOwner->FindComponent(NewName);
-        if (Other && Other != this)
-            throw EComponentError("A component named " + NewName + " already exists");
+        if (Other && Other != this) throw EComponentError("A component named " + NewName + " already exists");
     }
     if (FOwner)
     {
@@ -230,18 +231,23 @@ void TComponent::FreeNotification(TComponent* Component)
 
 void TComponent::RemoveFreeNotification(TComponent* Component)
 {
-    auto Drop = [](std::vector<TComponent*>& List, TComponent* C) {
-        List.erase(std::remove(List.begin(), List.end(), C), List.end());
-    };
+    auto Drop = [](std::vector<TComponent*>& List, TComponent* C)
+    { List.erase(std::remove(List.begin(), List.end(), C), List.end()); };
     Drop(FFreeNotifies, Component);
     if (Component) Drop(Component->FFreeNotifies, this);
 }
 
-void TComponent::Notification(TComponent* /*Component*/, TOperation /*Operation*/) {}
+void TComponent::Notification(TComponent* /*Component*/, TOperation /*Operation*/)
+{
+}
 
-void TComponent::GetChildren(const std::function<void(TComponent*)>& /*Proc*/, TComponent* /*Root*/) {}
+void TComponent::GetChildren(const std::function<void(TComponent*)>& /*Proc*/, TComponent* /*Root*/)
+{
+}
 
-void TComponent::SetParentComponent(TComponent* /*Parent*/) {}
+void TComponent::SetParentComponent(TComponent* /*Parent*/)
+{
+}
 
 void TComponent::DefineProperties(TFiler& Filer)
 {
@@ -280,7 +286,8 @@ int EnumOrdinal(TEnumNames Names, std::string_view Name)
 
 std::string EnumName(TEnumNames Names, std::int64_t Ordinal)
 {
-    if (Ordinal >= 0 && static_cast<std::size_t>(Ordinal) < Names.size()) return Names[static_cast<std::size_t>(Ordinal)];
+    if (Ordinal >= 0 && static_cast<std::size_t>(Ordinal) < Names.size())
+        return Names[static_cast<std::size_t>(Ordinal)];
     return std::to_string(Ordinal);
 }
 
@@ -289,16 +296,23 @@ bool TPropInfo::IsStored(const TPersistent& Instance) const
     if (StoredFn && !StoredFn(Instance)) return false;
     switch (Kind)
     {
-    case TPropKind::pkString: return !GetString(Instance).empty();
+    case TPropKind::pkString:
+        return !GetString(Instance).empty();
     case TPropKind::pkInteger:
     case TPropKind::pkBoolean:
     case TPropKind::pkEnum:
-    case TPropKind::pkSet: return !Default || GetOrdinal(Instance) != *Default;
-    case TPropKind::pkFloat: return GetFloat(Instance) != 0.0;
-    case TPropKind::pkStrings: return GetStrings(const_cast<TPersistent&>(Instance)).Count() > 0;
-    case TPropKind::pkComponent: return GetComponent(Instance) != nullptr;
-    case TPropKind::pkObject: return true; // its own properties decide
-    case TPropKind::pkEvent: return EventAssigned(Instance) && !GetMethodName(Instance).empty();
+    case TPropKind::pkSet:
+        return !Default || GetOrdinal(Instance) != *Default;
+    case TPropKind::pkFloat:
+        return GetFloat(Instance) != 0.0;
+    case TPropKind::pkStrings:
+        return GetStrings(const_cast<TPersistent&>(Instance)).Count() > 0;
+    case TPropKind::pkComponent:
+        return GetComponent(Instance) != nullptr;
+    case TPropKind::pkObject:
+        return true; // its own properties decide
+    case TPropKind::pkEvent:
+        return EventAssigned(Instance) && !GetMethodName(Instance).empty();
     }
     return true;
 }
@@ -315,7 +329,8 @@ TPropertyTable& TPropertyTable::Add(TPropInfo Info)
     return *this;
 }
 
-TPropertyTable& TPropertyTable::StoredIf(std::string_view Name, std::function<bool(const TPersistent&)> Stored)
+TPropertyTable& TPropertyTable::StoredIf(std::string_view Name,
+                                         std::function<bool(const TPersistent&)> Stored)
 {
     for (auto& P : FProps)
         if (SameText(P.Name, Name)) P.StoredFn = std::move(Stored);

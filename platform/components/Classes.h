@@ -40,7 +40,7 @@ struct TClassInfo
 
 class TObject
 {
-public:
+  public:
     virtual ~TObject() = default;
     static const TClassInfo& StaticClass();
     virtual const TClassInfo& ClassType() const { return StaticClass(); }
@@ -49,11 +49,14 @@ public:
 };
 
 #define RTL_CLASS(ClassT)                                                                                    \
-public:                                                                                                      \
+  public:                                                                                                    \
     static const ::rtl::TClassInfo& StaticClass();                                                           \
-    const ::rtl::TClassInfo& ClassType() const override { return StaticClass(); }                            \
+    const ::rtl::TClassInfo& ClassType() const override                                                      \
+    {                                                                                                        \
+        return StaticClass();                                                                                \
+    }                                                                                                        \
                                                                                                              \
-private:
+  private:
 
 // In the source file. COMPONENT: the reader can create it; ABSTRACT: it cannot.
 // _PUBLISHED: the class defines its own Published() table.
@@ -63,8 +66,10 @@ private:
         static const ::rtl::TClassInfo Info{#ClassT, &ParentT::StaticClass(), CreateFn, PublishedFn};        \
         return Info;                                                                                         \
     }
-#define RTL_CREATE_FN(ClassT) [](::rtl::TComponent* Owner) -> ::rtl::TComponent* { return new ClassT(Owner); }
-#define RTL_IMPLEMENT_COMPONENT(ClassT, ParentT) RTL_IMPLEMENT_CLASS_INFO(ClassT, ParentT, RTL_CREATE_FN(ClassT), nullptr)
+#define RTL_CREATE_FN(ClassT)                                                                                \
+    [](::rtl::TComponent* Owner) -> ::rtl::TComponent* { return new ClassT(Owner); }
+#define RTL_IMPLEMENT_COMPONENT(ClassT, ParentT)                                                             \
+    RTL_IMPLEMENT_CLASS_INFO(ClassT, ParentT, RTL_CREATE_FN(ClassT), nullptr)
 #define RTL_IMPLEMENT_COMPONENT_PUBLISHED(ClassT, ParentT)                                                   \
     RTL_IMPLEMENT_CLASS_INFO(ClassT, ParentT, RTL_CREATE_FN(ClassT), &ClassT::Published)
 #define RTL_IMPLEMENT_ABSTRACT(ClassT, ParentT) RTL_IMPLEMENT_CLASS_INFO(ClassT, ParentT, nullptr, nullptr)
@@ -75,7 +80,7 @@ private:
 void RegisterClass(const TClassInfo& Class);
 void RegisterClasses(std::initializer_list<const TClassInfo*> Classes);
 void UnRegisterClass(const TClassInfo& Class);
-const TClassInfo* GetClass(std::string_view Name); // null when not registered
+const TClassInfo* GetClass(std::string_view Name);  // null when not registered
 const TClassInfo& FindClass(std::string_view Name); // EClassNotFound "Class TFoo not found"
 // Creates a registered class by name; EClassNotFound for unknown or non-creatable classes.
 TComponent* CreateComponent(std::string_view ClassName, TComponent* Owner);
@@ -84,7 +89,7 @@ TComponent* CreateComponent(std::string_view ClassName, TComponent* Owner);
 // handlers assigned in code). Calling an unassigned event does nothing.
 template <class... Args> class TEvent
 {
-public:
+  public:
     using TFunction = std::function<void(Args...)>;
     TEvent() = default;
     TEvent(std::nullptr_t) {}
@@ -93,7 +98,10 @@ public:
     TEvent(F Fn) : FFunction(std::move(Fn))
     {
     }
-    TEvent(TFunction Fn, std::string MethodName) : FFunction(std::move(Fn)), FMethodName(std::move(MethodName)) {}
+    TEvent(TFunction Fn, std::string MethodName)
+        : FFunction(std::move(Fn)), FMethodName(std::move(MethodName))
+    {
+    }
 
     // Assigned when it has a handler, or a method name the reader could not bind (kept for writing back).
     bool Assigned() const { return static_cast<bool>(FFunction) || !FMethodName.empty(); }
@@ -104,7 +112,7 @@ public:
     }
     const std::string& MethodName() const { return FMethodName; }
 
-private:
+  private:
     TFunction FFunction;
     std::string FMethodName;
 };
@@ -115,7 +123,7 @@ using TNotifyEvent = TEvent<TObject*>;
 class TPersistent : public TObject
 {
     RTL_CLASS(TPersistent)
-public:
+  public:
     static const TPropertyTable& Published();
     // Extra, custom-streamed properties (e.g. design positions, rule lines), after the published ones.
     virtual void DefineProperties(TFiler& Filer);
@@ -140,7 +148,7 @@ constexpr TComponentState csDestroying = 1 << 3;
 class TComponent : public TPersistent
 {
     RTL_CLASS(TComponent)
-public:
+  public:
     explicit TComponent(TComponent* Owner);
     ~TComponent() override;
     static const TPropertyTable& Published(); // Name (never stored as a property), Tag
@@ -196,23 +204,25 @@ public:
     void DefineProperties(TFiler& Filer) override;
 
     // Handler methods a root (form, data module) offers to the form reader by name.
-    template <class C, class... Args> void RegisterMethod(const std::string& MethodName, void (C::*Method)(Args...))
+    template <class C, class... Args>
+    void RegisterMethod(const std::string& MethodName, void (C::*Method)(Args...))
     {
         C* Self = static_cast<C*>(this);
-        MethodTable()[MethodName] =
-            std::function<void(Args...)>([Self, Method](Args... A) { (Self->*Method)(std::forward<Args>(A)...); });
+        MethodTable()[MethodName] = std::function<void(Args...)>(
+            [Self, Method](Args... A) { (Self->*Method)(std::forward<Args>(A)...); });
     }
     // The registered method as a std::function<void(Args...)> in an any, or null.
     const std::any* FindMethod(const std::string& MethodName) const;
 
-private:
+  private:
     std::map<std::string, std::any>& MethodTable();
 
     TComponent* FOwner = nullptr;
     std::string FName;
-    std::vector<TComponent*> FComponents;     // owned
-    std::unordered_map<std::string, TComponent*> FNameIndex; // upper-cased names of FComponents: forms are large
-    std::vector<TComponent*> FFreeNotifies;   // not owned; each also lists this one
+    std::vector<TComponent*> FComponents; // owned
+    std::unordered_map<std::string, TComponent*>
+        FNameIndex;                         // upper-cased names of FComponents: forms are large
+    std::vector<TComponent*> FFreeNotifies; // not owned; each also lists this one
     std::unique_ptr<std::map<std::string, std::any>> FMethods;
     TComponentState FComponentState = 0;
     int FTag = 0;
@@ -228,7 +238,7 @@ class TReader;
 class TWriter;
 class TFiler
 {
-public:
+  public:
     virtual ~TFiler() = default;
     virtual void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
                                 const std::function<void(TWriter&)>& WriteData, bool HasData) = 0;

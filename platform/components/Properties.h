@@ -48,7 +48,8 @@ enum class TPropKind : std::uint8_t
 
 using TEnumNames = std::span<const char* const>;
 
-// The ordinal of Name in Names (exact, as identifiers are compared by the reader: ignoring ASCII case), or -1.
+// The ordinal of Name in Names (exact, as identifiers are compared by the reader: ignoring ASCII case), or
+// -1.
 int EnumOrdinal(TEnumNames Names, std::string_view Name);
 // The name of an ordinal, or its decimal digits when out of range.
 std::string EnumName(TEnumNames Names, std::int64_t Ordinal);
@@ -57,8 +58,8 @@ struct TPropInfo
 {
     std::string Name;
     TPropKind Kind = TPropKind::pkString;
-    TEnumNames EnumNames;                // enumerations: by ordinal; sets: element names by bit
-    std::optional<std::int64_t> Default; // ordinal kinds (integer, boolean, enum, set bitmask)
+    TEnumNames EnumNames;                             // enumerations: by ordinal; sets: element names by bit
+    std::optional<std::int64_t> Default;              // ordinal kinds (integer, boolean, enum, set bitmask)
     std::function<bool(const TPersistent&)> StoredFn; // extra condition; null: the classic rule alone
 
     std::function<std::string(const TPersistent&)> GetString;
@@ -116,7 +117,7 @@ template <class... Args> struct TEventArgs<TEvent<Args...>>
 
 class TPropertyTable
 {
-public:
+  public:
     TPropertyTable() = default;
     static TPropertyTable Derive(const TPropertyTable& Parent) { return Parent; }
 
@@ -135,8 +136,10 @@ public:
         using C = detail::TOwnerOf<G>;
         TPropInfo P = Make(Name, TPropKind::pkInteger);
         P.Default = Default;
-        P.GetOrdinal = [Get](const TPersistent& I) { return static_cast<std::int64_t>(detail::Read<C>(I, Get)); };
-        P.SetOrdinal = [Set](TPersistent& I, std::int64_t V) { detail::Write<C>(I, Set, static_cast<int>(V)); };
+        P.GetOrdinal = [Get](const TPersistent& I)
+        { return static_cast<std::int64_t>(detail::Read<C>(I, Get)); };
+        P.SetOrdinal = [Set](TPersistent& I, std::int64_t V)
+        { detail::Write<C>(I, Set, static_cast<int>(V)); };
         return Add(std::move(P));
     }
 
@@ -162,28 +165,32 @@ public:
 
     // An enumeration written by identifier; E is the enum type the accessors use.
     template <class G, class S>
-    TPropertyTable& Enum(const char* Name, G Get, S Set, TEnumNames Names, std::optional<std::int64_t> Default = {})
+    TPropertyTable& Enum(const char* Name, G Get, S Set, TEnumNames Names,
+                         std::optional<std::int64_t> Default = {})
     {
         using C = detail::TOwnerOf<G>;
         using E = std::decay_t<decltype(detail::Read<C>(std::declval<const TPersistent&>(), Get))>;
         TPropInfo P = Make(Name, TPropKind::pkEnum);
         P.EnumNames = Names;
         P.Default = Default;
-        P.GetOrdinal = [Get](const TPersistent& I) { return static_cast<std::int64_t>(detail::Read<C>(I, Get)); };
+        P.GetOrdinal = [Get](const TPersistent& I)
+        { return static_cast<std::int64_t>(detail::Read<C>(I, Get)); };
         P.SetOrdinal = [Set](TPersistent& I, std::int64_t V) { detail::Write<C>(I, Set, static_cast<E>(V)); };
         return Add(std::move(P));
     }
 
     // A set as a bitmask over Names (bit i = element i), written as [a, b].
     template <class G, class S>
-    TPropertyTable& Set(const char* Name, G Get, S Set, TEnumNames Names, std::optional<std::int64_t> Default = {})
+    TPropertyTable& Set(const char* Name, G Get, S Set, TEnumNames Names,
+                        std::optional<std::int64_t> Default = {})
     {
         using C = detail::TOwnerOf<G>;
         using M = std::decay_t<decltype(detail::Read<C>(std::declval<const TPersistent&>(), Get))>;
         TPropInfo P = Make(Name, TPropKind::pkSet);
         P.EnumNames = Names;
         P.Default = Default;
-        P.GetOrdinal = [Get](const TPersistent& I) { return static_cast<std::int64_t>(detail::Read<C>(I, Get)); };
+        P.GetOrdinal = [Get](const TPersistent& I)
+        { return static_cast<std::int64_t>(detail::Read<C>(I, Get)); };
         P.SetOrdinal = [Set](TPersistent& I, std::int64_t V) { detail::Write<C>(I, Set, static_cast<M>(V)); };
         return Add(std::move(P));
     }
@@ -201,10 +208,12 @@ public:
     template <class G, class S> TPropertyTable& Component(const char* Name, G Get, S Set)
     {
         using C = detail::TOwnerOf<G>;
-        using T = std::remove_pointer_t<std::decay_t<decltype(detail::Read<C>(std::declval<const TPersistent&>(), Get))>>;
+        using T = std::remove_pointer_t<
+            std::decay_t<decltype(detail::Read<C>(std::declval<const TPersistent&>(), Get))>>;
         TPropInfo P = Make(Name, TPropKind::pkComponent);
         P.GetComponent = [Get](const TPersistent& I) -> TComponent* { return detail::Read<C>(I, Get); };
-        P.SetComponent = [Set](TPersistent& I, TComponent* V) {
+        P.SetComponent = [Set](TPersistent& I, TComponent* V)
+        {
             T* Typed = dynamic_cast<T*>(V);
             if (V && !Typed) return false;
             detail::Write<C>(I, Set, Typed);
@@ -229,11 +238,12 @@ public:
         using TEventType = std::decay_t<decltype(std::declval<C&>().*Member)>;
         using TFunction = typename detail::TEventArgs<TEventType>::TFunction;
         TPropInfo P = Make(Name, TPropKind::pkEvent);
-        P.GetMethodName = [Member](const TPersistent& I) -> const std::string& {
-            return (static_cast<const C&>(I).*Member).MethodName();
-        };
-        P.EventAssigned = [Member](const TPersistent& I) { return (static_cast<const C&>(I).*Member).Assigned(); };
-        P.BindMethod = [Member](TPersistent& I, const std::string& MethodName, const std::any* Method) {
+        P.GetMethodName = [Member](const TPersistent& I) -> const std::string&
+        { return (static_cast<const C&>(I).*Member).MethodName(); };
+        P.EventAssigned = [Member](const TPersistent& I)
+        { return (static_cast<const C&>(I).*Member).Assigned(); };
+        P.BindMethod = [Member](TPersistent& I, const std::string& MethodName, const std::any* Method)
+        {
             TFunction Fn;
             if (Method)
             {
@@ -249,12 +259,14 @@ public:
 
     // Gives an integer property declared before its names (see TPropInfo::IntToIdent).
     TPropertyTable& Idents(std::string_view Name, std::function<bool(std::int64_t, std::string&)> ToIdent,
-                            std::function<bool(std::string_view, std::int64_t&)> FromIdent)
+                           std::function<bool(std::string_view, std::int64_t&)> FromIdent)
     {
         for (auto& P : FProps)
-            if (P.Name.size() == Name.size() && std::equal(P.Name.begin(), P.Name.end(), Name.begin(), [](char A, char B) {
-                    return (A >= 'a' && A <= 'z' ? A - 32 : A) == (B >= 'a' && B <= 'z' ? B - 32 : B);
-                }))
+            if (P.Name.size() == Name.size() && std::equal(P.Name.begin(), P.Name.end(), Name.begin(),
+                                                           [](char A, char B) {
+                                                               return (A >= 'a' && A <= 'z' ? A - 32 : A) ==
+                                                                      (B >= 'a' && B <= 'z' ? B - 32 : B);
+                                                           }))
             {
                 P.IntToIdent = ToIdent;
                 P.IdentToInt = FromIdent;
@@ -272,7 +284,7 @@ public:
     auto begin() const { return FProps.begin(); }
     auto end() const { return FProps.end(); }
 
-private:
+  private:
     static TPropInfo Make(const char* Name, TPropKind Kind)
     {
         TPropInfo P;

@@ -76,7 +76,7 @@ class TFormReader;
 // the next value and raises "Invalid property value: ..." when it is another.
 class TReader : public TFiler
 {
-public:
+  public:
     ~TReader() override = default;
     void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
                         const std::function<void(TWriter&)>& WriteData, bool HasData) override;
@@ -88,7 +88,7 @@ public:
     double ReadFloat(); // integers too
     std::string ReadString();
     bool ReadBoolean();
-    std::string ReadIdent(); // also True, False and nil by name
+    std::string ReadIdent();            // also True, False and nil by name
     std::vector<std::string> ReadSet(); // [a, b] as its element names
     std::string ReadBinary();           // the bytes of { hex }
     void ReadListBegin();
@@ -101,7 +101,7 @@ public:
     const std::string& PropName() const { return FPropName; } // the property being read
     int Line() const;                                         // line of the last value read
 
-private:
+  private:
     friend class TFormReader;
     TReader() = default;
     const TValueItem& Peek() const;
@@ -122,7 +122,7 @@ class TFormWriter;
 // holding any number of values.
 class TWriter : public TFiler
 {
-public:
+  public:
     ~TWriter() override = default;
     void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
                         const std::function<void(TWriter&)>& WriteData, bool HasData) override;
@@ -149,7 +149,7 @@ public:
 
     TComponent* Root() const { return FRoot; }
 
-private:
+  private:
     friend class TFormWriter;
     TWriter() = default;
     void BeginValue();

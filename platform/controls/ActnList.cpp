@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls/Menus.h"
 #include "platform/components/Properties.h"
+#include "platform/controls/Menus.h"
 
 namespace rtl
 {
@@ -44,14 +44,16 @@ void TContainedAction::SetParentComponent(TComponent* Value)
 TCustomAction::~TCustomAction()
 {
     // Clients forget the action before it goes.
-    while (!FClients.empty()) FClients.back()->SetAction(nullptr);
+    while (!FClients.empty())
+        FClients.back()->SetAction(nullptr);
 }
 
 void TCustomAction::SetCaption(const std::string& Value)
 {
     if (FCaption == Value) return;
     FCaption = Value;
-    for (TMenuItem* Client : FClients) Client->SetCaption(Value);
+    for (TMenuItem* Client : FClients)
+        Client->SetCaption(Value);
 }
 
 bool TCustomAction::Execute()
@@ -63,20 +65,22 @@ bool TCustomAction::Execute()
 
 const TPropertyTable& TAction::Published()
 {
-    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published())
-                                            .String("Caption", &TCustomAction::Caption, &TCustomAction::SetCaption)
-                                            .String("Category", &TContainedAction::Category, &TContainedAction::SetCategory)
-                                            .Boolean("Checked", &TCustomAction::Checked, &TCustomAction::SetChecked, false)
-                                            .Boolean("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled, true)
-                                            .String("Hint", &TCustomAction::Hint, &TCustomAction::SetHint)
-                                            .Boolean("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible, true)
-                                            .Event("OnExecute", &TCustomAction::OnExecute);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TComponent::Published())
+            .String("Caption", &TCustomAction::Caption, &TCustomAction::SetCaption)
+            .String("Category", &TContainedAction::Category, &TContainedAction::SetCategory)
+            .Boolean("Checked", &TCustomAction::Checked, &TCustomAction::SetChecked, false)
+            .Boolean("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled, true)
+            .String("Hint", &TCustomAction::Hint, &TCustomAction::SetHint)
+            .Boolean("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible, true)
+            .Event("OnExecute", &TCustomAction::OnExecute);
     return Table;
 }
 
 TCustomActionList::~TCustomActionList()
 {
-    for (TContainedAction* Action : FActions) Action->FActionList = nullptr;
+    for (TContainedAction* Action : FActions)
+        Action->FActionList = nullptr;
     FActions.clear();
 }
 

@@ -15,7 +15,7 @@ class TMenuItem;
 class TContainedAction : public TComponent
 {
     RTL_CLASS(TContainedAction)
-public:
+  public:
     using TComponent::TComponent;
     ~TContainedAction() override;
     TCustomActionList* ActionList() const { return FActionList; }
@@ -27,7 +27,7 @@ public:
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
 
-private:
+  private:
     friend class TCustomActionList;
     TCustomActionList* FActionList = nullptr;
     std::string FCategory;
@@ -36,7 +36,7 @@ private:
 class TCustomAction : public TContainedAction
 {
     RTL_CLASS(TCustomAction)
-public:
+  public:
     using TContainedAction::TContainedAction;
     ~TCustomAction() override;
 
@@ -56,7 +56,7 @@ public:
     // Runs OnExecute (sender: the action); false when the action is disabled or has no handler.
     bool Execute();
 
-private:
+  private:
     friend class TMenuItem;
     std::string FCaption;
     bool FEnabled = true;
@@ -69,7 +69,7 @@ private:
 class TAction : public TCustomAction
 {
     RTL_CLASS(TAction)
-public:
+  public:
     using TCustomAction::TCustomAction;
     static const TPropertyTable& Published();
 };
@@ -77,14 +77,14 @@ public:
 class TCustomActionList : public TComponent
 {
     RTL_CLASS(TCustomActionList)
-public:
+  public:
     using TComponent::TComponent;
     ~TCustomActionList() override;
     int ActionCount() const { return static_cast<int>(FActions.size()); }
     TContainedAction* Actions(int Index) const { return FActions.at(static_cast<std::size_t>(Index)); }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
-private:
+  private:
     friend class TContainedAction;
     std::vector<TContainedAction*> FActions; // not owned: the form owns its actions
 };
@@ -92,7 +92,7 @@ private:
 class TActionList : public TCustomActionList
 {
     RTL_CLASS(TActionList)
-public:
+  public:
     using TCustomActionList::TCustomActionList;
 };
 

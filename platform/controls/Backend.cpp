@@ -56,7 +56,8 @@ void THeadlessBackend::RunModal(TCustomForm& Form)
             Form.SetModalResult(mrCancel);
             Form.Hide();
             if (ModalHandler)
-                throw EInvalidOperation("The modal form " + Form.Name() + " was not closed by the modal handler");
+                throw EInvalidOperation("The modal form " + Form.Name() +
+                                        " was not closed by the modal handler");
             return;
         }
         ModalHandler(Form);

@@ -39,7 +39,7 @@ class TCustomForm;
 // What a backend keeps for one shown control. Defaults do nothing, so a backend overrides only what it needs.
 class TControlPeer
 {
-public:
+  public:
     virtual ~TControlPeer() = default;
     // A published property of the control changed in the model (by name, e.g. "Text", "Visible").
     virtual void PropertyChanged(const std::string& /*Name*/) {}
@@ -47,7 +47,7 @@ public:
 
 class TBackend
 {
-public:
+  public:
     virtual ~TBackend() = default;
     // Shows a modal message box and returns the modal result of the button chosen.
     virtual int MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons) = 0;
@@ -80,7 +80,7 @@ struct TMessageRecord
 // hanging. Without a handler a modal form closes at once with mrCancel.
 class THeadlessBackend : public TBackend
 {
-public:
+  public:
     using TModalHandler = std::function<void(TCustomForm&)>;
 
     int MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons) override;
@@ -95,7 +95,7 @@ public:
     // Called by ShowModal with the form; nested modal forms call it too (tell them apart by class or name).
     TModalHandler ModalHandler;
 
-private:
+  private:
     std::vector<TMessageRecord> FTranscript;
 };
 

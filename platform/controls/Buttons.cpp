@@ -33,10 +33,10 @@ void TBitBtn::SetLayout(TButtonLayout Value)
 
 const TPropertyTable& TBitBtn::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TButton::Published());
-        T
-            .Object("Glyph", static_cast<TBitmap& (TBitBtn::*)()>(&TBitBtn::Glyph))
+        T.Object("Glyph", static_cast<TBitmap& (TBitBtn::*)()>(&TBitBtn::Glyph))
             .Enum("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, BitBtnKindNames, 0)
             .Enum("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout, ButtonLayoutNames, 0)
             .Integer("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1)

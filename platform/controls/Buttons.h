@@ -19,8 +19,9 @@ enum class TBitBtnKind : std::uint8_t
     bkIgnore,
     bkAll
 };
-inline constexpr const char* BitBtnKindNames[] = {"bkCustom", "bkOK",  "bkCancel", "bkHelp",   "bkYes", "bkNo",
-                                                  "bkClose",  "bkAbort", "bkRetry", "bkIgnore", "bkAll"};
+inline constexpr const char* BitBtnKindNames[] = {"bkCustom", "bkOK",     "bkCancel", "bkHelp",
+                                                  "bkYes",    "bkNo",     "bkClose",  "bkAbort",
+                                                  "bkRetry",  "bkIgnore", "bkAll"};
 
 enum class TButtonLayout : std::uint8_t
 {
@@ -29,12 +30,13 @@ enum class TButtonLayout : std::uint8_t
     blGlyphTop,
     blGlyphBottom
 };
-inline constexpr const char* ButtonLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
+inline constexpr const char* ButtonLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop",
+                                                    "blGlyphBottom"};
 
 class TBitBtn : public TButton
 {
     RTL_CLASS(TBitBtn)
-public:
+  public:
     explicit TBitBtn(TComponent* Owner);
     static const TPropertyTable& Published();
     TBitBtnKind Kind() const { return FKind; }
@@ -52,7 +54,7 @@ public:
     TBitmap& Glyph() { return FGlyph; }
     const TBitmap& Glyph() const { return FGlyph; }
 
-private:
+  private:
     TBitmap FGlyph;
     TBitBtnKind FKind = TBitBtnKind::bkCustom;
     TButtonLayout FLayout = TButtonLayout::blGlyphLeft;

@@ -17,22 +17,21 @@ void TCustomRichEdit::SetPlainText(bool Value)
 
 const TPropertyTable& TRichEdit::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         T.Enum("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment, AlignmentNames, 0);
         props::Color(T, clWindow);
         props::Enabled(T);
         props::Font(T);
-        T
-            .Strings("Lines", static_cast<TStringList& (TCustomMemo::*)()>(&TCustomMemo::Lines))
+        T.Strings("Lines", static_cast<TStringList& (TCustomMemo::*)()>(&TCustomMemo::Lines))
             .Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0);
         props::ParentColor(T, false);
         props::ParentFont(T);
         T.Boolean("PlainText", &TCustomRichEdit::PlainText, &TCustomRichEdit::SetPlainText, false);
         props::PopupMenu(T);
-        T
-            .Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
+        T.Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
             .Enum("ScrollBars", &TCustomMemo::ScrollBars, &TCustomMemo::SetScrollBars, ScrollStyleNames, 0);
         props::TabOrder(T);
         props::TabStop(T, true);

@@ -8,19 +8,19 @@ namespace rtl
 class TCustomRichEdit : public TCustomMemo
 {
     RTL_CLASS(TCustomRichEdit)
-public:
+  public:
     using TCustomMemo::TCustomMemo;
     bool PlainText() const { return FPlainText; }
     void SetPlainText(bool Value);
 
-private:
+  private:
     bool FPlainText = false;
 };
 
 class TRichEdit : public TCustomRichEdit
 {
     RTL_CLASS(TRichEdit)
-public:
+  public:
     using TCustomRichEdit::TCustomRichEdit;
     static const TPropertyTable& Published();
 };

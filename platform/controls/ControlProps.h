@@ -1,8 +1,8 @@
 #pragma once
 // Building blocks for the published tables of the control classes (internal to the platform's sources).
+#include "platform/components/Properties.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Menus.h"
-#include "platform/components/Properties.h"
 
 namespace rtl::props
 {
@@ -25,10 +25,10 @@ inline void Text(TPropertyTable& T)
 // Written only while the control has a colour of its own.
 inline void Color(TPropertyTable& T, std::optional<std::int64_t> Default)
 {
-    T
-        .Integer("Color", &TControl::Color, &TControl::SetColor, Default)
+    T.Integer("Color", &TControl::Color, &TControl::SetColor, Default)
         .Idents("Color", ColorToIdent, IdentToColor)
-        .StoredIf("Color", [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentColor(); });
+        .StoredIf("Color",
+                  [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentColor(); });
 }
 
 inline void Enabled(TPropertyTable& T)
@@ -38,8 +38,7 @@ inline void Enabled(TPropertyTable& T)
 
 inline void Font(TPropertyTable& T)
 {
-    T
-        .Object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font))
+    T.Object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font))
         .StoredIf("Font", [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentFont(); });
 }
 
@@ -85,8 +84,7 @@ inline void MouseEvents(TPropertyTable& T)
 
 inline void FocusEvents(TPropertyTable& T)
 {
-    T
-        .Event("OnEnter", &TWinControl::OnEnter)
+    T.Event("OnEnter", &TWinControl::OnEnter)
         .Event("OnExit", &TWinControl::OnExit)
         .Event("OnKeyDown", &TWinControl::OnKeyDown)
         .Event("OnKeyUp", &TWinControl::OnKeyUp);

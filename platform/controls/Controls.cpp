@@ -28,11 +28,13 @@ const TPropertyTable& TControl::Published()
 
 TControl::TControl(TComponent* Owner) : TComponent(Owner)
 {
-    FFont.OnChange = [this] {
+    FFont.OnChange = [this]
+    {
         if (!FSyncingFont) FParentFont = false;
         Changed("Font");
         if (auto* Win = dynamic_cast<TWinControl*>(this))
-            for (TControl* Child : Win->FControls) Child->ParentFontChanged();
+            for (TControl* Child : Win->FControls)
+                Child->ParentFontChanged();
     };
 }
 
@@ -46,7 +48,8 @@ TControl::~TControl()
 void TControl::SetParent(TWinControl* Value)
 {
     if (FParent == Value) return;
-    if (Value && (Value == this || (dynamic_cast<TWinControl*>(this) && static_cast<TWinControl*>(this)->ContainsControl(Value))))
+    if (Value && (Value == this || (dynamic_cast<TWinControl*>(this) &&
+                                    static_cast<TWinControl*>(this)->ContainsControl(Value))))
         throw EInvalidOperation("A control cannot have itself or one of its children as parent");
     if (FParent) FParent->RemoveControl(this);
     if (Value) Value->InsertControl(this);
@@ -55,7 +58,8 @@ void TControl::SetParent(TWinControl* Value)
 TCustomForm* TControl::ParentForm() const
 {
     const TControl* Top = this;
-    while (Top->FParent) Top = Top->FParent;
+    while (Top->FParent)
+        Top = Top->FParent;
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Top));
 }
 
@@ -139,7 +143,8 @@ void TControl::SetColor(TColor Value)
     FColor = Value;
     Changed("Color");
     if (auto* Win = dynamic_cast<TWinControl*>(this))
-        for (TControl* Child : Win->FControls) Child->ParentColorChanged();
+        for (TControl* Child : Win->FControls)
+            Child->ParentColorChanged();
 }
 
 void TControl::SetParentColor(bool Value)
@@ -156,7 +161,8 @@ void TControl::ParentColorChanged()
     FColor = FParent->Color();
     Changed("Color");
     if (auto* Win = dynamic_cast<TWinControl*>(this))
-        for (TControl* Child : Win->FControls) Child->ParentColorChanged();
+        for (TControl* Child : Win->FControls)
+            Child->ParentColorChanged();
 }
 
 void TControl::SetPopupMenu(TPopupMenu* Value)
@@ -235,18 +241,22 @@ void TControl::RequestAlign()
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TComponent* Owner) : TControl(Owner) {}
+TWinControl::TWinControl(TComponent* Owner) : TControl(Owner)
+{
+}
 
 TWinControl::~TWinControl()
 {
     SetState(csDestroying);
     // Children go first, so no child ever refers to a parent that is half gone.
-    while (!FControls.empty()) delete FControls.back();
+    while (!FControls.empty())
+        delete FControls.back();
 }
 
 TControl* TWinControl::Controls(int Index) const
 {
-    if (Index < 0 || Index >= ControlCount()) throw EListError("Control index out of bounds (" + std::to_string(Index) + ")");
+    if (Index < 0 || Index >= ControlCount())
+        throw EListError("Control index out of bounds (" + std::to_string(Index) + ")");
     return FControls[static_cast<std::size_t>(Index)];
 }
 
@@ -304,20 +314,27 @@ void TWinControl::AlignControls()
     if (FAligning) return;
     FAligning = true;
     TRect Rect = ClientRect();
-    auto Place = [&](TAlign A) {
+    auto Place = [&](TAlign A)
+    {
         std::vector<TControl*> List;
         for (TControl* C : FControls)
         {
             if (C->Align() != A || !C->Visible()) continue;
             // Nearer the edge first; an equal position keeps child order.
-            auto Before = [A](const TControl* X, const TControl* Y) {
+            auto Before = [A](const TControl* X, const TControl* Y)
+            {
                 switch (A)
                 {
-                case TAlign::alTop: return X->Top() < Y->Top();
-                case TAlign::alBottom: return X->Top() + X->Height() > Y->Top() + Y->Height();
-                case TAlign::alLeft: return X->Left() < Y->Left();
-                case TAlign::alRight: return X->Left() + X->Width() > Y->Left() + Y->Width();
-                default: return false;
+                case TAlign::alTop:
+                    return X->Top() < Y->Top();
+                case TAlign::alBottom:
+                    return X->Top() + X->Height() > Y->Top() + Y->Height();
+                case TAlign::alLeft:
+                    return X->Left() < Y->Left();
+                case TAlign::alRight:
+                    return X->Left() + X->Width() > Y->Left() + Y->Width();
+                default:
+                    return false;
                 }
             };
             auto At = std::find_if(List.begin(), List.end(), [&](const TControl* Y) { return Before(C, Y); });
@@ -345,12 +362,16 @@ void TWinControl::AlignControls()
                 C->SetBoundsCore(Rect.Right - C->Width(), Rect.Top, C->Width(), H);
                 Rect.Right -= C->Width();
                 break;
-            case TAlign::alClient: C->SetBoundsCore(Rect.Left, Rect.Top, W, H); break;
-            case TAlign::alNone: break;
+            case TAlign::alClient:
+                C->SetBoundsCore(Rect.Left, Rect.Top, W, H);
+                break;
+            case TAlign::alNone:
+                break;
             }
         }
     };
-    for (TAlign A : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) Place(A);
+    for (TAlign A : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
+        Place(A);
     FAligning = false;
 }
 
@@ -406,7 +427,8 @@ void TWinControl::SetTabOrder(int Value)
     if (TabOrder() == Value) return;
     List.erase(std::find(List.begin(), List.end(), this));
     List.insert(List.begin() + Value, this);
-    for (int I = 0; I < Count; ++I) List[static_cast<std::size_t>(I)]->FTabOrder = I;
+    for (int I = 0; I < Count; ++I)
+        List[static_cast<std::size_t>(I)]->FTabOrder = I;
     Changed("TabOrder");
 }
 
@@ -451,7 +473,8 @@ void TWinControl::DoExit()
 void TWinControl::CreatePeers()
 {
     TControl::CreatePeers();
-    for (TControl* C : FControls) C->CreatePeers();
+    for (TControl* C : FControls)
+        C->CreatePeers();
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)

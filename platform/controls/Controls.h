@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Backend.h"
 #include "platform/components/Classes.h"
+#include "platform/controls/Backend.h"
 #include "platform/controls/Graphics.h"
 
 namespace rtl
@@ -84,7 +84,7 @@ using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
 class TControl : public TComponent
 {
     RTL_CLASS(TControl)
-public:
+  public:
     explicit TControl(TComponent* Owner);
     ~TControl() override;
     static const TPropertyTable& Published(); // Left, Top, Width, Height
@@ -159,7 +159,7 @@ public:
     void Notification(TComponent* Component, TOperation Operation) override;
     void Loaded() override;
 
-protected:
+  protected:
     // Tells the peer that a published property changed.
     void Changed(const char* PropertyName);
     // Events fire only once the control is loaded and not going away.
@@ -184,7 +184,7 @@ protected:
     void SetBoundsCore(int ALeft, int ATop, int AWidth, int AHeight); // no realignment of the parent
     virtual void BoundsChanged() {}
 
-private:
+  private:
     TWinControl* FParent = nullptr;
     int FLeft = 0;
     int FTop = 0;
@@ -208,7 +208,7 @@ private:
 class TGraphicControl : public TControl
 {
     RTL_CLASS(TGraphicControl)
-public:
+  public:
     using TControl::TControl;
 };
 
@@ -216,7 +216,7 @@ public:
 class TWinControl : public TControl
 {
     RTL_CLASS(TWinControl)
-public:
+  public:
     explicit TWinControl(TComponent* Owner);
     ~TWinControl() override;
 
@@ -260,13 +260,13 @@ public:
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     void Loaded() override;
 
-protected:
+  protected:
     void BoundsChanged() override { Realign(); }
     void SetTabStopDefault(bool Value) { FTabStop = Value; }
     void FixupTabList();
     void AlignControls();
 
-private:
+  private:
     friend class TControl;
     std::vector<TControl*> FControls;   // children in insertion order, destroyed with this control
     std::vector<TWinControl*> FTabList; // windowed children in tab order
@@ -279,7 +279,7 @@ private:
 class TCustomControl : public TWinControl
 {
     RTL_CLASS(TCustomControl)
-public:
+  public:
     using TWinControl::TWinControl;
 };
 

@@ -14,11 +14,16 @@ const char* MsgDlgTypeName(TMsgDlgType DlgType)
 {
     switch (DlgType)
     {
-    case TMsgDlgType::mtWarning: return "warning";
-    case TMsgDlgType::mtError: return "error";
-    case TMsgDlgType::mtInformation: return "information";
-    case TMsgDlgType::mtConfirmation: return "confirmation";
-    case TMsgDlgType::mtCustom: return "custom";
+    case TMsgDlgType::mtWarning:
+        return "warning";
+    case TMsgDlgType::mtError:
+        return "error";
+    case TMsgDlgType::mtInformation:
+        return "information";
+    case TMsgDlgType::mtConfirmation:
+        return "confirmation";
+    case TMsgDlgType::mtCustom:
+        return "custom";
     }
     return "custom";
 }

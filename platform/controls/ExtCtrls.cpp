@@ -16,7 +16,8 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TPanel, TCustomControl)
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* Owner) : TCustomGroupBox(Owner)
 {
-    FItems.OnChange = [this] {
+    FItems.OnChange = [this]
+    {
         if (FItemIndex >= FItems.Count()) FItemIndex = -1;
         Changed("Items");
     };
@@ -53,7 +54,8 @@ void TCustomRadioGroup::SetColumns(int Value)
 
 void TCustomRadioGroup::UserSelect(int Index)
 {
-    if (Index < 0 || Index >= FItems.Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    if (Index < 0 || Index >= FItems.Count())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
     SetItemIndex(Index);
 }
 
@@ -71,7 +73,8 @@ void TCustomRadioGroup::Loaded()
 
 const TPropertyTable& TRadioGroup::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         props::Caption(T);
@@ -79,8 +82,7 @@ const TPropertyTable& TRadioGroup::Published()
         T.Integer("Columns", &TCustomRadioGroup::Columns, &TCustomRadioGroup::SetColumns, 1);
         props::Enabled(T);
         props::Font(T);
-        T
-            .Integer("ItemIndex", &TCustomRadioGroup::ItemIndex, &TCustomRadioGroup::SetItemIndex, -1)
+        T.Integer("ItemIndex", &TCustomRadioGroup::ItemIndex, &TCustomRadioGroup::SetItemIndex, -1)
             .Strings("Items", static_cast<TStringList& (TCustomRadioGroup::*)()>(&TCustomRadioGroup::Items));
         props::ParentColor(T, true);
         props::ParentFont(T);
@@ -88,8 +90,7 @@ const TPropertyTable& TRadioGroup::Published()
         props::TabOrder(T);
         props::TabStop(T, false);
         props::Visible(T);
-        T
-            .Event("OnClick", &TControl::OnClick)
+        T.Event("OnClick", &TControl::OnClick)
             .Event("OnEnter", &TWinControl::OnEnter)
             .Event("OnExit", &TWinControl::OnExit);
         return T;
@@ -120,14 +121,20 @@ TControl* TSplitter::ResizedControl() const
     {
         TControl* C = Parent()->Controls(I);
         if (C == this || !C->Visible() || C->Align() != Align()) continue;
-        const bool Touches = [&] {
+        const bool Touches = [&]
+        {
             switch (Align())
             {
-            case TAlign::alLeft: return C->Left() + C->Width() == Left();
-            case TAlign::alRight: return C->Left() == Left() + Width();
-            case TAlign::alTop: return C->Top() + C->Height() == Top();
-            case TAlign::alBottom: return C->Top() == Top() + Height();
-            default: return false;
+            case TAlign::alLeft:
+                return C->Left() + C->Width() == Left();
+            case TAlign::alRight:
+                return C->Left() == Left() + Width();
+            case TAlign::alTop:
+                return C->Top() + C->Height() == Top();
+            case TAlign::alBottom:
+                return C->Top() == Top() + Height();
+            default:
+                return false;
             }
         }();
         if (Touches) return C;
@@ -141,17 +148,27 @@ void TSplitter::UserMove(int Delta)
     if (!C) return;
     switch (Align())
     {
-    case TAlign::alLeft: C->SetWidth(std::max(FMinSize, C->Width() + Delta)); break;
-    case TAlign::alRight: C->SetWidth(std::max(FMinSize, C->Width() - Delta)); break;
-    case TAlign::alTop: C->SetHeight(std::max(FMinSize, C->Height() + Delta)); break;
-    case TAlign::alBottom: C->SetHeight(std::max(FMinSize, C->Height() - Delta)); break;
-    default: break;
+    case TAlign::alLeft:
+        C->SetWidth(std::max(FMinSize, C->Width() + Delta));
+        break;
+    case TAlign::alRight:
+        C->SetWidth(std::max(FMinSize, C->Width() - Delta));
+        break;
+    case TAlign::alTop:
+        C->SetHeight(std::max(FMinSize, C->Height() + Delta));
+        break;
+    case TAlign::alBottom:
+        C->SetHeight(std::max(FMinSize, C->Height() - Delta));
+        break;
+    default:
+        break;
     }
 }
 
 const TPropertyTable& TSplitter::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T, TAlign::alLeft);
         T.Boolean("Beveled", &TSplitter::Beveled, &TSplitter::SetBeveled, false);
@@ -180,11 +197,12 @@ void TPanel::SetBevelOuter(TBevelCut Value)
 
 const TPropertyTable& TPanel::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         T.Enum("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, BevelCutNames,
-                          static_cast<int>(TBevelCut::bvRaised));
+               static_cast<int>(TBevelCut::bvRaised));
         props::Caption(T);
         props::Color(T, clBtnFace);
         props::Enabled(T);

@@ -2,8 +2,8 @@
 // Radio groups, splitters and panels.
 #include <optional>
 
-#include "platform/runtime/Lists.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/runtime/Lists.h"
 
 namespace rtl
 {
@@ -14,7 +14,7 @@ namespace rtl
 class TCustomRadioGroup : public TCustomGroupBox
 {
     RTL_CLASS(TCustomRadioGroup)
-public:
+  public:
     explicit TCustomRadioGroup(TComponent* Owner);
     TStringList& Items() { return FItems; }
     const TStringList& Items() const { return FItems; }
@@ -26,7 +26,7 @@ public:
     void UserSelect(int Index);
     void Loaded() override;
 
-private:
+  private:
     TStringList FItems;
     int FItemIndex = -1;
     std::optional<int> FLoadedItemIndex;
@@ -36,7 +36,7 @@ private:
 class TRadioGroup : public TCustomRadioGroup
 {
     RTL_CLASS(TRadioGroup)
-public:
+  public:
     using TCustomRadioGroup::TCustomRadioGroup;
     static const TPropertyTable& Published();
 };
@@ -45,7 +45,7 @@ public:
 class TSplitter : public TGraphicControl
 {
     RTL_CLASS(TSplitter)
-public:
+  public:
     explicit TSplitter(TComponent* Owner);
     static const TPropertyTable& Published();
     int MinSize() const { return FMinSize; }
@@ -59,7 +59,7 @@ public:
     // grows or shrinks, never below MinSize.
     void UserMove(int Delta);
 
-private:
+  private:
     int FMinSize = 30;
     bool FBeveled = false;
 };
@@ -76,13 +76,13 @@ inline constexpr const char* BevelCutNames[] = {"bvNone", "bvLowered", "bvRaised
 class TPanel : public TCustomControl
 {
     RTL_CLASS(TPanel)
-public:
+  public:
     explicit TPanel(TComponent* Owner);
     static const TPropertyTable& Published();
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut Value);
 
-private:
+  private:
     TBevelCut FBevelOuter = TBevelCut::bvRaised;
 };
 

@@ -56,43 +56,46 @@ void ProcessMessages()
 
 const TPropertyTable& TCustomForm::Published()
 {
-    static const TPropertyTable Table = [] {
-    auto ClientStored = [](const TPersistent& P) { return static_cast<const TCustomForm&>(P).FClientSizeStored; };
-    auto OuterStored = [](const TPersistent& P) { return !static_cast<const TCustomForm&>(P).FClientSizeStored; };
-    TPropertyTable T = TPropertyTable::Derive(TControl::Published()).StoredIf("Width", OuterStored).StoredIf("Height", OuterStored);
-    props::Align(T);
-    T
-            .Component("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+    static const TPropertyTable Table = []
+    {
+        auto ClientStored = [](const TPersistent& P)
+        { return static_cast<const TCustomForm&>(P).FClientSizeStored; };
+        auto OuterStored = [](const TPersistent& P)
+        { return !static_cast<const TCustomForm&>(P).FClientSizeStored; };
+        TPropertyTable T = TPropertyTable::Derive(TControl::Published())
+                               .StoredIf("Width", OuterStored)
+                               .StoredIf("Height", OuterStored);
+        props::Align(T);
+        T.Component("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
             .Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons, BorderIconNames,
                  biSystemMenu | biMinimize | biMaximize)
-            .Enum("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, FormBorderStyleNames,
-                  static_cast<int>(TFormBorderStyle::bsSizeable));
-    props::Caption(T);
-    T
-            .Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight)
+            .Enum("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle,
+                  FormBorderStyleNames, static_cast<int>(TFormBorderStyle::bsSizeable));
+        props::Caption(T);
+        T.Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight)
             .StoredIf("ClientHeight", ClientStored)
             .Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth)
             .StoredIf("ClientWidth", ClientStored);
-    props::Color(T, std::nullopt);
-    props::Enabled(T);
-    props::Font(T);
-    props::Hint(T);
-    T.Boolean("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
-    T.Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, false);
-    props::PopupMenu(T);
-    T.Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, PositionNames,
-                          static_cast<int>(TPosition::poDesigned));
-    T.Boolean("Visible", &TControl::Visible, &TControl::SetVisible, false);
-    props::MouseEvents(T);
-    T
-            .Event("OnClose", &TCustomForm::OnClose)
+        props::Color(T, std::nullopt);
+        props::Enabled(T);
+        props::Font(T);
+        props::Hint(T);
+        T.Boolean("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
+        T.Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, false);
+        props::PopupMenu(T);
+        T.Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, PositionNames,
+               static_cast<int>(TPosition::poDesigned));
+        T.Boolean("Visible", &TControl::Visible, &TControl::SetVisible, false);
+        props::MouseEvents(T);
+        T.Event("OnClose", &TCustomForm::OnClose)
             .Event("OnCloseQuery", &TCustomForm::OnCloseQuery)
             .Event("OnCreate", &TCustomForm::OnCreate)
             .Event("OnHide", &TCustomForm::OnHide)
             .Event("OnShow", &TCustomForm::OnShow)
             .Integer("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
-            .StoredIf("PixelsPerInch", [](const TPersistent& P) { return static_cast<const TCustomForm&>(P).FPixelsPerInchStored; });
-    return T;
+            .StoredIf("PixelsPerInch", [](const TPersistent& P)
+                      { return static_cast<const TCustomForm&>(P).FPixelsPerInchStored; });
+        return T;
     }();
     return Table;
 }
@@ -127,12 +130,15 @@ int TCustomForm::FrameHeight() const
 {
     switch (FBorderStyle)
     {
-    case TFormBorderStyle::bsNone: return 0;
+    case TFormBorderStyle::bsNone:
+        return 0;
     case TFormBorderStyle::bsSingle:
-    case TFormBorderStyle::bsDialog: return 29;
+    case TFormBorderStyle::bsDialog:
+        return 29;
     case TFormBorderStyle::bsSizeable:
     case TFormBorderStyle::bsToolWindow:
-    case TFormBorderStyle::bsSizeToolWin: return 27;
+    case TFormBorderStyle::bsSizeToolWin:
+        return 27;
     }
     return 27;
 }
@@ -207,7 +213,8 @@ void TCustomForm::FocusControl(TWinControl* Control)
     std::vector<TWinControl*> Entered;
     for (TWinControl* X = Control; X && X != this && !(Old && X->ContainsControl(Old)); X = X->Parent())
         Entered.push_back(X);
-    for (auto It = Entered.rbegin(); It != Entered.rend(); ++It) (*It)->DoEnter();
+    for (auto It = Entered.rbegin(); It != Entered.rend(); ++It)
+        (*It)->DoEnter();
 }
 
 void TCustomForm::ControlRemoving(TControl* Control)
@@ -252,13 +259,14 @@ void TCustomForm::SetVisible(bool Value)
 
 void TCustomForm::ApplyPosition()
 {
-    auto CenterOn = [this](int L, int T, int W, int H) {
-        SetBounds(L + (W - Width()) / 2, T + (H - Height()) / 2, Width(), Height());
-    };
+    auto CenterOn = [this](int L, int T, int W, int H)
+    { SetBounds(L + (W - Width()) / 2, T + (H - Height()) / 2, Width(), Height()); };
     switch (FPosition)
     {
     case TPosition::poScreenCenter:
-    case TPosition::poDesktopCenter: CenterOn(0, 0, Screen().Width, Screen().Height); break;
+    case TPosition::poDesktopCenter:
+        CenterOn(0, 0, Screen().Width, Screen().Height);
+        break;
     case TPosition::poMainFormCenter:
     case TPosition::poOwnerFormCenter:
         if (auto* OwnerForm = dynamic_cast<TCustomForm*>(Owner()))
@@ -266,7 +274,8 @@ void TCustomForm::ApplyPosition()
         else
             CenterOn(0, 0, Screen().Width, Screen().Height);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -367,9 +376,12 @@ void TCustomForm::Close()
     DoClose(Action);
     switch (Action)
     {
-    case TCloseAction::caNone: return;
+    case TCloseAction::caNone:
+        return;
     case TCloseAction::caHide:
-    case TCloseAction::caMinimize: Hide(); break;
+    case TCloseAction::caMinimize:
+        Hide();
+        break;
     case TCloseAction::caFree:
         Hide();
         Release();
@@ -462,21 +474,22 @@ void TCustomFrame::GetChildren(const std::function<void(TComponent*)>& Proc, TCo
 
 const TPropertyTable& TFrame::Published()
 {
-    static const TPropertyTable Table = [] {
-    TPropertyTable T = TPropertyTable::Derive(TControl::Published());
-    props::Align(T);
-    props::Color(T, clBtnFace);
-    props::Enabled(T);
-    props::Font(T);
-    props::ParentColor(T, false);
-    props::ParentFont(T);
-    props::PopupMenu(T);
-    props::TabOrder(T);
-    props::TabStop(T, false);
-    props::Visible(T);
-    props::MouseEvents(T);
-    props::FocusEvents(T);
-    return T;
+    static const TPropertyTable Table = []
+    {
+        TPropertyTable T = TPropertyTable::Derive(TControl::Published());
+        props::Align(T);
+        props::Color(T, clBtnFace);
+        props::Enabled(T);
+        props::Font(T);
+        props::ParentColor(T, false);
+        props::ParentFont(T);
+        props::PopupMenu(T);
+        props::TabOrder(T);
+        props::TabStop(T, false);
+        props::Visible(T);
+        props::MouseEvents(T);
+        props::FocusEvents(T);
+        return T;
     }();
     return Table;
 }

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/components/Streaming.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Dialogs.h"
-#include "platform/components/Streaming.h"
 
 namespace rtl
 {
@@ -53,8 +53,8 @@ enum class TPosition : std::uint8_t
     poMainFormCenter,
     poOwnerFormCenter
 };
-inline constexpr const char* PositionNames[] = {"poDesigned",       "poDefault",       "poDefaultPosOnly",
-                                                "poDefaultSizeOnly", "poScreenCenter",  "poDesktopCenter",
+inline constexpr const char* PositionNames[] = {"poDesigned",        "poDefault",        "poDefaultPosOnly",
+                                                "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
                                                 "poMainFormCenter",  "poOwnerFormCenter"};
 
 enum class TCloseAction : std::uint8_t
@@ -71,7 +71,7 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 class TCustomForm : public TWinControl
 {
     RTL_CLASS(TCustomForm)
-public:
+  public:
     explicit TCustomForm(TComponent* Owner);
     ~TCustomForm() override;
     static const TPropertyTable& Published();
@@ -141,14 +141,14 @@ public:
         FPixelsPerInchStored = true;
     }
 
-protected:
+  protected:
     // Reads this form's layout from form file text embedded in the program, binding the events to the
     // methods registered with RegisterMethod, then fires OnCreate. EReadError when the text is wrong.
     void LoadLayout(std::string_view Text, const TReadOptions& Options = {});
     virtual void DoShow() { OnShow(this); }
     virtual void DoClose(TCloseAction& Action) { OnClose(this, Action); }
 
-private:
+  private:
     friend class TScreen;
     void SetFormBounds(int AWidth, int AHeight);
     void ApplyPosition();
@@ -175,7 +175,7 @@ private:
 class TForm : public TCustomForm
 {
     RTL_CLASS(TForm)
-public:
+  public:
     using TCustomForm::TCustomForm;
 };
 
@@ -183,7 +183,7 @@ public:
 class TDataModule : public TComponent
 {
     RTL_CLASS(TDataModule)
-public:
+  public:
     using TComponent::TComponent;
     static const TPropertyTable& Published();
     TNotifyEvent OnCreate;
@@ -191,10 +191,10 @@ public:
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
-protected:
+  protected:
     void LoadLayout(std::string_view Text, const TReadOptions& Options = {});
 
-private:
+  private:
     bool FOldCreateOrder = false;
 };
 
@@ -202,7 +202,7 @@ private:
 class TCustomFrame : public TWinControl
 {
     RTL_CLASS(TCustomFrame)
-public:
+  public:
     explicit TCustomFrame(TComponent* Owner);
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 };
@@ -210,7 +210,7 @@ public:
 class TFrame : public TCustomFrame
 {
     RTL_CLASS(TFrame)
-public:
+  public:
     using TCustomFrame::TCustomFrame;
     static const TPropertyTable& Published();
 };
@@ -218,13 +218,13 @@ public:
 // The screen forms are placed on, and the forms that exist. Backends may set the size.
 class TScreen
 {
-public:
+  public:
     int Width = 1280;
     int Height = 1024;
     int FormCount() const { return static_cast<int>(FForms.size()); }
     TCustomForm* Forms(int Index) const { return FForms.at(static_cast<std::size_t>(Index)); }
 
-private:
+  private:
     friend class TCustomForm;
     std::vector<TCustomForm*> FForms;
 };

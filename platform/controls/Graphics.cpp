@@ -66,11 +66,13 @@ constexpr TNamedValue ColorNames[] = {
 };
 
 constexpr TNamedValue CharsetNames[] = {
-    {0, "ANSI_CHARSET"},         {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},      {77, "MAC_CHARSET"},
-    {128, "SHIFTJIS_CHARSET"},   {129, "HANGEUL_CHARSET"},  {130, "JOHAB_CHARSET"},     {134, "GB2312_CHARSET"},
-    {136, "CHINESEBIG5_CHARSET"}, {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},   {163, "VIETNAMESE_CHARSET"},
-    {177, "HEBREW_CHARSET"},     {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},    {204, "RUSSIAN_CHARSET"},
-    {222, "THAI_CHARSET"},       {238, "EASTEUROPE_CHARSET"}, {255, "OEM_CHARSET"},
+    {0, "ANSI_CHARSET"},      {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},
+    {77, "MAC_CHARSET"},      {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
+    {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"},
+    {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
+    {177, "HEBREW_CHARSET"},  {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},
+    {204, "RUSSIAN_CHARSET"}, {222, "THAI_CHARSET"},     {238, "EASTEUROPE_CHARSET"},
+    {255, "OEM_CHARSET"},
 };
 
 template <std::size_t N> bool ToIdent(const TNamedValue (&Table)[N], std::int64_t Value, std::string& Ident)
@@ -84,7 +86,8 @@ template <std::size_t N> bool ToIdent(const TNamedValue (&Table)[N], std::int64_
     return false;
 }
 
-template <std::size_t N> bool FromIdent(const TNamedValue (&Table)[N], std::string_view Ident, std::int64_t& Value)
+template <std::size_t N>
+bool FromIdent(const TNamedValue (&Table)[N], std::string_view Ident, std::int64_t& Value)
 {
     for (const auto& Entry : Table)
         if (SameText(Entry.Name, Ident))
@@ -139,7 +142,8 @@ std::string_view TBitmap::FileBytes() const
 {
     if (FData.size() < 4) return {};
     std::uint32_t Size = 0;
-    for (int I = 3; I >= 0; --I) Size = (Size << 8) | static_cast<unsigned char>(FData[static_cast<std::size_t>(I)]);
+    for (int I = 3; I >= 0; --I)
+        Size = (Size << 8) | static_cast<unsigned char>(FData[static_cast<std::size_t>(I)]);
     if (Size > FData.size() - 4) return {};
     return std::string_view(FData).substr(4, Size);
 }
@@ -183,8 +187,8 @@ void TFont::Assign(const TFont& Other)
 
 bool TFont::SameAs(const TFont& Other) const
 {
-    return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor && FStyle == Other.FStyle &&
-           FCharset == Other.FCharset && FPitch == Other.FPitch;
+    return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor &&
+           FStyle == Other.FStyle && FCharset == Other.FCharset && FPitch == Other.FPitch;
 }
 
 void TFont::SetName(const std::string& Value)

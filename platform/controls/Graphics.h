@@ -14,7 +14,10 @@ namespace rtl
 
 using TColor = std::int32_t;
 
-constexpr TColor SystemColor(int Index) { return static_cast<TColor>(0x80000000u | static_cast<std::uint32_t>(Index)); }
+constexpr TColor SystemColor(int Index)
+{
+    return static_cast<TColor>(0x80000000u | static_cast<std::uint32_t>(Index));
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
@@ -92,7 +95,7 @@ constexpr TFontStyles fsStrikeOut = 1 << 3;
 class TFont : public TPersistent
 {
     RTL_CLASS(TFont)
-public:
+  public:
     static const TPropertyTable& Published();
     TFont() = default;
     TFont(const TFont& Other) : TPersistent() { Assign(Other); }
@@ -123,7 +126,7 @@ public:
 
     std::function<void()> OnChange;
 
-private:
+  private:
     void Changed()
     {
         if (OnChange) OnChange();
@@ -142,7 +145,7 @@ private:
 class TBitmap : public TPersistent
 {
     RTL_CLASS(TBitmap)
-public:
+  public:
     const std::string& Data() const { return FData; }
     void SetData(std::string Value);
     bool Empty() const { return FData.empty(); }
@@ -152,7 +155,7 @@ public:
 
     std::function<void()> OnChange;
 
-private:
+  private:
     std::string FData;
 };
 

@@ -17,7 +17,8 @@ void TCustomMaskEdit::SetEditMask(const std::string& Value)
 
 const TPropertyTable& TMaskEdit::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         props::Color(T, clWindow);

@@ -8,19 +8,19 @@ namespace rtl
 class TCustomMaskEdit : public TCustomEdit
 {
     RTL_CLASS(TCustomMaskEdit)
-public:
+  public:
     using TCustomEdit::TCustomEdit;
     const std::string& EditMask() const { return FEditMask; }
     void SetEditMask(const std::string& Value);
 
-private:
+  private:
     std::string FEditMask;
 };
 
 class TMaskEdit : public TCustomMaskEdit
 {
     RTL_CLASS(TMaskEdit)
-public:
+  public:
     using TCustomMaskEdit::TCustomMaskEdit;
     static const TPropertyTable& Published();
 };

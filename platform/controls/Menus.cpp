@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls/ActnList.h"
 #include "platform/components/Properties.h"
+#include "platform/controls/ActnList.h"
 
 namespace rtl
 {
@@ -13,12 +13,15 @@ RTL_IMPLEMENT_ABSTRACT(TMenu, TComponent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TPopupMenu, TMenu)
 RTL_IMPLEMENT_COMPONENT(TMainMenu, TMenu)
 
-TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner) {}
+TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner)
+{
+}
 
 TMenuItem::~TMenuItem()
 {
     SetState(csDestroying);
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
     SetAction(nullptr);
     if (FParentItem) FParentItem->Remove(this);
 }
@@ -30,7 +33,8 @@ const TPropertyTable& TMenuItem::Published()
             .Component("Action", &TMenuItem::Action, &TMenuItem::SetAction)
             .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
             .StoredIf("Caption",
-                      [](const TPersistent& P) {
+                      [](const TPersistent& P)
+                      {
                           const auto& Item = static_cast<const TMenuItem&>(P);
                           return !Item.Action() || Item.Caption() != Item.Action()->Caption();
                       })
@@ -79,7 +83,8 @@ void TMenuItem::Remove(TMenuItem* Item)
 TMenu* TMenuItem::Menu() const
 {
     const TMenuItem* Top = this;
-    while (Top->FParentItem) Top = Top->FParentItem;
+    while (Top->FParentItem)
+        Top = Top->FParentItem;
     return Top->FMenu;
 }
 
@@ -135,7 +140,8 @@ void TMenu::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent
 
 const TPropertyTable& TPopupMenu::Published()
 {
-    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published()).Event("OnPopup", &TPopupMenu::OnPopup);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TComponent::Published()).Event("OnPopup", &TPopupMenu::OnPopup);
     return Table;
 }
 

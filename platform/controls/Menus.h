@@ -16,7 +16,7 @@ class TMenu;
 class TMenuItem : public TComponent
 {
     RTL_CLASS(TMenuItem)
-public:
+  public:
     explicit TMenuItem(TComponent* Owner);
     ~TMenuItem() override; // destroys its sub-items
     static const TPropertyTable& Published();
@@ -50,7 +50,7 @@ public:
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     void Notification(TComponent* Component, TOperation Operation) override;
 
-private:
+  private:
     friend class TMenu;
     std::string FCaption;
     bool FChecked = false;
@@ -65,7 +65,7 @@ private:
 class TMenu : public TComponent
 {
     RTL_CLASS(TMenu)
-public:
+  public:
     explicit TMenu(TComponent* Owner);
     ~TMenu() override;
     // The invisible root item; the menu's items are its sub-items.
@@ -73,14 +73,14 @@ public:
     const TMenuItem& Items() const { return *FItems; }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
-private:
+  private:
     TMenuItem* FItems;
 };
 
 class TPopupMenu : public TMenu
 {
     RTL_CLASS(TPopupMenu)
-public:
+  public:
     using TMenu::TMenu;
     static const TPropertyTable& Published();
     // The control the menu was last opened on.
@@ -90,14 +90,14 @@ public:
     // The menu opens (the user asked for it on PopupComponent); fires OnPopup.
     void Popup(int X, int Y);
 
-private:
+  private:
     TComponent* FPopupComponent = nullptr;
 };
 
 class TMainMenu : public TMenu
 {
     RTL_CLASS(TMainMenu)
-public:
+  public:
     using TMenu::TMenu;
 };
 

@@ -16,14 +16,14 @@ namespace rtl
 void RegisterPlatformClasses()
 {
     RegisterClasses({
-        &TForm::StaticClass(),        &TDataModule::StaticClass(),  &TFrame::StaticClass(),
-        &TEdit::StaticClass(),        &TMaskEdit::StaticClass(),    &TMemo::StaticClass(),
-        &TRichEdit::StaticClass(),    &TSpinEdit::StaticClass(),    &TComboBox::StaticClass(),
-        &TCheckBox::StaticClass(),    &TRadioButton::StaticClass(), &TButton::StaticClass(),
-        &TBitBtn::StaticClass(),      &TLabel::StaticClass(),       &TGroupBox::StaticClass(),
-        &TRadioGroup::StaticClass(),  &TSplitter::StaticClass(),    &TPanel::StaticClass(),
-        &TListBox::StaticClass(),     &TPopupMenu::StaticClass(),   &TMainMenu::StaticClass(),
-        &TMenuItem::StaticClass(),    &TActionList::StaticClass(),  &TAction::StaticClass(),
+        &TForm::StaticClass(),       &TDataModule::StaticClass(),  &TFrame::StaticClass(),
+        &TEdit::StaticClass(),       &TMaskEdit::StaticClass(),    &TMemo::StaticClass(),
+        &TRichEdit::StaticClass(),   &TSpinEdit::StaticClass(),    &TComboBox::StaticClass(),
+        &TCheckBox::StaticClass(),   &TRadioButton::StaticClass(), &TButton::StaticClass(),
+        &TBitBtn::StaticClass(),     &TLabel::StaticClass(),       &TGroupBox::StaticClass(),
+        &TRadioGroup::StaticClass(), &TSplitter::StaticClass(),    &TPanel::StaticClass(),
+        &TListBox::StaticClass(),    &TPopupMenu::StaticClass(),   &TMainMenu::StaticClass(),
+        &TMenuItem::StaticClass(),   &TActionList::StaticClass(),  &TAction::StaticClass(),
     });
 }
 

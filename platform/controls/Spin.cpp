@@ -88,14 +88,14 @@ void TSpinEdit::Loaded()
 
 const TPropertyTable& TSpinEdit::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         props::Color(T, clWindow);
         props::Enabled(T);
         props::Font(T);
-        T
-            .Integer("Increment", &TSpinEdit::Increment, &TSpinEdit::SetIncrement, 1)
+        T.Integer("Increment", &TSpinEdit::Increment, &TSpinEdit::SetIncrement, 1)
             .Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0)
             .Integer("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue)
             .Integer("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue);

@@ -12,7 +12,7 @@ namespace rtl
 class TSpinEdit : public TCustomEdit
 {
     RTL_CLASS(TSpinEdit)
-public:
+  public:
     explicit TSpinEdit(TComponent* Owner);
     static const TPropertyTable& Published();
 
@@ -32,7 +32,7 @@ public:
     void DoExit() override;
     void Loaded() override;
 
-private:
+  private:
     int FMinValue = 0;
     int FMaxValue = 0;
     int FIncrement = 1;

@@ -122,7 +122,8 @@ void TCustomEdit::UserSetSelection(int Start, int Length)
 
 const TPropertyTable& TEdit::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         props::Color(T, clWindow);
@@ -150,7 +151,8 @@ const TPropertyTable& TEdit::Published()
 TCustomMemo::TCustomMemo(TComponent* Owner) : TCustomEdit(Owner)
 {
     SetBoundsDefault(185, 89);
-    FLines.OnChange = [this] {
+    FLines.OnChange = [this]
+    {
         if (FStoring) return;
         FRawValid = false;
         Changed("Text");
@@ -202,21 +204,20 @@ void TCustomMemo::SetAlignment(TAlignment Value)
 
 const TPropertyTable& TMemo::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         T.Enum("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment, AlignmentNames, 0);
         props::Color(T, clWindow);
         props::Enabled(T);
         props::Font(T);
-        T
-            .Strings("Lines", static_cast<TStringList& (TCustomMemo::*)()>(&TCustomMemo::Lines))
+        T.Strings("Lines", static_cast<TStringList& (TCustomMemo::*)()>(&TCustomMemo::Lines))
             .Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0);
         props::ParentColor(T, false);
         props::ParentFont(T);
         props::PopupMenu(T);
-        T
-            .Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
+        T.Boolean("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly, false)
             .Enum("ScrollBars", &TCustomMemo::ScrollBars, &TCustomMemo::SetScrollBars, ScrollStyleNames, 0);
         props::TabOrder(T);
         props::TabStop(T, true);
@@ -327,7 +328,8 @@ int TCustomComboBox::ItemIndexOf(std::string_view S) const
 
 void TCustomComboBox::UserSelect(int Index)
 {
-    if (Index < -1 || Index >= FItems.Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    if (Index < -1 || Index >= FItems.Count())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
     SetItemIndex(Index);
     Click();
     OnChange(this);
@@ -343,7 +345,8 @@ void TCustomComboBox::UserSetText(const std::string& Value)
         return;
     }
     std::string NewText = Value;
-    if (FMaxLength > 0 && static_cast<int>(NewText.size()) > FMaxLength) NewText.resize(static_cast<std::size_t>(FMaxLength));
+    if (FMaxLength > 0 && static_cast<int>(NewText.size()) > FMaxLength)
+        NewText.resize(static_cast<std::size_t>(FMaxLength));
     if (TWinControl::Text() == NewText) return;
     SetTextField(NewText);
     if (NewText != Value) Changed("Text");
@@ -369,7 +372,8 @@ void TCustomComboBox::Loaded()
 
 const TPropertyTable& TComboBox::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         // Style first and Items last, as the classic writer orders them.
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         T.Enum("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle, ComboBoxStyleNames, 0);
@@ -378,8 +382,7 @@ const TPropertyTable& TComboBox::Published()
         T.Integer("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount, 8);
         props::Enabled(T);
         props::Font(T);
-        T
-            .Integer("ItemHeight", &TCustomComboBox::ItemHeight, &TCustomComboBox::SetItemHeight, 0)
+        T.Integer("ItemHeight", &TCustomComboBox::ItemHeight, &TCustomComboBox::SetItemHeight, 0)
             .Integer("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex, -1)
             .Integer("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength, 0);
         props::ParentColor(T, false);
@@ -389,7 +392,8 @@ const TPropertyTable& TComboBox::Published()
         props::TabOrder(T);
         props::TabStop(T, true);
         props::Text(T);
-        T.StoredIf("Text", [](const TPersistent& P) { return !static_cast<const TCustomComboBox&>(P).IsListStyle(); });
+        T.StoredIf("Text", [](const TPersistent& P)
+                   { return !static_cast<const TCustomComboBox&>(P).IsListStyle(); });
         props::Visible(T);
         T.Event("OnChange", &TCustomComboBox::OnChange);
         props::MouseEvents(T);
@@ -435,7 +439,8 @@ void TButton::Click()
 
 const TPropertyTable& TButton::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         T.Boolean("Cancel", &TButton::Cancel, &TButton::SetCancel, false);
@@ -482,20 +487,26 @@ void TCustomCheckBox::UserClick()
 {
     switch (FState)
     {
-    case TCheckBoxState::cbUnchecked: SetState(TCheckBoxState::cbChecked); break;
-    case TCheckBoxState::cbChecked: SetState(FAllowGrayed ? TCheckBoxState::cbGrayed : TCheckBoxState::cbUnchecked); break;
-    case TCheckBoxState::cbGrayed: SetState(TCheckBoxState::cbUnchecked); break;
+    case TCheckBoxState::cbUnchecked:
+        SetState(TCheckBoxState::cbChecked);
+        break;
+    case TCheckBoxState::cbChecked:
+        SetState(FAllowGrayed ? TCheckBoxState::cbGrayed : TCheckBoxState::cbUnchecked);
+        break;
+    case TCheckBoxState::cbGrayed:
+        SetState(TCheckBoxState::cbUnchecked);
+        break;
     }
 }
 
 const TPropertyTable& TCheckBox::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
-        T
-            .Enum("Alignment", &TCustomCheckBox::Alignment, &TCustomCheckBox::SetAlignment, AlignmentNames,
-                  static_cast<int>(TAlignment::taRightJustify))
+        T.Enum("Alignment", &TCustomCheckBox::Alignment, &TCustomCheckBox::SetAlignment, AlignmentNames,
+               static_cast<int>(TAlignment::taRightJustify))
             .Boolean("AllowGrayed", &TCustomCheckBox::AllowGrayed, &TCustomCheckBox::SetAllowGrayed, false);
         props::Caption(T);
         T.Boolean("Checked", &TCustomCheckBox::Checked, &TCustomCheckBox::SetChecked, false);
@@ -543,11 +554,12 @@ void TRadioButton::SetAlignment(TAlignment Value)
 
 const TPropertyTable& TRadioButton::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         T.Enum("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment, AlignmentNames,
-                          static_cast<int>(TAlignment::taRightJustify));
+               static_cast<int>(TAlignment::taRightJustify));
         props::Caption(T);
         T.Boolean("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked, false);
         props::Color(T, clBtnFace);
@@ -634,11 +646,11 @@ void TCustomLabel::Notification(TComponent* Component, TOperation Operation)
 
 const TPropertyTable& TLabel::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
-        T
-            .Enum("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, AlignmentNames, 0)
+        T.Enum("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, AlignmentNames, 0)
             .Boolean("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true);
         props::Caption(T);
         props::Color(T, clBtnFace);
@@ -649,8 +661,7 @@ const TPropertyTable& TLabel::Published()
         props::ParentColor(T, true);
         props::ParentFont(T);
         props::PopupMenu(T);
-        T
-            .Boolean("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar, true)
+        T.Boolean("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar, true)
             .Boolean("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent, false);
         props::Visible(T);
         T.Boolean("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false);
@@ -671,12 +682,14 @@ TCustomGroupBox::TCustomGroupBox(TComponent* Owner) : TCustomControl(Owner)
 TRect TCustomGroupBox::ClientRect() const
 {
     // The caption line, then a two-pixel frame (the classic 3-D group box).
-    return {2, Font().TextHeight() + 2, std::max(2, Width() - 2), std::max(Font().TextHeight() + 2, Height() - 2)};
+    return {2, Font().TextHeight() + 2, std::max(2, Width() - 2),
+            std::max(Font().TextHeight() + 2, Height() - 2)};
 }
 
 const TPropertyTable& TGroupBox::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         props::Caption(T);
@@ -754,7 +767,8 @@ void TCustomListBox::SetItemIndex(int Value)
 
 bool TCustomListBox::Selected(int Index) const
 {
-    if (Index < 0 || Index >= FItems.Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    if (Index < 0 || Index >= FItems.Count())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
     return std::find(FSelection.begin(), FSelection.end(), KeyOf(Index)) != FSelection.end();
 }
 
@@ -821,7 +835,8 @@ int TCustomListBox::ItemIndexOf(std::string_view S) const
 
 void TCustomListBox::UserSelect(int Index, TShiftState Shift)
 {
-    if (Index < 0 || Index >= FItems.Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    if (Index < 0 || Index >= FItems.Count())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
     if (FMultiSelect)
     {
         const TKey Key = KeyOf(Index);
@@ -858,16 +873,17 @@ void TCustomListBox::Loaded()
 
 const TPropertyTable& TListBox::Published()
 {
-    static const TPropertyTable Table = [] {
+    static const TPropertyTable Table = []
+    {
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         props::Color(T, clWindow);
         T.Integer("Columns", &TCustomListBox::Columns, &TCustomListBox::SetColumns, 0);
         props::Enabled(T);
-        T.Boolean("ExtendedSelect", &TCustomListBox::ExtendedSelect, &TCustomListBox::SetExtendedSelect, true);
+        T.Boolean("ExtendedSelect", &TCustomListBox::ExtendedSelect, &TCustomListBox::SetExtendedSelect,
+                  true);
         props::Font(T);
-        T
-            .Integer("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight, 0)
+        T.Integer("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight, 0)
             .Integer("ItemIndex", &TCustomListBox::ItemIndex, &TCustomListBox::SetItemIndex, -1)
             .Strings("Items", static_cast<TStringList& (TCustomListBox::*)()>(&TCustomListBox::Items))
             .Boolean("MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect, false);

@@ -19,7 +19,7 @@ namespace rtl
 class TCustomEdit : public TWinControl
 {
     RTL_CLASS(TCustomEdit)
-public:
+  public:
     explicit TCustomEdit(TComponent* Owner);
 
     void SetText(const std::string& Value) override;
@@ -41,12 +41,12 @@ public:
     // The user moved the caret or the selection.
     void UserSetSelection(int Start, int Length);
 
-protected:
+  protected:
     virtual void StoreText(const std::string& Value) { SetTextField(Value); }
     void TextChanged() override;
     virtual void Change() { OnChange(this); }
 
-private:
+  private:
     void ClampSelection();
     int FSelStart = 0;
     int FSelLength = 0;
@@ -57,7 +57,7 @@ private:
 class TEdit : public TCustomEdit
 {
     RTL_CLASS(TEdit)
-public:
+  public:
     using TCustomEdit::TCustomEdit;
     static const TPropertyTable& Published();
 };
@@ -75,7 +75,7 @@ inline constexpr const char* ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ss
 class TCustomMemo : public TCustomEdit
 {
     RTL_CLASS(TCustomMemo)
-public:
+  public:
     explicit TCustomMemo(TComponent* Owner);
     std::string Text() const override;
     TStringList& Lines() { return FLines; }
@@ -87,10 +87,10 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
 
-protected:
+  protected:
     void StoreText(const std::string& Value) override;
 
-private:
+  private:
     TStringList FLines;
     bool FStoring = false;
     // The text as set, kept while the lines are not changed one by one: "a\r\n" keeps its line break,
@@ -105,7 +105,7 @@ private:
 class TMemo : public TCustomMemo
 {
     RTL_CLASS(TMemo)
-public:
+  public:
     using TCustomMemo::TCustomMemo;
     static const TPropertyTable& Published();
 };
@@ -120,8 +120,8 @@ enum class TComboBoxStyle : std::uint8_t
     csOwnerDrawFixed,
     csOwnerDrawVariable
 };
-inline constexpr const char* ComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed",
-                                                     "csOwnerDrawVariable"};
+inline constexpr const char* ComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
+                                                     "csOwnerDrawFixed", "csOwnerDrawVariable"};
 
 // A drop-down list shows the chosen item as its text; the other styles have an edit of their own.
 // Choosing an item (ItemIndex) puts its text into the edit; setting Text leaves ItemIndex alone, while
@@ -130,7 +130,7 @@ inline constexpr const char* ComboBoxStyleNames[] = {"csDropDown", "csSimple", "
 class TCustomComboBox : public TWinControl
 {
     RTL_CLASS(TCustomComboBox)
-public:
+  public:
     explicit TCustomComboBox(TComponent* Owner);
 
     TStringList& Items() { return FItems; }
@@ -141,7 +141,10 @@ public:
     void SetText(const std::string& Value) override;
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle Value);
-    bool IsListStyle() const { return FStyle == TComboBoxStyle::csDropDownList || FStyle >= TComboBoxStyle::csOwnerDrawFixed; }
+    bool IsListStyle() const
+    {
+        return FStyle == TComboBoxStyle::csDropDownList || FStyle >= TComboBoxStyle::csOwnerDrawFixed;
+    }
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value);
     bool Sorted() const { return FItems.Sorted(); }
@@ -162,7 +165,7 @@ public:
 
     void Loaded() override;
 
-private:
+  private:
     void ItemsChanged();
     TStringList FItems;
     int FItemIndex = -1;
@@ -176,7 +179,7 @@ private:
 class TComboBox : public TCustomComboBox
 {
     RTL_CLASS(TComboBox)
-public:
+  public:
     using TCustomComboBox::TCustomComboBox;
     static const TPropertyTable& Published();
 };
@@ -186,7 +189,7 @@ public:
 class TButtonControl : public TWinControl
 {
     RTL_CLASS(TButtonControl)
-public:
+  public:
     explicit TButtonControl(TComponent* Owner);
 };
 
@@ -194,7 +197,7 @@ public:
 class TButton : public TButtonControl
 {
     RTL_CLASS(TButton)
-public:
+  public:
     explicit TButton(TComponent* Owner);
     static const TPropertyTable& Published();
     int ModalResult() const { return FModalResult; }
@@ -205,7 +208,7 @@ public:
     void SetCancel(bool Value);
     void Click() override;
 
-private:
+  private:
     int FModalResult = 0;
     bool FDefault = false;
     bool FCancel = false;
@@ -223,7 +226,7 @@ inline constexpr const char* CheckBoxStateNames[] = {"cbUnchecked", "cbChecked",
 class TCustomCheckBox : public TButtonControl
 {
     RTL_CLASS(TCustomCheckBox)
-public:
+  public:
     explicit TCustomCheckBox(TComponent* Owner);
     bool Checked() const { return FState == TCheckBoxState::cbChecked; }
     void SetChecked(bool Value) { SetState(Value ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked); }
@@ -237,7 +240,7 @@ public:
     // A click toggles (through grayed when AllowGrayed).
     void UserClick() override;
 
-private:
+  private:
     TCheckBoxState FState = TCheckBoxState::cbUnchecked;
     bool FAllowGrayed = false;
     TAlignment FAlignment = TAlignment::taRightJustify;
@@ -246,7 +249,7 @@ private:
 class TCheckBox : public TCustomCheckBox
 {
     RTL_CLASS(TCheckBox)
-public:
+  public:
     using TCustomCheckBox::TCustomCheckBox;
     static const TPropertyTable& Published();
 };
@@ -255,7 +258,7 @@ public:
 class TRadioButton : public TButtonControl
 {
     RTL_CLASS(TRadioButton)
-public:
+  public:
     explicit TRadioButton(TComponent* Owner);
     static const TPropertyTable& Published();
     bool Checked() const { return FChecked; }
@@ -265,7 +268,7 @@ public:
     // A click checks it (nothing happens when it is checked already).
     void UserClick() override { SetChecked(true); }
 
-private:
+  private:
     bool FChecked = false;
     TAlignment FAlignment = TAlignment::taRightJustify;
 };
@@ -283,7 +286,7 @@ inline constexpr const char* TextLayoutNames[] = {"tlTop", "tlCenter", "tlBottom
 class TCustomLabel : public TGraphicControl
 {
     RTL_CLASS(TCustomLabel)
-public:
+  public:
     explicit TCustomLabel(TComponent* Owner);
     ~TCustomLabel() override;
     TAlignment Alignment() const { return FAlignment; }
@@ -303,7 +306,7 @@ public:
     void SetFocusControl(TWinControl* Value);
     void Notification(TComponent* Component, TOperation Operation) override;
 
-private:
+  private:
     TAlignment FAlignment = TAlignment::taLeftJustify;
     bool FWordWrap = false;
     bool FAutoSize = true;
@@ -316,7 +319,7 @@ private:
 class TLabel : public TCustomLabel
 {
     RTL_CLASS(TLabel)
-public:
+  public:
     using TCustomLabel::TCustomLabel;
     static const TPropertyTable& Published();
 };
@@ -326,7 +329,7 @@ public:
 class TCustomGroupBox : public TCustomControl
 {
     RTL_CLASS(TCustomGroupBox)
-public:
+  public:
     explicit TCustomGroupBox(TComponent* Owner);
     TRect ClientRect() const override;
 };
@@ -334,7 +337,7 @@ public:
 class TGroupBox : public TCustomGroupBox
 {
     RTL_CLASS(TGroupBox)
-public:
+  public:
     using TCustomGroupBox::TCustomGroupBox;
     static const TPropertyTable& Published();
 };
@@ -348,7 +351,7 @@ public:
 class TCustomListBox : public TWinControl
 {
     RTL_CLASS(TCustomListBox)
-public:
+  public:
     explicit TCustomListBox(TComponent* Owner);
 
     TStringList& Items() { return FItems; }
@@ -381,7 +384,7 @@ public:
 
     void Loaded() override;
 
-private:
+  private:
     struct TKey
     {
         std::string S;
@@ -405,7 +408,7 @@ private:
 class TListBox : public TCustomListBox
 {
     RTL_CLASS(TListBox)
-public:
+  public:
     using TCustomListBox::TCustomListBox;
     static const TPropertyTable& Published();
 };

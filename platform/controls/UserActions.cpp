@@ -68,7 +68,8 @@ bool Type(TCustomEdit& Edit, std::string_view Text)
         std::string Current = Edit.Text();
         const auto Start = static_cast<std::size_t>(Edit.SelStart());
         const auto Length = static_cast<std::size_t>(Edit.SelLength());
-        if (Length == 0 && Edit.MaxLength() > 0 && static_cast<int>(Current.size()) >= Edit.MaxLength()) continue;
+        if (Length == 0 && Edit.MaxLength() > 0 && static_cast<int>(Current.size()) >= Edit.MaxLength())
+            continue;
         Current.replace(Start, Length, 1, Ch);
         Edit.UserSetText(Current, static_cast<int>(Start) + 1);
     }
@@ -83,7 +84,9 @@ bool Type(TCustomComboBox& Combo, std::string_view Text)
     for (char Ch : Text)
     {
         const std::string Current = Combo.IsListStyle() ? Combo.Text() : Combo.TWinControl::Text();
-        if (!Combo.IsListStyle() && Combo.MaxLength() > 0 && static_cast<int>(Current.size()) >= Combo.MaxLength()) continue;
+        if (!Combo.IsListStyle() && Combo.MaxLength() > 0 &&
+            static_cast<int>(Current.size()) >= Combo.MaxLength())
+            continue;
         Combo.UserSetText(Current + Ch);
     }
     ProcessMessages();

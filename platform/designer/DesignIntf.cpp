@@ -21,15 +21,26 @@ void TComponentEditor::Edit()
     if (GetVerbCount() > 0) ExecuteVerb(0);
 }
 
-void TComponentEditor::ExecuteVerb(int /*Index*/) {}
+void TComponentEditor::ExecuteVerb(int /*Index*/)
+{
+}
 
-std::string TComponentEditor::GetVerb(int /*Index*/) { return {}; }
+std::string TComponentEditor::GetVerb(int /*Index*/)
+{
+    return {};
+}
 
-int TComponentEditor::GetVerbCount() { return 0; }
+int TComponentEditor::GetVerbCount()
+{
+    return 0;
+}
 
-void TComponentEditor::Copy() {}
+void TComponentEditor::Copy()
+{
+}
 
-TPropertyEditor::TPropertyEditor(IFormDesigner* ADesigner, std::vector<TPersistent*> ASelection, std::string APropName)
+TPropertyEditor::TPropertyEditor(IFormDesigner* ADesigner, std::vector<TPersistent*> ASelection,
+                                 std::string APropName)
     : FDesigner(ADesigner), FSelection(std::move(ASelection)), FPropName(std::move(APropName))
 {
 }
@@ -41,18 +52,48 @@ TPersistent* TPropertyEditor::GetComponent(int Index) const
     return FSelection[static_cast<std::size_t>(Index)];
 }
 
-void TPropertyEditor::Activate() {}
-bool TPropertyEditor::AllEqual() { return PropCount() <= 1; }
-bool TPropertyEditor::AutoFill() { return true; }
-void TPropertyEditor::Edit() {}
-TPropertyAttributes TPropertyEditor::GetAttributes() { return paRevertable; }
-int TPropertyEditor::GetEditLimit() { return 255; }
-std::string TPropertyEditor::GetName() { return FPropName; }
-void TPropertyEditor::GetProperties(const std::function<void(TPropertyEditor&)>& /*Proc*/) {}
-std::string TPropertyEditor::GetValue() { return "(unknown)"; }
-void TPropertyEditor::GetValues(const std::function<void(const std::string&)>& /*Proc*/) {}
-void TPropertyEditor::Initialize() {}
-void TPropertyEditor::SetValue(const std::string& /*Value*/) {}
+void TPropertyEditor::Activate()
+{
+}
+bool TPropertyEditor::AllEqual()
+{
+    return PropCount() <= 1;
+}
+bool TPropertyEditor::AutoFill()
+{
+    return true;
+}
+void TPropertyEditor::Edit()
+{
+}
+TPropertyAttributes TPropertyEditor::GetAttributes()
+{
+    return paRevertable;
+}
+int TPropertyEditor::GetEditLimit()
+{
+    return 255;
+}
+std::string TPropertyEditor::GetName()
+{
+    return FPropName;
+}
+void TPropertyEditor::GetProperties(const std::function<void(TPropertyEditor&)>& /*Proc*/)
+{
+}
+std::string TPropertyEditor::GetValue()
+{
+    return "(unknown)";
+}
+void TPropertyEditor::GetValues(const std::function<void(const std::string&)>& /*Proc*/)
+{
+}
+void TPropertyEditor::Initialize()
+{
+}
+void TPropertyEditor::SetValue(const std::string& /*Value*/)
+{
+}
 
 namespace
 {
@@ -109,7 +150,8 @@ void RegisterComponents(const std::string& Page, std::initializer_list<const TCl
     for (const TClassInfo* Class : Classes)
     {
         RegisterClass(*Class);
-        if (std::find(It->Classes.begin(), It->Classes.end(), Class) == It->Classes.end()) It->Classes.push_back(Class);
+        if (std::find(It->Classes.begin(), It->Classes.end(), Class) == It->Classes.end())
+            It->Classes.push_back(Class);
     }
 }
 
@@ -121,13 +163,15 @@ void RegisterComponentEditor(const TClassInfo& ComponentClass, TComponentEditorF
 void RegisterPropertyEditor(const std::string& PropertyTypeName, const TClassInfo* ComponentClass,
                             const std::string& PropertyName, TPropertyEditorFactory Factory)
 {
-    Registry().PropertyEditors.push_back({PropertyTypeName, ComponentClass, PropertyName, std::move(Factory)});
+    Registry().PropertyEditors.push_back(
+        {PropertyTypeName, ComponentClass, PropertyName, std::move(Factory)});
 }
 
 std::vector<std::string> PalettePages()
 {
     std::vector<std::string> Names;
-    for (const TPalettePage& P : Registry().Pages) Names.push_back(P.Name);
+    for (const TPalettePage& P : Registry().Pages)
+        Names.push_back(P.Name);
     return Names;
 }
 
@@ -155,8 +199,9 @@ std::unique_ptr<TComponentEditor> FindComponentEditor(TComponent* Component, IFo
     return Best ? Best->Factory(Component, Designer) : nullptr;
 }
 
-std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentClass, std::string_view PropertyName,
-                                                    IFormDesigner* Designer, const std::vector<TPersistent*>& Selection,
+std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentClass,
+                                                    std::string_view PropertyName, IFormDesigner* Designer,
+                                                    const std::vector<TPersistent*>& Selection,
                                                     std::string_view PropertyTypeName)
 {
     if (Selection.empty()) return nullptr;
@@ -165,7 +210,8 @@ std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentC
     for (const TPropertyEditorEntry& E : Registry().PropertyEditors)
     {
         if (!PropertyTypeName.empty() && !SameText(E.PropertyTypeName, PropertyTypeName)) continue;
-        if (E.PropertyName.empty() ? PropertyTypeName.empty() : !SameText(E.PropertyName, PropertyName)) continue;
+        if (E.PropertyName.empty() ? PropertyTypeName.empty() : !SameText(E.PropertyName, PropertyName))
+            continue;
         // Any class ranks behind every real ancestor.
         int D = E.ComponentClass ? Distance(ComponentClass, *E.ComponentClass) : 1 << 20;
         if (D >= 0 && (!Best || D <= BestDistance))

@@ -25,7 +25,7 @@ namespace rtl
 // The designer of one form, as editors see it.
 class IFormDesigner
 {
-public:
+  public:
     virtual ~IFormDesigner() = default;
     // The form changed: the designer marks it for saving and refreshes the inspector.
     virtual void Modified() = 0;
@@ -35,7 +35,7 @@ public:
 class TComponentEditor : public TObject
 {
     RTL_CLASS(TComponentEditor)
-public:
+  public:
     TComponentEditor(TComponent* AComponent, IFormDesigner* ADesigner);
     TComponentEditor(const TComponentEditor&) = delete;
     TComponentEditor& operator=(const TComponentEditor&) = delete;
@@ -52,7 +52,7 @@ public:
     // Copies the component to the clipboard in a form of its own; nothing by default.
     virtual void Copy();
 
-private:
+  private:
     TComponent* FComponent;
     IFormDesigner* FDesigner;
 };
@@ -72,7 +72,7 @@ constexpr TPropertyAttributes paRevertable = 1 << 7;    // can be reverted to it
 class TPropertyEditor : public TObject
 {
     RTL_CLASS(TPropertyEditor)
-public:
+  public:
     TPropertyEditor(IFormDesigner* ADesigner, std::vector<TPersistent*> ASelection, std::string APropName);
     TPropertyEditor(const TPropertyEditor&) = delete;
     TPropertyEditor& operator=(const TPropertyEditor&) = delete;
@@ -96,7 +96,7 @@ public:
     virtual void Initialize();
     virtual void SetValue(const std::string& Value);
 
-private:
+  private:
     IFormDesigner* FDesigner;
     std::vector<TPersistent*> FSelection;
     std::string FPropName;
@@ -116,19 +116,21 @@ void RegisterPropertyEditor(const std::string& PropertyTypeName, const TClassInf
 
 template <class TEditor> void RegisterComponentEditor(const TClassInfo& ComponentClass)
 {
-    RegisterComponentEditor(ComponentClass, [](TComponent* Component, IFormDesigner* Designer) {
-        return std::unique_ptr<TComponentEditor>(std::make_unique<TEditor>(Component, Designer));
-    });
+    RegisterComponentEditor(
+        ComponentClass, [](TComponent* Component, IFormDesigner* Designer)
+        { return std::unique_ptr<TComponentEditor>(std::make_unique<TEditor>(Component, Designer)); });
 }
 template <class TEditor>
 void RegisterPropertyEditor(const std::string& PropertyTypeName, const TClassInfo& ComponentClass,
                             const std::string& PropertyName)
 {
-    RegisterPropertyEditor(PropertyTypeName, &ComponentClass, PropertyName,
-                           [](IFormDesigner* Designer, std::vector<TPersistent*> Selection, std::string PropName) {
-                               return std::unique_ptr<TPropertyEditor>(std::make_unique<TEditor>(
-                                   Designer, std::move(Selection), std::move(PropName)));
-                           });
+    RegisterPropertyEditor(
+        PropertyTypeName, &ComponentClass, PropertyName,
+        [](IFormDesigner* Designer, std::vector<TPersistent*> Selection, std::string PropName)
+        {
+            return std::unique_ptr<TPropertyEditor>(
+                std::make_unique<TEditor>(Designer, std::move(Selection), std::move(PropName)));
+        });
 }
 
 // Palette pages in the order they were first named, and the classes of one page in registration order.
@@ -141,11 +143,13 @@ std::unique_ptr<TComponentEditor> FindComponentEditor(TComponent* Component, IFo
 
 // A new, initialized editor for a property of the selection, which holds components of ComponentClass:
 // of the registrations whose class is ComponentClass or an ancestor (or any class) and whose name
-// matches (ignoring ASCII case), the one for the nearest class, the latest among equals. A registration for a whole type matches only when PropertyTypeName is
-// given; when it is given, the type must match too. Null when nothing matches, when the selection is
-// empty, and when it holds several components and the editor lacks paMultiSelect.
-std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentClass, std::string_view PropertyName,
-                                                    IFormDesigner* Designer, const std::vector<TPersistent*>& Selection,
+// matches (ignoring ASCII case), the one for the nearest class, the latest among equals. A registration for a
+// whole type matches only when PropertyTypeName is given; when it is given, the type must match too. Null
+// when nothing matches, when the selection is empty, and when it holds several components and the editor
+// lacks paMultiSelect.
+std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentClass,
+                                                    std::string_view PropertyName, IFormDesigner* Designer,
+                                                    const std::vector<TPersistent*>& Selection,
                                                     std::string_view PropertyTypeName = {});
 
 // Forgets every registration (designers unloading a package; tests).

@@ -31,7 +31,8 @@ TQtApplication::~TQtApplication()
 int TQtApplication::Exec()
 {
     // Forms hide rather than close their windows, so Qt's last-window rule does not apply.
-    auto AnyVisible = [] {
+    auto AnyVisible = []
+    {
         for (int I = 0; I < Screen().FormCount(); ++I)
             if (Screen().Forms(I)->Visible()) return true;
         return false;
@@ -39,9 +40,11 @@ int TQtApplication::Exec()
     if (!AnyVisible()) return 0;
     QEventLoop Loop;
     QTimer Check;
-    QObject::connect(&Check, &QTimer::timeout, &Loop, [&] {
-        if (!AnyVisible()) Loop.quit();
-    });
+    QObject::connect(&Check, &QTimer::timeout, &Loop,
+                     [&]
+                     {
+                         if (!AnyVisible()) Loop.quit();
+                     });
     Check.start(50);
     return Loop.exec();
 }
@@ -52,7 +55,8 @@ bool DisplayAvailable()
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return true;
 #else
-    auto Set = [](const char* Name) {
+    auto Set = [](const char* Name)
+    {
         const char* V = std::getenv(Name);
         return V && *V;
     };

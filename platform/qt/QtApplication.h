@@ -20,7 +20,7 @@ class TQtBackend;
 
 class TQtApplication
 {
-public:
+  public:
     // Uses the QApplication that exists, or makes one from argc/argv (which must outlive this object),
     // and installs a TQtBackend as the active backend.
     TQtApplication(int& argc, char** argv);
@@ -33,7 +33,7 @@ public:
     // Runs the event loop while any form is visible; returns its exit code.
     int Exec();
 
-private:
+  private:
     std::unique_ptr<QApplication> FOwnApp;
     TQtBackend* FBackend = nullptr;
     std::unique_ptr<rtl::TBackend> FPrevious;

@@ -21,7 +21,7 @@ namespace rtl::qt
 // platform disables them; windows opened later are not blocked.
 class TModalBlocker : public QObject
 {
-public:
+  public:
     void Push(QWidget* Modal)
     {
         std::vector<QPointer<QWidget>> Level;
@@ -36,7 +36,7 @@ public:
         if (FLevels.empty()) qApp->removeEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         switch (Event->type())
@@ -52,12 +52,13 @@ protected:
         case QEvent::Close:
             if (auto* W = qobject_cast<QWidget*>(Watched); W && Blocked(W->window())) return true;
             break;
-        default: break;
+        default:
+            break;
         }
         return false;
     }
 
-private:
+  private:
     bool Blocked(const QWidget* Window) const
     {
         for (const auto& Level : FLevels)
@@ -91,11 +92,16 @@ const char* Title(TMsgDlgType DlgType)
 {
     switch (DlgType)
     {
-    case TMsgDlgType::mtWarning: return "Warning";
-    case TMsgDlgType::mtError: return "Error";
-    case TMsgDlgType::mtInformation: return "Information";
-    case TMsgDlgType::mtConfirmation: return "Confirm";
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning:
+        return "Warning";
+    case TMsgDlgType::mtError:
+        return "Error";
+    case TMsgDlgType::mtInformation:
+        return "Information";
+    case TMsgDlgType::mtConfirmation:
+        return "Confirm";
+    case TMsgDlgType::mtCustom:
+        break;
     }
     return "";
 }
@@ -104,11 +110,16 @@ QMessageBox::Icon Icon(TMsgDlgType DlgType)
 {
     switch (DlgType)
     {
-    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
-    case TMsgDlgType::mtError: return QMessageBox::Critical;
-    case TMsgDlgType::mtInformation: return QMessageBox::Information;
-    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    case TMsgDlgType::mtCustom:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -126,7 +137,10 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
         // No widgets without an application: the box is recorded and answered as the headless one is.
         FTranscript.push_back(TMessageRecord{DlgType, Text});
         if (OnMessage) OnMessage(FTranscript.back());
-        return (Buttons & mbOK) || !Buttons ? mrOk : (Buttons & mbYes) ? mrYes : (Buttons & mbNo) ? mrNo : mrCancel;
+        return (Buttons & mbOK) || !Buttons ? mrOk
+               : (Buttons & mbYes)          ? mrYes
+               : (Buttons & mbNo)           ? mrNo
+                                            : mrCancel;
     }
     QMessageBox::StandardButtons Std;
     if (Buttons & mbYes) Std |= QMessageBox::Yes;
@@ -134,7 +148,8 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
     if (Buttons & mbOK) Std |= QMessageBox::Ok;
     if (Buttons & mbCancel) Std |= QMessageBox::Cancel;
     if (!Std) Std = QMessageBox::Ok;
-    QWidget* Parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget* Parent =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     QMessageBox Box(Icon(DlgType), QString::fromUtf8(Title(DlgType)), QStr(Text), Std, Parent);
     Box.setWindowModality(Qt::ApplicationModal);
     FTranscript.push_back(TMessageRecord{DlgType, Text});
@@ -144,11 +159,16 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
     LeaveNestedLoop();
     switch (Answer)
     {
-    case QMessageBox::Yes: return mrYes;
-    case QMessageBox::No: return mrNo;
-    case QMessageBox::Cancel: return mrCancel;
-    case QMessageBox::Ok: return mrOk;
-    default: return (Buttons & mbCancel) ? mrCancel : mrOk; // closed by its close button or Escape
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    case QMessageBox::Cancel:
+        return mrCancel;
+    case QMessageBox::Ok:
+        return mrOk;
+    default:
+        return (Buttons & mbCancel) ? mrCancel : mrOk; // closed by its close button or Escape
     }
 }
 
@@ -188,7 +208,8 @@ void TQtBackend::RunModal(TCustomForm& Form)
     QTimer Poll;
     QObject::connect(&Poll, &QTimer::timeout, &Loop, [this] { Pump(); });
     Poll.start(20);
-    while (!Form.ModalStep()) Loop.exec();
+    while (!Form.ModalStep())
+        Loop.exec();
     Poll.stop();
     FModalLoops.pop_back();
     FModalForms.pop_back();
@@ -199,9 +220,11 @@ void TQtBackend::SchedulePump()
 {
     if (FPumpScheduled) return;
     FPumpScheduled = true;
-    QTimer::singleShot(0, qApp, [] {
-        if (TQtBackend* B = QtBackend()) B->Pump();
-    });
+    QTimer::singleShot(0, qApp,
+                       []
+                       {
+                           if (TQtBackend* B = QtBackend()) B->Pump();
+                       });
 }
 
 void TQtBackend::LeaveNestedLoop()
@@ -231,7 +254,8 @@ void TQtBackend::Pump()
     // A handler may have moved the focus in the model (SetFocus); the active window follows it.
     if (QWidget* Active = QApplication::activeWindow())
         for (int I = 0; I < Screen().FormCount(); ++I)
-            if (TQtFormPeer* P = FormPeer(*Screen().Forms(I)); P && P->Widget() == Active) P->FocusActiveControl();
+            if (TQtFormPeer* P = FormPeer(*Screen().Forms(I)); P && P->Widget() == Active)
+                P->FocusActiveControl();
     // Only the innermost loop can end; an outer form that ended waits until the inner one is done.
     if (!FModalForms.empty() && FModalForms.back()->ModalEnded()) FModalLoops.back()->quit();
 }

@@ -21,7 +21,7 @@ class TModalBlocker;
 
 class TQtBackend : public TBackend
 {
-public:
+  public:
     TQtBackend();
     ~TQtBackend() override;
 
@@ -45,7 +45,7 @@ public:
     void EnterNestedLoop() { ++FNestedLoops; }
     void LeaveNestedLoop();
 
-private:
+  private:
     void Pump();
     std::vector<TMessageRecord> FTranscript;
     std::unique_ptr<TModalBlocker> FBlocker;

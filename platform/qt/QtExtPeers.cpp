@@ -18,10 +18,10 @@ namespace
 {
 class TSplitterBar : public QFrame
 {
-public:
+  public:
     TQtSplitterPeer* Peer = nullptr;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* Event) override
     {
         if (Event->button() == Qt::LeftButton) FLast = Event->globalPosition().toPoint();
@@ -32,7 +32,8 @@ protected:
         if (!FDragging || !Peer) return;
         const QPoint Now = Event->globalPosition().toPoint();
         const TAlign A = Peer->Splitter().Align();
-        const int Delta = (A == TAlign::alTop || A == TAlign::alBottom) ? Now.y() - FLast.y() : Now.x() - FLast.x();
+        const int Delta =
+            (A == TAlign::alTop || A == TAlign::alBottom) ? Now.y() - FLast.y() : Now.x() - FLast.x();
         FLast = Now;
         if (Delta != 0) Peer->UserDrag(Delta);
     }
@@ -42,7 +43,7 @@ protected:
         FDragging = false;
     }
 
-private:
+  private:
     QPoint FLast;
     bool FDragging = false;
 };
@@ -83,10 +84,10 @@ namespace
 {
 class TPanelFrame : public QFrame
 {
-public:
+  public:
     QString Caption;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* Event) override
     {
         QFrame::paintEvent(Event);
@@ -97,7 +98,9 @@ protected:
 };
 } // namespace
 
-TQtPanelPeer::TQtPanelPeer(TPanel& Panel) : TQtControlPeer(Panel, new TPanelFrame) {}
+TQtPanelPeer::TQtPanelPeer(TPanel& Panel) : TQtControlPeer(Panel, new TPanelFrame)
+{
+}
 
 void TQtPanelPeer::SyncAllOwn()
 {
@@ -106,9 +109,15 @@ void TQtPanelPeer::SyncAllOwn()
     switch (static_cast<TPanel&>(Control()).BevelOuter())
     {
     case TBevelCut::bvNone:
-    case TBevelCut::bvSpace: Frame->setFrameStyle(QFrame::NoFrame); break;
-    case TBevelCut::bvLowered: Frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case TBevelCut::bvRaised: Frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case TBevelCut::bvSpace:
+        Frame->setFrameStyle(QFrame::NoFrame);
+        break;
+    case TBevelCut::bvLowered:
+        Frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case TBevelCut::bvRaised:
+        Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
     }
     Frame->update();
 }
@@ -124,16 +133,17 @@ namespace
 {
 class TSpinBox : public QSpinBox
 {
-public:
+  public:
     using QSpinBox::lineEdit;
     TQtSpinEditPeer* Peer = nullptr;
     void stepBy(int Steps) override
     {
         if (!Peer) return;
-        for (int I = 0; I < std::abs(Steps); ++I) Peer->UserStep(Steps > 0);
+        for (int I = 0; I < std::abs(Steps); ++I)
+            Peer->UserStep(Steps > 0);
     }
 
-protected:
+  protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
     void keyPressEvent(QKeyEvent* Event) override
     {
@@ -156,7 +166,9 @@ TSpinBox* MakeSpinBox()
 }
 } // namespace
 
-TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin) : TQtSpinEditPeer(ASpin, MakeSpinBox()) {}
+TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin) : TQtSpinEditPeer(ASpin, MakeSpinBox())
+{
+}
 
 TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin, QWidget* Box)
     : TQtEditPeer(ASpin, Box, static_cast<TSpinBox*>(Box)->lineEdit()), FBox(Box)
@@ -186,8 +198,10 @@ bool TQtSpinEditPeer::eventFilter(QObject* Watched, QEvent* Event)
 
 void TQtSpinEditPeer::Sync(const std::string& Name)
 {
-    if (Name == "MinValue" || Name == "MaxValue") SyncAllOwn();
-    else TQtEditPeer::Sync(Name);
+    if (Name == "MinValue" || Name == "MaxValue")
+        SyncAllOwn();
+    else
+        TQtEditPeer::Sync(Name);
 }
 
 void TQtSpinEditPeer::SyncAllOwn()

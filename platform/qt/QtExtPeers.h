@@ -10,23 +10,23 @@ namespace rtl::qt
 // A bar the user drags; each move goes to the model, which resizes the neighbour and realigns.
 class TQtSplitterPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtSplitterPeer(TSplitter& Splitter);
     ~TQtSplitterPeer() override;
     TSplitter& Splitter() const { return static_cast<TSplitter&>(Control()); }
     void UserDrag(int Delta);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
 };
 
 class TQtPanelPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtPanelPeer(TPanel& Panel);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
 };
@@ -34,18 +34,18 @@ protected:
 // The spin edit's arrows and arrow keys step the model's value; what the user types goes in as text.
 class TQtSpinEditPeer : public TQtEditPeer
 {
-public:
+  public:
     explicit TQtSpinEditPeer(TSpinEdit& Spin);
     ~TQtSpinEditPeer() override;
     TSpinEdit& Spin() const { return static_cast<TSpinEdit&>(Control()); }
     void UserStep(bool Up);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-private:
+  private:
     TQtSpinEditPeer(TSpinEdit& Spin, QWidget* Box);
     QWidget* FBox;
 };

@@ -14,11 +14,11 @@ namespace
 {
 class TFormWindow : public QWidget
 {
-public:
+  public:
     TFormWindow() : QWidget(nullptr, Qt::Window) {}
     TQtFormPeer* Peer = nullptr;
 
-protected:
+  protected:
     bool event(QEvent* Event) override
     {
         // An activated form gives the focus to its ActiveControl before Qt picks a widget of its own.
@@ -69,7 +69,8 @@ void TQtFormPeer::ApplyBounds()
     const QSize Size(std::max(0, Form().ClientWidth()), std::max(0, Form().ClientHeight()));
     if (W->size() != Size) W->resize(Size);
     if (W->pos() != QPoint(Form().Left(), Form().Top())) W->move(Form().Left(), Form().Top());
-    const bool Fixed = Form().BorderStyle() == TFormBorderStyle::bsSingle || Form().BorderStyle() == TFormBorderStyle::bsDialog ||
+    const bool Fixed = Form().BorderStyle() == TFormBorderStyle::bsSingle ||
+                       Form().BorderStyle() == TFormBorderStyle::bsDialog ||
                        Form().BorderStyle() == TFormBorderStyle::bsToolWindow;
     if (Fixed)
         W->setFixedSize(Size);
@@ -85,19 +86,28 @@ void TQtFormPeer::ApplyFlags()
     Qt::WindowFlags Flags = Qt::Window;
     switch (Form().BorderStyle())
     {
-    case TFormBorderStyle::bsNone: Flags |= Qt::FramelessWindowHint; break;
-    case TFormBorderStyle::bsDialog: Flags = Qt::Dialog; break;
+    case TFormBorderStyle::bsNone:
+        Flags |= Qt::FramelessWindowHint;
+        break;
+    case TFormBorderStyle::bsDialog:
+        Flags = Qt::Dialog;
+        break;
     case TFormBorderStyle::bsToolWindow:
-    case TFormBorderStyle::bsSizeToolWin: Flags = Qt::Tool; break;
-    default: break;
+    case TFormBorderStyle::bsSizeToolWin:
+        Flags = Qt::Tool;
+        break;
+    default:
+        break;
     }
     if (Form().BorderStyle() != TFormBorderStyle::bsNone)
     {
         Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         const TBorderIcons Icons = Form().BorderIcons();
         if (Icons & biSystemMenu) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((Icons & biMinimize) && Form().BorderStyle() != TFormBorderStyle::bsDialog) Flags |= Qt::WindowMinimizeButtonHint;
-        if ((Icons & biMaximize) && Form().BorderStyle() != TFormBorderStyle::bsDialog) Flags |= Qt::WindowMaximizeButtonHint;
+        if ((Icons & biMinimize) && Form().BorderStyle() != TFormBorderStyle::bsDialog)
+            Flags |= Qt::WindowMinimizeButtonHint;
+        if ((Icons & biMaximize) && Form().BorderStyle() != TFormBorderStyle::bsDialog)
+            Flags |= Qt::WindowMaximizeButtonHint;
         if (Icons & biHelp) Flags |= Qt::WindowContextHelpButtonHint;
     }
     if (Widget()->windowFlags() == Flags) return;
@@ -114,13 +124,15 @@ void TQtFormPeer::SyncAllOwn()
 
 void TQtFormPeer::Sync(const std::string& Name)
 {
-    if (Name == "Text") Widget()->setWindowTitle(QStr(Form().Caption()));
+    if (Name == "Text")
+        Widget()->setWindowTitle(QStr(Form().Caption()));
     else if (Name == "BorderStyle" || Name == "BorderIcons")
     {
         ApplyFlags();
         ApplyBounds();
     }
-    else if (Name == "ActiveControl") FocusActiveControl();
+    else if (Name == "ActiveControl")
+        FocusActiveControl();
 }
 
 void TQtFormPeer::Show()
@@ -181,7 +193,8 @@ void TQtFormPeer::UserClose()
 
 void TQtFormPeer::UserResized(int ClientWidth, int ClientHeight)
 {
-    Form().SetBounds(Form().Left(), Form().Top(), ClientWidth + Form().FrameWidth(), ClientHeight + Form().FrameHeight());
+    Form().SetBounds(Form().Left(), Form().Top(), ClientWidth + Form().FrameWidth(),
+                     ClientHeight + Form().FrameHeight());
 }
 
 } // namespace rtl::qt

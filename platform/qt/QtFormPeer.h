@@ -10,7 +10,7 @@ namespace rtl::qt
 
 class TQtFormPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtFormPeer(TCustomForm& Form);
     ~TQtFormPeer() override;
     TCustomForm& Form() const { return static_cast<TCustomForm&>(Control()); }
@@ -24,14 +24,14 @@ public:
     void UserClose();
     void UserResized(int ClientWidth, int ClientHeight);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
     void ApplyBounds() override;
     void ApplyParent() override;
     void ApplyVisible() override {} // ShowForm and HideForm do it
 
-private:
+  private:
     void ApplyFlags();
     void ApplyTabOrder();
 };

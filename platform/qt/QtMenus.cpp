@@ -17,7 +17,8 @@ namespace
 {
 using TPath = std::vector<int>;
 
-void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path, std::vector<std::pair<QAction*, TPath>>& Actions)
+void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path,
+              std::vector<std::pair<QAction*, TPath>>& Actions)
 {
     for (int I = 0; I < Parent.Count(); ++I)
     {

@@ -64,7 +64,8 @@ QFont QtFont(const TFont& Font)
 {
     // Negative heights are character heights, which Qt calls the pixel size; cell heights include about
     // a fifth of leading.
-    const int PixelSize = std::max(1, Font.Height() < 0 ? -Font.Height() : static_cast<int>(std::lround(Font.Height() * 0.82)));
+    const int PixelSize =
+        std::max(1, Font.Height() < 0 ? -Font.Height() : static_cast<int>(std::lround(Font.Height() * 0.82)));
     const QString Family = QStr(Font.Name());
     const bool Bold = Font.Style() & fsBold;
     QFont Result;
@@ -103,38 +104,68 @@ Word VirtualKey(const QKeyEvent& Event)
     if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24) return static_cast<Word>(VK_F1 + (Key - Qt::Key_F1));
     switch (Key)
     {
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Backspace:
+        return VK_BACK;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab:
+        return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Menu: return 93;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    case Qt::Key_Semicolon: return 186;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Slash: return 191;
-    default: return 0;
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Menu:
+        return 93;
+    case Qt::Key_NumLock:
+        return 144;
+    case Qt::Key_ScrollLock:
+        return 145;
+    case Qt::Key_Semicolon:
+        return 186;
+    case Qt::Key_Equal:
+        return 187;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_Period:
+        return 190;
+    case Qt::Key_Slash:
+        return 191;
+    default:
+        return 0;
     }
 }
 
@@ -155,7 +186,8 @@ TQtControlPeer::~TQtControlPeer()
         for (QObject* O : FWatched)
             if (O) O->removeEventFilter(this);
         W->disconnect(this);
-        for (QWidget* Child : W->findChildren<QWidget*>()) Child->disconnect(this);
+        for (QWidget* Child : W->findChildren<QWidget*>())
+            Child->disconnect(this);
         W->deleteLater();
     }
 }
@@ -181,12 +213,18 @@ void TQtControlPeer::SyncAll()
 void TQtControlPeer::PropertyChanged(const std::string& Name)
 {
     if (!FWidget) return;
-    if (Name == "Bounds") ApplyBounds();
-    else if (Name == "Visible") ApplyVisible();
-    else if (Name == "Enabled") FWidget->setEnabled(FControl.Enabled());
-    else if (Name == "Font") ApplyFont();
-    else if (Name == "Color") ApplyColor();
-    else if (Name == "Hint") FWidget->setToolTip(QStr(FControl.Hint()));
+    if (Name == "Bounds")
+        ApplyBounds();
+    else if (Name == "Visible")
+        ApplyVisible();
+    else if (Name == "Enabled")
+        FWidget->setEnabled(FControl.Enabled());
+    else if (Name == "Font")
+        ApplyFont();
+    else if (Name == "Color")
+        ApplyColor();
+    else if (Name == "Hint")
+        FWidget->setToolTip(QStr(FControl.Hint()));
     else if (Name == "Parent")
     {
         ApplyParent();
@@ -198,7 +236,8 @@ void TQtControlPeer::PropertyChanged(const std::string& Name)
 
 void TQtControlPeer::ApplyBounds()
 {
-    const QRect R(FControl.Left(), FControl.Top(), std::max(0, FControl.Width()), std::max(0, FControl.Height()));
+    const QRect R(FControl.Left(), FControl.Top(), std::max(0, FControl.Width()),
+                  std::max(0, FControl.Height()));
     if (FWidget->geometry() != R) FWidget->setGeometry(R);
 }
 
@@ -316,7 +355,8 @@ bool TQtControlPeer::eventFilter(QObject* Watched, QEvent* Event)
             return true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }

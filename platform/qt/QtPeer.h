@@ -24,7 +24,7 @@ namespace rtl::qt
 
 class TQtControlPeer : public QObject, public TControlPeer
 {
-public:
+  public:
     TQtControlPeer(TControl& Control, QWidget* Widget);
     ~TQtControlPeer() override;
 
@@ -37,7 +37,7 @@ public:
     void SyncAll();
     void PropertyChanged(const std::string& Name) override;
 
-protected:
+  protected:
     // Kind-specific properties; the base handles the common ones.
     virtual void Sync(const std::string& /*Name*/) {}
     virtual void SyncAllOwn() {}
@@ -55,7 +55,7 @@ protected:
     virtual void ApplyParent();
     virtual void ApplyVisible();
 
-private:
+  private:
     bool IsWatched(const QObject* Object) const;
     bool KeyTarget(const QObject* Watched) const;
     void ApplyFont();

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -52,9 +52,12 @@ Qt::Alignment HorizontalAlignment(TAlignment A)
 {
     switch (A)
     {
-    case TAlignment::taRightJustify: return Qt::AlignRight;
-    case TAlignment::taCenter: return Qt::AlignHCenter;
-    case TAlignment::taLeftJustify: break;
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -65,8 +68,10 @@ QString WithoutAccel(const QString& S)
     QString R;
     for (qsizetype I = 0; I < S.size(); ++I)
     {
-        if (S[I] == u'&' && I + 1 < S.size()) ++I;
-        else if (S[I] == u'&') continue;
+        if (S[I] == u'&' && I + 1 < S.size())
+            ++I;
+        else if (S[I] == u'&')
+            continue;
         R += S[I];
     }
     return R;
@@ -75,12 +80,14 @@ QString WithoutAccel(const QString& S)
 
 // ---- edits ----
 
-TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit) : TQtControlPeer(AEdit, new QLineEdit), FLine(static_cast<QLineEdit*>(Widget()))
+TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit)
+    : TQtControlPeer(AEdit, new QLineEdit), FLine(static_cast<QLineEdit*>(Widget()))
 {
     Connect();
 }
 
-TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit, QWidget* AWidget, QLineEdit* LineEdit) : TQtControlPeer(AEdit, AWidget), FLine(LineEdit)
+TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit, QWidget* AWidget, QLineEdit* LineEdit)
+    : TQtControlPeer(AEdit, AWidget), FLine(LineEdit)
 {
     Watch(FLine);
     Connect();
@@ -88,20 +95,27 @@ TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit, QWidget* AWidget, QLineEdit* LineEd
 
 void TQtEditPeer::Connect()
 {
-    QObject::connect(FLine, &QLineEdit::textEdited, this, [this](const QString& Text) {
-        Edit().UserSetText(StdStr(Text), ModelPos(Text, FLine->cursorPosition()));
-        UserActed();
-    });
-    QObject::connect(FLine, &QLineEdit::cursorPositionChanged, this, [this] {
-        const QString Text = FLine->text();
-        if (FLine->hasSelectedText())
-        {
-            const int Start = FLine->selectionStart();
-            Edit().UserSetSelection(ModelPos(Text, Start), ModelPos(Text, Start + static_cast<int>(FLine->selectedText().size())) - ModelPos(Text, Start));
-        }
-        else
-            Edit().UserSetSelection(ModelPos(Text, FLine->cursorPosition()), 0);
-    });
+    QObject::connect(FLine, &QLineEdit::textEdited, this,
+                     [this](const QString& Text)
+                     {
+                         Edit().UserSetText(StdStr(Text), ModelPos(Text, FLine->cursorPosition()));
+                         UserActed();
+                     });
+    QObject::connect(FLine, &QLineEdit::cursorPositionChanged, this,
+                     [this]
+                     {
+                         const QString Text = FLine->text();
+                         if (FLine->hasSelectedText())
+                         {
+                             const int Start = FLine->selectionStart();
+                             Edit().UserSetSelection(
+                                 ModelPos(Text, Start),
+                                 ModelPos(Text, Start + static_cast<int>(FLine->selectedText().size())) -
+                                     ModelPos(Text, Start));
+                         }
+                         else
+                             Edit().UserSetSelection(ModelPos(Text, FLine->cursorPosition()), 0);
+                     });
 }
 
 void TQtEditPeer::SyncText()
@@ -126,23 +140,30 @@ void TQtEditPeer::SyncAllOwn()
 
 void TQtEditPeer::Sync(const std::string& Name)
 {
-    if (Name == "Text" || Name == "SelStart") SyncText();
-    else if (Name == "MaxLength") FLine->setMaxLength(Edit().MaxLength() > 0 ? Edit().MaxLength() : 32767);
-    else if (Name == "ReadOnly") FLine->setReadOnly(Edit().ReadOnly());
+    if (Name == "Text" || Name == "SelStart")
+        SyncText();
+    else if (Name == "MaxLength")
+        FLine->setMaxLength(Edit().MaxLength() > 0 ? Edit().MaxLength() : 32767);
+    else if (Name == "ReadOnly")
+        FLine->setReadOnly(Edit().ReadOnly());
 }
 
 // ---- memos and rich edits ----
 
-TQtMemoPeer::TQtMemoPeer(TCustomMemo& AMemo) : TQtControlPeer(AMemo, new QPlainTextEdit), FEdit(static_cast<QPlainTextEdit*>(Widget()))
+TQtMemoPeer::TQtMemoPeer(TCustomMemo& AMemo)
+    : TQtControlPeer(AMemo, new QPlainTextEdit), FEdit(static_cast<QPlainTextEdit*>(Widget()))
 {
     FEdit->setTabChangesFocus(true);
     Watch(FEdit->viewport());
-    QObject::connect(FEdit, &QPlainTextEdit::textChanged, this, [this] {
-        const QString Text = FEdit->toPlainText();
-        const int Caret = static_cast<int>(ToModelText(Text.left(FEdit->textCursor().position())).size());
-        Memo().UserSetText(ToModelText(Text), Caret);
-        UserActed();
-    });
+    QObject::connect(FEdit, &QPlainTextEdit::textChanged, this,
+                     [this]
+                     {
+                         const QString Text = FEdit->toPlainText();
+                         const int Caret =
+                             static_cast<int>(ToModelText(Text.left(FEdit->textCursor().position())).size());
+                         Memo().UserSetText(ToModelText(Text), Caret);
+                         UserActed();
+                     });
     QObject::connect(FEdit, &QPlainTextEdit::cursorPositionChanged, this, [this] { ReportSelection(); });
     QObject::connect(FEdit, &QPlainTextEdit::selectionChanged, this, [this] { ReportSelection(); });
 }
@@ -168,7 +189,8 @@ void TQtMemoPeer::SyncSelection()
 {
     QSignalBlocker Block(FEdit);
     const std::string Model = Memo().Text();
-    auto Pos = [&Model](int P) {
+    auto Pos = [&Model](int P)
+    {
         const std::size_t N = std::min(Model.size(), static_cast<std::size_t>(std::max(0, P)));
         return static_cast<int>(ToWidgetText(Model.substr(0, N)).size());
     };
@@ -186,30 +208,39 @@ void TQtMemoPeer::SyncAllOwn()
     FEdit->setReadOnly(Memo().ReadOnly());
     FEdit->setLineWrapMode(Memo().WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     const TScrollStyle S = Memo().ScrollBars();
-    FEdit->setVerticalScrollBarPolicy(S == TScrollStyle::ssVertical || S == TScrollStyle::ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    FEdit->setHorizontalScrollBarPolicy(S == TScrollStyle::ssHorizontal || S == TScrollStyle::ssBoth ? Qt::ScrollBarAlwaysOn
-                                                                                                       : Qt::ScrollBarAsNeeded);
+    FEdit->setVerticalScrollBarPolicy(S == TScrollStyle::ssVertical || S == TScrollStyle::ssBoth
+                                          ? Qt::ScrollBarAlwaysOn
+                                          : Qt::ScrollBarAsNeeded);
+    FEdit->setHorizontalScrollBarPolicy(S == TScrollStyle::ssHorizontal || S == TScrollStyle::ssBoth
+                                            ? Qt::ScrollBarAlwaysOn
+                                            : Qt::ScrollBarAsNeeded);
     SyncText();
 }
 
 void TQtMemoPeer::Sync(const std::string& Name)
 {
-    if (Name == "Text") SyncText();
-    else if (Name == "SelStart") SyncSelection();
-    else if (Name == "ReadOnly" || Name == "WordWrap" || Name == "ScrollBars") SyncAllOwn();
+    if (Name == "Text")
+        SyncText();
+    else if (Name == "SelStart")
+        SyncSelection();
+    else if (Name == "ReadOnly" || Name == "WordWrap" || Name == "ScrollBars")
+        SyncAllOwn();
 }
 
 // ---- combo boxes ----
 
-TQtComboBoxPeer::TQtComboBoxPeer(TCustomComboBox& ACombo) : TQtControlPeer(ACombo, new QComboBox), FCombo(static_cast<QComboBox*>(Widget()))
+TQtComboBoxPeer::TQtComboBoxPeer(TCustomComboBox& ACombo)
+    : TQtControlPeer(ACombo, new QComboBox), FCombo(static_cast<QComboBox*>(Widget()))
 {
     FCombo->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(FCombo, &QComboBox::activated, this, [this](int Index) {
-        if (Index >= Combo().Items().Count()) return;
-        Combo().UserSelect(Index);
-        SyncChoice();
-        UserActed();
-    });
+    QObject::connect(FCombo, &QComboBox::activated, this,
+                     [this](int Index)
+                     {
+                         if (Index >= Combo().Items().Count()) return;
+                         Combo().UserSelect(Index);
+                         SyncChoice();
+                         UserActed();
+                     });
 }
 
 void TQtComboBoxPeer::SyncStyle()
@@ -226,10 +257,12 @@ void TQtComboBoxPeer::SyncStyle()
         {
             Line->setProperty("korvanePeer", true);
             Watch(Line);
-            QObject::connect(Line, &QLineEdit::textEdited, this, [this](const QString& Text) {
-                Combo().UserSetText(StdStr(Text));
-                UserActed();
-            });
+            QObject::connect(Line, &QLineEdit::textEdited, this,
+                             [this](const QString& Text)
+                             {
+                                 Combo().UserSetText(StdStr(Text));
+                                 UserActed();
+                             });
         }
         Line->setMaxLength(Combo().MaxLength() > 0 ? Combo().MaxLength() : 32767);
     }
@@ -238,9 +271,11 @@ void TQtComboBoxPeer::SyncStyle()
 void TQtComboBoxPeer::SyncItems()
 {
     QStringList Items;
-    for (int I = 0; I < Combo().Items().Count(); ++I) Items << QStr(Combo().Items()[I]);
+    for (int I = 0; I < Combo().Items().Count(); ++I)
+        Items << QStr(Combo().Items()[I]);
     QStringList Shown;
-    for (int I = 0; I < FCombo->count(); ++I) Shown << FCombo->itemText(I);
+    for (int I = 0; I < FCombo->count(); ++I)
+        Shown << FCombo->itemText(I);
     if (Items != Shown)
     {
         QSignalBlocker Block(FCombo);
@@ -273,7 +308,8 @@ void TQtComboBoxPeer::Sync(const std::string& Name)
 {
     if (Name == "Style" || Name == "MaxLength") SyncStyle();
     if (Name == "Items" || Name == "Sorted" || Name == "DropDownCount" || Name == "Style") SyncItems();
-    if (Name == "Items" || Name == "Sorted" || Name == "Style" || Name == "ItemIndex" || Name == "Text") SyncChoice();
+    if (Name == "Items" || Name == "Sorted" || Name == "Style" || Name == "ItemIndex" || Name == "Text")
+        SyncChoice();
 }
 
 // ---- buttons, check boxes, radio buttons ----
@@ -283,7 +319,7 @@ namespace
 // A click anywhere on the control counts, not only on the box and its caption.
 template <class B> class TWholeButton : public B
 {
-protected:
+  protected:
     bool hitButton(const QPoint& Pos) const override { return this->rect().contains(Pos); }
 };
 
@@ -306,12 +342,14 @@ QAbstractButton* MakeButton(TButtonControl& Control)
 TQtButtonPeer::TQtButtonPeer(TButtonControl& AButton)
     : TQtControlPeer(AButton, MakeButton(AButton)), FButton(static_cast<QAbstractButton*>(Widget()))
 {
-    QObject::connect(FButton, &QAbstractButton::clicked, this, [this] {
-        Control().UserClick();
-        // A check box or radio button shows what the model made of the click.
-        SyncChecked();
-        UserActed();
-    });
+    QObject::connect(FButton, &QAbstractButton::clicked, this,
+                     [this]
+                     {
+                         Control().UserClick();
+                         // A check box or radio button shows what the model made of the click.
+                         SyncChecked();
+                         UserActed();
+                     });
 }
 
 void TQtButtonPeer::SyncChecked()
@@ -322,7 +360,7 @@ void TQtButtonPeer::SyncChecked()
     {
         auto* Box = static_cast<QCheckBox*>(FButton);
         Box->setTristate(Check->AllowGrayed() || Check->State() == TCheckBoxState::cbGrayed);
-        const Qt::CheckState S = Check->State() == TCheckBoxState::cbChecked   ? Qt::Checked
+        const Qt::CheckState S = Check->State() == TCheckBoxState::cbChecked  ? Qt::Checked
                                  : Check->State() == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
                                                                               : Qt::Unchecked;
         if (Box->checkState() != S) Box->setCheckState(S);
@@ -341,7 +379,8 @@ void TQtButtonPeer::SyncAllOwn()
     if (auto* Radio = dynamic_cast<TRadioButton*>(&Control())) Alignment = Radio->Alignment();
     if (dynamic_cast<TButton*>(&Control()) == nullptr)
         // The caption stands left of the box for taLeftJustify.
-        FButton->setLayoutDirection(Alignment == TAlignment::taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+        FButton->setLayoutDirection(Alignment == TAlignment::taLeftJustify ? Qt::RightToLeft
+                                                                           : Qt::LeftToRight);
     SyncChecked();
     SyncGlyph();
 }
@@ -353,7 +392,8 @@ void TQtButtonPeer::SyncGlyph()
     if (!Bit) return;
     const std::string_view File = Bit->Glyph().FileBytes();
     QPixmap Picture;
-    if (!File.empty() && Picture.loadFromData(reinterpret_cast<const uchar*>(File.data()), static_cast<uint>(File.size())))
+    if (!File.empty() &&
+        Picture.loadFromData(reinterpret_cast<const uchar*>(File.data()), static_cast<uint>(File.size())))
     {
         const int Count = std::max(1, Bit->NumGlyphs());
         if (Count > 1) Picture = Picture.copy(0, 0, Picture.width() / Count, Picture.height());
@@ -366,14 +406,18 @@ void TQtButtonPeer::SyncGlyph()
 
 void TQtButtonPeer::Sync(const std::string& Name)
 {
-    if (Name == "Text") FButton->setText(QStr(Control().Caption()));
-    else if (Name == "Checked" || Name == "Alignment") SyncAllOwn();
-    else if (Name == "Glyph" || Name == "NumGlyphs") SyncGlyph();
+    if (Name == "Text")
+        FButton->setText(QStr(Control().Caption()));
+    else if (Name == "Checked" || Name == "Alignment")
+        SyncAllOwn();
+    else if (Name == "Glyph" || Name == "NumGlyphs")
+        SyncGlyph();
 }
 
 // ---- labels ----
 
-TQtLabelPeer::TQtLabelPeer(TCustomLabel& ALabel) : TQtControlPeer(ALabel, new QLabel), FLabel(static_cast<QLabel*>(Widget()))
+TQtLabelPeer::TQtLabelPeer(TCustomLabel& ALabel)
+    : TQtControlPeer(ALabel, new QLabel), FLabel(static_cast<QLabel*>(Widget()))
 {
     FLabel->setTextFormat(Qt::PlainText);
 }
@@ -387,7 +431,8 @@ void TQtLabelPeer::SyncAllOwn()
     if (Label().Layout() == TTextLayout::tlBottom) V = Qt::AlignBottom;
     FLabel->setAlignment(HorizontalAlignment(Label().Alignment()) | V);
     FLabel->setWordWrap(Label().WordWrap());
-    FLabel->setAutoFillBackground(!Label().Transparent() && Label().Color() >= 0 && Label().Color() <= 0xFFFFFF);
+    FLabel->setAutoFillBackground(!Label().Transparent() && Label().Color() >= 0 &&
+                                  Label().Color() <= 0xFFFFFF);
     ApplyBounds();
 }
 
@@ -407,14 +452,17 @@ void TQtLabelPeer::ApplyBounds()
 
 void TQtLabelPeer::Sync(const std::string& Name)
 {
-    if (Name == "Text" || Name == "Alignment" || Name == "Layout" || Name == "WordWrap" || Name == "ShowAccelChar" ||
-        Name == "Transparent" || Name == "AutoSize")
+    if (Name == "Text" || Name == "Alignment" || Name == "Layout" || Name == "WordWrap" ||
+        Name == "ShowAccelChar" || Name == "Transparent" || Name == "AutoSize")
         SyncAllOwn();
 }
 
 // ---- group boxes ----
 
-TQtGroupBoxPeer::TQtGroupBoxPeer(TCustomGroupBox& Box) : TQtControlPeer(Box, new QGroupBox), FBox(static_cast<QGroupBox*>(Widget())) {}
+TQtGroupBoxPeer::TQtGroupBoxPeer(TCustomGroupBox& Box)
+    : TQtControlPeer(Box, new QGroupBox), FBox(static_cast<QGroupBox*>(Widget()))
+{
+}
 
 void TQtGroupBoxPeer::SyncAllOwn()
 {
@@ -426,16 +474,20 @@ void TQtGroupBoxPeer::Sync(const std::string& Name)
     if (Name == "Text") SyncAllOwn();
 }
 
-TQtRadioGroupPeer::TQtRadioGroupPeer(TCustomRadioGroup& AGroup) : TQtGroupBoxPeer(AGroup) {}
+TQtRadioGroupPeer::TQtRadioGroupPeer(TCustomRadioGroup& AGroup) : TQtGroupBoxPeer(AGroup)
+{
+}
 
 void TQtRadioGroupPeer::SyncItems()
 {
     const TStringList& Items = Group().Items();
     bool Same = static_cast<int>(FButtons.size()) == Items.Count();
-    for (int I = 0; Same && I < Items.Count(); ++I) Same = FButtons[static_cast<std::size_t>(I)]->text() == QStr(Items[I]);
+    for (int I = 0; Same && I < Items.Count(); ++I)
+        Same = FButtons[static_cast<std::size_t>(I)]->text() == QStr(Items[I]);
     if (!Same)
     {
-        for (QAbstractButton* B : FButtons) delete B;
+        for (QAbstractButton* B : FButtons)
+            delete B;
         FButtons.clear();
         for (int I = 0; I < Items.Count(); ++I)
         {
@@ -445,11 +497,13 @@ void TQtRadioGroupPeer::SyncItems()
             Watch(B);
             B->setAutoExclusive(false);
             B->show();
-            QObject::connect(B, &QAbstractButton::clicked, this, [this, I] {
-                if (I < Group().Items().Count()) Group().UserSelect(I);
-                SyncChoice();
-                UserActed();
-            });
+            QObject::connect(B, &QAbstractButton::clicked, this,
+                             [this, I]
+                             {
+                                 if (I < Group().Items().Count()) Group().UserSelect(I);
+                                 SyncChoice();
+                                 UserActed();
+                             });
             FButtons.push_back(B);
         }
     }
@@ -471,7 +525,8 @@ void TQtRadioGroupPeer::Arrange()
     const int ButtonHeight = std::max(1, Room / PerColumn);
     const int TopMargin = TextHeight + 1 + (Room % PerColumn) / 2;
     for (int I = 0; I < Count; ++I)
-        FButtons[static_cast<std::size_t>(I)]->setGeometry((I / PerColumn) * ButtonWidth + 8, (I % PerColumn) * ButtonHeight + TopMargin,
+        FButtons[static_cast<std::size_t>(I)]->setGeometry((I / PerColumn) * ButtonWidth + 8,
+                                                           (I % PerColumn) * ButtonHeight + TopMargin,
                                                            ButtonWidth, ButtonHeight);
 }
 
@@ -494,29 +549,38 @@ void TQtRadioGroupPeer::SyncAllOwn()
 void TQtRadioGroupPeer::Sync(const std::string& Name)
 {
     TQtGroupBoxPeer::Sync(Name);
-    if (Name == "Items") SyncItems();
-    else if (Name == "Columns" || Name == "Bounds" || Name == "Font") Arrange();
-    else if (Name == "ItemIndex") SyncChoice();
+    if (Name == "Items")
+        SyncItems();
+    else if (Name == "Columns" || Name == "Bounds" || Name == "Font")
+        Arrange();
+    else if (Name == "ItemIndex")
+        SyncChoice();
 }
 
 // ---- list boxes ----
 
-TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList) : TQtControlPeer(AList, new QListWidget), FList(static_cast<QListWidget*>(Widget()))
+TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList)
+    : TQtControlPeer(AList, new QListWidget), FList(static_cast<QListWidget*>(Widget()))
 {
     Watch(FList->viewport());
     // Keyboard moves; mouse presses are taken in the event filter, so the model decides what is selected.
-    QObject::connect(FList, &QListWidget::currentRowChanged, this, [this](int Row) {
-        // Taking the focus makes a row current without selecting it; only a move that selects counts.
-        if (Row < 0 || Row >= List().Items().Count() || !FList->item(Row)->isSelected()) return;
-        List().UserSelect(Row, ShiftState(QApplication::keyboardModifiers()));
-        SyncSelection();
-        UserActed();
-    });
+    QObject::connect(FList, &QListWidget::currentRowChanged, this,
+                     [this](int Row)
+                     {
+                         // Taking the focus makes a row current without selecting it; only a move that
+                         // selects counts.
+                         if (Row < 0 || Row >= List().Items().Count() || !FList->item(Row)->isSelected())
+                             return;
+                         List().UserSelect(Row, ShiftState(QApplication::keyboardModifiers()));
+                         SyncSelection();
+                         UserActed();
+                     });
 }
 
 bool TQtListBoxPeer::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FList->viewport() && (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick))
+    if (Watched == FList->viewport() &&
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick))
     {
         auto* Mouse = static_cast<QMouseEvent*>(Event);
         if (Mouse->button() == Qt::LeftButton)
@@ -550,9 +614,11 @@ void TQtListBoxPeer::SyncItems()
 {
     QSignalBlocker Block(FList);
     QStringList Items;
-    for (int I = 0; I < List().Items().Count(); ++I) Items << QStr(List().Items()[I]);
+    for (int I = 0; I < List().Items().Count(); ++I)
+        Items << QStr(List().Items()[I]);
     bool Same = FList->count() == Items.size();
-    for (int I = 0; Same && I < FList->count(); ++I) Same = FList->item(I)->text() == Items[I];
+    for (int I = 0; Same && I < FList->count(); ++I)
+        Same = FList->item(I)->text() == Items[I];
     if (!Same)
     {
         FList->clear();
@@ -564,13 +630,16 @@ void TQtListBoxPeer::SyncSelection()
 {
     QSignalBlocker Block(FList);
     QSignalBlocker BlockModel(FList->selectionModel());
-    FList->setSelectionMode(List().MultiSelect() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    FList->setSelectionMode(List().MultiSelect() ? QAbstractItemView::MultiSelection
+                                                 : QAbstractItemView::SingleSelection);
     for (int I = 0; I < FList->count() && I < List().Items().Count(); ++I)
-        if (FList->item(I)->isSelected() != List().Selected(I)) FList->item(I)->setSelected(List().Selected(I));
+        if (FList->item(I)->isSelected() != List().Selected(I))
+            FList->item(I)->setSelected(List().Selected(I));
     const int Current = List().ItemIndex();
     if (FList->currentRow() != Current)
-        FList->setCurrentRow(Current, Current >= 0 && List().Selected(Current) ? QItemSelectionModel::Current | QItemSelectionModel::Select
-                                                                               : QItemSelectionModel::Current);
+        FList->setCurrentRow(Current, Current >= 0 && List().Selected(Current)
+                                          ? QItemSelectionModel::Current | QItemSelectionModel::Select
+                                          : QItemSelectionModel::Current);
     FList->viewport()->update();
 }
 
@@ -583,7 +652,9 @@ void TQtListBoxPeer::SyncAllOwn()
 void TQtListBoxPeer::Sync(const std::string& Name)
 {
     if (Name == "Items" || Name == "Sorted") SyncItems();
-    if (Name == "Items" || Name == "Sorted" || Name == "ItemIndex" || Name == "Selected" || Name == "MultiSelect") SyncSelection();
+    if (Name == "Items" || Name == "Sorted" || Name == "ItemIndex" || Name == "Selected" ||
+        Name == "MultiSelect")
+        SyncSelection();
 }
 
 } // namespace rtl::qt

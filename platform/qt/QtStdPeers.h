@@ -24,33 +24,33 @@ int WidgetPos(const std::string& Text, int ModelPos);
 
 class TQtEditPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtEditPeer(TCustomEdit& Edit);
     // For composites whose text part is a line edit inside Widget.
     TQtEditPeer(TCustomEdit& Edit, QWidget* Widget, QLineEdit* LineEdit);
 
-protected:
+  protected:
     TCustomEdit& Edit() const { return static_cast<TCustomEdit&>(Control()); }
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
     void SyncText();
     QLineEdit* FLine;
 
-private:
+  private:
     void Connect();
 };
 
 class TQtMemoPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtMemoPeer(TCustomMemo& Memo);
 
-protected:
+  protected:
     TCustomMemo& Memo() const { return static_cast<TCustomMemo&>(Control()); }
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
 
-private:
+  private:
     void SyncText();
     void SyncSelection();
     void ReportSelection();
@@ -59,15 +59,15 @@ private:
 
 class TQtComboBoxPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtComboBoxPeer(TCustomComboBox& Combo);
 
-protected:
+  protected:
     TCustomComboBox& Combo() const { return static_cast<TCustomComboBox&>(Control()); }
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
 
-private:
+  private:
     void SyncStyle();
     void SyncItems();
     void SyncChoice();
@@ -76,14 +76,14 @@ private:
 
 class TQtButtonPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtButtonPeer(TButtonControl& Button);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
 
-private:
+  private:
     void SyncChecked();
     void SyncGlyph();
     QAbstractButton* FButton;
@@ -91,27 +91,27 @@ private:
 
 class TQtLabelPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtLabelPeer(TCustomLabel& Label);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
     // An auto-sized label is as wide as its text in the font that stands in for the designed one;
     // a right-justified one keeps its right edge.
     void ApplyBounds() override;
 
-private:
+  private:
     TCustomLabel& Label() const { return static_cast<TCustomLabel&>(Control()); }
     QLabel* FLabel;
 };
 
 class TQtGroupBoxPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtGroupBoxPeer(TCustomGroupBox& Box);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
     QGroupBox* FBox;
@@ -120,14 +120,14 @@ protected:
 // A radio group shows its items as radio buttons arranged in columns, as the classic control does.
 class TQtRadioGroupPeer : public TQtGroupBoxPeer
 {
-public:
+  public:
     explicit TQtRadioGroupPeer(TCustomRadioGroup& Group);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
 
-private:
+  private:
     TCustomRadioGroup& Group() const { return static_cast<TCustomRadioGroup&>(Control()); }
     void SyncItems();
     void Arrange();
@@ -137,15 +137,15 @@ private:
 
 class TQtListBoxPeer : public TQtControlPeer
 {
-public:
+  public:
     explicit TQtListBoxPeer(TCustomListBox& List);
 
-protected:
+  protected:
     void Sync(const std::string& Name) override;
     void SyncAllOwn() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
-private:
+  private:
     TCustomListBox& List() const { return static_cast<TCustomListBox&>(Control()); }
     void SyncItems();
     void SyncSelection();

@@ -9,11 +9,11 @@ namespace rtl
 // Keeps the whole message, NUL bytes included (a message may quote what the user typed).
 class Exception : public std::runtime_error
 {
-public:
+  public:
     explicit Exception(const std::string& Message) : std::runtime_error(Message), FMessage(Message) {}
     const std::string& Message() const { return FMessage; }
 
-private:
+  private:
     std::string FMessage;
 };
 

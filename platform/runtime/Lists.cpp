@@ -77,7 +77,8 @@ int TStringList::AddObject(std::string S, void* Object)
         if (Find(S, Index))
         {
             if (FDuplicates == TDuplicates::dupIgnore) return Index;
-            if (FDuplicates == TDuplicates::dupError) throw EListError("String list does not allow duplicates");
+            if (FDuplicates == TDuplicates::dupError)
+                throw EListError("String list does not allow duplicates");
         }
     }
     FItems.insert(FItems.begin() + Index, TItem{std::move(S), Object});
@@ -96,7 +97,8 @@ void TStringList::Insert(int Index, std::string S, void* Object)
 void TStringList::AddStrings(const TStringList& Other)
 {
     std::vector<TItem> Copy = Other.FItems; // Other may be this list
-    for (auto& Item : Copy) AddObject(std::move(Item.S), Item.Object);
+    for (auto& Item : Copy)
+        AddObject(std::move(Item.S), Item.Object);
 }
 
 void TStringList::Delete(int Index)

@@ -23,8 +23,11 @@ enum class TListOwnership : bool
 
 template <class T> class TList
 {
-public:
-    explicit TList(TListOwnership Ownership = TListOwnership::loReference) : FOwnsItems(Ownership == TListOwnership::loOwnsItems) {}
+  public:
+    explicit TList(TListOwnership Ownership = TListOwnership::loReference)
+        : FOwnsItems(Ownership == TListOwnership::loOwnsItems)
+    {
+    }
     ~TList() { Clear(); }
     TList(const TList&) = delete;
     TList& operator=(const TList&) = delete;
@@ -40,7 +43,8 @@ public:
     }
     void Insert(int Index, T* Item)
     {
-        if (Index < 0 || Index > Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+        if (Index < 0 || Index > Count())
+            throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
         FItems.insert(FItems.begin() + Index, Item);
     }
     // Removes the item at Index; an owning list deletes it.
@@ -76,15 +80,17 @@ public:
         std::vector<T*> Old;
         Old.swap(FItems);
         if (FOwnsItems)
-            for (T* Item : Old) delete Item;
+            for (T* Item : Old)
+                delete Item;
     }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
 
-private:
+  private:
     std::size_t CheckIndex(int Index) const
     {
-        if (Index < 0 || Index >= Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+        if (Index < 0 || Index >= Count())
+            throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
         return static_cast<std::size_t>(Index);
     }
 
@@ -101,9 +107,12 @@ enum class TDuplicates : std::uint8_t
 
 class TStringList
 {
-public:
+  public:
     TStringList() = default;
-    TStringList(const TStringList& Other) : FItems(Other.FItems), FSorted(Other.FSorted), FDuplicates(Other.FDuplicates) {}
+    TStringList(const TStringList& Other)
+        : FItems(Other.FItems), FSorted(Other.FSorted), FDuplicates(Other.FDuplicates)
+    {
+    }
     TStringList& operator=(const TStringList& Other);
 
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -141,7 +150,7 @@ public:
 
     bool operator==(const TStringList& Other) const;
 
-private:
+  private:
     struct TItem
     {
         std::string S;

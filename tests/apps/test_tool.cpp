@@ -417,10 +417,14 @@ TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
 
     TRun R = Tool({"validate", Form, "--skip-unknown", "--set", "edtName=ab"});
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Out, "error:\n  The field Name expects text with a minimum length of 3 characters.\nfailed\n");
+    EXPECT_EQ(R.Out,
+              "error:\n  The field Name expects text with a minimum length of 3 characters.\nfailed\n");
     EXPECT_EQ(R.Err, "korvane: read class TStringGrid as TPanel\n"
-                     "korvane: skipped Form1.grdOrders.ColCount (" + Form + ", line 3): Property ColCount does not exist\n"
-                     "korvane: skipped Form1.edtName.AutoSelect (" + Form + ", line 6): Property AutoSelect does not exist\n");
+                     "korvane: skipped Form1.grdOrders.ColCount (" +
+                         Form +
+                         ", line 3): Property ColCount does not exist\n"
+                         "korvane: skipped Form1.edtName.AutoSelect (" +
+                         Form + ", line 6): Property AutoSelect does not exist\n");
 }
 
 // --now and --setting fix what the run depends on, whatever the machine's clock.

@@ -10,7 +10,6 @@
 
 #include "design/ValidationEditor.h"
 #include "platform/controls/Backend.h"
-#include "tests/support/MessageBoxes.h"
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
@@ -19,6 +18,7 @@
 #include "platform/controls/RegisterPlatform.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
+#include "tests/support/MessageBoxes.h"
 #include "validation/Korvane.h"
 
 namespace korvane::test

@@ -10,14 +10,14 @@
 #include "design/Properties.h"
 #include "design/layouts/PropertiesLayout.h"
 #include "platform/controls/Backend.h"
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/Exceptions.h"
 #include "platform/controls/ExtCtrls.h"
-#include "platform/runtime/FormatSettings.h"
 #include "platform/controls/Mask.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/controls/UserActions.h"
+#include "platform/runtime/DateUtils.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/FormatSettings.h"
 
 namespace korvane
 {
@@ -25,13 +25,13 @@ namespace korvane
 // Readable failures: the record as its fields, not its bytes.
 void PrintTo(const TDataTypeRec& R, std::ostream* Os)
 {
-    *Os << DataTypeNames[static_cast<int>(R.DataType)] << " text{" << static_cast<int>(R.Text.CaseConversion) << ","
-        << R.Text.MinLength << ",'" << R.Text.Mask << "'} date{'" << R.Date.Format << "','" << R.Date.Separator
-        << "','" << R.Date.Lower << "','" << R.Date.Upper << "'} time{'" << R.Time.Format << "','" << R.Time.Separator
-        << "','" << R.Time.Lower << "','" << R.Time.Upper << "'} float{" << R.Float.AllowNegative << ","
-        << R.Float.AllowZero << "," << R.Float.Decimals << ",'" << R.Float.Lower << "','" << R.Float.Upper
-        << "'} integer{" << R.Integer.AllowNegative << "," << R.Integer.AllowZero << ",'" << R.Integer.Lower << "','"
-        << R.Integer.Upper << "'}";
+    *Os << DataTypeNames[static_cast<int>(R.DataType)] << " text{" << static_cast<int>(R.Text.CaseConversion)
+        << "," << R.Text.MinLength << ",'" << R.Text.Mask << "'} date{'" << R.Date.Format << "','"
+        << R.Date.Separator << "','" << R.Date.Lower << "','" << R.Date.Upper << "'} time{'" << R.Time.Format
+        << "','" << R.Time.Separator << "','" << R.Time.Lower << "','" << R.Time.Upper << "'} float{"
+        << R.Float.AllowNegative << "," << R.Float.AllowZero << "," << R.Float.Decimals << ",'"
+        << R.Float.Lower << "','" << R.Float.Upper << "'} integer{" << R.Integer.AllowNegative << ","
+        << R.Integer.AllowZero << ",'" << R.Integer.Lower << "','" << R.Integer.Upper << "'}";
 }
 
 namespace
@@ -39,7 +39,10 @@ namespace
 
 namespace user = rtl::user;
 
-rtl::THeadlessBackend& Headless() { return *rtl::HeadlessBackend(); }
+rtl::THeadlessBackend& Headless()
+{
+    return *rtl::HeadlessBackend();
+}
 
 // Wednesday 15 May 2024, 14:30:00.
 const rtl::TDateTime FixedNow = rtl::EncodeDate(2024, 5, 15) + rtl::EncodeTime(14, 30, 0, 0);
@@ -71,16 +74,27 @@ TDataTypeRec Masked(const TDataTypeRec& R)
     M.DataType = R.DataType;
     switch (R.DataType)
     {
-    case TDataType::dtText: M.Text = R.Text; break;
+    case TDataType::dtText:
+        M.Text = R.Text;
+        break;
     case TDataType::dtDateTime:
         M.Date = R.Date;
         M.Time = R.Time;
         break;
-    case TDataType::dtDate: M.Date = R.Date; break;
-    case TDataType::dtTime: M.Time = R.Time; break;
-    case TDataType::dtFloat: M.Float = R.Float; break;
-    case TDataType::dtInteger: M.Integer = R.Integer; break;
-    case TDataType::dtNone: break;
+    case TDataType::dtDate:
+        M.Date = R.Date;
+        break;
+    case TDataType::dtTime:
+        M.Time = R.Time;
+        break;
+    case TDataType::dtFloat:
+        M.Float = R.Float;
+        break;
+    case TDataType::dtInteger:
+        M.Integer = R.Integer;
+        break;
+    case TDataType::dtNone:
+        break;
     }
     return M;
 }
@@ -108,7 +122,7 @@ TAttempt AttemptClose(TfrmProperties& D)
 
 class Properties : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         rtl::SetBackend(nullptr);
@@ -123,11 +137,13 @@ protected:
 
     // Shows the dialog modally as the data type editor does; Play acts as the developer once. A dialog
     // still open afterwards is switched to Text and closed, so no test can hang.
-    std::unique_ptr<TfrmProperties> Run(const TDataTypeRec& Start, const std::function<void(TfrmProperties&)>& Play)
+    std::unique_ptr<TfrmProperties> Run(const TDataTypeRec& Start,
+                                        const std::function<void(TfrmProperties&)>& Play)
     {
         auto D = std::make_unique<TfrmProperties>(nullptr, Start);
         bool Played = false;
-        Headless().ModalHandler = [&](rtl::TCustomForm& F) {
+        Headless().ModalHandler = [&](rtl::TCustomForm& F)
+        {
             EXPECT_EQ(&F, D.get());
             if (!Played)
             {
@@ -177,11 +193,15 @@ TEST_F(Properties, LayoutBindsItsControlsAndHandlers)
     };
     const TComboCase Combos[] = {
         {D.cmbDateFormat, "System Default",
-         "System Default\r\nyyyy/mm/dd\r\nyy/mm/dd\r\ny/m/d\r\nmm/dd/yyyy\r\ndd/mm/yyyy\r\nd/m/y\r\nm/d/y\r\nyyyymmdd\r\n", 0},
+         "System "
+         "Default\r\nyyyy/mm/dd\r\nyy/mm/dd\r\ny/m/d\r\nmm/dd/yyyy\r\ndd/mm/yyyy\r\nd/m/y\r\nm/d/"
+         "y\r\nyyyymmdd\r\n",
+         0},
         {D.cmbDateSeparator, "System Default", "System Default\r\n/\r\n-\r\n", 1},
         {D.cmbDateLower, "", "\r\nToday\r\n", 0},
         {D.cmbDateUpper, "", "\r\nToday\r\n", 0},
-        {D.cmbTimeFormat, "System Default", "System Default\r\nhh:mm pm\r\nhh:mm:ss pm\r\nHH:mm\r\nHH:mm:ss\r\n", 0},
+        {D.cmbTimeFormat, "System Default",
+         "System Default\r\nhh:mm pm\r\nhh:mm:ss pm\r\nHH:mm\r\nHH:mm:ss\r\n", 0},
         {D.cmbTimeSeparator, "System Default", "System Default\r\n:\r\n", 0},
         {D.cmbTimeLower, "", "\r\nNow\r\n", 0},
         {D.cmbTimeUpper, "", "\r\nNow\r\n", 0},
@@ -272,10 +292,11 @@ TEST_F(Properties, GroupBoxesAndHeightFollowTheDataType)
         {TDataType::dtFloat, 214, {"grpData", "grpFloat"}},
         {TDataType::dtInteger, 196, {"grpData", "grpInteger"}},
     };
-    auto VisibleBoxes = [](TfrmProperties& D) {
+    auto VisibleBoxes = [](TfrmProperties& D)
+    {
         std::vector<std::string> Names;
-        for (rtl::TControl* Box : std::initializer_list<rtl::TControl*>{D.grpData, D.grpText, D.grpCase, D.grpFloat,
-                                                                        D.grpInteger, D.grpDate, D.grpTime})
+        for (rtl::TControl* Box : std::initializer_list<rtl::TControl*>{
+                 D.grpData, D.grpText, D.grpCase, D.grpFloat, D.grpInteger, D.grpDate, D.grpTime})
             if (Box->Visible()) Names.push_back(Box->Name());
         return Names;
     };
@@ -355,13 +376,15 @@ TEST_F(Properties, NewRuleOpensOnEmptyText)
 
 TEST_F(Properties, ClosingOnTextStoresOnlyTheTextSettings)
 {
-    auto D = Run(Filled(TDataType::dtFloat), [](TfrmProperties& Dlg) {
-        user::Pick(*Dlg.grpData, 0);
-        user::Retype(*Dlg.spnMinLength, "1234567"); // six characters at most
-        user::Type(*Dlg.mskMask, " mask ");
-        user::Pick(*Dlg.grpCase, 2);
-        EXPECT_TRUE(AttemptClose(Dlg).Closed);
-    });
+    auto D = Run(Filled(TDataType::dtFloat),
+                 [](TfrmProperties& Dlg)
+                 {
+                     user::Pick(*Dlg.grpData, 0);
+                     user::Retype(*Dlg.spnMinLength, "1234567"); // six characters at most
+                     user::Type(*Dlg.mskMask, " mask ");
+                     user::Pick(*Dlg.grpCase, 2);
+                     EXPECT_TRUE(AttemptClose(Dlg).Closed);
+                 });
     TDataTypeRec Expected;
     Expected.Text = {TCaseConversion::ccLower, 123456, " mask "};
     EXPECT_EQ(D->BuildSelection(), Expected);
@@ -371,14 +394,16 @@ TEST_F(Properties, ClosingOnTextStoresOnlyTheTextSettings)
 
 TEST_F(Properties, ASettingHoldingTheRuleLineSeparatorIsRefused)
 {
-    Run(Filled(TDataType::dtText), [](TfrmProperties& Dlg) {
-        user::Type(*Dlg.mskMask, "a;b");
-        TAttempt First = AttemptClose(Dlg);
-        EXPECT_FALSE(First.Closed);
-        EXPECT_EQ(First.Errors, std::vector<std::string>{"The settings may not contain \";\"."});
-        user::Retype(*Dlg.mskMask, "ab");
-        EXPECT_TRUE(AttemptClose(Dlg).Closed);
-    });
+    Run(Filled(TDataType::dtText),
+        [](TfrmProperties& Dlg)
+        {
+            user::Type(*Dlg.mskMask, "a;b");
+            TAttempt First = AttemptClose(Dlg);
+            EXPECT_FALSE(First.Closed);
+            EXPECT_EQ(First.Errors, std::vector<std::string>{"The settings may not contain \";\"."});
+            user::Retype(*Dlg.mskMask, "ab");
+            EXPECT_TRUE(AttemptClose(Dlg).Closed);
+        });
 }
 
 const char* const LowerZero = "The lower boundary is not allowed to zero!";
@@ -401,24 +426,53 @@ TEST_F(Properties, NumberBoundsOnClose)
     const TDataType I = TDataType::dtInteger;
     const TDataType F = TDataType::dtFloat;
     const TNumberCase Cases[] = {
-        {"NegativeLowerAndUnreadableUpper", I, "-5", "abc", false, true,
-         {"The lower boundary is not allowed to be a negative integer!", "The upper boundary is not a valid integer!"}},
+        {"NegativeLowerAndUnreadableUpper",
+         I,
+         "-5",
+         "abc",
+         false,
+         true,
+         {"The lower boundary is not allowed to be a negative integer!",
+          "The upper boundary is not a valid integer!"}},
         {"LowerAboveUpper", I, "10", "5", true, true, {Order}},
         {"EqualBoundsClose", I, "5", "5", true, true, {}},
         {"ZeroLower", I, "0", "", true, false, {LowerZero}},
         {"ZeroUpper", I, "", "0", true, false, {UpperZero}},
-        {"NegativeUpper", I, "", "-1", false, true, {"The upper boundary is not allowed to be a negative integer!"}},
+        {"NegativeUpper",
+         I,
+         "",
+         "-1",
+         false,
+         true,
+         {"The upper boundary is not allowed to be a negative integer!"}},
         {"ZeroIsNotNegative", I, "0", "0", false, true, {}},
         {"OrderNotShownAfterAnEarlierMessage", I, "0", "-1", true, false, {LowerZero}},
-        {"BeyondThirtyTwoBits", I, "2147483648", "", true, true, {"The lower boundary is not a valid integer!"}},
+        {"BeyondThirtyTwoBits",
+         I,
+         "2147483648",
+         "",
+         true,
+         true,
+         {"The lower boundary is not a valid integer!"}},
         {"EmptyBoundsAreNotTested", I, "", "", false, false, {}},
         {"UnreadableFloatLower", F, "1,5", "", true, true, {"The lower boundary is not a valid float!"}},
-        {"NegativeFloatBounds", F, "-2.5", "-0.5", false, true,
+        {"NegativeFloatBounds",
+         F,
+         "-2.5",
+         "-0.5",
+         false,
+         true,
          {"The lower boundary is not allowed to be a negative float!",
           "The upper boundary is not allowed to be a negative float!"}},
         {"ZeroFloatUpper", F, "", "0.0", true, false, {UpperZero}},
         {"FloatLowerAboveUpper", F, "1.5", "1.25", true, true, {Order}},
-        {"FloatUnreadableUpperHidesOrder", F, "9", "x", true, true, {"The upper boundary is not a valid float!"}},
+        {"FloatUnreadableUpperHidesOrder",
+         F,
+         "9",
+         "x",
+         true,
+         true,
+         {"The upper boundary is not a valid float!"}},
         {"FloatBoundsInOrder", F, "-1.5", "1E3", true, true, {}},
     };
     for (const TNumberCase& C : Cases)
@@ -426,14 +480,16 @@ TEST_F(Properties, NumberBoundsOnClose)
         SCOPED_TRACE(C.Name);
         const bool Int = C.DataType == I;
         TAttempt First;
-        Run(TDataTypeRec{}, [&](TfrmProperties& D) {
-            user::Pick(*D.grpData, static_cast<int>(C.DataType));
-            user::Tick(Int ? *D.chkIntNegative : *D.chkFltNegative, C.AllowNegative);
-            user::Tick(Int ? *D.chkIntZero : *D.chkFltZero, C.AllowZero);
-            user::Retype(Int ? *D.edtIntLower : *D.edtFltLower, C.Lower);
-            user::Retype(Int ? *D.edtIntUpper : *D.edtFltUpper, C.Upper);
-            First = AttemptClose(D);
-        });
+        Run(TDataTypeRec{},
+            [&](TfrmProperties& D)
+            {
+                user::Pick(*D.grpData, static_cast<int>(C.DataType));
+                user::Tick(Int ? *D.chkIntNegative : *D.chkFltNegative, C.AllowNegative);
+                user::Tick(Int ? *D.chkIntZero : *D.chkFltZero, C.AllowZero);
+                user::Retype(Int ? *D.edtIntLower : *D.edtFltLower, C.Lower);
+                user::Retype(Int ? *D.edtIntUpper : *D.edtFltUpper, C.Upper);
+                First = AttemptClose(D);
+            });
         EXPECT_EQ(First.Errors, C.Errors);
         EXPECT_EQ(First.Closed, C.Errors.empty());
     }
@@ -442,18 +498,20 @@ TEST_F(Properties, NumberBoundsOnClose)
 TEST_F(Properties, RefusedDialogKeepsItsContentsUntilCorrected)
 {
     TAttempt First, Second;
-    auto D = Run(TDataTypeRec{}, [&](TfrmProperties& Dlg) {
-        user::Pick(*Dlg.grpData, 5);
-        user::Tick(*Dlg.chkIntNegative, false);
-        user::Retype(*Dlg.edtIntLower, "-5");
-        user::Retype(*Dlg.edtIntUpper, "abc");
-        First = AttemptClose(Dlg);
-        EXPECT_TRUE(Dlg.Visible());
-        EXPECT_EQ(Dlg.edtIntLower->Text(), "-5");
-        user::Retype(*Dlg.edtIntLower, "5");
-        user::Retype(*Dlg.edtIntUpper, "50");
-        Second = AttemptClose(Dlg);
-    });
+    auto D = Run(TDataTypeRec{},
+                 [&](TfrmProperties& Dlg)
+                 {
+                     user::Pick(*Dlg.grpData, 5);
+                     user::Tick(*Dlg.chkIntNegative, false);
+                     user::Retype(*Dlg.edtIntLower, "-5");
+                     user::Retype(*Dlg.edtIntUpper, "abc");
+                     First = AttemptClose(Dlg);
+                     EXPECT_TRUE(Dlg.Visible());
+                     EXPECT_EQ(Dlg.edtIntLower->Text(), "-5");
+                     user::Retype(*Dlg.edtIntLower, "5");
+                     user::Retype(*Dlg.edtIntUpper, "50");
+                     Second = AttemptClose(Dlg);
+                 });
     EXPECT_EQ(First.Errors.size(), 2u);
     EXPECT_FALSE(First.Closed);
     EXPECT_TRUE(Second.Errors.empty());
@@ -491,34 +549,206 @@ TEST_F(Properties, DateAndTimeSettingsOnClose)
     const TMomentCase Cases[] = {
         // The clock stands at 15/05/2024 14:30:00.
         {"TodayAndToday", D, nullptr, nullptr, "Today", "Today", nullptr, nullptr, nullptr, nullptr, {}},
-        {"TodayAfterYesterday", D, nullptr, nullptr, "Today", "14/05/2024", nullptr, nullptr, nullptr, nullptr, {Order}},
-        {"TomorrowBeforeToday", D, nullptr, nullptr, "16/05/2024", "Today", nullptr, nullptr, nullptr, nullptr, {Order}},
-        {"TodayUpToTomorrow", D, nullptr, nullptr, "Today", "16/05/2024", nullptr, nullptr, nullptr, nullptr, {}},
-        {"NowIsNotADate", D, nullptr, nullptr, "Now", "", nullptr, nullptr, nullptr, nullptr, {LowerDate}},
-        {"TodayIsCaseSensitive", D, nullptr, nullptr, "", "today", nullptr, nullptr, nullptr, nullptr, {UpperDate}},
-        {"UnreadableLowerHidesOrder", D, nullptr, nullptr, "x", "01/01/2000", nullptr, nullptr, nullptr, nullptr,
-         {LowerDate}},
-        {"FormatThatCannotReadTodayBack", D, "yyyy", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-         {"The format is not a valid date format!"}},
-        {"BoundsReadInTheRuleFormat", D, "yyyy/mm/dd", "-", "2024-05-01", "2024-05-31", nullptr, nullptr, nullptr,
-         nullptr, {}},
-        {"SystemSeparatorRefusedUnderRuleSeparator", D, "yyyy/mm/dd", "-", "2024/05/01", "", nullptr, nullptr, nullptr,
-         nullptr, {LowerDate}},
-        {"NowAndNow", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Now", "Now", {}},
-        {"NowAfterAnHourAgo", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Now", "13:30", {Order}},
-        {"InAnHourBeforeNow", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "15:30", "Now", {Order}},
-        {"UnreadableUpperTime", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "", "25:00", {UpperTime}},
-        {"NowIsCaseSensitive", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "now", "", {LowerTime}},
-        {"TodayIsNotATime", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Today", "", {LowerTime}},
-        {"TimeFormatFromTheList", T, nullptr, nullptr, nullptr, nullptr, "hh:mm pm", nullptr, "08:00", "Now", {}},
-        {"BoundsReadWithTheRuleSeparator", T, nullptr, nullptr, nullptr, nullptr, nullptr, "-", "10-00", "10:30",
-         {UpperTime}},
-        {"TwoCharacterSeparatorIsNotInstalled", T, nullptr, nullptr, nullptr, nullptr, nullptr, "::", "10:00", "11:00",
+        {"TodayAfterYesterday",
+         D,
+         nullptr,
+         nullptr,
+         "Today",
+         "14/05/2024",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {Order}},
+        {"TomorrowBeforeToday",
+         D,
+         nullptr,
+         nullptr,
+         "16/05/2024",
+         "Today",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {Order}},
+        {"TodayUpToTomorrow",
+         D,
+         nullptr,
+         nullptr,
+         "Today",
+         "16/05/2024",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
          {}},
-        {"OtherCaseOfSystemDefaultSeparatorIsIgnored", T, nullptr, nullptr, nullptr, nullptr, nullptr, "system default",
-         "10:00", "", {}},
+        {"NowIsNotADate", D, nullptr, nullptr, "Now", "", nullptr, nullptr, nullptr, nullptr, {LowerDate}},
+        {"TodayIsCaseSensitive",
+         D,
+         nullptr,
+         nullptr,
+         "",
+         "today",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {UpperDate}},
+        {"UnreadableLowerHidesOrder",
+         D,
+         nullptr,
+         nullptr,
+         "x",
+         "01/01/2000",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {LowerDate}},
+        {"FormatThatCannotReadTodayBack",
+         D,
+         "yyyy",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"The format is not a valid date format!"}},
+        {"BoundsReadInTheRuleFormat",
+         D,
+         "yyyy/mm/dd",
+         "-",
+         "2024-05-01",
+         "2024-05-31",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {}},
+        {"SystemSeparatorRefusedUnderRuleSeparator",
+         D,
+         "yyyy/mm/dd",
+         "-",
+         "2024/05/01",
+         "",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {LowerDate}},
+        {"NowAndNow", T, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Now", "Now", {}},
+        {"NowAfterAnHourAgo",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Now",
+         "13:30",
+         {Order}},
+        {"InAnHourBeforeNow",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "15:30",
+         "Now",
+         {Order}},
+        {"UnreadableUpperTime",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "",
+         "25:00",
+         {UpperTime}},
+        {"NowIsCaseSensitive",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "now",
+         "",
+         {LowerTime}},
+        {"TodayIsNotATime",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Today",
+         "",
+         {LowerTime}},
+        {"TimeFormatFromTheList",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "hh:mm pm",
+         nullptr,
+         "08:00",
+         "Now",
+         {}},
+        {"BoundsReadWithTheRuleSeparator",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "-",
+         "10-00",
+         "10:30",
+         {UpperTime}},
+        {"TwoCharacterSeparatorIsNotInstalled",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "::",
+         "10:00",
+         "11:00",
+         {}},
+        {"OtherCaseOfSystemDefaultSeparatorIsIgnored",
+         T,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "system default",
+         "10:00",
+         "",
+         {}},
         {"DateTimeStopsAtTheDate", DT, nullptr, nullptr, "x", "", nullptr, nullptr, "", "y", {LowerDate}},
-        {"DateTimeTestsTheTimeOnceTheDatePasses", DT, nullptr, nullptr, "Today", "", nullptr, nullptr, "", "y",
+        {"DateTimeTestsTheTimeOnceTheDatePasses",
+         DT,
+         nullptr,
+         nullptr,
+         "Today",
+         "",
+         nullptr,
+         nullptr,
+         "",
+         "y",
          {UpperTime}},
         {"DateTimeBothValid", DT, nullptr, nullptr, "Today", "Today", nullptr, nullptr, "Now", "Now", {}},
     };
@@ -526,27 +756,30 @@ TEST_F(Properties, DateAndTimeSettingsOnClose)
     for (const TMomentCase& C : Cases)
     {
         SCOPED_TRACE(C.Name);
-        auto Put = [](rtl::TComboBox* Box, const char* Text) {
+        auto Put = [](rtl::TComboBox* Box, const char* Text)
+        {
             if (Text) user::Retype(*Box, Text);
         };
         TAttempt First;
-        Run(TDataTypeRec{}, [&](TfrmProperties& Dlg) {
-            user::Pick(*Dlg.grpData, static_cast<int>(C.DataType));
-            Put(Dlg.cmbDateFormat, C.DateFormat);
-            Put(Dlg.cmbDateSeparator, C.DateSeparator);
-            Put(Dlg.cmbDateLower, C.DateLower);
-            Put(Dlg.cmbDateUpper, C.DateUpper);
-            Put(Dlg.cmbTimeFormat, C.TimeFormat);
-            Put(Dlg.cmbTimeSeparator, C.TimeSeparator);
-            Put(Dlg.cmbTimeLower, C.TimeLower);
-            Put(Dlg.cmbTimeUpper, C.TimeUpper);
-            First = AttemptClose(Dlg);
-            // Whatever the outcome, the platform's own settings are back once the tests are over.
-            EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, Before.ShortDateFormat);
-            EXPECT_EQ(rtl::FormatSettings().DateSeparator, Before.DateSeparator);
-            EXPECT_EQ(rtl::FormatSettings().ShortTimeFormat, Before.ShortTimeFormat);
-            EXPECT_EQ(rtl::FormatSettings().TimeSeparator, Before.TimeSeparator);
-        });
+        Run(TDataTypeRec{},
+            [&](TfrmProperties& Dlg)
+            {
+                user::Pick(*Dlg.grpData, static_cast<int>(C.DataType));
+                Put(Dlg.cmbDateFormat, C.DateFormat);
+                Put(Dlg.cmbDateSeparator, C.DateSeparator);
+                Put(Dlg.cmbDateLower, C.DateLower);
+                Put(Dlg.cmbDateUpper, C.DateUpper);
+                Put(Dlg.cmbTimeFormat, C.TimeFormat);
+                Put(Dlg.cmbTimeSeparator, C.TimeSeparator);
+                Put(Dlg.cmbTimeLower, C.TimeLower);
+                Put(Dlg.cmbTimeUpper, C.TimeUpper);
+                First = AttemptClose(Dlg);
+                // Whatever the outcome, the platform's own settings are back once the tests are over.
+                EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, Before.ShortDateFormat);
+                EXPECT_EQ(rtl::FormatSettings().DateSeparator, Before.DateSeparator);
+                EXPECT_EQ(rtl::FormatSettings().ShortTimeFormat, Before.ShortTimeFormat);
+                EXPECT_EQ(rtl::FormatSettings().TimeSeparator, Before.TimeSeparator);
+            });
         EXPECT_EQ(First.Errors, C.Errors);
         EXPECT_EQ(First.Closed, C.Errors.empty());
     }
@@ -557,15 +790,17 @@ TEST_F(Properties, SystemDefaultMeansTheSettingsInForceAndTheyStay)
     rtl::FormatSettings().ShortDateFormat = "mm/dd/yyyy";
     rtl::FormatSettings().DateSeparator = '-';
     TAttempt Refused, Accepted;
-    Run(TDataTypeRec{}, [&](TfrmProperties& Dlg) {
-        user::Pick(*Dlg.grpData, 2);
-        user::Retype(*Dlg.cmbDateLower, "31-12-2023"); // day first: not a date here
-        Refused = AttemptClose(Dlg);
-        EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "mm/dd/yyyy");
-        EXPECT_EQ(rtl::FormatSettings().DateSeparator, '-');
-        user::Retype(*Dlg.cmbDateLower, "12-31-2023");
-        Accepted = AttemptClose(Dlg);
-    });
+    Run(TDataTypeRec{},
+        [&](TfrmProperties& Dlg)
+        {
+            user::Pick(*Dlg.grpData, 2);
+            user::Retype(*Dlg.cmbDateLower, "31-12-2023"); // day first: not a date here
+            Refused = AttemptClose(Dlg);
+            EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "mm/dd/yyyy");
+            EXPECT_EQ(rtl::FormatSettings().DateSeparator, '-');
+            user::Retype(*Dlg.cmbDateLower, "12-31-2023");
+            Accepted = AttemptClose(Dlg);
+        });
     EXPECT_EQ(Refused.Errors, std::vector<std::string>{"The lower boundary is not a valid date!"});
     EXPECT_TRUE(Accepted.Closed);
     EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "mm/dd/yyyy");
@@ -574,12 +809,14 @@ TEST_F(Properties, SystemDefaultMeansTheSettingsInForceAndTheyStay)
 
 TEST_F(Properties, SeparatorsAreStoredAsTyped)
 {
-    auto D = Run(TDataTypeRec{}, [](TfrmProperties& Dlg) {
-        user::Pick(*Dlg.grpData, 1);
-        user::Retype(*Dlg.cmbDateSeparator, "-."); // one character at most
-        user::Retype(*Dlg.cmbTimeSeparator, "::");
-        EXPECT_TRUE(AttemptClose(Dlg).Closed);
-    });
+    auto D = Run(TDataTypeRec{},
+                 [](TfrmProperties& Dlg)
+                 {
+                     user::Pick(*Dlg.grpData, 1);
+                     user::Retype(*Dlg.cmbDateSeparator, "-."); // one character at most
+                     user::Retype(*Dlg.cmbTimeSeparator, "::");
+                     EXPECT_TRUE(AttemptClose(Dlg).Closed);
+                 });
     const TDataTypeRec R = D->BuildSelection();
     EXPECT_EQ(R.DataType, TDataType::dtDateTime);
     EXPECT_EQ(R.Date.Separator, "-");

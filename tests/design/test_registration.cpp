@@ -16,8 +16,8 @@
 #include "design/AvailableComponent.h"
 #include "design/Registration.h"
 #include "design/ValidationEditor.h"
-#include "platform/designer/DesignIntf.h"
 #include "platform/controls/UserActions.h"
+#include "platform/designer/DesignIntf.h"
 
 namespace korvane::test
 {

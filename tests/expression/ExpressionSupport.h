@@ -36,7 +36,7 @@ inline std::unique_ptr<TCompiler> FormCompiler(bool Name = true, bool Age = fals
 
 class TTranscriptTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { Headless().ClearTranscript(); }
     static rtl::THeadlessBackend& Headless()
     {

@@ -81,7 +81,8 @@ TEST_P(TPrepare, NormalisesAndReportsTotals)
     TCompiler Compiler;
     EXPECT_EQ(Compiler.PrepareCode(Case.Text), Case.Prepared);
     std::vector<rtl::TMessageRecord> Expected;
-    for (const std::string& Text : Case.Errors) Expected.push_back(ErrorBox(Text));
+    for (const std::string& Text : Case.Errors)
+        Expected.push_back(ErrorBox(Text));
     EXPECT_EQ(Shown(), Expected);
     EXPECT_EQ(Compiler.ErrorCount(), static_cast<int>(Case.Errors.size()));
 }
@@ -117,11 +118,12 @@ class TCompileMessages : public TTranscriptTest, public ::testing::WithParamInte
 TEST_P(TCompileMessages, ShowsEveryFaultInTextOrder)
 {
     const TCompileCase& Case = GetParam();
-    auto Compiler = MakeCompiler({{"edtName", true}, {"edtAge", false}, {"chkAgree", true}, {"Or", true},
-                                  {"edt_Name", true}});
+    auto Compiler = MakeCompiler(
+        {{"edtName", true}, {"edtAge", false}, {"chkAgree", true}, {"Or", true}, {"edt_Name", true}});
     const bool Accepted = Compiler->Compile(Case.Text, false);
     std::vector<rtl::TMessageRecord> Expected;
-    for (const std::string& Text : Case.Errors) Expected.push_back(ErrorBox(Text));
+    for (const std::string& Text : Case.Errors)
+        Expected.push_back(ErrorBox(Text));
     if (Case.Errors.empty()) Expected.push_back(InfoBox(NoErrors));
     EXPECT_EQ(Shown(), Expected);
     EXPECT_EQ(Accepted, Case.Errors.empty());
@@ -135,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCompileCase{"UnderscoreFailsTheCharacterRule", "edt_Name", {NotValid("EDT_NAME")}},
         TCompileCase{"DigitFirstFailsTheCharacterRule", "9edt or edtAge", {NotValid("9EDT")}},
         TCompileCase{"NotEqualIsNoOperator", "edtName <> edtAge", {NotValid("<>")}},
-        TCompileCase{"ReversedComparisonsAreNoOperators", "edtName => edtAge =< chkAgree", {NotValid("=>"), NotValid("=<")}},
+        TCompileCase{"ReversedComparisonsAreNoOperators",
+                     "edtName => edtAge =< chkAgree",
+                     {NotValid("=>"), NotValid("=<")}},
         TCompileCase{"SeveralUnknownWordsInTextOrder", "a and b or edtName", {NotValid("A"), NotValid("B")}},
         TCompileCase{"TabJoinsTwoNamesIntoOneWord", "edtName\tedtAge", {NotValid("EDTNAME\tEDTAGE")}},
         TCompileCase{"PercentInAWordIsLiteral", "edt%s", {NotValid("EDT%S")}},
@@ -146,27 +150,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, TCompileMessages,
-    ::testing::Values(
-        TCompileCase{"BlanksOnlyAreNotTerminated", " \t\r\n ", {NotTerminated}},
-        TCompileCase{"OperatorAtTheEnd", "edtName and", {NotTerminated}},
-        TCompileCase{"OperatorFirstGivesOneMessage", "and edtName", {ErrorAt("AND")}},
-        TCompileCase{"TwoOperandsInARow", "edtName edtAge", {ErrorAt("EDTAGE")}},
-        TCompileCase{"EmptyParentheses", "( )", {ErrorAt(")")}},
-        TCompileCase{"NotAtTheEndNamesNothing", "not", {ErrorAt("")}},
-        TCompileCase{"NotNot", "not not edtName", {ErrorAt("NOT")}},
-        TCompileCase{"NotBeforeAnOperator", "not and edtName", {ErrorAt("AND")}},
-        TCompileCase{"ErrorEndsOnlyItsOwnCall", "(edtName not edtAge) chkAgree", {ErrorAt("NOT"), ErrorAt("EDTAGE")}},
-        TCompileCase{"ErrorsAtEveryDepth", "((edtName edtAge edtName chkAgree))", {ErrorAt("EDTAGE"), ErrorAt("EDTNAME"), ErrorAt("CHKAGREE")}},
-        TCompileCase{"CloseAfterAnErrorEndsTheCallAbove", "((edtName edtAge) chkAgree) edtName", {ErrorAt("EDTAGE"), ErrorAt("CHKAGREE")}},
-        TCompileCase{"OperandAfterInnerExpression", "(edtName) (edtAge)", {ErrorAt("(")}},
-        TCompileCase{"NotAfterAnOperand", "edtName not edtAge", {ErrorAt("NOT")}},
-        TCompileCase{"NotParenthesisedExpression", "not (edtName or edtAge) xor chkAgree", {}},
-        TCompileCase{"NotOfAName", "edtName and not edtAge", {}},
-        TCompileCase{"ParenthesisedName", "(edtName)", {}},
-        TCompileCase{"NamesInAnyCase", "EdtName OR EDTAGE", {}},
-        TCompileCase{"ComparisonsAreInfix", "edtAge < edtName >= chkAgree = edtAge", {}},
-        TCompileCase{"RestAfterTheOutermostCloseIsNotRead", "edtName ) and ( edtAge", {}},
-        TCompileCase{"ClosingParenthesisEndsEarly", ") edtName (", {ErrorAt(")")}}),
+    ::testing::Values(TCompileCase{"BlanksOnlyAreNotTerminated", " \t\r\n ", {NotTerminated}},
+                      TCompileCase{"OperatorAtTheEnd", "edtName and", {NotTerminated}},
+                      TCompileCase{"OperatorFirstGivesOneMessage", "and edtName", {ErrorAt("AND")}},
+                      TCompileCase{"TwoOperandsInARow", "edtName edtAge", {ErrorAt("EDTAGE")}},
+                      TCompileCase{"EmptyParentheses", "( )", {ErrorAt(")")}},
+                      TCompileCase{"NotAtTheEndNamesNothing", "not", {ErrorAt("")}},
+                      TCompileCase{"NotNot", "not not edtName", {ErrorAt("NOT")}},
+                      TCompileCase{"NotBeforeAnOperator", "not and edtName", {ErrorAt("AND")}},
+                      TCompileCase{"ErrorEndsOnlyItsOwnCall",
+                                   "(edtName not edtAge) chkAgree",
+                                   {ErrorAt("NOT"), ErrorAt("EDTAGE")}},
+                      TCompileCase{"ErrorsAtEveryDepth",
+                                   "((edtName edtAge edtName chkAgree))",
+                                   {ErrorAt("EDTAGE"), ErrorAt("EDTNAME"), ErrorAt("CHKAGREE")}},
+                      TCompileCase{"CloseAfterAnErrorEndsTheCallAbove",
+                                   "((edtName edtAge) chkAgree) edtName",
+                                   {ErrorAt("EDTAGE"), ErrorAt("CHKAGREE")}},
+                      TCompileCase{"OperandAfterInnerExpression", "(edtName) (edtAge)", {ErrorAt("(")}},
+                      TCompileCase{"NotAfterAnOperand", "edtName not edtAge", {ErrorAt("NOT")}},
+                      TCompileCase{"NotParenthesisedExpression", "not (edtName or edtAge) xor chkAgree", {}},
+                      TCompileCase{"NotOfAName", "edtName and not edtAge", {}},
+                      TCompileCase{"ParenthesisedName", "(edtName)", {}},
+                      TCompileCase{"NamesInAnyCase", "EdtName OR EDTAGE", {}},
+                      TCompileCase{"ComparisonsAreInfix", "edtAge < edtName >= chkAgree = edtAge", {}},
+                      TCompileCase{"RestAfterTheOutermostCloseIsNotRead", "edtName ) and ( edtAge", {}},
+                      TCompileCase{"ClosingParenthesisEndsEarly", ") edtName (", {ErrorAt(")")}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 class TCompile : public TTranscriptTest
@@ -194,10 +203,12 @@ TEST_F(TCompile, TokensAreRecordedInTextOrderWithTheirKinds)
     auto Compiler = FormCompiler();
     ASSERT_TRUE(Compiler->Compile("not (edtName or edtAge) <= edtName", true));
     std::vector<std::pair<std::string, TSymbol>> Got;
-    for (const TToken* Token : Compiler->Tokens()) Got.emplace_back(Token->Text, Token->Symbol);
+    for (const TToken* Token : Compiler->Tokens())
+        Got.emplace_back(Token->Text, Token->Symbol);
     const std::vector<std::pair<std::string, TSymbol>> Expected{
-        {"NOT", TSymbol::NotT},           {"(", TSymbol::LeftParenT},         {"EDTNAME", TSymbol::ComponentT},
-        {"OR", TSymbol::OrT},             {"EDTAGE", TSymbol::ComponentT},     {")", TSymbol::RightParenT},
+        {"NOT", TSymbol::NotT},           {"(", TSymbol::LeftParenT},
+        {"EDTNAME", TSymbol::ComponentT}, {"OR", TSymbol::OrT},
+        {"EDTAGE", TSymbol::ComponentT},  {")", TSymbol::RightParenT},
         {"<=", TSymbol::EqualLessThanT},  {"EDTNAME", TSymbol::ComponentT}};
     EXPECT_EQ(Got, Expected);
 }
@@ -219,12 +230,15 @@ TEST_F(TCompile, IsTokenAnswersFromWhatScanningRecorded)
     auto Accepted = MakeCompiler({{"Edit1", true}, {"Edit2", true}});
     EXPECT_FALSE(Accepted->IsToken("Edit1")); // nothing compiled yet
     ASSERT_TRUE(Accepted->Compile("Edit1 and Edit2", true));
-    for (const char* Name : {"edit1", "EDIT2", "and", "AnD"}) EXPECT_TRUE(Accepted->IsToken(Name)) << Name;
-    for (const char* Name : {"Edit3", "Edit", "", "or"}) EXPECT_FALSE(Accepted->IsToken(Name)) << Name;
+    for (const char* Name : {"edit1", "EDIT2", "and", "AnD"})
+        EXPECT_TRUE(Accepted->IsToken(Name)) << Name;
+    for (const char* Name : {"Edit3", "Edit", "", "or"})
+        EXPECT_FALSE(Accepted->IsToken(Name)) << Name;
 
     auto ScanFailed = MakeCompiler({{"Edit1", true}});
     ASSERT_FALSE(ScanFailed->Compile("(Edit1 or Edit9)", true));
-    for (const char* Name : {"edit1", "or", "(", ")"}) EXPECT_TRUE(ScanFailed->IsToken(Name)) << Name;
+    for (const char* Name : {"edit1", "or", "(", ")"})
+        EXPECT_TRUE(ScanFailed->IsToken(Name)) << Name;
     EXPECT_FALSE(ScanFailed->IsToken("Edit9"));
 
     auto ParseFailed = MakeCompiler({{"Edit1", true}});
@@ -233,7 +247,8 @@ TEST_F(TCompile, IsTokenAnswersFromWhatScanningRecorded)
 
     auto Unbalanced = MakeCompiler({{"Edit1", true}});
     ASSERT_FALSE(Unbalanced->Compile("(Edit1 and Edit1", true));
-    for (const char* Name : {"edit1", "and", "("}) EXPECT_FALSE(Unbalanced->IsToken(Name)) << Name;
+    for (const char* Name : {"edit1", "and", "("})
+        EXPECT_FALSE(Unbalanced->IsToken(Name)) << Name;
 }
 
 // The parser's reader and what the parser leaves ----------------------------------------------
@@ -271,7 +286,8 @@ TEST_F(TCompile, AMillionOperatorsAreChecked)
 {
     std::string Text = "edtName";
     const char* Operators[] = {" and ", " or ", " xor ", " < ", " = "};
-    for (int I = 0; I < 1'000'000; ++I) (Text += Operators[I % 5]) += (I % 7 ? "edtAge" : "not chkAgree");
+    for (int I = 0; I < 1'000'000; ++I)
+        (Text += Operators[I % 5]) += (I % 7 ? "edtAge" : "not chkAgree");
     EXPECT_TRUE(FormCompiler()->Compile(Text, true));
     EXPECT_TRUE(Shown().empty());
 
@@ -294,14 +310,18 @@ TEST_F(TCompile, AHundredThousandNestedParenthesesAreChecked)
 
     // Each level goes on after the level inside it failed and meets a name of its own.
     std::string Faulty;
-    for (int I = 0; I < Depth; ++I) Faulty += "(";
+    for (int I = 0; I < Depth; ++I)
+        Faulty += "(";
     Faulty += "edtName";
-    for (int I = 0; I <= Depth; ++I) Faulty += " edtAge";
-    for (int I = 0; I < Depth; ++I) Faulty += ")";
+    for (int I = 0; I <= Depth; ++I)
+        Faulty += " edtAge";
+    for (int I = 0; I < Depth; ++I)
+        Faulty += ")";
     EXPECT_FALSE(FormCompiler()->Compile(Faulty, true));
     const auto Messages = Shown();
     ASSERT_EQ(Messages.size(), static_cast<std::size_t>(Depth) + 1);
-    for (const auto& Message : Messages) EXPECT_EQ(Message, ErrorBox(ErrorAt("EDTAGE")));
+    for (const auto& Message : Messages)
+        EXPECT_EQ(Message, ErrorBox(ErrorAt("EDTAGE")));
 }
 
 // The loop against the plain recursive reading, on many small texts -------------------------
@@ -309,8 +329,11 @@ TEST_F(TCompile, AHundredThousandNestedParenthesesAreChecked)
 // The syntax check as a plain recursion over a prepared text, words taken from its front.
 class TRecursiveReference
 {
-public:
-    TRecursiveReference(std::string Text, std::set<std::string> Names) : FText(std::move(Text)), FNames(std::move(Names)) {}
+  public:
+    TRecursiveReference(std::string Text, std::set<std::string> Names)
+        : FText(std::move(Text)), FNames(std::move(Names))
+    {
+    }
 
     void Parse()
     {
@@ -343,7 +366,7 @@ public:
     std::vector<std::string> Messages;
     const std::string& Rest() const { return FText; }
 
-private:
+  private:
     std::pair<std::string, std::string> Read()
     {
         std::size_t Stop = FText.find(' ');
@@ -388,7 +411,8 @@ TEST_F(TCompile, LoopGivesTheMessagesAndRestOfThePlainRecursion)
         std::string Text = Prepared;
         Compiler->Parser(Text);
         std::vector<std::string> Got;
-        for (const auto& Message : TakeShown()) Got.push_back(Message.Text);
+        for (const auto& Message : TakeShown())
+            Got.push_back(Message.Text);
 
         TRecursiveReference Reference(Prepared, {"A", "B"});
         Reference.Parse();

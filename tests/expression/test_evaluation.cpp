@@ -16,10 +16,10 @@ namespace
 std::string LiteralPass(const std::string& Text)
 {
     static const std::pair<const char*, const char*> Rules[] = {
-        {"( 1 )", "1"},       {"( 0 )", "0"},       {"NOT 0", "1"},       {"NOT 1", "0"},
-        {"0 AND 0", "0"},     {"1 AND 0", "0"},     {"0 AND 1", "0"},     {"1 AND 1", "1"},
-        {"0 OR 0", "0"},      {"1 OR 0", "1"},      {"0 OR 1", "1"},      {"1 OR 1", "1"},
-        {"0 XOR 0", "0"},     {"1 XOR 0", "1"},     {"0 XOR 1", "1"},     {"1 XOR 1", "0"}};
+        {"( 1 )", "1"},   {"( 0 )", "0"},   {"NOT 0", "1"},   {"NOT 1", "0"},
+        {"0 AND 0", "0"}, {"1 AND 0", "0"}, {"0 AND 1", "0"}, {"1 AND 1", "1"},
+        {"0 OR 0", "0"},  {"1 OR 0", "1"},  {"0 OR 1", "1"},  {"1 OR 1", "1"},
+        {"0 XOR 0", "0"}, {"1 XOR 0", "1"}, {"0 XOR 1", "1"}, {"1 XOR 1", "0"}};
     std::string Result = rtl::Trim(Text);
     for (const auto& [Pattern, Replacement] : Rules)
         Result = rtl::StringReplace(Result, Pattern, Replacement, rtl::rfReplaceAll | rtl::rfIgnoreCase);
@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"OrBeforeXorInAPass", "edtName xor edtAge or chkAgree", true, true, true, false},
         TRunCase{"AndChainTakesTwoPasses", "edtName and edtAge and chkAgree", false, false, false, false},
         // Not precedence: 0 AND 0 pairs off first, then 0 OR 1 takes the last 0, leaving 0 AND 1.
-        TRunCase{"PairingIsNotPrecedence", "edtAge and edtAge and edtAge or chkAgree", true, false, true, false},
+        TRunCase{"PairingIsNotPrecedence", "edtAge and edtAge and edtAge or chkAgree", true, false, true,
+                 false},
         TRunCase{"XorOfOrs", "(edtName or edtAge) xor (edtAge or chkAgree)", true, false, true, false},
         TRunCase{"NamesInAnyCase", "EdtName AND EDTAGE or chkagree", true, true, false, true},
         TRunCase{"DeepNot", "not (not (not (edtAge)))", false, false, false, true},
@@ -101,15 +102,16 @@ TEST_F(TEvaluation, ResolveValuesIsOneLiteralPass)
     const std::pair<std::string, std::string> Cases[] = {
         {" 1 AND NOT ( 0 OR 1 ) ", "1 AND NOT ( 1 )"},
         {"1 AND NOT ( 1 )", "0"},
-        {"0 AND 0 AND 0", "0 AND 0"},          // a replacement is not read again by its rule
-        {"0 AND 0 AND 0 OR 1", "0 AND 1"},      // ... but by the rules after it
+        {"0 AND 0 AND 0", "0 AND 0"},      // a replacement is not read again by its rule
+        {"0 AND 0 AND 0 OR 1", "0 AND 1"}, // ... but by the rules after it
         {"( ( 1 ) )", "( 1 )"},
-        {"not 0 and 1", "1"},                   // case is ignored
+        {"not 0 and 1", "1"}, // case is ignored
         {"1 < 0", "1 < 0"},
         {"\t1\r\n", "1"},
-        {"X1 AND 0Y", "X0Y"},                   // patterns are text, not words
+        {"X1 AND 0Y", "X0Y"}, // patterns are text, not words
     };
-    for (const auto& [Text, Expected] : Cases) EXPECT_EQ(Compiler.ResolveValues(Text), Expected) << Text;
+    for (const auto& [Text, Expected] : Cases)
+        EXPECT_EQ(Compiler.ResolveValues(Text), Expected) << Text;
 }
 
 // Mended: names are replaced as whole words only. Replacing inside words, as plain text
@@ -202,13 +204,16 @@ std::string RandomExpression(std::mt19937& Random, int Depth)
     if (Depth == 0 || Pick(3) == 0) return Pick(2) ? "1" : "0";
     switch (Pick(4))
     {
-    case 0: return "NOT " + RandomExpression(Random, Depth - 1);
-    case 1: return "( " + RandomExpression(Random, Depth - 1) + " )";
+    case 0:
+        return "NOT " + RandomExpression(Random, Depth - 1);
+    case 1:
+        return "( " + RandomExpression(Random, Depth - 1) + " )";
     default:
     {
         static const char* Operators[] = {" AND ", " OR ", " XOR "};
         std::string Text = RandomExpression(Random, Depth - 1);
-        for (int I = Pick(3); I >= 0; --I) Text += Operators[Pick(3)] + RandomExpression(Random, Depth - 1);
+        for (int I = Pick(3); I >= 0; --I)
+            Text += Operators[Pick(3)] + RandomExpression(Random, Depth - 1);
         return Text;
     }
     }
@@ -216,8 +221,8 @@ std::string RandomExpression(std::mt19937& Random, int Depth)
 
 std::string Damage(std::mt19937& Random, std::string Text)
 {
-    static const std::vector<std::string> Inserts{"(", ")", "NOT", "AND", "OR", "xor", "1", "0", "<", "10", "X",
-                                                  "\t", " ", "", "not", "CANNOT", "1X", "X1"};
+    static const std::vector<std::string> Inserts{"(",  ")", "NOT", "AND", "OR", "xor", "1",      "0",  "<",
+                                                  "10", "X", "\t",  " ",   "",   "not", "CANNOT", "1X", "X1"};
     auto Pick = [&](int N) { return std::uniform_int_distribution<int>(0, N - 1)(Random); };
     for (int Times = Pick(4); Times > 0; --Times)
     {
@@ -256,9 +261,9 @@ TEST(TRewrite, ReplaysTheLiteralPassesExactly)
 
 TEST(TRewrite, EdgeTexts)
 {
-    const std::pair<std::string, bool> Cases[] = {{"", false},   {"1", true},     {"0", false},  {" ", false},
-                                                  {" 1 ", true}, {"\t\t", false}, {"( 1", false}, {"1 )", false},
-                                                  {"(1)", false}, {"1  AND 1", false}, {"not 0", true}};
+    const std::pair<std::string, bool> Cases[] = {
+        {"", false},    {"1", true},    {"0", false},   {" ", false},        {" 1 ", true},  {"\t\t", false},
+        {"( 1", false}, {"1 )", false}, {"(1)", false}, {"1  AND 1", false}, {"not 0", true}};
     for (const auto& [Text, Expected] : Cases)
     {
         EXPECT_EQ(RewritesToTrue(Text), Expected) << '"' << Text << '"';
@@ -271,7 +276,8 @@ TEST_F(TEvaluation, RunAgreesWithTheLiteralPassesOnRandomTexts)
 {
     std::mt19937 Random(5);
     const std::map<std::string, bool> Values{{"A", true}, {"B", false}, {"EDIT1", true}, {"EDIT10", false}};
-    const std::vector<std::string> Words{"a", "B", "Edit1", "edit10", "not", "and", "or", "xor", "(", ")", "(", ")", "<", "1", "c"};
+    const std::vector<std::string> Words{"a", "B", "Edit1", "edit10", "not", "and", "or", "xor",
+                                         "(", ")", "(",     ")",      "<",   "1",   "c"};
     for (int Round = 0; Round < 20'000; ++Round)
     {
         auto Compiler = MakeCompiler({{"A", true}, {"B", false}, {"EDIT1", true}, {"EDIT10", false}});

@@ -10,7 +10,8 @@ namespace
 rtl::TStringList Strings(std::initializer_list<const char*> Items)
 {
     rtl::TStringList List;
-    for (const char* Item : Items) List.Add(Item);
+    for (const char* Item : Items)
+        List.Add(Item);
     return List;
 }
 

@@ -45,18 +45,21 @@ inline QMessageBox* ActiveMessageBox()
 }
 
 // Clicks the OK button of the message box that is on screen once the loop is running; Seen gets its text.
-inline void CloseNextMessageBox(QString* Seen = nullptr, QMessageBox::Icon* Icon = nullptr, int* Buttons = nullptr)
+inline void CloseNextMessageBox(QString* Seen = nullptr, QMessageBox::Icon* Icon = nullptr,
+                                int* Buttons = nullptr)
 {
-    Later([=] {
-        QMessageBox* Box = ActiveMessageBox();
-        ASSERT_NE(Box, nullptr);
-        if (Seen) *Seen = Box->text();
-        if (Icon) *Icon = Box->icon();
-        if (Buttons) *Buttons = static_cast<int>(Box->buttons().size());
-        QAbstractButton* Ok = Box->button(QMessageBox::Ok);
-        ASSERT_NE(Ok, nullptr);
-        QTest::mouseClick(Ok, Qt::LeftButton);
-    });
+    Later(
+        [=]
+        {
+            QMessageBox* Box = ActiveMessageBox();
+            ASSERT_NE(Box, nullptr);
+            if (Seen) *Seen = Box->text();
+            if (Icon) *Icon = Box->icon();
+            if (Buttons) *Buttons = static_cast<int>(Box->buttons().size());
+            QAbstractButton* Ok = Box->button(QMessageBox::Ok);
+            ASSERT_NE(Ok, nullptr);
+            QTest::mouseClick(Ok, Qt::LeftButton);
+        });
 }
 
 // Lets the event loop deliver what is pending, then does the model's loop work.

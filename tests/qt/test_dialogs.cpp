@@ -7,10 +7,10 @@
 #include "design/Properties.h"
 #include "design/ValidationEditor.h"
 #include "package/Package.h"
+#include "platform/components/Streaming.h"
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/components/Streaming.h"
 #include "platform/controls/UserActions.h"
 #include "tests/qt/QtTestSupport.h"
 
@@ -25,7 +25,8 @@ std::unique_ptr<TComponent> LoadExample()
     RegisterPackageClasses();
     TReadOptions Options;
     Options.OnUnknownMethod = [](const std::string&) { return true; };
-    Options.OnUnknownRootClass = [](const std::string&) -> const TClassInfo* { return &TForm::StaticClass(); };
+    Options.OnUnknownRootClass = [](const std::string&) -> const TClassInfo*
+    { return &TForm::StaticClass(); };
     return LoadFormFile(KORVANE_TEST_DATA "/../../examples/signup.dfm", Options);
 }
 
@@ -71,9 +72,10 @@ TEST(Dialogs, TheValidationEditorShowsTheExampleRules)
     qt::ProcessEvents();
     ASSERT_TRUE(user::Pick(*Editor->lstComponent, "edtBudget : TEdit"));
     qt::ProcessEvents();
-    EXPECT_EQ(Editor->lblSummary->Caption(),
-              "This component expects a non-zero float that is non-negative with a lower bound of 1 and an upper "
-              "bound of 100000 and will be formatted to 2 decimal places.");
+    EXPECT_EQ(
+        Editor->lblSummary->Caption(),
+        "This component expects a non-zero float that is non-negative with a lower bound of 1 and an upper "
+        "bound of 100000 and will be formatted to 2 decimal places.");
     ExpectShownAndCaptured(*Editor, "validation-editor.png");
     K.SetValidationList(Editor->GetList());
     Editor->Close();

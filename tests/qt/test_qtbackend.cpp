@@ -34,7 +34,9 @@ namespace
 
 template <class C> C* Add(TWinControl& Parent, int L, int T, int W, int H, TComponent* Owner = nullptr)
 {
-    auto* Control = new C(Owner ? Owner : Parent.ParentForm() ? static_cast<TComponent*>(Parent.ParentForm()) : &Parent);
+    auto* Control = new C(Owner                 ? Owner
+                          : Parent.ParentForm() ? static_cast<TComponent*>(Parent.ParentForm())
+                                                : &Parent);
     Control->SetParent(&Parent);
     Control->SetBounds(L, T, W, H);
     return Control;
@@ -51,7 +53,8 @@ TEST(QtMessageBox, ShowsARealModalBoxWithTheTypesIconAndOneOkButton)
         TMsgDlgType Type;
         QMessageBox::Icon Icon;
     };
-    for (const TCase& C : {TCase{TMsgDlgType::mtInformation, QMessageBox::Information}, TCase{TMsgDlgType::mtWarning, QMessageBox::Warning},
+    for (const TCase& C : {TCase{TMsgDlgType::mtInformation, QMessageBox::Information},
+                           TCase{TMsgDlgType::mtWarning, QMessageBox::Warning},
                            TCase{TMsgDlgType::mtError, QMessageBox::Critical}})
     {
         std::vector<TMessageRecord> Observed;
@@ -136,8 +139,10 @@ TEST_F(QtBackendTest, ABitmapButtonShowsTheFirstOfItsGlyphs)
 {
     // Two 2 x 1 pictures side by side in one 4 x 1 24-bit bitmap file, stored behind its size.
     std::string File = std::string("BM") + std::string(52, '\0');
-    auto Put32 = [&](std::size_t At, std::uint32_t V) {
-        for (int I = 0; I < 4; ++I) File[At + static_cast<std::size_t>(I)] = static_cast<char>((V >> (8 * I)) & 0xFF);
+    auto Put32 = [&](std::size_t At, std::uint32_t V)
+    {
+        for (int I = 0; I < 4; ++I)
+            File[At + static_cast<std::size_t>(I)] = static_cast<char>((V >> (8 * I)) & 0xFF);
     };
     Put32(2, 66);
     Put32(10, 54);
@@ -180,7 +185,8 @@ TEST(QtFont, TheMissingDesignFontBecomesASansSerifThatFitsTheDesignedRoom)
 {
     TFont Design; // "MS Sans Serif", height -11
     const QFont F = qt::QtFont(Design);
-    if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) GTEST_SKIP() << "the design font is installed";
+    if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+        GTEST_SKIP() << "the design font is installed";
     EXPECT_LE(F.pixelSize(), 11);
     EXPECT_GE(F.pixelSize(), 8);
     EXPECT_LE(QFontMetrics(F).horizontalAdvance(QStringLiteral("Minimum Length:")), 80);
@@ -203,8 +209,8 @@ TEST(QtDisplay, AvailableWhenAPlatformOrADisplayIsNamed)
     };
     const QByteArray Saved[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
     const char* Names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
-    for (const TCase& C : {TCase{"", "", "", false}, TCase{"offscreen", "", "", true}, TCase{"", ":0", "", true},
-                           TCase{"", "", "wayland-0", true}})
+    for (const TCase& C : {TCase{"", "", "", false}, TCase{"offscreen", "", "", true},
+                           TCase{"", ":0", "", true}, TCase{"", "", "wayland-0", true}})
     {
         const char* Values[] = {C.Platform, C.Display, C.Wayland};
         for (int I = 0; I < 3; ++I)
@@ -301,7 +307,8 @@ TEST_F(QtBackendTest, ListBoxPicksDoubleClicksAndKeyReleasesWithClassicKeyCodes)
 
     QTest::keyClick(Widget, Qt::Key_Up);
     EXPECT_EQ(List->ItemIndex(), 0);
-    for (Qt::Key K : {Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Return, Qt::Key_Escape}) QTest::keyClick(Widget, K);
+    for (Qt::Key K : {Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(Widget, K);
     EXPECT_EQ(Keys, (std::vector<Word>{VK_UP, VK_DELETE, VK_INSERT, VK_RETURN, VK_ESCAPE}));
 
     // Items added by the program appear in their sorted place; the selection stays with its item.
@@ -316,9 +323,11 @@ TEST_F(QtBackendTest, ComboBoxesChooseAndTypeAndSpinEditsStep)
 {
     auto* Severity = Add<TComboBox>(*Form, 80, 32, 145, 21);
     Severity->SetStyle(TComboBoxStyle::csDropDownList);
-    for (const char* S : {"None ", "Warning", "Error"}) Severity->Items().Add(S);
+    for (const char* S : {"None ", "Warning", "Error"})
+        Severity->Items().Add(S);
     auto* Format = Add<TComboBox>(*Form, 80, 60, 145, 21);
-    for (const char* S : {"System Default", "yyyy/mm/dd"}) Format->Items().Add(S);
+    for (const char* S : {"System Default", "yyyy/mm/dd"})
+        Format->Items().Add(S);
     Format->SetText("System Default");
     auto* Spin = Add<TSpinEdit>(*Form, 80, 90, 61, 22);
     Spin->SetMinValue(0);
@@ -426,7 +435,8 @@ TEST_F(QtBackendTest, TheCloseButtonAsksOnCloseQueryAndRunsOnClose)
     bool Allow = false;
     int Queries = 0;
     int Closes = 0;
-    Form->OnCloseQuery = [&](TObject*, bool& CanClose) {
+    Form->OnCloseQuery = [&](TObject*, bool& CanClose)
+    {
         ++Queries;
         CanClose = Allow;
     };
@@ -454,15 +464,18 @@ TEST_F(QtBackendTest, ShowModalRunsANestedLoopUntilTheFormClosesAndAMessageFromA
     auto* Ok = Add<TButton>(*Form, 8, 8, 75, 25);
     Ok->SetModalResult(mrOk);
     auto* Check = Add<TButton>(*Form, 8, 40, 75, 25);
-    Check->OnClick = [](TObject*) { MessageDlg("The lower boundary is not a valid integer!", TMsgDlgType::mtError, mbOK, 0); };
+    Check->OnClick = [](TObject*)
+    { MessageDlg("The lower boundary is not a valid integer!", TMsgDlgType::mtError, mbOK, 0); };
     QString Seen;
-    qttest::Later([&] {
-        ASSERT_TRUE(Form->Modal());
-        qttest::CloseNextMessageBox(&Seen);
-        QTest::mouseClick(WidgetOf<QPushButton>(*Check), Qt::LeftButton);
-        EXPECT_TRUE(Form->Visible()); // the box closed, the form is still open
-        QTest::mouseClick(WidgetOf<QPushButton>(*Ok), Qt::LeftButton);
-    });
+    qttest::Later(
+        [&]
+        {
+            ASSERT_TRUE(Form->Modal());
+            qttest::CloseNextMessageBox(&Seen);
+            QTest::mouseClick(WidgetOf<QPushButton>(*Check), Qt::LeftButton);
+            EXPECT_TRUE(Form->Visible()); // the box closed, the form is still open
+            QTest::mouseClick(WidgetOf<QPushButton>(*Ok), Qt::LeftButton);
+        });
     EXPECT_EQ(Form->ShowModal(), mrOk);
     EXPECT_EQ(Seen, QStringLiteral("The lower boundary is not a valid integer!"));
     EXPECT_FALSE(qt::FormWindow(*Form)->isVisible());
@@ -484,13 +497,15 @@ TEST_F(QtBackendTest, AModelessFormOpenedFromAModalOneStaysUsableWhileOlderWindo
     auto* Open = Add<TButton>(*Form, 8, 8, 75, 25);
     Open->OnClick = [&](TObject*) { Picker->Show(); };
 
-    qttest::Later([&] {
-        QTest::mouseClick(WidgetOf<QPushButton>(*Open), Qt::LeftButton);
-        ASSERT_TRUE(Picker->Visible());
-        QTest::mouseClick(WidgetOf<QPushButton>(*Pick), Qt::LeftButton);
-        QTest::mouseClick(WidgetOf<QPushButton>(*OlderButton), Qt::LeftButton);
-        qt::FormWindow(*Form)->close();
-    });
+    qttest::Later(
+        [&]
+        {
+            QTest::mouseClick(WidgetOf<QPushButton>(*Open), Qt::LeftButton);
+            ASSERT_TRUE(Picker->Visible());
+            QTest::mouseClick(WidgetOf<QPushButton>(*Pick), Qt::LeftButton);
+            QTest::mouseClick(WidgetOf<QPushButton>(*OlderButton), Qt::LeftButton);
+            qt::FormWindow(*Form)->close();
+        });
     EXPECT_EQ(Form->ShowModal(), mrCancel);
     EXPECT_EQ(PickClicks, 1);
     EXPECT_EQ(OlderClicks, 0);
@@ -516,14 +531,17 @@ TEST_F(QtBackendTest, ARightClickOpensThePopupMenuAndRunsTheChosenAction)
     ShowAndActivate(*Form);
 
     QString Shown;
-    qttest::Later([&] {
-        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(Menu, nullptr);
-        ASSERT_EQ(Menu->actions().size(), 1);
-        QAction* Action = Menu->actions()[0];
-        Shown = Action->text();
-        QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Action).center());
-    }, 50);
+    qttest::Later(
+        [&]
+        {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(Menu, nullptr);
+            ASSERT_EQ(Menu->actions().size(), 1);
+            QAction* Action = Menu->actions()[0];
+            Shown = Action->text();
+            QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Action).center());
+        },
+        50);
     auto* Viewport = WidgetOf<QListWidget>(*List)->viewport();
     QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(10, 10), Viewport->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(Viewport, &Event);
@@ -560,7 +578,8 @@ TEST_F(QtBackendTest, AFormFreedByItsCloseActionTakesItsWindowWithIt)
 {
     auto* Picker = new TForm(nullptr);
     auto* List = Add<TListBox>(*Picker, 0, 0, 131, 183);
-    List->OnKeyUp = [Picker](TObject*, Word& Key, TShiftState) {
+    List->OnKeyUp = [Picker](TObject*, Word& Key, TShiftState)
+    {
         if (Key == VK_ESCAPE) Picker->Close();
     };
     Picker->OnClose = [](TObject*, TCloseAction& Action) { Action = TCloseAction::caFree; };
@@ -572,7 +591,8 @@ TEST_F(QtBackendTest, AFormFreedByItsCloseActionTakesItsWindowWithIt)
     qttest::Settle();
     EXPECT_TRUE(Destroyed);
     EXPECT_TRUE(Window.isNull());
-    for (int I = 0; I < Screen().FormCount(); ++I) EXPECT_NE(Screen().Forms(I), Picker);
+    for (int I = 0; I < Screen().FormCount(); ++I)
+        EXPECT_NE(Screen().Forms(I), Picker);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ using namespace rtl;
 namespace
 {
 
-template <class C> C* Add(TForm& Form, TWinControl& Parent, int L, int T, int W, int H, const char* Caption = nullptr)
+template <class C>
+C* Add(TForm& Form, TWinControl& Parent, int L, int T, int W, int H, const char* Caption = nullptr)
 {
     auto* Control = new C(&Form);
     Control->SetParent(&Parent);
@@ -45,7 +46,8 @@ void BuildSample(TForm& F)
     Right->SetAlign(TAlign::alRight);
     Right->SetBevelOuter(TBevelCut::bvNone);
     auto* Data = Add<TRadioGroup>(F, *Right, 0, 0, 240, 83, "Data Conversion");
-    for (const char* S : {"Text", "Date and Time", "Date", "Time", "Float", "Integer"}) Data->Items().Add(S);
+    for (const char* S : {"Text", "Date and Time", "Date", "Time", "Float", "Integer"})
+        Data->Items().Add(S);
     Data->SetColumns(2);
     Data->SetItemIndex(4);
     auto* Float = Add<TGroupBox>(F, *Right, 0, 83, 240, 102, "Float");
@@ -65,12 +67,14 @@ void BuildSample(TForm& F)
     auto* Date = Add<TGroupBox>(F, *Right, 0, 185, 240, 84, "Date");
     AddLabel(F, *Date, 23, 20, 61, "Date Format:");
     auto* Format = Add<TComboBox>(F, *Date, 88, 16, 133, 21);
-    for (const char* S : {"System Default", "yyyy/mm/dd", "dd/mm/yyyy"}) Format->Items().Add(S);
+    for (const char* S : {"System Default", "yyyy/mm/dd", "dd/mm/yyyy"})
+        Format->Items().Add(S);
     Format->SetText("System Default");
     AddLabel(F, *Date, 59, 44, 29, "Mask:");
     Add<TMaskEdit>(F, *Date, 92, 40, 129, 21)->SetText("!99/99/0000;1;_");
     auto* Case = Add<TRadioGroup>(F, *Right, 0, 269, 240, 60, "Case Conversion");
-    for (const char* S : {"None", "UPPERCASE", "lowercase", "Nice"}) Case->Items().Add(S);
+    for (const char* S : {"None", "UPPERCASE", "lowercase", "Nice"})
+        Case->Items().Add(S);
     Case->SetColumns(2);
     Case->SetItemIndex(0);
 
@@ -84,7 +88,9 @@ void BuildSample(TForm& F)
     auto* List = Add<TListBox>(F, *Components, 2, 15, 144, 187);
     List->SetAlign(TAlign::alClient);
     List->SetSorted(true);
-    for (const char* S : {"edtName : TEdit", "edtAge : TEdit", "chkAgree : TCheckBox", "cmbCountry : TComboBox"}) List->Items().Add(S);
+    for (const char* S :
+         {"edtName : TEdit", "edtAge : TEdit", "chkAgree : TCheckBox", "cmbCountry : TComboBox"})
+        List->Items().Add(S);
     List->SetItemIndex(2);
     auto* Details = Add<TGroupBox>(F, *Components, 149, 15, 254, 187, "Details");
     Details->SetAlign(TAlign::alRight);
@@ -94,7 +100,8 @@ void BuildSample(TForm& F)
     AddLabel(F, *Details, 35, 36, 40, "Severity:");
     auto* Severity = Add<TComboBox>(F, *Details, 80, 32, 145, 21);
     Severity->SetStyle(TComboBoxStyle::csDropDownList);
-    for (const char* S : {"None ", "Warning", "Error"}) Severity->Items().Add(S);
+    for (const char* S : {"None ", "Warning", "Error"})
+        Severity->Items().Add(S);
     Severity->SetItemIndex(2);
     AddLabel(F, *Details, 20, 56, 55, "Field Name:");
     Add<TEdit>(F, *Details, 80, 52, 145, 21)->SetText("Age");
@@ -102,7 +109,8 @@ void BuildSample(TForm& F)
     auto* Summary = Add<TGroupBox>(F, *Details, 2, 100, 250, 85, "Summary");
     Summary->SetAlign(TAlign::alBottom);
     auto* SummaryText = Add<TLabel>(F, *Summary, 2, 15, 246, 68,
-                                    "This component expects any integer that is non-negative with a lower bound of 18 and an upper bound of 120.");
+                                    "This component expects any integer that is non-negative with a lower "
+                                    "bound of 18 and an upper bound of 120.");
     SummaryText->SetAlign(TAlign::alClient);
     SummaryText->SetWordWrap(true);
 
@@ -114,7 +122,8 @@ void BuildSample(TForm& F)
     AddLabel(F, *Expressions, 19, 104, 40, "Severity:");
     auto* ExprSeverity = Add<TComboBox>(F, *Expressions, 64, 100, 145, 21);
     ExprSeverity->SetStyle(TComboBoxStyle::csDropDownList);
-    for (const char* S : {"None ", "Warning", "Error"}) ExprSeverity->Items().Add(S);
+    for (const char* S : {"None ", "Warning", "Error"})
+        ExprSeverity->Items().Add(S);
     ExprSeverity->SetItemIndex(1);
     Add<TBitBtn>(F, *Expressions, 8, 128, 105, 17, "Insert Component");
     Add<TBitBtn>(F, *Expressions, 135, 128, 105, 17, "Evaluate");
@@ -143,7 +152,8 @@ TEST(SampleForm, EveryControlKindShowsAndTheFormIsCapturedAsAPng)
     // Not a blank rectangle: frames, text and the list's highlight make many colours.
     std::set<QRgb> Colours;
     for (int Y = 0; Y < Image.height(); Y += 3)
-        for (int X = 0; X < Image.width(); X += 3) Colours.insert(Image.pixel(X, Y));
+        for (int X = 0; X < Image.width(); X += 3)
+            Colours.insert(Image.pixel(X, Y));
     EXPECT_GT(Colours.size(), 10u);
 
     if (const QByteArray Out = qgetenv("KORVANE_SAMPLE_FORM_PNG"); !Out.isEmpty())

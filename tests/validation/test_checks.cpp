@@ -23,7 +23,7 @@ auto Snapshot()
 // 15 June 2024, 14:30:25.500.
 class Checks : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         FormatSettings() = rtl::TFormatSettings{};
@@ -89,7 +89,8 @@ TValidComp IntRule(bool AllowNegative, bool AllowZero, const char* Lower, const 
     return R;
 }
 
-TValidComp FloatRule(bool AllowNegative, bool AllowZero, std::int32_t Decimals, const char* Lower, const char* Upper)
+TValidComp FloatRule(bool AllowNegative, bool AllowZero, std::int32_t Decimals, const char* Lower,
+                     const char* Upper)
 {
     TValidComp R = Rule("Price", TDataType::dtFloat);
     R.DataTypeRec.Float = {AllowNegative, AllowZero, Decimals, Lower, Upper};
@@ -127,7 +128,8 @@ TEST_F(Checks, Text)
 {
     const std::string MinLength5 = "The field Name expects text with a minimum length of 5 characters.";
     RunTable({
-        {"ShortTextMessageAndStillConverted", "abc", TextRule(5, TCaseConversion::ccUpper), MinLength5, true, "ABC"},
+        {"ShortTextMessageAndStillConverted", "abc", TextRule(5, TCaseConversion::ccUpper), MinLength5, true,
+         "ABC"},
         {"MinLengthIsInclusive", "abcde", TextRule(5, TCaseConversion::ccNone), "", false, ""},
         {"ZeroOrNegativeMinLengthNeverFails", "", TextRule(-3, TCaseConversion::ccNone), "", false, ""},
         {"NiceTreatsTheWholeTextAsOneUnit", "hELLO wORLD", TextRule(0, TCaseConversion::ccNice), "", true,
@@ -150,20 +152,21 @@ TEST_F(Checks, Integer)
     RunTable({
         {"LastFailingStepWins", "-5", IntRule(false, true, "1", ""),
          "The value -5 for Age is less than the minimum value of 1.", false, ""},
-        {"Negative", "-5", IntRule(false, true, "", ""), "The value for Age is not allowed to be negative.", false,
-         ""},
+        {"Negative", "-5", IntRule(false, true, "", ""), "The value for Age is not allowed to be negative.",
+         false, ""},
         {"NegativeAllowed", "-5", IntRule(true, false, "", ""), "", false, ""},
-        {"Zero", "0", IntRule(true, false, "", ""), "The value for Age is not allowed to be zero.", false, ""},
+        {"Zero", "0", IntRule(true, false, "", ""), "The value for Age is not allowed to be zero.", false,
+         ""},
         {"LowerBoundIsInclusive", "10", IntRule(false, false, "10", ""), "", false, ""},
         {"BelowLowerBound", "9", IntRule(false, false, "10", ""),
          "The value 9 for Age is less than the minimum value of 10.", false, ""},
         {"UpperBoundIsInclusive", "20", IntRule(false, false, "", "20"), "", false, ""},
         {"AboveUpperBound", "21", IntRule(false, false, "", "20"),
          "The value 21 for Age is greater than the maximum value of 20.", false, ""},
-        {"Unreadable", "12a", IntRule(true, true, "", ""), "The value 12a for Age is not a valid integer value.",
-         false, ""},
-        {"EmptyIsUnreadable", "", IntRule(true, true, "", ""), "The value  for Age is not a valid integer value.",
-         false, ""},
+        {"Unreadable", "12a", IntRule(true, true, "", ""),
+         "The value 12a for Age is not a valid integer value.", false, ""},
+        {"EmptyIsUnreadable", "", IntRule(true, true, "", ""),
+         "The value  for Age is not a valid integer value.", false, ""},
         {"UnreadableBoundReportsTheValue", "5", IntRule(true, true, "", "x"),
          "The value 5 for Age is not a valid integer value.", false, ""},
         {"ConversionErrorReplacesEarlierMessage", "0", IntRule(true, false, "", "ten"),
@@ -213,25 +216,27 @@ TEST_F(Checks, Date)
         {"EmptySeparatorIgnored", "31/12/2024", DateRule("dd/mm/yyyy", "", "", ""), "", true, "31/12/2024"},
         {"TwoCharacterSeparatorIgnored", "31/12/2024", DateRule("dd/mm/yyyy", "--", "", ""), "", true,
          "31/12/2024"},
-        {"SystemDefaultInOtherCaseIsNotSpecial", "31/12/2024", DateRule("dd/mm/yyyy", "system default", "", ""), "",
-         true, "31/12/2024"},
+        {"SystemDefaultInOtherCaseIsNotSpecial", "31/12/2024",
+         DateRule("dd/mm/yyyy", "system default", "", ""), "", true, "31/12/2024"},
         {"OwnOrderOfFields", "2024-12-31", DateRule("yyyy/mm/dd", "-", "", ""), "", true, "2024-12-31"},
         {"TodayIsALowerBoundThatPasses", "15-06-2024", DateRule("dd/mm/yyyy", "-", "Today", ""), "", true,
          "15-06-2024"},
         {"YesterdayBelowTodayShowsTodayInRuleFormat", "14-6-2024", DateRule("dd/mm/yyyy", "-", "Today", ""),
          "The value 14-06-2024 for Birth is less than the minimum value of 15-06-2024.", true, "14-06-2024"},
         {"TomorrowAboveToday", "16-06-2024", DateRule("dd/mm/yyyy", "-", "", "Today"),
-         "The value 16-06-2024 for Birth is greater than the maximum value of 15-06-2024.", true, "16-06-2024"},
+         "The value 16-06-2024 for Birth is greater than the maximum value of 15-06-2024.", true,
+         "16-06-2024"},
         {"TodayInOtherCaseIsAnUnreadableBound", "15-06-2024", DateRule("dd/mm/yyyy", "-", "today", ""),
          "The value 15-06-2024 for Birth is not a valid date in the format dd-mm-yyyy.", true, "15-06-2024"},
         {"LowerBoundIsInclusive", "01-01-2000", DateRule("dd/mm/yyyy", "-", "01-01-2000", ""), "", true,
          "01-01-2000"},
         {"BelowLowerBoundShowsTheBoundAsStored", "31-12-1999", DateRule("dd/mm/yyyy", "-", "1-1-2000", ""),
          "The value 31-12-1999 for Birth is less than the minimum value of 1-1-2000.", true, "31-12-1999"},
-        {"UpperBoundIsInclusive", "31/12/2030", DateRule("System Default", "System Default", "", "31/12/2030"), "",
-         true, "31/12/2030"},
+        {"UpperBoundIsInclusive", "31/12/2030",
+         DateRule("System Default", "System Default", "", "31/12/2030"), "", true, "31/12/2030"},
         {"LastFailingBoundWins", "01-01-2010", DateRule("dd/mm/yyyy", "-", "Today", "01-01-2000"),
-         "The value 01-01-2010 for Birth is greater than the maximum value of 01-01-2000.", true, "01-01-2010"},
+         "The value 01-01-2010 for Birth is greater than the maximum value of 01-01-2000.", true,
+         "01-01-2010"},
         {"UnreadableBoundShowsReformattedText", "1-1-2000", DateRule("dd/mm/yyyy", "-", "", "soon"),
          "The value 01-01-2000 for Birth is not a valid date in the format dd-mm-yyyy.", true, "01-01-2000"},
     });
@@ -240,8 +245,8 @@ TEST_F(Checks, Date)
 TEST_F(Checks, Time)
 {
     RunTable({
-        {"NowAsUpperBoundAcceptsTheCurrentMinute", "14:30", TimeRule("System Default", "System Default", "", "Now"),
-         "", true, "14:30"},
+        {"NowAsUpperBoundAcceptsTheCurrentMinute", "14:30",
+         TimeRule("System Default", "System Default", "", "Now"), "", true, "14:30"},
         {"NowAsLowerBoundRejectsTheStartOfTheMinute", "14:30",
          TimeRule("System Default", "System Default", "Now", ""),
          "The value 14:30 for Alarm is less than the minimum value of 14:30:25.", true, "14:30"},
@@ -267,10 +272,11 @@ TEST_F(Checks, DateAndTime)
         {"SystemDefaultsRewrite", "31/12/2024 14:30", DateTimeRule(DefaultDate, DefaultTime), "", true,
          "31/12/2024 14:30"},
         {"UnreadableShowsComposedFormat", "tomorrow", DateTimeRule(DefaultDate, DefaultTime),
-         "The value tomorrow for Start is not a valid date and time in the format dd/mm/yyyy hh:nn.", false, ""},
+         "The value tomorrow for Start is not a valid date and time in the format dd/mm/yyyy hh:nn.", false,
+         ""},
         {"OwnFormatsPlatformSeparators", "1/2/2024 9:05",
-         DateTimeRule({"dd/mm/yyyy", "System Default", "", ""}, {"HH:mm", "System Default", "", ""}), "", true,
-         "01/02/2024 09:05"},
+         DateTimeRule({"dd/mm/yyyy", "System Default", "", ""}, {"HH:mm", "System Default", "", ""}), "",
+         true, "01/02/2024 09:05"},
         {"OwnSeparators", "31-12-2024 14.30",
          DateTimeRule({"System Default", "-", "", ""}, {"System Default", ".", "", ""}), "", true,
          "31-12-2024 14.30"},
@@ -290,7 +296,8 @@ TEST_F(Checks, DateAndTime)
          "The value 16/06/2024 14:00 for Start is less than the minimum value of 14:30:25.", true,
          "16/06/2024 14:00"},
         {"TimeUpperBoundIsInclusive", "01/01/2024 18:00",
-         DateTimeRule(DefaultDate, {"System Default", "System Default", "", "18:00"}), "", true, "01/01/2024 18:00"},
+         DateTimeRule(DefaultDate, {"System Default", "System Default", "", "18:00"}), "", true,
+         "01/01/2024 18:00"},
         {"AboveTimeUpperBound", "01/01/2024 18:01",
          DateTimeRule(DefaultDate, {"System Default", "System Default", "", "18:00"}),
          "The value 01/01/2024 18:01 for Start is greater than the maximum value of 18:00.", true,
@@ -298,11 +305,12 @@ TEST_F(Checks, DateAndTime)
         {"TimeBoundFailureWinsOverDateBoundFailure", "01/01/2024 07:00",
          DateTimeRule({"System Default", "System Default", "Today", ""},
                       {"System Default", "System Default", "08:00", ""}),
-         "The value 01/01/2024 07:00 for Start is less than the minimum value of 08:00.", true, "01/01/2024 07:00"},
+         "The value 01/01/2024 07:00 for Start is less than the minimum value of 08:00.", true,
+         "01/01/2024 07:00"},
         {"UnreadableDateBound", "01/01/2024 07:00",
          DateTimeRule({"System Default", "System Default", "01.01.2000", ""}, DefaultTime),
-         "The value 01/01/2024 07:00 for Start is not a valid date and time in the format dd/mm/yyyy hh:nn.", true,
-         "01/01/2024 07:00"},
+         "The value 01/01/2024 07:00 for Start is not a valid date and time in the format dd/mm/yyyy hh:nn.",
+         true, "01/01/2024 07:00"},
     });
 }
 
@@ -311,8 +319,8 @@ TEST_F(Checks, PlatformSettingsOtherThanTheDefaultsAreRestored)
     FormatSettings().ShortDateFormat = "mm/dd/yyyy";
     FormatSettings().ShortTimeFormat = "hh:nn:ss";
     RunTable({
-        {"SystemDefaultUsesThePlatformFormat", "12/31/2024", DateRule("System Default", "System Default", "", ""),
-         "", true, "12/31/2024"},
+        {"SystemDefaultUsesThePlatformFormat", "12/31/2024",
+         DateRule("System Default", "System Default", "", ""), "", true, "12/31/2024"},
         {"OwnDate", "31-12-2024", DateRule("dd/mm/yyyy", "-", "", ""), "", true, "31-12-2024"},
         {"OwnTimeFailing", "x", TimeRule("hh:nn", ".", "", ""),
          "The value x for Alarm is not a valid time in the format hh.nn.", false, ""},
@@ -368,7 +376,8 @@ TEST(RuleResult, FailureCountsOnlyAtOrAboveTheThreshold)
     };
     for (const TRow& R : Rows)
         EXPECT_EQ(RuleResult(R.Failed, R.Severity, R.Threshold), R.Result)
-            << int(R.Failed) << " " << SeverityNames[int(R.Severity)] << " " << SeverityNames[int(R.Threshold)];
+            << int(R.Failed) << " " << SeverityNames[int(R.Severity)] << " "
+            << SeverityNames[int(R.Threshold)];
 }
 
 } // namespace

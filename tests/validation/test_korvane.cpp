@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/Streaming.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/ComCtrls.h"
-#include "platform/runtime/Exceptions.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Mask.h"
 #include "platform/controls/RegisterPlatform.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/components/Streaming.h"
+#include "platform/runtime/Exceptions.h"
 #include "validation/Korvane.h"
 #include "validation/RuleText.h"
 

@@ -43,9 +43,11 @@ std::vector<TExample> Examples()
         E.push_back({"DateAndTime", R, "edtStart;TEdit;Start;1;1;dd/mm/yyyy;/;Today;;HH:mm;:;;;"});
     }
     {
-        TValidComp R = MakeRule("edtBirth", "TMaskEdit", "Date of birth", TSeverity::svError, TDataType::dtDate);
+        TValidComp R =
+            MakeRule("edtBirth", "TMaskEdit", "Date of birth", TSeverity::svError, TDataType::dtDate);
         R.DataTypeRec.Date = {"System Default", "System Default", "", "Today"};
-        E.push_back({"Date", R, "edtBirth;TMaskEdit;Date of birth;2;2;System Default;System Default;;Today;"});
+        E.push_back(
+            {"Date", R, "edtBirth;TMaskEdit;Date of birth;2;2;System Default;System Default;;Today;"});
     }
     {
         TValidComp R = MakeRule("edtAlarm", "TEdit", "Alarm", TSeverity::svNone, TDataType::dtTime);
@@ -62,7 +64,8 @@ std::vector<TExample> Examples()
         R.DataTypeRec.Integer = {false, false, "18", "120"};
         E.push_back({"Integer", R, "edtAge;TEdit;Age;1;5;0;0;18;120;"});
     }
-    E.push_back({"NewComboBoxRule", *NewValidComp("cmbCountry", "TComboBox"), "cmbCountry;TComboBox;cmbCountry;2;6;"});
+    E.push_back({"NewComboBoxRule", *NewValidComp("cmbCountry", "TComboBox"),
+                 "cmbCountry;TComboBox;cmbCountry;2;6;"});
     {
         TValidComp R = MakeRule("edtCode", "TEdit", "", TSeverity::svNone, TDataType::dtText);
         R.DataTypeRec.Text = {TCaseConversion::ccUpper, -4, "00-99"};
@@ -109,10 +112,14 @@ struct TOddLine
 TEST(RuleText, OddLinesReadAsTheFieldTakingRuleSays)
 {
     const TOddLine Cases[] = {
-        {"MissingFinalSeparatorEmptiesLastText", "edtAge;TEdit;Age;1;5;0;0;18;120", "edtAge;TEdit;Age;1;5;0;0;18;;"},
-        {"ExtraFieldsIgnored", "cmbCountry;TComboBox;cmbCountry;2;6;extra;", "cmbCountry;TComboBox;cmbCountry;2;6;"},
-        {"BooleanTwoAndMinusOneReadFalse", "edtPrice;TEdit;Price;2;4;-1;2;2;;;", "edtPrice;TEdit;Price;2;4;0;0;2;;;"},
-        {"EarlyEndReadsEmptyTexts", "edtStart;TEdit;Start;1;1;dd/mm/yyyy", "edtStart;TEdit;Start;1;1;;;;;;;;;"},
+        {"MissingFinalSeparatorEmptiesLastText", "edtAge;TEdit;Age;1;5;0;0;18;120",
+         "edtAge;TEdit;Age;1;5;0;0;18;;"},
+        {"ExtraFieldsIgnored", "cmbCountry;TComboBox;cmbCountry;2;6;extra;",
+         "cmbCountry;TComboBox;cmbCountry;2;6;"},
+        {"BooleanTwoAndMinusOneReadFalse", "edtPrice;TEdit;Price;2;4;-1;2;2;;;",
+         "edtPrice;TEdit;Price;2;4;0;0;2;;;"},
+        {"EarlyEndReadsEmptyTexts", "edtStart;TEdit;Start;1;1;dd/mm/yyyy",
+         "edtStart;TEdit;Start;1;1;;;;;;;;;"},
         {"HighOrdinalsInRange", "edtA;TEdit;A;2;0;;0;3;", "edtA;TEdit;A;2;0;;0;3;"},
     };
     for (const TOddLine& C : Cases)
@@ -148,7 +155,8 @@ TEST(RuleText, MalformedLinesRaiseConversionErrors)
         {"SeverityAboveError", "edtA;TEdit;A;3;6;", "'3' is not a valid Severity value (0 to 2)"},
         {"NegativeSeverity", "edtA;TEdit;A;-1;6;", "'-1' is not a valid Severity value (0 to 2)"},
         {"DataTypeAboveNone", "edtA;TEdit;A;2;7;", "'7' is not a valid DataType value (0 to 6)"},
-        {"CaseConversionAboveNice", "edtA;TEdit;A;2;0;;1;4;", "'4' is not a valid CaseConversion value (0 to 3)"},
+        {"CaseConversionAboveNice", "edtA;TEdit;A;2;0;;1;4;",
+         "'4' is not a valid CaseConversion value (0 to 3)"},
     };
     for (const TBadLine& C : Cases)
     {
@@ -193,22 +201,26 @@ TEST(RuleText, SeparatorInAWrittenTextIsRefusedNamingRuleAndField)
         {"FieldName", [](TValidComp& R) { R.FieldName = "Name; first"; }},
         {"Text.Mask", [](TValidComp& R) { R.DataTypeRec.Text.Mask = ";"; }},
         {"Date.Format",
-         [](TValidComp& R) {
+         [](TValidComp& R)
+         {
              R.DataTypeRec.DataType = TDataType::dtDateTime;
              R.DataTypeRec.Date.Format = "dd;mm";
          }},
         {"Time.Upper",
-         [](TValidComp& R) {
+         [](TValidComp& R)
+         {
              R.DataTypeRec.DataType = TDataType::dtDateTime;
              R.DataTypeRec.Time.Upper = "12;00";
          }},
         {"Float.Lower",
-         [](TValidComp& R) {
+         [](TValidComp& R)
+         {
              R.DataTypeRec.DataType = TDataType::dtFloat;
              R.DataTypeRec.Float.Lower = "0;5";
          }},
         {"Integer.Upper",
-         [](TValidComp& R) {
+         [](TValidComp& R)
+         {
              R.DataTypeRec.DataType = TDataType::dtInteger;
              R.DataTypeRec.Integer.Upper = "1;";
          }},

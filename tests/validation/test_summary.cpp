@@ -95,7 +95,8 @@ TEST(Summary, SentencePerDataType)
         {"FloatAnything", Float({true, true, 2, "", ""}),
          "This component expects any float and will be formatted to 2 decimal places."},
         {"FloatRestricted", Float({false, false, 1, "0.5", "99.5"}),
-         "This component expects a non-zero float that is non-negative with a lower bound of 0.5 and an upper "
+         "This component expects a non-zero float that is non-negative with a lower bound of 0.5 and an "
+         "upper "
          "bound of 99.5 and will be formatted to 1 decimal places."},
         {"FloatNoDecimals", Float({true, false, 0, "", ""}),
          "This component expects a non-zero float and will be formatted to 0 decimal places."},

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/controls/Backend.h"
-#include "platform/runtime/FormatSettings.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Mask.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/runtime/FormatSettings.h"
 #include "tests/support/Settings.h"
 #include "validation/Korvane.h"
 

@@ -26,7 +26,7 @@ inline constexpr const char* ColourNames[] = {"clRed", "clGreen", "clBlue"};
 class TSampleFont : public TPersistent
 {
     RTL_CLASS(TSampleFont)
-public:
+  public:
     static const TPropertyTable& Published();
     int Height = 0;
     std::string Name;
@@ -38,7 +38,7 @@ public:
 class TSample : public TComponent
 {
     RTL_CLASS(TSample)
-public:
+  public:
     using TComponent::TComponent;
     ~TSample() override;
     static const TPropertyTable& Published();
@@ -53,9 +53,9 @@ public:
     TSample* Buddy = nullptr;
     TSampleFont Font;
     TNotifyEvent OnClick;
-    std::vector<std::string> Rules;                    // "Component"
+    std::vector<std::string> Rules;                   // "Component"
     std::vector<std::pair<std::string, int>> Entries; // "Entries": Text and Size
-    std::string Data;                                  // "Data"
+    std::string Data;                                 // "Data"
     int LoadedOrder = 0;
     bool ReadingWhenSet = false; // csReading was set when Caption was assigned
 
@@ -73,7 +73,7 @@ public:
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     const std::vector<TSample*>& Kids() const { return FKids; }
 
-private:
+  private:
     class TSampleBox* FParent = nullptr;
     std::vector<TSample*> FKids;
 };
@@ -81,7 +81,7 @@ private:
 class TSampleBox : public TSample
 {
     RTL_CLASS(TSampleBox)
-public:
+  public:
     using TSample::TSample;
 };
 
@@ -89,7 +89,7 @@ public:
 class TSampleRoot : public TSample
 {
     RTL_CLASS(TSampleRoot)
-public:
+  public:
     explicit TSampleRoot(TComponent* Owner);
     int Clicks = 0;
     void btnClick(TObject*) { ++Clicks; }
@@ -98,17 +98,18 @@ public:
 // The order in which Loaded was called, shared by all samples; reset by tests.
 inline int& LoadedCounter();
 
-inline RTL_IMPLEMENT_CLASS_INFO(TSampleFont, TPersistent, nullptr, &TSampleFont::Published)
-inline RTL_IMPLEMENT_COMPONENT_PUBLISHED(TSample, TComponent)
-inline RTL_IMPLEMENT_COMPONENT(TSampleBox, TSample)
-inline RTL_IMPLEMENT_COMPONENT(TSampleRoot, TSample)
+inline RTL_IMPLEMENT_CLASS_INFO(TSampleFont, TPersistent, nullptr, &TSampleFont::Published) inline RTL_IMPLEMENT_COMPONENT_PUBLISHED(
+    TSample, TComponent) inline RTL_IMPLEMENT_COMPONENT(TSampleBox,
+                                                        TSample) inline RTL_IMPLEMENT_COMPONENT(TSampleRoot,
+                                                                                                TSample)
 
-inline const TPropertyTable& TSampleFont::Published()
+    inline const TPropertyTable& TSampleFont::Published()
 {
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Integer("Height", &TSampleFont::Height, &TSampleFont::Height, 0)
-                                            .String("Name", &TSampleFont::Name, &TSampleFont::Name)
-                                            .Set("Style", &TSampleFont::Style, &TSampleFont::Style, ColourNames, 0);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Integer("Height", &TSampleFont::Height, &TSampleFont::Height, 0)
+            .String("Name", &TSampleFont::Name, &TSampleFont::Name)
+            .Set("Style", &TSampleFont::Style, &TSampleFont::Style, ColourNames, 0);
     return Table;
 }
 
@@ -136,7 +137,8 @@ inline TSample::~TSample()
         auto& Siblings = static_cast<TSample*>(FParent)->FKids;
         Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), this), Siblings.end());
     }
-    for (TSample* Kid : FKids) Kid->FParent = nullptr;
+    for (TSample* Kid : FKids)
+        Kid->FParent = nullptr;
 }
 
 inline void TSample::SetCaption(const std::string& Value)
@@ -151,7 +153,8 @@ inline void TSample::DefineProperties(TFiler& Filer)
     TComponent::DefineProperties(Filer);
     Filer.DefineProperty(
         "Component",
-        [this](TReader& Reader) {
+        [this](TReader& Reader)
+        {
             Rules.clear();
             Reader.ReadListBegin();
             while (!Reader.EndOfList())
@@ -163,15 +166,18 @@ inline void TSample::DefineProperties(TFiler& Filer)
             }
             Reader.ReadListEnd();
         },
-        [this](TWriter& Writer) {
+        [this](TWriter& Writer)
+        {
             Writer.WriteListBegin();
-            for (const std::string& Line : Rules) Writer.WriteString(Line);
+            for (const std::string& Line : Rules)
+                Writer.WriteString(Line);
             Writer.WriteListEnd();
         },
         true);
     Filer.DefineProperty(
         "Entries",
-        [this](TReader& Reader) {
+        [this](TReader& Reader)
+        {
             Entries.clear();
             if (Reader.ReadValue() != TValueType::vaCollection) throw EReadError("Collection expected");
             while (!Reader.EndOfList())
@@ -194,7 +200,8 @@ inline void TSample::DefineProperties(TFiler& Filer)
             }
             Reader.ReadListEnd();
         },
-        [this](TWriter& Writer) {
+        [this](TWriter& Writer)
+        {
             Writer.WriteCollectionBegin();
             for (const auto& [Text, Size] : Entries)
             {
@@ -246,7 +253,8 @@ inline void TSample::SetParentComponent(TComponent* Parent)
 
 inline void TSample::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
 {
-    for (TSample* Kid : FKids) Proc(Kid);
+    for (TSample* Kid : FKids)
+        Proc(Kid);
     if (Root == this)
         for (int I = 0; I < ComponentCount(); ++I)
             if (!Components(I)->HasParent()) Proc(Components(I));
@@ -267,6 +275,5 @@ inline int& LoadedCounter()
     static int Counter = 0;
     return Counter;
 }
-
 
 } // namespace rtl::test

@@ -19,7 +19,7 @@ constexpr const char* ColourNames[] = {"clRed", "clGreen", "clBlue"};
 class TSample : public TComponent
 {
     RTL_CLASS(TSample)
-public:
+  public:
     using TComponent::TComponent;
     static const TPropertyTable& Published();
 

@@ -16,7 +16,7 @@ namespace
 
 class Streaming : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         RegisterSampleClasses();
@@ -194,20 +194,41 @@ TEST_F(Streaming, WriterLayout)
     const std::string Long(130, 'x');
     const TCase Cases[] = {
         {"EmptyListAndNoEmptyString", [](TSample&) {}, "  Component = ()\n"},
-        {"ControlAndHighBytesAsCodes", [](TSample& S) { S.Caption = "\x01" "a\x7F\xFF'"; },
+        {"ControlAndHighBytesAsCodes",
+         [](TSample& S)
+         {
+             S.Caption = "\x01"
+                         "a\x7F\xFF'";
+         },
          "  Caption = #1'a'#127#255''''\n  Component = ()\n"},
-        {"LongStringBreaksEvery64",
-         [&](TSample& S) { S.Caption = Long; },
-         "  Caption = \n    '" + std::string(64, 'x') + "' +\n    '" + std::string(64, 'x') + "' +\n    'xx'\n  Component = ()\n"},
-        {"CodesCountTowardsTheWidth",
-         [](TSample& S) { S.Caption = std::string(63, 'a') + "\n\nb"; },
+        {"LongStringBreaksEvery64", [&](TSample& S) { S.Caption = Long; },
+         "  Caption = \n    '" + std::string(64, 'x') + "' +\n    '" + std::string(64, 'x') +
+             "' +\n    'xx'\n  Component = ()\n"},
+        {"CodesCountTowardsTheWidth", [](TSample& S) { S.Caption = std::string(63, 'a') + "\n\nb"; },
          "  Caption = \n    '" + std::string(63, 'a') + "'#10 +\n    #10'b'\n  Component = ()\n"},
-        {"FloatsInClassicLayout", [](TSample& S) { S.Ratio = 1.0 / 3; }, "  Ratio = 0.333333333333333300\n  Component = ()\n"},
-        {"TinyFloatInExponentForm", [](TSample& S) { S.Ratio = -1e-20; }, "  Ratio = -1E-20\n  Component = ()\n"},
-        {"HugeFloatInExponentForm", [](TSample& S) { S.Ratio = 2.5e20; }, "  Ratio = 2.5E+20\n  Component = ()\n"},
-        {"WholeFloat", [](TSample& S) { S.Ratio = 1234567; }, "  Ratio = 1234567.000000000000000000\n  Component = ()\n"},
-        {"DefaultsNotStored", [](TSample& S) { S.Enabled = true; S.Count = 0; S.Colours = 0; }, "  Component = ()\n"},
-        {"EmptyBinaryAndCollectionAreNotStored", [](TSample& S) { S.Data = ""; S.Entries.clear(); }, "  Component = ()\n"},
+        {"FloatsInClassicLayout", [](TSample& S) { S.Ratio = 1.0 / 3; },
+         "  Ratio = 0.333333333333333300\n  Component = ()\n"},
+        {"TinyFloatInExponentForm", [](TSample& S) { S.Ratio = -1e-20; },
+         "  Ratio = -1E-20\n  Component = ()\n"},
+        {"HugeFloatInExponentForm", [](TSample& S) { S.Ratio = 2.5e20; },
+         "  Ratio = 2.5E+20\n  Component = ()\n"},
+        {"WholeFloat", [](TSample& S) { S.Ratio = 1234567; },
+         "  Ratio = 1234567.000000000000000000\n  Component = ()\n"},
+        {"DefaultsNotStored",
+         [](TSample& S)
+         {
+             S.Enabled = true;
+             S.Count = 0;
+             S.Colours = 0;
+         },
+         "  Component = ()\n"},
+        {"EmptyBinaryAndCollectionAreNotStored",
+         [](TSample& S)
+         {
+             S.Data = "";
+             S.Entries.clear();
+         },
+         "  Component = ()\n"},
     };
     for (const TCase& C : Cases)
     {
@@ -253,7 +274,8 @@ TEST_F(Streaming, UnknownMethodKeptUnboundWhenTheCallerAcceptsIt)
     const char* Text = "object Form1: TSampleRoot\n  OnClick = FormSomething\nend\n";
     std::vector<std::string> Asked;
     TReadOptions Options;
-    Options.OnUnknownMethod = [&](const std::string& Name) {
+    Options.OnUnknownMethod = [&](const std::string& Name)
+    {
         Asked.push_back(Name);
         return true;
     };
@@ -262,15 +284,15 @@ TEST_F(Streaming, UnknownMethodKeptUnboundWhenTheCallerAcceptsIt)
     EXPECT_EQ(Asked, std::vector<std::string>{"FormSomething"});
     EXPECT_EQ(Root.OnClick.MethodName(), "FormSomething");
     Root.OnClick(&Root); // unbound: does nothing
-    EXPECT_EQ(WriteComponentText(Root), "object Form1: TSampleRoot\n  OnClick = FormSomething\n  Component = ()\nend\n");
+    EXPECT_EQ(WriteComponentText(Root),
+              "object Form1: TSampleRoot\n  OnClick = FormSomething\n  Component = ()\nend\n");
 }
 
 TEST_F(Streaming, UnregisteredRootClassReadAsTheClassTheCallerNames)
 {
     TReadOptions Options;
-    Options.OnUnknownRootClass = [](const std::string& Name) {
-        return Name == "TForm1" ? &TSampleRoot::StaticClass() : nullptr;
-    };
+    Options.OnUnknownRootClass = [](const std::string& Name)
+    { return Name == "TForm1" ? &TSampleRoot::StaticClass() : nullptr; };
     std::unique_ptr<TComponent> Form = ReadComponentText("object Form1: TForm1\nend", Options);
     EXPECT_EQ(Form->ClassName(), "TSampleRoot");
 }
@@ -289,13 +311,15 @@ TEST_F(Streaming, UnknownPropertiesAndClassesSkippedWhenTheCallerAsks)
     TReadOptions Options;
     Options.FileName = "f.dfm";
     Options.OnUnknownClass = [](const std::string&) { return &TSampleBox::StaticClass(); };
-    Options.OnUnknownProperty = [&](const std::string& Message) {
+    Options.OnUnknownProperty = [&](const std::string& Message)
+    {
         Skipped.push_back(Message);
         return true;
     };
     std::unique_ptr<TComponent> Form = ReadComponentText(Text, Options);
-    EXPECT_EQ(Skipped, (std::vector<std::string>{"Form1.Ctl3D (f.dfm, line 2): Property Ctl3D does not exist",
-                                                 "Form1.Grid1.Options (f.dfm, line 4): Property Options does not exist"}));
+    EXPECT_EQ(Skipped, (std::vector<std::string>{
+                           "Form1.Ctl3D (f.dfm, line 2): Property Ctl3D does not exist",
+                           "Form1.Grid1.Options (f.dfm, line 4): Property Options does not exist"}));
     auto* Grid = dynamic_cast<TSampleBox*>(Form->FindComponent("Grid1"));
     ASSERT_NE(Grid, nullptr);
     EXPECT_EQ(Grid->GetCaption(), "kept");
@@ -314,8 +338,10 @@ struct TErrorCase
 const TErrorCase ErrorCases[] = {
     {"UnknownClass", "object Form1: TSampleRoot\n  object X: TNoSuchClass\n  end\nend",
      "Error reading Form1.X (line 2): Class TNoSuchClass not found"},
-    {"UnknownRootClass", "object Form1: TNoSuchForm\nend", "Error reading Form1 (line 1): Class TNoSuchForm not found", false},
-    {"UnknownProperty", "object Form1: TSampleRoot\n  object Korvane1: TSample\n    Colour = clRed\n    Bogus = 1\n  end\nend",
+    {"UnknownRootClass", "object Form1: TNoSuchForm\nend",
+     "Error reading Form1 (line 1): Class TNoSuchForm not found", false},
+    {"UnknownProperty",
+     "object Form1: TSampleRoot\n  object Korvane1: TSample\n    Colour = clRed\n    Bogus = 1\n  end\nend",
      "Error reading Form1.Korvane1.Bogus (line 4): Property Bogus does not exist"},
     {"UnknownNestedProperty", "object Form1: TSampleRoot\n  Font.Width = 3\nend",
      "Error reading Form1.Font.Width (line 2): Property Width does not exist"},
@@ -330,9 +356,11 @@ const TErrorCase ErrorCases[] = {
     {"NumberBeyond64Bits", "object Form1: TSampleRoot\n  Count = 99999999999999999999\nend",
      "Error reading Form1 (line 2): Number out of range: 99999999999999999999"},
     {"InvalidEnum", "object Form1: TSampleRoot\n  Colour = clPurple\nend",
-     "Error reading Form1.Colour (line 2): Invalid property value: clPurple is not one of clRed, clGreen, clBlue"},
+     "Error reading Form1.Colour (line 2): Invalid property value: clPurple is not one of clRed, clGreen, "
+     "clBlue"},
     {"InvalidSetElement", "object Form1: TSampleRoot\n  Colours = [clRed, clGrey]\nend",
-     "Error reading Form1.Colours (line 2): Invalid property value: clGrey is not one of clRed, clGreen, clBlue"},
+     "Error reading Form1.Colours (line 2): Invalid property value: clGrey is not one of clRed, clGreen, "
+     "clBlue"},
     {"ListForString", "object Form1: TSampleRoot\n  Caption = ('a')\nend",
      "Error reading Form1.Caption (line 2): Invalid property value: string expected but list found"},
     {"StringListWithoutStrings", "object Form1: TSampleRoot\n  Lines = ('a')\nend",
@@ -342,7 +370,8 @@ const TErrorCase ErrorCases[] = {
     {"SetterRaises", "object Form1: TSampleRoot\n  Caption = 'boom'\nend",
      "Error reading Form1.Caption (line 2): 'boom' is not a valid caption"},
     {"DefinedReaderRaises",
-     "object Form1: TSampleRoot\n  object Korvane1: TSample\n    Component = (\n      'good'\n      'bad;line')\n  end\nend",
+     "object Form1: TSampleRoot\n  object Korvane1: TSample\n    Component = (\n      'good'\n      "
+     "'bad;line')\n  end\nend",
      "Error reading Form1.Korvane1.Component (line 5): 'bad;line' is not a valid integer value"},
     {"DefinedReaderGetsWrongKind", "object Form1: TSampleRoot\n  Component = 'x'\nend",
      "Error reading Form1.Component (line 2): Invalid property value: list expected but string found"},
@@ -354,9 +383,11 @@ const TErrorCase ErrorCases[] = {
      "Error reading Form1.B.Buddy (line 3): Component Nobody not found"},
     {"ReferenceIntoAnotherForm", "object Form1: TSampleRoot\n  Buddy = Form2.Edit1\nend",
      "Error reading Form1.Buddy (line 2): Reference to Form2.Edit1 in another form is not supported"},
-    {"DuplicateName", "object Form1: TSampleRoot\n  object A: TSample\n  end\n  object a: TSample\n  end\nend",
+    {"DuplicateName",
+     "object Form1: TSampleRoot\n  object A: TSample\n  end\n  object a: TSample\n  end\nend",
      "Error reading Form1.a (line 4): A component named a already exists"},
-    {"InheritedWithoutAncestor", "object Form1: TSampleRoot\n  object A: TSample\n  end\n  inherited Nope: TSample\n  end\nend",
+    {"InheritedWithoutAncestor",
+     "object Form1: TSampleRoot\n  object A: TSample\n  end\n  inherited Nope: TSample\n  end\nend",
      "Error reading Form1.Nope (line 4): Ancestor component Nope not found"},
     {"MissingEquals", "object Form1: TSampleRoot\n  Caption 'x'\nend",
      "Error reading Form1 (line 2): '=' expected but string found"},
@@ -373,8 +404,10 @@ const TErrorCase ErrorCases[] = {
     {"TruncatedAfterObject", "object Form1: TSampleRoot\n  object A: TSample\n  end\n",
      "Error reading Form1 (line 4): 'end' expected but end of file found"},
     {"EmptyInput", "", "Error reading form (line 1): 'object' expected but end of file found"},
-    {"TextAfterEnd", "object Form1: TSampleRoot\nend\nend", "Error reading Form1 (line 3): End of file expected but end found"},
-    {"BadBinary", "object Form1: TSampleRoot\n  Data = {0G}\nend", "Error reading Form1 (line 2): Invalid binary value"},
+    {"TextAfterEnd", "object Form1: TSampleRoot\nend\nend",
+     "Error reading Form1 (line 3): End of file expected but end found"},
+    {"BadBinary", "object Form1: TSampleRoot\n  Data = {0G}\nend",
+     "Error reading Form1 (line 2): Invalid binary value"},
     {"OddBinary", "object Form1: TSampleRoot\n  Data = {ABC}\nend",
      "Error reading Form1 (line 2): Invalid binary value: odd number of hex digits"},
 };
@@ -421,7 +454,8 @@ TEST_F(Streaming, ErrorNamesTheFile)
     catch (const EReadError& E)
     {
         EXPECT_EQ(std::string(E.what()),
-                  "Error reading Form1.Count (" + Path + ", line 2): Invalid property value: integer expected but identifier found");
+                  "Error reading Form1.Count (" + Path +
+                      ", line 2): Invalid property value: integer expected but identifier found");
     }
     EXPECT_THROW(LoadFormFile((Dir / "missing.dfm").string()), EReadError);
     std::filesystem::remove_all(Dir);
@@ -430,7 +464,8 @@ TEST_F(Streaming, ErrorNamesTheFile)
 TEST_F(Streaming, DeepNestingIsRefusedNotOverflowed)
 {
     std::string Deep = "object Form1: TSampleRoot\n";
-    for (int I = 0; I < 5000; ++I) Deep += "object TSample\n";
+    for (int I = 0; I < 5000; ++I)
+        Deep += "object TSample\n";
     EXPECT_THROW(ReadComponentText(Deep), EReadError);
     std::string DeepList = "object Form1: TSampleRoot\n  Component = " + std::string(100000, '(');
     EXPECT_THROW(ReadComponentText(DeepList), EReadError);
@@ -459,7 +494,8 @@ TEST_F(Streaming, SaveReplacesTheFileAndAFailedSaveLeavesItIntact)
         using TSample::TSample;
         void DefineProperties(TFiler& Filer) override
         {
-            Filer.DefineProperty("Broken", nullptr, [](TWriter& W) { W.WriteListEnd(); }, true);
+            Filer.DefineProperty(
+                "Broken", nullptr, [](TWriter& W) { W.WriteListEnd(); }, true);
         }
     } Broken(nullptr);
     const std::string Before = ReadFile(Path);

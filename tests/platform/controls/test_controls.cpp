@@ -56,20 +56,25 @@ TEST_P(AlignLayout, PlacesChildrenInTheClientArea)
         Made.push_back(Panel);
     }
     Form.Loaded();
-    for (std::size_t I = 0; I < Made.size(); ++I) EXPECT_EQ(Made[I]->BoundsRect(), GetParam().Expected[I]) << "child " << I;
+    for (std::size_t I = 0; I < Made.size(); ++I)
+        EXPECT_EQ(Made[I]->BoundsRect(), GetParam().Expected[I]) << "child " << I;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, AlignLayout,
     ::testing::Values(
-        TAlignCase{"TopBottomClient",
-                   {{TAlign::alTop, 5, 5, 10, 50}, {TAlign::alBottom, 0, 0, 10, 30}, {TAlign::alClient, 0, 0, 1, 1}},
-                   {{0, 0, 400, 50}, {0, 270, 400, 300}, {0, 50, 400, 270}}},
-        TAlignCase{"LeftRightShareWhatTopAndBottomLeave",
-                   {{TAlign::alLeft, 0, 0, 100, 1}, {TAlign::alTop, 0, 0, 1, 20}, {TAlign::alRight, 0, 0, 50, 1}},
-                   {{0, 20, 100, 300}, {0, 0, 400, 20}, {350, 20, 400, 300}}},
+        TAlignCase{
+            "TopBottomClient",
+            {{TAlign::alTop, 5, 5, 10, 50}, {TAlign::alBottom, 0, 0, 10, 30}, {TAlign::alClient, 0, 0, 1, 1}},
+            {{0, 0, 400, 50}, {0, 270, 400, 300}, {0, 50, 400, 270}}},
+        TAlignCase{
+            "LeftRightShareWhatTopAndBottomLeave",
+            {{TAlign::alLeft, 0, 0, 100, 1}, {TAlign::alTop, 0, 0, 1, 20}, {TAlign::alRight, 0, 0, 50, 1}},
+            {{0, 20, 100, 300}, {0, 0, 400, 20}, {350, 20, 400, 300}}},
         TAlignCase{"HiddenControlsTakeNoRoom",
-                   {{TAlign::alTop, 0, 0, 1, 83}, {TAlign::alTop, 0, 83, 1, 64, false}, {TAlign::alTop, 0, 147, 1, 60}},
+                   {{TAlign::alTop, 0, 0, 1, 83},
+                    {TAlign::alTop, 0, 83, 1, 64, false},
+                    {TAlign::alTop, 0, 147, 1, 60}},
                    {{0, 0, 400, 83}, {0, 83, 1, 147}, {0, 83, 400, 143}}},
         TAlignCase{"SameAlignmentNearerTheEdgeFirst",
                    // The designed order (by Top) decides, not the child order.
@@ -133,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, CanFocus,
     ::testing::Values(TFocusCase{"FormNeverShown", true, true, true, true, true, false, true, true},
                       TFocusCase{"FormShown", true, true, true, true, true, true, true, true},
-                      TFocusCase{"FormDisabledDoesNotMatter", true, true, true, true, true, false, false, true},
+                      TFocusCase{"FormDisabledDoesNotMatter", true, true, true, true, true, false, false,
+                                 true},
                       TFocusCase{"HiddenControl", true, false, true, true, true, true, true, false},
                       TFocusCase{"DisabledControl", true, true, false, true, true, true, true, false},
                       TFocusCase{"HiddenParent", true, true, true, false, true, true, true, false},
@@ -153,7 +159,8 @@ TEST(Controls, FocusFiresExitOfTheOldControlThenEnterOfTheNew)
     B->SetName("B");
     B->SetParent(Box);
     std::vector<std::string> Log;
-    auto Track = [&Log](TWinControl* C, const std::string& Name) {
+    auto Track = [&Log](TWinControl* C, const std::string& Name)
+    {
         C->OnEnter = [&Log, Name](TObject*) { Log.push_back("enter " + Name); };
         C->OnExit = [&Log, Name](TObject*) { Log.push_back("exit " + Name); };
     };
@@ -163,7 +170,8 @@ TEST(Controls, FocusFiresExitOfTheOldControlThenEnterOfTheNew)
     A->SetFocus();
     B->SetFocus();
     A->SetFocus();
-    EXPECT_EQ(Log, (std::vector<std::string>{"enter A", "exit A", "enter Box", "enter B", "exit B", "exit Box", "enter A"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"enter A", "exit A", "enter Box", "enter B", "exit B",
+                                             "exit Box", "enter A"}));
     EXPECT_TRUE(A->Focused());
     B->SetEnabled(false);
     EXPECT_THROW(B->SetFocus(), EInvalidOperation);
@@ -177,7 +185,8 @@ TEST(Controls, TabOrderReordersSiblings)
     auto* A = new TEdit(&Form);
     auto* B = new TEdit(&Form);
     auto* C = new TEdit(&Form);
-    for (auto* E : {A, B, C}) E->SetParent(&Form);
+    for (auto* E : {A, B, C})
+        E->SetParent(&Form);
     C->SetTabOrder(0);
     EXPECT_EQ(C->TabOrder(), 0);
     EXPECT_EQ(A->TabOrder(), 1);
@@ -219,12 +228,14 @@ class ListBoxSearch : public ::testing::TestWithParam<TFindCase>
 TEST_P(ListBoxSearch, MatchesTheWholeTextIgnoringCase)
 {
     TListBox List(nullptr);
-    for (const char* S : {"Edit1 : TEdit", "Edit10 : TEdit", "chkAgree : TCheckBox"}) List.Items().Add(S);
+    for (const char* S : {"Edit1 : TEdit", "Edit10 : TEdit", "chkAgree : TCheckBox"})
+        List.Items().Add(S);
     EXPECT_EQ(List.ItemIndexOf(GetParam().Sought), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ListBox, ListBoxSearch,
-                         ::testing::Values(TFindCase{"Exact", "Edit10 : TEdit", 1}, TFindCase{"OtherCase", "CHKAGREE : tcheckbox", 2},
+                         ::testing::Values(TFindCase{"Exact", "Edit10 : TEdit", 1},
+                                           TFindCase{"OtherCase", "CHKAGREE : tcheckbox", 2},
                                            TFindCase{"PrefixIsNoMatch", "Edit1", -1},
                                            TFindCase{"LongerIsNoMatch", "Edit1 : TEdit ", -1}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
@@ -235,7 +246,8 @@ TEST(ListBox, MultiSelectionAndClicks)
     auto* List = new TListBox(&Form);
     List->SetParent(&Form);
     List->SetMultiSelect(true);
-    for (const char* S : {"a", "b", "c"}) List->Items().Add(S);
+    for (const char* S : {"a", "b", "c"})
+        List->Items().Add(S);
     int Clicks = 0, DblClicks = 0;
     List->OnClick = [&](TObject*) { ++Clicks; };
     List->OnDblClick = [&](TObject*) { ++DblClicks; };
@@ -297,7 +309,8 @@ TEST(CheckBox, ClickTogglesAndFiresOnClick)
 TEST(RadioGroup, ItemIndexFiresOnClickWhenItChanges)
 {
     TRadioGroup Group(nullptr);
-    for (const char* S : {"Text", "Date"}) Group.Items().Add(S);
+    for (const char* S : {"Text", "Date"})
+        Group.Items().Add(S);
     std::vector<int> Seen;
     Group.OnClick = [&](TObject*) { Seen.push_back(Group.ItemIndex()); };
     Group.SetItemIndex(1);
@@ -374,15 +387,16 @@ TEST_P(SpinEditValue, IsClampedToItsRange)
     EXPECT_EQ(Spin.Text(), std::to_string(P.Value));
 }
 
-INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinEditValue,
-                         ::testing::Values(TSpinCase{"InRange", 0, 100, "42", 42}, TSpinCase{"AboveMax", 0, 100, "250", 100},
-                                           TSpinCase{"BelowMin", 5, 100, "-3", 5}, TSpinCase{"NotANumberIsMin", 5, 100, "abc", 5},
-                                           TSpinCase{"EqualLimitsMeanNone", 0, 0, "123456", 123456},
-                                           TSpinCase{"Bounds", 0, 999999, "999999", 999999},
-                                           // Reversed limits, as a form file may hold them: the lower one is tested first.
-                                           TSpinCase{"ReversedBelowMin", 10, 5, "7", 10},
-                                           TSpinCase{"ReversedAboveMax", 10, 5, "20", 5}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    SpinEdit, SpinEditValue,
+    ::testing::Values(TSpinCase{"InRange", 0, 100, "42", 42}, TSpinCase{"AboveMax", 0, 100, "250", 100},
+                      TSpinCase{"BelowMin", 5, 100, "-3", 5}, TSpinCase{"NotANumberIsMin", 5, 100, "abc", 5},
+                      TSpinCase{"EqualLimitsMeanNone", 0, 0, "123456", 123456},
+                      TSpinCase{"Bounds", 0, 999999, "999999", 999999},
+                      // Reversed limits, as a form file may hold them: the lower one is tested first.
+                      TSpinCase{"ReversedBelowMin", 10, 5, "7", 10},
+                      TSpinCase{"ReversedAboveMax", 10, 5, "20", 5}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(SpinEdit, SetValueClampsAndArrowKeysStep)
 {
@@ -400,7 +414,8 @@ TEST(ComboBox, ChoosingAndTyping)
     TForm Form(nullptr);
     auto* Combo = new TComboBox(&Form);
     Combo->SetParent(&Form);
-    for (const char* S : {"System Default", "dd/mm/yyyy"}) Combo->Items().Add(S);
+    for (const char* S : {"System Default", "dd/mm/yyyy"})
+        Combo->Items().Add(S);
     std::vector<std::string> Log;
     Combo->OnClick = [&](TObject*) { Log.push_back("click"); };
     Combo->OnChange = [&](TObject*) { Log.push_back("change " + Combo->Text()); };

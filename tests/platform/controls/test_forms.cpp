@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/Streaming.h"
 #include "platform/controls/ActnList.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/ComCtrls.h"
@@ -15,7 +16,6 @@
 #include "platform/controls/RegisterPlatform.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/components/Streaming.h"
 #include "platform/controls/UserActions.h"
 
 namespace rtl
@@ -31,7 +31,7 @@ THeadlessBackend& Headless()
 // Each test starts with a fresh headless backend.
 class Forms : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { SetBackend(nullptr); }
     void TearDown() override
     {
@@ -61,18 +61,21 @@ TEST_P(CloseActions, CloseRunsTheQueryThenOnCloseAndActs)
     TComponent Owner(nullptr);
     auto* Form = new TForm(&Owner);
     std::vector<std::string> Log;
-    Form->OnCloseQuery = [&](TObject*, bool& CanClose) {
+    Form->OnCloseQuery = [&](TObject*, bool& CanClose)
+    {
         Log.push_back("query");
         CanClose = P.CanClose;
     };
-    Form->OnClose = [&](TObject*, TCloseAction& Action) {
+    Form->OnClose = [&](TObject*, TCloseAction& Action)
+    {
         Log.push_back("close");
         EXPECT_EQ(Action, TCloseAction::caHide);
         Action = P.Action;
     };
     Form->Show();
     user::CloseForm(*Form);
-    const std::vector<std::string> Expected = P.CanClose ? std::vector<std::string>{"query", "close"} : std::vector<std::string>{"query"};
+    const std::vector<std::string> Expected =
+        P.CanClose ? std::vector<std::string>{"query", "close"} : std::vector<std::string>{"query"};
     EXPECT_EQ(Log, Expected);
     EXPECT_EQ(Owner.ComponentCount(), P.FreedAfter ? 0 : 1);
     if (!P.FreedAfter)
@@ -95,7 +98,8 @@ TEST_F(Forms, FreeFromItsOwnHandlerIsDeferred)
     List->SetParent(Form);
     Form->OnClose = [](TObject*, TCloseAction& Action) { Action = TCloseAction::caFree; };
     bool After = false;
-    List->OnKeyUp = [&](TObject*, Word& Key, TShiftState) {
+    List->OnKeyUp = [&](TObject*, Word& Key, TShiftState)
+    {
         if (Key == VK_ESCAPE) Form->Close();
         After = List->Items().Count() == 0; // the form is still alive here
     };
@@ -135,7 +139,8 @@ TEST_F(Forms, ShowModalRunsTheHandlerUntilTheFormCloses)
     int Queries = 0;
     Form.OnCloseQuery = [&](TObject*, bool& CanClose) { CanClose = ++Queries > 1; };
     int Rounds = 0;
-    Headless().ModalHandler = [&](TCustomForm& F) {
+    Headless().ModalHandler = [&](TCustomForm& F)
+    {
         EXPECT_EQ(&F, &Form);
         EXPECT_TRUE(F.Visible());
         EXPECT_TRUE(F.Modal());
@@ -175,7 +180,8 @@ TEST_F(Forms, NestedModalFormsAndAModelessOneBeside)
     TForm Inner(&Outer);
     std::vector<std::string> Log;
     auto* Picker = new TForm(&Outer); // modeless, owned by the outer form
-    Headless().ModalHandler = [&](TCustomForm& F) {
+    Headless().ModalHandler = [&](TCustomForm& F)
+    {
         Log.push_back("modal " + F.Name());
         if (&F == &Outer)
         {
@@ -229,7 +235,7 @@ TEST_F(Forms, MessageBoxesGoToTheTranscriptInOrder)
 class TfrmAll : public TForm
 {
     RTL_CLASS(TfrmAll)
-public:
+  public:
     explicit TfrmAll(const std::string& Layout) : TForm(nullptr)
     {
         RegisterMethod("FormCloseQuery", &TfrmAll::FormCloseQuery);
@@ -250,11 +256,14 @@ public:
     bool Created = false;
     bool MayClose = true;
 
-private:
+  private:
     void FormCreate(TObject*) { Created = ComponentCount() > 0; }
     void FormCloseQuery(TObject*, bool& CanClose) { CanClose = MayClose; }
     void Log(TObject* Sender) { Events.push_back(static_cast<TComponent*>(Sender)->Name()); }
-    void lstItemsKeyUp(TObject* Sender, Word& Key, TShiftState) { Events.push_back(static_cast<TComponent*>(Sender)->Name() + " key " + std::to_string(Key)); }
+    void lstItemsKeyUp(TObject* Sender, Word& Key, TShiftState)
+    {
+        Events.push_back(static_cast<TComponent*>(Sender)->Name() + " key " + std::to_string(Key));
+    }
 };
 
 RTL_IMPLEMENT_CLASS_INFO(TfrmAll, TForm, nullptr, nullptr)
@@ -278,19 +287,22 @@ template <class T> T& Find(TComponent& Root, const char* Name)
 std::string GlyphData()
 {
     std::string File = std::string("BM") + std::string(52, '\0');
-    auto Put32 = [&](std::size_t At, std::uint32_t V) {
-        for (int I = 0; I < 4; ++I) File[At + static_cast<std::size_t>(I)] = static_cast<char>((V >> (8 * I)) & 0xFF);
+    auto Put32 = [&](std::size_t At, std::uint32_t V)
+    {
+        for (int I = 0; I < 4; ++I)
+            File[At + static_cast<std::size_t>(I)] = static_cast<char>((V >> (8 * I)) & 0xFF);
     };
-    Put32(2, 70);  // file size
-    Put32(10, 54); // pixel offset
-    Put32(14, 40); // header size
-    Put32(18, 2);  // width
-    Put32(22, 2);  // height
-    File[26] = 1;  // planes
-    File[28] = 24; // bits a pixel
+    Put32(2, 70);                    // file size
+    Put32(10, 54);                   // pixel offset
+    Put32(14, 40);                   // header size
+    Put32(18, 2);                    // width
+    Put32(22, 2);                    // height
+    File[26] = 1;                    // planes
+    File[28] = 24;                   // bits a pixel
     File += std::string(16, '\x7F'); // two rows of 6 bytes, padded to 8
     std::string Data(4, '\0');
-    for (int I = 0; I < 4; ++I) Data[static_cast<std::size_t>(I)] = static_cast<char>((File.size() >> (8 * I)) & 0xFF);
+    for (int I = 0; I < 4; ++I)
+        Data[static_cast<std::size_t>(I)] = static_cast<char>((File.size() >> (8 * I)) & 0xFF);
     return Data + File;
 }
 
@@ -362,8 +374,9 @@ TEST_F(Forms, EveryControlKindLoadsShowsAndWritesBackUnchanged)
     EXPECT_FALSE(user::Click(Find<TBitBtn>(Form, "btnEvaluate"))); // hidden
     user::ChoosePopup(List, "Add Item");
     user::ChoosePopup(List, "Take away");
-    EXPECT_EQ(Form.Events, (std::vector<std::string>{"edtName", "edtName", "edtName", "lstItems", "lstItems key 46", "grpRight",
-                                                     "cmbSeverity", "acnAdd", "acnRemove"}));
+    EXPECT_EQ(Form.Events,
+              (std::vector<std::string>{"edtName", "edtName", "edtName", "lstItems", "lstItems key 46",
+                                        "grpRight", "cmbSeverity", "acnAdd", "acnRemove"}));
     EXPECT_EQ(Name.Text(), "Ada!");
     Form.MayClose = false;
     user::CloseForm(Form);

@@ -15,7 +15,7 @@ namespace
 // A designer that only counts what it is told.
 class TTestDesigner : public IFormDesigner
 {
-public:
+  public:
     void Modified() override { ++ModifiedCount; }
     int ModifiedCount = 0;
 };
@@ -23,13 +23,13 @@ public:
 class TWidget : public TComponent
 {
     RTL_CLASS(TWidget)
-public:
+  public:
     using TComponent::TComponent;
 };
 class TFancyWidget : public TWidget
 {
     RTL_CLASS(TFancyWidget)
-public:
+  public:
     using TWidget::TWidget;
 };
 RTL_IMPLEMENT_COMPONENT(TWidget, TComponent)
@@ -39,27 +39,27 @@ RTL_IMPLEMENT_COMPONENT(TFancyWidget, TWidget)
 class TWidgetEditor : public TComponentEditor
 {
     RTL_CLASS(TWidgetEditor)
-public:
+  public:
     using TComponentEditor::TComponentEditor;
     void Edit() override { Designer()->Modified(); }
 };
 class TOtherWidgetEditor : public TWidgetEditor
 {
     RTL_CLASS(TOtherWidgetEditor)
-public:
+  public:
     using TWidgetEditor::TWidgetEditor;
 };
 class TFancyEditor : public TWidgetEditor
 {
     RTL_CLASS(TFancyEditor)
-public:
+  public:
     using TWidgetEditor::TWidgetEditor;
 };
 // One verb: a double-click runs it.
 class TVerbEditor : public TComponentEditor
 {
     RTL_CLASS(TVerbEditor)
-public:
+  public:
     using TComponentEditor::TComponentEditor;
     int GetVerbCount() override { return 1; }
     std::string GetVerb(int) override { return "Run"; }
@@ -74,7 +74,7 @@ RTL_IMPLEMENT_ABSTRACT(TVerbEditor, TComponentEditor)
 class TItemsProperty : public TPropertyEditor
 {
     RTL_CLASS(TItemsProperty)
-public:
+  public:
     using TPropertyEditor::TPropertyEditor;
     TPropertyAttributes GetAttributes() override { return paDialog; }
     std::string GetValue() override { return "(Items)"; }
@@ -85,14 +85,14 @@ public:
 class TSharedItemsProperty : public TItemsProperty
 {
     RTL_CLASS(TSharedItemsProperty)
-public:
+  public:
     using TItemsProperty::TItemsProperty;
     TPropertyAttributes GetAttributes() override { return paDialog | paMultiSelect; }
 };
 class TAnyListProperty : public TPropertyEditor
 {
     RTL_CLASS(TAnyListProperty)
-public:
+  public:
     using TPropertyEditor::TPropertyEditor;
 };
 RTL_IMPLEMENT_ABSTRACT(TItemsProperty, TPropertyEditor)
@@ -101,7 +101,7 @@ RTL_IMPLEMENT_ABSTRACT(TAnyListProperty, TPropertyEditor)
 
 class DesignIntf : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ClearDesignRegistry(); }
     void TearDown() override
     {
@@ -192,16 +192,17 @@ TEST_F(DesignIntf, PropertyEditorOfferedToASingleSelectionUnlessMultiSelect)
     EXPECT_EQ(Two->ClassName(), "TSharedItemsProperty");
     EXPECT_EQ(Two->PropCount(), 2);
     // The plain widget still gets the editor of its own class.
-    EXPECT_EQ(FindPropertyEditor(TWidget::StaticClass(), "Items", &Designer, {&A})->ClassName(), "TItemsProperty");
+    EXPECT_EQ(FindPropertyEditor(TWidget::StaticClass(), "Items", &Designer, {&A})->ClassName(),
+              "TItemsProperty");
 }
 
 TEST_F(DesignIntf, TypeWideEditorNeedsThePropertyType)
 {
     TWidget A(nullptr);
-    RegisterPropertyEditor("TList", nullptr, "",
-                           [](IFormDesigner* D, std::vector<TPersistent*> S, std::string N) -> std::unique_ptr<TPropertyEditor> {
-                               return std::make_unique<TAnyListProperty>(D, std::move(S), std::move(N));
-                           });
+    RegisterPropertyEditor(
+        "TList", nullptr, "",
+        [](IFormDesigner* D, std::vector<TPersistent*> S, std::string N) -> std::unique_ptr<TPropertyEditor>
+        { return std::make_unique<TAnyListProperty>(D, std::move(S), std::move(N)); });
     EXPECT_EQ(FindPropertyEditor(TWidget::StaticClass(), "Rows", &Designer, {&A}), nullptr);
     auto E = FindPropertyEditor(TWidget::StaticClass(), "Rows", &Designer, {&A}, "TList");
     ASSERT_NE(E, nullptr);

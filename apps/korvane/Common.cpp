@@ -1,0 +1,139 @@
+#include "apps/korvane/Common.h"
+
+#include <iostream>
+#include <regex>
+
+#include "platform/components/Streaming.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/SysUtils.h"
+
+namespace korvane::tool
+{
+
+std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, const char* Option)
+{
+    auto Eq = Arg.find('=');
+    if (Eq == std::string::npos || Eq == 0)
+        throw TUsageError(std::string("--") + Option + " expects NAME=VALUE, got '" + Arg + "'");
+    return {Arg.substr(0, Eq), Arg.substr(Eq + 1)};
+}
+
+// With SkipUnknown, what a real application's form holds beyond this platform's classes (a third-party
+// control, a property no check needs) is read as far as it goes and reported on stderr instead of failing.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown)
+{
+    rtl::TReadOptions Options;
+    if (SkipUnknown)
+    {
+        Options.OnUnknownProperty = [](const std::string& Message) {
+            std::cerr << "korvane: skipped " << Message << "\n";
+            return true;
+        };
+        Options.OnUnknownClass = [](const std::string& ClassName) -> const rtl::TClassInfo* {
+            std::cerr << "korvane: read class " << ClassName << " as TPanel\n";
+            return &rtl::TPanel::StaticClass();
+        };
+    }
+    Options.FileName = Path;
+    // Handlers live in the application, not here: keep their names, bind nothing.
+    Options.OnUnknownMethod = [](const std::string&) { return true; };
+    // An application's own form class (TForm1) is read as a plain form.
+    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo* {
+        return &rtl::TForm::StaticClass();
+    };
+    try
+    {
+        return rtl::LoadFormFile(Path, Options);
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(E.Message());
+    }
+}
+
+TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name)) return *K;
+    if (Name.empty()) throw TUsageError("the form holds no TKorvane component");
+    throw TUsageError("the form holds no TKorvane component named " + Name);
+}
+
+rtl::TControl& FindControl(rtl::TComponent& Root, const std::string& Name)
+{
+    auto* Control = dynamic_cast<rtl::TControl*>(Root.FindComponent(Name));
+    if (!Control || Control->Name() != Name) throw TUsageError("the form holds no control named " + Name);
+    return *Control;
+}
+
+TSeverity ParseThreshold(const std::string& Text)
+{
+    if (Text == "none") return TSeverity::svNone;
+    if (Text == "warning") return TSeverity::svWarning;
+    if (Text == "error") return TSeverity::svError;
+    throw TUsageError("--threshold expects none, warning or error, got '" + Text + "'");
+}
+
+const char* SeverityText(TSeverity Severity)
+{
+    switch (Severity)
+    {
+    case TSeverity::svNone: return "none";
+    case TSeverity::svWarning: return "warning";
+    case TSeverity::svError: return "error";
+    }
+    return "none";
+}
+
+const char* DataTypeText(TDataType Type)
+{
+    static const char* Names[] = {"text", "date and time", "date", "time", "float", "integer", "none"};
+    auto I = static_cast<std::size_t>(Type);
+    return I < std::size(Names) ? Names[I] : "none";
+}
+
+rtl::TDateTime ParseMoment(const std::string& Text)
+{
+    // Exactly these digits: no signs, blanks or anything after them ("...T12:00:00Z" is refused).
+    static const std::regex Pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?)");
+    std::smatch M;
+    if (!std::regex_match(Text, M, Pattern))
+        throw TUsageError("--now expects YYYY-MM-DDTHH:MM:SS[.zzz], got '" + Text + "'");
+    auto Part = [&](std::size_t I) { return M[I].matched ? std::stoi(M[I].str()) : 0; };
+    try
+    {
+        return rtl::EncodeDate(Part(1), Part(2), Part(3)) +
+               rtl::EncodeTime(Part(4), Part(5), Part(6), Part(7));
+    }
+    catch (const rtl::Exception&)
+    {
+        throw TUsageError("--now: '" + Text + "' is not a valid moment");
+    }
+}
+
+void ApplySetting(const std::string& Arg)
+{
+    // Plain names rather than a structured binding: the lambda below uses them.
+    const auto Assignment = SplitAssignment(Arg, "setting");
+    const std::string& Name = Assignment.first;
+    const std::string& Value = Assignment.second;
+    rtl::TFormatSettings& S = rtl::FormatSettings();
+    auto OneChar = [&](char& Field) {
+        if (Value.size() != 1) throw TUsageError("--setting " + Name + " expects one character");
+        Field = Value[0];
+    };
+    if (Name == "ShortDateFormat") S.ShortDateFormat = Value;
+    else if (Name == "ShortTimeFormat") S.ShortTimeFormat = Value;
+    else if (Name == "LongTimeFormat") S.LongTimeFormat = Value;
+    else if (Name == "DateSeparator") OneChar(S.DateSeparator);
+    else if (Name == "TimeSeparator") OneChar(S.TimeSeparator);
+    else if (Name == "DecimalSeparator") OneChar(S.DecimalSeparator);
+    else
+        throw TUsageError("--setting: unknown setting " + Name +
+                          " (ShortDateFormat, DateSeparator, ShortTimeFormat, LongTimeFormat, TimeSeparator, "
+                          "DecimalSeparator)");
+}
+
+} // namespace korvane::tool

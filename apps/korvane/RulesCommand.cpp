@@ -1,0 +1,77 @@
+// korvane rules: the rules of a form's validator, as text or JSON.
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "apps/korvane/Commands.h"
+#include "apps/korvane/Common.h"
+#include "validation/Summary.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+using json = nlohmann::ordered_json;
+
+struct TRulesArgs
+{
+    std::string Form;
+    std::string Component;
+    bool Json = false;
+    bool SkipUnknown = false;
+};
+
+int RunRules(const TRulesArgs& A)
+{
+    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.SkipUnknown);
+    TKorvane& Validator = FindValidator(*Root, A.Component);
+    if (A.Json)
+    {
+        json Doc;
+        Doc["rules"] = json::array();
+        for (const korvane::TValidComp* R : *Validator.GetValidationList())
+            Doc["rules"].push_back({{"name", R->Name},
+                                    {"className", R->ClassName},
+                                    {"fieldName", R->FieldName},
+                                    {"severity", SeverityText(R->Severity)},
+                                    {"dataType", DataTypeText(R->DataTypeRec.DataType)},
+                                    {"summary", korvane::Summary(R->DataTypeRec)}});
+        Doc["expression"] = {{"text", Validator.Expression()},
+                             {"message", Validator.ExpressionMessage()},
+                             {"severity", SeverityText(Validator.ExpressionSeverity())}};
+        std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        return ExitPassed;
+    }
+    for (const korvane::TValidComp* R : *Validator.GetValidationList())
+    {
+        std::cout << R->Name << " : " << R->ClassName << "\n"
+                  << "  field name: " << R->FieldName << "\n"
+                  << "  severity:   " << SeverityText(R->Severity) << "\n"
+                  << "  data type:  " << DataTypeText(R->DataTypeRec.DataType) << "\n";
+        std::string Summary = korvane::Summary(R->DataTypeRec);
+        if (!Summary.empty()) std::cout << "  summary:    " << Summary << "\n";
+    }
+    std::cout << "expression: " << Validator.Expression() << "\n"
+              << "  message:  " << Validator.ExpressionMessage() << "\n"
+              << "  severity: " << SeverityText(Validator.ExpressionSeverity()) << "\n";
+    return ExitPassed;
+}
+
+} // namespace
+
+TCommand AddRulesCommand(CLI::App& App)
+{
+    auto A = std::make_shared<TRulesArgs>();
+    CLI::App* Rules = App.add_subcommand("rules", "list the rules of the form's validator");
+    Rules->add_option("FORM", A->Form, "the form file")->required();
+    Rules->add_option("--component", A->Component, "the TKorvane to list, when the form has several");
+    Rules->add_flag("--json", A->Json, "print one JSON document");
+    Rules->add_flag("--skip-unknown", A->SkipUnknown,
+                    "read unknown properties and classes as far as possible (skipped, or read as panels), "
+                    "reporting each on stderr");
+    return {Rules, [A] { return RunRules(*A); }};
+}
+
+} // namespace korvane::tool

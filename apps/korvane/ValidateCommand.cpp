@@ -1,0 +1,216 @@
+// korvane validate: the form's validator run on what a user typed, its boxes printed.
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "apps/korvane/Commands.h"
+#include "apps/korvane/Common.h"
+#include "apps/korvane/Gui.h"
+#include "platform/controls/Backend.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/runtime/SysUtils.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+using json = nlohmann::ordered_json;
+
+struct TValidateArgs
+{
+    std::string Form;
+    std::vector<std::string> Set, Check, Uncheck, Select, Hide, Disable, Settings;
+    std::string Threshold = "error";
+    std::string Component;
+    std::string Now;
+    bool Json = false;
+    bool Gui = false;
+    bool SkipUnknown = false;
+};
+
+// Sets the controls as a user would have left them before the application validates.
+void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
+{
+    for (const auto& Arg : A.Set)
+    {
+        auto [Name, Text] = SplitAssignment(Arg, "set");
+        rtl::TControl& Control = FindControl(Root, Name);
+        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control)) Edit->SetText(Text);
+        // Typing into an editable combo box picks the item of that text, as it does for a user.
+        else if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
+        {
+            if (Combo->IsListStyle()) Combo->SetText(Text);
+            else Combo->UserSetText(Text);
+        }
+        else throw TUsageError("--set: " + Name + " is not an edit control or a combo box");
+    }
+    auto SetChecked = [&](const std::vector<std::string>& Names, bool Value, const char* Option) {
+        for (const auto& Name : Names)
+        {
+            rtl::TControl& Control = FindControl(Root, Name);
+            if (auto* Box = dynamic_cast<rtl::TCheckBox*>(&Control)) Box->SetChecked(Value);
+            else if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control)) Radio->SetChecked(Value);
+            else throw TUsageError(std::string("--") + Option + ": " + Name + " is not a check box or radio button");
+        }
+    };
+    SetChecked(A.Check, true, "check");
+    SetChecked(A.Uncheck, false, "uncheck");
+    for (const auto& Arg : A.Select)
+    {
+        const auto Assignment = SplitAssignment(Arg, "select");
+        const std::string& Name = Assignment.first;
+        const std::string& IndexText = Assignment.second;
+        int Index = 0;
+        if (!rtl::TryStrToInt(IndexText, Index) || Index < -1)
+            throw TUsageError("--select " + Name + " expects an item index, got '" + IndexText + "'");
+        rtl::TControl& Control = FindControl(Root, Name);
+        auto CheckRange = [&](int Count) {
+            if (Index >= Count) throw TUsageError("--select: " + Name + " has " + std::to_string(Count) + " items");
+        };
+        if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
+        {
+            CheckRange(Combo->Items().Count());
+            Combo->SetItemIndex(Index);
+        }
+        else if (auto* List = dynamic_cast<rtl::TListBox*>(&Control))
+        {
+            CheckRange(List->Items().Count());
+            List->SetItemIndex(Index);
+        }
+        else if (auto* Group = dynamic_cast<rtl::TRadioGroup*>(&Control))
+        {
+            CheckRange(Group->Items().Count());
+            Group->SetItemIndex(Index);
+        }
+        else throw TUsageError("--select: " + Name + " is not a combo box, list box or radio group");
+    }
+    for (const auto& Name : A.Hide) FindControl(Root, Name).SetVisible(false);
+    for (const auto& Name : A.Disable) FindControl(Root, Name).SetEnabled(false);
+}
+
+std::map<std::string, std::string> EditTexts(rtl::TComponent& Root)
+{
+    std::map<std::string, std::string> Texts;
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(Root.Components(I))) Texts[Edit->Name()] = Edit->Text();
+    return Texts;
+}
+
+// Box texts end every message with CR LF; shown as one message a line.
+void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box)
+{
+    Out << rtl::MsgDlgTypeName(Box.DlgType) << ":\n";
+    std::string Text = rtl::StringReplace(Box.Text, "\r\n", "\n", rtl::rfReplaceAll);
+    std::size_t Start = 0;
+    while (Start < Text.size())
+    {
+        std::size_t End = Text.find('\n', Start);
+        if (End == std::string::npos) End = Text.size();
+        Out << "  " << Text.substr(Start, End - Start) << "\n";
+        Start = End + 1;
+    }
+}
+
+int RunValidate(const TValidateArgs& A)
+{
+    const TSeverity Threshold = ParseThreshold(A.Threshold);
+    for (const auto& S : A.Settings) ApplySetting(S);
+    if (!A.Now.empty())
+    {
+        rtl::TDateTime Moment = ParseMoment(A.Now);
+        rtl::SetClock([Moment] { return Moment; });
+    }
+    // Declared before the root so that the root goes first: a parent frees its child controls.
+    std::unique_ptr<rtl::TForm> Host;
+    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.SkipUnknown);
+    // In an application a frame sits on a form; alone, none of its controls could take the focus
+    // and a run would check nothing.
+    if (auto* Frame = dynamic_cast<rtl::TCustomFrame*>(Root.get()))
+    {
+        Host = std::make_unique<rtl::TForm>(nullptr);
+        Frame->SetParent(Host.get());
+    }
+    TKorvane& Validator = FindValidator(*Root, A.Component);
+    ApplyInput(*Root, A);
+
+    std::vector<rtl::TMessageRecord> Boxes;
+    if (A.Gui)
+    {
+        if (!korvane::tool::InstallGuiBackend())
+            throw TUsageError("--gui: no display to show message boxes on (or this build has no Qt backend)");
+        korvane::tool::SetMessageObserver([&](const rtl::TMessageRecord& Box) { Boxes.push_back(Box); });
+    }
+    else if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
+    {
+        Headless->OnMessage = [&](const rtl::TMessageRecord& Box) {
+            Boxes.push_back(Box);
+            if (!A.Json) PrintBox(std::cout, Box);
+        };
+    }
+
+    const auto Before = EditTexts(*Root);
+    const bool Passed = Validator.Validate(Threshold);
+    const auto After = EditTexts(*Root);
+    std::map<std::string, std::string> Rewritten;
+    for (const auto& [Name, Text] : After)
+        if (auto It = Before.find(Name); It != Before.end() && It->second != Text) Rewritten[Name] = Text;
+
+    if (A.Json)
+    {
+        json Doc;
+        Doc["passed"] = Passed;
+        Doc["boxes"] = json::array();
+        for (const auto& Box : Boxes) Doc["boxes"].push_back({{"type", rtl::MsgDlgTypeName(Box.DlgType)}, {"text", Box.Text}});
+        Doc["rules"] = json::array();
+        for (const korvane::TValidComp* Rule : *Validator.GetValidationList())
+            Doc["rules"].push_back({{"name", Rule->Name}, {"valid", Rule->Valid}});
+        Doc["rewritten"] = json::object();
+        for (const auto& [Name, Text] : Rewritten) Doc["rewritten"][Name] = Text;
+        std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+    }
+    else
+    {
+        if (A.Gui)
+            for (const auto& Box : Boxes) PrintBox(std::cout, Box);
+        for (const auto& [Name, Text] : Rewritten) std::cout << "rewritten: " << Name << " = '" << Text << "'\n";
+        std::cout << (Passed ? "passed" : "failed") << "\n";
+    }
+    return Passed ? ExitPassed : ExitFailed;
+}
+
+} // namespace
+
+TCommand AddValidateCommand(CLI::App& App)
+{
+    auto A = std::make_shared<TValidateArgs>();
+    CLI::App* Validate = App.add_subcommand("validate", "run the form's validator on what a user typed");
+    Validate->add_option("FORM", A->Form, "the form file (text form format)")->required();
+    Validate->add_option("--set", A->Set, "type TEXT into the edit control or combo box NAME")->type_name("NAME=TEXT");
+    Validate->add_option("--check", A->Check, "tick the check box or radio button NAME")->type_name("NAME");
+    Validate->add_option("--uncheck", A->Uncheck, "untick the check box or radio button NAME")->type_name("NAME");
+    Validate->add_option("--select", A->Select, "choose item INDEX (-1: none) of a combo box, list box or radio group")
+        ->type_name("NAME=INDEX");
+    Validate->add_option("--hide", A->Hide, "hide the control NAME")->type_name("NAME");
+    Validate->add_option("--disable", A->Disable, "disable the control NAME")->type_name("NAME");
+    Validate->add_option("--threshold", A->Threshold, "the least severity that fails the run")
+        ->check(CLI::IsMember({"none", "warning", "error"}))
+        ->capture_default_str();
+    Validate->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
+    Validate->add_option("--now", A->Now, "fix the current moment for Today and Now")->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");
+    Validate->add_option("--setting", A->Settings, "set a process-wide format setting before the run")
+        ->type_name("NAME=VALUE");
+    Validate->add_flag("--json", A->Json, "print one JSON document");
+    Validate->add_flag("--gui", A->Gui, "show real message boxes");
+    const char* SkipHelp = "read unknown properties and classes as far as possible (skipped, or read as panels), "
+                           "reporting each on stderr";
+    Validate->add_flag("--skip-unknown", A->SkipUnknown, SkipHelp);
+    return {Validate, [A] { return RunValidate(*A); }};
+}
+
+} // namespace korvane::tool

@@ -1,0 +1,79 @@
+#pragma once
+// What the form reader and writer share inside this layer: bounds, faults and value kind names.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/components/Streaming.h"
+#include "platform/runtime/Exceptions.h"
+
+namespace rtl::streaming
+{
+
+// Bounds that keep hostile input from exhausting the stack.
+constexpr int MaxObjectDepth = 256;
+constexpr int MaxValueDepth = 64;
+// The classic writer breaks string values after this many characters.
+constexpr std::size_t StringLineLength = 64;
+constexpr std::size_t BinaryBytesPerLine = 32;
+
+// A fault found while reading; the form reader adds the place (file, line, property path).
+struct TReadFault
+{
+    std::string Message;
+    int Line = 0;                 // 0: the reader's current line
+    bool UnknownProperty = false; // the object has no property of that name
+};
+
+// A fully placed error on its way out; never wrapped again.
+class EPlacedReadError : public EReadError
+{
+    using EReadError::EReadError;
+};
+
+inline const char* ValueTypeName(TValueType Type, bool PropName = false)
+{
+    if (PropName) return "property name";
+    switch (Type)
+    {
+    case TValueType::vaNull: return "end of list";
+    case TValueType::vaList: return "list";
+    case TValueType::vaInt8:
+    case TValueType::vaInt16:
+    case TValueType::vaInt32:
+    case TValueType::vaInt64: return "integer";
+    case TValueType::vaExtended:
+    case TValueType::vaSingle:
+    case TValueType::vaCurrency:
+    case TValueType::vaDate:
+    case TValueType::vaDouble: return "float";
+    case TValueType::vaString:
+    case TValueType::vaLString:
+    case TValueType::vaWString:
+    case TValueType::vaUTF8String: return "string";
+    case TValueType::vaIdent: return "identifier";
+    case TValueType::vaFalse:
+    case TValueType::vaTrue: return "Boolean";
+    case TValueType::vaBinary: return "binary data";
+    case TValueType::vaSet: return "set";
+    case TValueType::vaNil: return "nil";
+    case TValueType::vaCollection: return "collection";
+    }
+    return "value";
+}
+
+inline bool IsIntegerType(TValueType T)
+{
+    return T == TValueType::vaInt8 || T == TValueType::vaInt16 || T == TValueType::vaInt32 || T == TValueType::vaInt64;
+}
+
+inline TValueType IntegerType(std::int64_t V)
+{
+    if (V >= -128 && V <= 127) return TValueType::vaInt8;
+    if (V >= -32768 && V <= 32767) return TValueType::vaInt16;
+    if (V >= std::numeric_limits<std::int32_t>::min() && V <= std::numeric_limits<std::int32_t>::max())
+        return TValueType::vaInt32;
+    return TValueType::vaInt64;
+}
+
+} // namespace rtl::streaming

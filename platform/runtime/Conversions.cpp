@@ -90,7 +90,7 @@ bool ScanInteger(std::string_view S, unsigned Bits, std::int64_t& Value)
 
 [[noreturn]] void RaiseInvalidInteger(std::string_view S)
 {
-    throw EConvertError("'" + std::string(S) + "' is not a valid integer value");
+    throw EConvertError("'" + QuotedForMessage(S) + "' is not a valid integer value");
 }
 
 // Checks the classic float syntax and rewrites the text for from_chars: '.' as the separator,
@@ -185,7 +185,7 @@ bool ScanFloat(std::string_view S, double& Value)
 
 [[noreturn]] void RaiseInvalidFloat(std::string_view S)
 {
-    throw EConvertError("'" + std::string(S) + "' is not a valid floating point value");
+    throw EConvertError("'" + QuotedForMessage(S) + "' is not a valid floating point value");
 }
 
 std::string NonFinite(double Value)
@@ -211,7 +211,7 @@ void IncrementDigits(std::string& Digits)
 
 [[noreturn]] void RaiseInvalidFormat(std::string_view Template)
 {
-    throw EConvertError("Format '" + std::string(Template) + "' invalid or incompatible with argument");
+    throw EConvertError("Format '" + QuotedForMessage(Template) + "' invalid or incompatible with argument");
 }
 
 } // namespace
@@ -362,7 +362,7 @@ std::string Format(std::string_view Template, std::span<const TVarRec> Args)
     auto TakeArgument = [&](TVarRec::TKind Kind) -> const TVarRec&
     {
         if (Next == Args.size())
-            throw EConvertError("No argument for format '" + std::string(Template) + "'");
+            throw EConvertError("No argument for format '" + QuotedForMessage(Template) + "'");
         const TVarRec& Arg = Args[Next++];
         if (Arg.Kind != Kind) RaiseInvalidFormat(Template);
         return Arg;

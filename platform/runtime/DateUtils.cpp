@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace rtl
 {
@@ -327,7 +328,7 @@ bool ScanTime(TScanner& Scanner, TDateTime& Value)
 
 [[noreturn]] void RaiseConvert(std::string_view S, const char* What)
 {
-    throw EConvertError("'" + std::string(S) + "' is not a valid " + What);
+    throw EConvertError("'" + QuotedForMessage(S) + "' is not a valid " + What);
 }
 
 // ---- Formatting ----

@@ -119,4 +119,14 @@ std::string IntToStr(std::int64_t Value)
     return std::to_string(Value);
 }
 
+std::string QuotedForMessage(std::string_view Token)
+{
+    if (Token.size() <= MaxQuotedLength) return std::string(Token);
+    std::size_t Cut = MaxQuotedLength;
+    // Back up over continuation bytes so that the last character stays whole.
+    while (Cut > 0 && (static_cast<unsigned char>(Token[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return std::string(Token.substr(0, Cut)) + "...";
+}
+
 } // namespace rtl

@@ -35,6 +35,11 @@ std::string StringReplace(std::string_view S, std::string_view OldPattern, std::
 
 std::string IntToStr(std::int64_t Value);
 
+// A token as an error message quotes it: the first MaxQuotedLength bytes, then "..." when there is more.
+// The cut never splits a UTF-8 sequence. The caller adds the quotes: "'" + QuotedForMessage(S) + "'".
+constexpr std::size_t MaxQuotedLength = 80;
+std::string QuotedForMessage(std::string_view Token);
+
 // 32-bit: leading spaces or tabs, an optional sign, then decimal digits or $1F / 0x1F / 0X1F hexadecimal.
 // Anything else (trailing blanks included) and decimal values outside the 32-bit range raise
 // EConvertError "'abc' is not a valid integer value". Hexadecimal takes up to 32 bits as a bit pattern:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/DateUtils.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/SysUtils.h"
 
@@ -317,6 +318,23 @@ TEST(FormatFixed, NonFiniteValuesHaveNames)
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 2), "INF");
     EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 2), "-INF");
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
+}
+
+// ---- Messages ----
+
+TEST(ConversionMessages, QuoteAtMostTheFirstCharactersOfAHugeText)
+{
+    const std::string Huge = "1" + std::string(10'000'000, 'x');
+    const std::string Quoted = "'1" + std::string(MaxQuotedLength - 1, 'x') + "...'";
+    EXPECT_EQ(ErrorText([&] { StrToInt(Huge); }), Quoted + " is not a valid integer value");
+    EXPECT_EQ(ErrorText([&] { StrToInt64(Huge); }), Quoted + " is not a valid integer value");
+    EXPECT_EQ(ErrorText([&] { StrToFloat(Huge); }), Quoted + " is not a valid floating point value");
+    EXPECT_EQ(ErrorText([&] { StrToDate(Huge); }), Quoted + " is not a valid date");
+    EXPECT_EQ(ErrorText([&] { StrToTime(Huge); }), Quoted + " is not a valid time");
+    EXPECT_EQ(ErrorText([&] { StrToDateTime(Huge); }), Quoted + " is not a valid date and time");
+    EXPECT_EQ(ErrorText([&] { Format(Huge + "%", {}); }),
+              "Format " + Quoted + " invalid or incompatible with argument");
+    EXPECT_EQ(ErrorText([&] { Format(Huge + "%s", {}); }), "No argument for format " + Quoted);
 }
 
 // ---- Format ----

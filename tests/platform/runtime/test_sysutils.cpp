@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "platform/runtime/SysUtils.h"
 
@@ -113,6 +114,20 @@ TEST(IntToStr, CoversTheWhole64BitRange)
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
+}
+
+TEST(QuotedForMessage, KeepsShortTokensAndCutsLongOnesWhole)
+{
+    const std::string Eighty(MaxQuotedLength, 'a');
+    EXPECT_EQ(QuotedForMessage(""), "");
+    EXPECT_EQ(QuotedForMessage(Eighty), Eighty);
+    EXPECT_EQ(QuotedForMessage(Eighty + "b"), Eighty + "...");
+    EXPECT_EQ(QuotedForMessage(std::string(100'000'000, 'x')), std::string(MaxQuotedLength, 'x') + "...");
+    // A two-byte character across the cut is left out whole rather than split.
+    const std::string Straddling = std::string(MaxQuotedLength - 1, 'a') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(QuotedForMessage(Straddling), std::string(MaxQuotedLength - 1, 'a') + "...");
+    // A NUL byte is an ordinary byte here.
+    EXPECT_EQ(QuotedForMessage(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "design/Properties.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "design/DataTypeChecks.h"
 #include "design/layouts/PropertiesLayout.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/ExtCtrls.h"
@@ -11,10 +11,6 @@
 #include "platform/controls/RegisterPlatform.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/FormatSettings.h"
-#include "platform/runtime/SysUtils.h"
-#include "validation/RuleText.h"
 
 namespace korvane
 {
@@ -39,117 +35,12 @@ template <class T> void Bind(rtl::TComponent& Form, T*& Field, const char* Name)
                                    T::StaticClass().Name + " named " + Name);
 }
 
-struct TBoundTexts
+// Shows every message of a test in its own error box, in order; true when there was none.
+bool ShowAll(const TMessages& Messages)
 {
-    const char* LowerInvalid;
-    const char* LowerNegative;
-    const char* UpperInvalid;
-    const char* UpperNegative;
-};
-
-const char* const LowerZero = "The lower boundary is not allowed to zero!";
-const char* const UpperZero = "The upper boundary is not allowed to zero!";
-const char* const OrderWrong = "The lower boundary should be less than or equal to the upper boundary!";
-
-// The number bounds of ValidInt and ValidFlt: each bound that holds text must read as a number that
-// the sign and zero settings allow; the order is tested only when nothing was wrong so far.
-template <class T>
-bool ValidNumberBounds(const std::string& LowerText, const std::string& UpperText, bool AllowNegative,
-                       bool AllowZero, const std::function<bool(std::string_view, T&)>& Read,
-                       const TBoundTexts& Texts)
-{
-    bool Valid = true;
-    auto Test =
-        [&](const std::string& Text, T& Value, const char* Invalid, const char* Negative, const char* Zero)
-    {
-        if (!Read(Text, Value))
-        {
-            ShowError(Invalid);
-            Valid = false;
-            return;
-        }
-        if (!AllowNegative && Value < 0)
-        {
-            ShowError(Negative);
-            Valid = false;
-        }
-        if (!AllowZero && Value == 0)
-        {
-            ShowError(Zero);
-            Valid = false;
-        }
-    };
-    T Lower{};
-    T Upper{};
-    if (!LowerText.empty()) Test(LowerText, Lower, Texts.LowerInvalid, Texts.LowerNegative, LowerZero);
-    if (!UpperText.empty()) Test(UpperText, Upper, Texts.UpperInvalid, Texts.UpperNegative, UpperZero);
-    if (!LowerText.empty() && !UpperText.empty() && Valid && Lower > Upper)
-    {
-        ShowError(OrderWrong);
-        Valid = false;
-    }
-    return Valid;
-}
-
-// The date or time half of the dialog, as ValidDate and ValidTime test it.
-struct TMomentTest
-{
-    const std::string& Format;
-    const std::string& Separator;
-    const std::string& LowerText;
-    const std::string& UpperText;
-    std::string rtl::TFormatSettings::*FormatSetting;
-    char rtl::TFormatSettings::*SeparatorSetting;
-    const char* Special; // "Today" or "Now"
-    rtl::TDateTime (*Current)();
-    rtl::TDateTime (*Read)(std::string_view);
-    std::string (*Write)(rtl::TDateTime);
-    const char* FormatInvalid;
-    const char* LowerInvalid;
-    const char* UpperInvalid;
-};
-
-// Installs the rule's format and separator for the duration of the test; every path out restores them.
-bool ValidMoment(const TMomentTest& T)
-{
-    rtl::TFormatSettingsGuard Restore;
-    rtl::TFormatSettings& Settings = rtl::FormatSettings();
-    bool Valid = true;
-    try
-    {
-        if (T.Format != SystemDefault) Settings.*T.FormatSetting = T.Format;
-        // A separator of any other length than one is left to the system.
-        if (T.Separator != SystemDefault && T.Separator.size() == 1)
-            Settings.*T.SeparatorSetting = T.Separator[0];
-        T.Read(T.Write(T.Current()));
-    }
-    catch (const rtl::EConvertError&)
-    {
-        ShowError(T.FormatInvalid);
-        Valid = false;
-    }
-    auto ReadBound = [&](const std::string& Text, rtl::TDateTime& Value, const char* Invalid)
-    {
-        try
-        {
-            Value = Text == T.Special ? T.Current() : T.Read(Text);
-        }
-        catch (const rtl::EConvertError&)
-        {
-            ShowError(Invalid);
-            Valid = false;
-        }
-    };
-    rtl::TDateTime Lower = 0;
-    rtl::TDateTime Upper = 0;
-    if (!T.LowerText.empty()) ReadBound(T.LowerText, Lower, T.LowerInvalid);
-    if (!T.UpperText.empty()) ReadBound(T.UpperText, Upper, T.UpperInvalid);
-    if (!T.LowerText.empty() && !T.UpperText.empty() && Valid && Lower > Upper)
-    {
-        ShowError(OrderWrong);
-        Valid = false;
-    }
-    return Valid;
+    for (const std::string& Message : Messages)
+        ShowError(Message.c_str());
+    return Messages.empty();
 }
 
 } // namespace
@@ -340,51 +231,26 @@ bool TfrmProperties::ValidText()
 
 bool TfrmProperties::ValidDate()
 {
-    const std::string Format = cmbDateFormat->Text();
-    const std::string Separator = cmbDateSeparator->Text();
-    const std::string Lower = cmbDateLower->Text();
-    const std::string Upper = cmbDateUpper->Text();
-    return ValidMoment({Format, Separator, Lower, Upper, &rtl::TFormatSettings::ShortDateFormat,
-                        &rtl::TFormatSettings::DateSeparator, BoundToday, &rtl::Date,
-                        [](std::string_view S) { return rtl::StrToDate(S); }, &rtl::DateToStr,
-                        "The format is not a valid date format!", "The lower boundary is not a valid date!",
-                        "The upper boundary is not a valid date!"});
+    return ShowAll(DateSettingsMessages(
+        {cmbDateFormat->Text(), cmbDateSeparator->Text(), cmbDateLower->Text(), cmbDateUpper->Text()}));
 }
 
 bool TfrmProperties::ValidTime()
 {
-    const std::string Format = cmbTimeFormat->Text();
-    const std::string Separator = cmbTimeSeparator->Text();
-    const std::string Lower = cmbTimeLower->Text();
-    const std::string Upper = cmbTimeUpper->Text();
-    // TimeToStr writes by the long time format: the installed short format only shapes what is read.
-    return ValidMoment({Format, Separator, Lower, Upper, &rtl::TFormatSettings::ShortTimeFormat,
-                        &rtl::TFormatSettings::TimeSeparator, BoundNow, &rtl::Time,
-                        [](std::string_view S) { return rtl::StrToTime(S); }, &rtl::TimeToStr,
-                        "The format is not a valid time format!", "The lower boundary is not a valid time!",
-                        "The upper boundary is not a valid time!"});
+    return ShowAll(TimeSettingsMessages(
+        {cmbTimeFormat->Text(), cmbTimeSeparator->Text(), cmbTimeLower->Text(), cmbTimeUpper->Text()}));
 }
 
 bool TfrmProperties::ValidFlt()
 {
-    return ValidNumberBounds<double>(
-        edtFltLower->Text(), edtFltUpper->Text(), chkFltNegative->Checked(), chkFltZero->Checked(),
-        [](std::string_view S, double& Value) { return rtl::TryStrToFloat(S, Value); },
-        {"The lower boundary is not a valid float!",
-         "The lower boundary is not allowed to be a negative float!",
-         "The upper boundary is not a valid float!",
-         "The upper boundary is not allowed to be a negative float!"});
+    return ShowAll(FloatSettingsMessages({chkFltNegative->Checked(), chkFltZero->Checked(),
+                                          spnDecimals->Value(), edtFltLower->Text(), edtFltUpper->Text()}));
 }
 
 bool TfrmProperties::ValidInt()
 {
-    return ValidNumberBounds<std::int32_t>(
-        edtIntLower->Text(), edtIntUpper->Text(), chkIntNegative->Checked(), chkIntZero->Checked(),
-        [](std::string_view S, std::int32_t& Value) { return rtl::TryStrToInt(S, Value); },
-        {"The lower boundary is not a valid integer!",
-         "The lower boundary is not allowed to be a negative integer!",
-         "The upper boundary is not a valid integer!",
-         "The upper boundary is not allowed to be a negative integer!"});
+    return ShowAll(IntegerSettingsMessages(
+        {chkIntNegative->Checked(), chkIntZero->Checked(), edtIntLower->Text(), edtIntUpper->Text()}));
 }
 
 void TfrmProperties::grpDataClick(rtl::TObject* /*Sender*/)
@@ -394,42 +260,9 @@ void TfrmProperties::grpDataClick(rtl::TObject* /*Sender*/)
 
 void TfrmProperties::FormCloseQuery(rtl::TObject* /*Sender*/, bool& CanClose)
 {
-    // A rule line has no escape for its separator: a setting holding ";" could not be stored.
-    TValidComp Probe;
-    Probe.DataTypeRec = BuildSelection();
-    try
-    {
-        WriteCompData(Probe);
-    }
-    catch (const rtl::EWriteError&)
-    {
-        rtl::MessageDlg(SemicolonMessage, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
-        CanClose = false;
-        return;
-    }
-    switch (grpData->ItemIndex())
-    {
-    case 0:
-        CanClose = ValidText();
-        break;
-    case 1:
-        CanClose = ValidDate() && ValidTime();
-        break; // the time is tested once the date passes
-    case 2:
-        CanClose = ValidDate();
-        break;
-    case 3:
-        CanClose = ValidTime();
-        break;
-    case 4:
-        CanClose = ValidFlt();
-        break;
-    case 5:
-        CanClose = ValidInt();
-        break;
-    default:
-        break;
-    }
+    // The chosen type's settings as they would be stored; a date and time rule tests its time settings
+    // once the date settings pass.
+    CanClose = ShowAll(DataTypeMessages(BuildSelection()));
 }
 
 } // namespace korvane

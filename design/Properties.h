@@ -7,6 +7,7 @@
 // dtNone opens on "Text" and comes back as dtText unless another type is chosen.
 #include <string_view>
 
+#include "design/DataTypeChecks.h"
 #include "platform/controls/Forms.h"
 #include "validation/Records.h"
 
@@ -24,9 +25,6 @@ class TSpinEdit;
 
 namespace korvane
 {
-
-// Shown when a text setting holds the rule line's field separator.
-inline constexpr const char* SemicolonMessage = "The settings may not contain \";\".";
 
 class TfrmProperties : public rtl::TForm
 {

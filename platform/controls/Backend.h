@@ -9,9 +9,9 @@
 //   children; controls added later to a shown form get theirs when they are parented). The control owns
 //   its peer and destroys it with itself, children's peers first. A peer must not call into its control
 //   from its destructor.
-// - Model to window: setters that changed something call Peer->PropertyChanged(name) with the published
-//   property's name ("Text", "Visible", "Items", "ItemIndex", "Checked", ...; "Bounds" for position and
-//   size, "Parent" when re-parented). The peer reads the new value from its control.
+// - Model to window: setters that changed something call Peer->PropertyChanged with the property that
+//   changed (TChange::Text, ::Visible, ::Items, ...; ::Bounds for position and size, ::Parent when
+//   re-parented; Changes.h lists them). The peer reads the new value from its control.
 // - Window to model: a peer reports what the user did through one method of its control, which changes
 //   the model and fires the events: TControl::UserClick / UserDblClick, TWinControl::UserKeyDown /
 //   UserKeyUp (virtual key codes), TCustomEdit::UserSetText / UserSetSelection, TCustomComboBox::UserSelect
@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/Changes.h"
 #include "platform/controls/Dialogs.h"
 
 namespace rtl
@@ -41,8 +42,8 @@ class TControlPeer
 {
   public:
     virtual ~TControlPeer() = default;
-    // A published property of the control changed in the model (by name, e.g. "Text", "Visible").
-    virtual void PropertyChanged(const std::string& /*Name*/) {}
+    // A published property of the control changed in the model.
+    virtual void PropertyChanged(TChange /*What*/) {}
 };
 
 class TBackend

@@ -9,7 +9,7 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TBitBtn, TButton)
 
 TBitBtn::TBitBtn(TComponent* Owner) : TButton(Owner)
 {
-    FGlyph.OnChange = [this] { Changed("Glyph"); };
+    FGlyph.OnChange = [this] { Changed(TChange::Glyph); };
 }
 
 void TBitBtn::SetKind(TBitBtnKind Value)
@@ -21,14 +21,17 @@ void TBitBtn::SetKind(TBitBtnKind Value)
         static constexpr int Results[] = {mrNone, mrOk, mrCancel, mrNone, mrYes, mrNo, mrNone, 3, 4, 5, 8};
         SetModalResult(Results[static_cast<int>(Value)]);
     }
-    Changed("Kind");
+    Changed(TChange::Kind);
 }
 
 void TBitBtn::SetLayout(TButtonLayout Value)
 {
-    if (FLayout == Value) return;
-    FLayout = Value;
-    Changed("Layout");
+    SetAndNotify(FLayout, Value, TChange::Layout);
+}
+
+void TBitBtn::SetNumGlyphs(int Value)
+{
+    SetAndNotify(FNumGlyphs, Value, TChange::NumGlyphs);
 }
 
 const TPropertyTable& TBitBtn::Published()

@@ -1,5 +1,5 @@
 #pragma once
-// The bitmap button: a button with a kind that gives it a standard modal result. The model has no glyph.
+// The bitmap button: a button with a kind that gives it a standard modal result, and a glyph.
 #include "platform/controls/StdCtrls.h"
 
 namespace rtl
@@ -49,7 +49,7 @@ class TBitBtn : public TButton
     int Margin() const { return FMargin; }
     void SetMargin(int Value) { FMargin = Value; }
     int NumGlyphs() const { return FNumGlyphs; }
-    void SetNumGlyphs(int Value) { FNumGlyphs = Value; }
+    void SetNumGlyphs(int Value);
     // The picture beside the caption (NumGlyphs pictures side by side: up, disabled, down...).
     TBitmap& Glyph() { return FGlyph; }
     const TBitmap& Glyph() const { return FGlyph; }

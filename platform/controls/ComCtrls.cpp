@@ -10,9 +10,7 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TRichEdit, TCustomRichEdit)
 
 void TCustomRichEdit::SetPlainText(bool Value)
 {
-    if (FPlainText == Value) return;
-    FPlainText = Value;
-    Changed("PlainText");
+    SetAndNotify(FPlainText, Value, TChange::PlainText);
 }
 
 const TPropertyTable& TRichEdit::Published()

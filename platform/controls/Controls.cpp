@@ -31,7 +31,7 @@ TControl::TControl(TComponent* Owner) : TComponent(Owner)
     FFont.OnChange = [this]
     {
         if (!FSyncingFont) FParentFont = false;
-        Changed("Font");
+        Changed(TChange::Font);
         if (auto* Win = dynamic_cast<TWinControl*>(this))
             for (TControl* Child : Win->FControls)
                 Child->ParentFontChanged();
@@ -71,7 +71,7 @@ void TControl::SetBoundsCore(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    Changed("Bounds");
+    Changed(TChange::Bounds);
     if (Resized) BoundsChanged();
 }
 
@@ -84,25 +84,19 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TControl::SetAlign(TAlign Value)
 {
-    if (FAlign == Value) return;
-    FAlign = Value;
-    Changed("Align");
+    if (!SetAndNotify(FAlign, Value, TChange::Align)) return;
     RequestAlign();
 }
 
 void TControl::SetVisible(bool Value)
 {
-    if (FVisible == Value) return;
-    FVisible = Value;
-    Changed("Visible");
+    if (!SetAndNotify(FVisible, Value, TChange::Visible)) return;
     if (FAlign != TAlign::alNone) RequestAlign();
 }
 
 void TControl::SetEnabled(bool Value)
 {
-    if (FEnabled == Value) return;
-    FEnabled = Value;
-    Changed("Enabled");
+    SetAndNotify(FEnabled, Value, TChange::Enabled);
 }
 
 bool TControl::Showing() const
@@ -114,17 +108,13 @@ bool TControl::Showing() const
 
 void TControl::SetText(const std::string& Value)
 {
-    if (FText == Value) return;
-    FText = Value;
-    Changed("Text");
+    if (!SetAndNotify(FText, Value, TChange::Text)) return;
     TextChanged();
 }
 
 void TControl::SetParentFont(bool Value)
 {
-    if (FParentFont == Value) return;
-    FParentFont = Value;
-    Changed("ParentFont");
+    if (!SetAndNotify(FParentFont, Value, TChange::ParentFont)) return;
     if (Value) ParentFontChanged();
 }
 
@@ -139,9 +129,7 @@ void TControl::ParentFontChanged()
 void TControl::SetColor(TColor Value)
 {
     FParentColor = false;
-    if (FColor == Value) return;
-    FColor = Value;
-    Changed("Color");
+    if (!SetAndNotify(FColor, Value, TChange::Color)) return;
     if (auto* Win = dynamic_cast<TWinControl*>(this))
         for (TControl* Child : Win->FControls)
             Child->ParentColorChanged();
@@ -149,9 +137,7 @@ void TControl::SetColor(TColor Value)
 
 void TControl::SetParentColor(bool Value)
 {
-    if (FParentColor == Value) return;
-    FParentColor = Value;
-    Changed("ParentColor");
+    if (!SetAndNotify(FParentColor, Value, TChange::ParentColor)) return;
     if (Value) ParentColorChanged();
 }
 
@@ -159,7 +145,7 @@ void TControl::ParentColorChanged()
 {
     if (!FParentColor || !FParent || FColor == FParent->Color()) return;
     FColor = FParent->Color();
-    Changed("Color");
+    Changed(TChange::Color);
     if (auto* Win = dynamic_cast<TWinControl*>(this))
         for (TControl* Child : Win->FControls)
             Child->ParentColorChanged();
@@ -171,14 +157,12 @@ void TControl::SetPopupMenu(TPopupMenu* Value)
     if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
     FPopupMenu = Value;
     if (FPopupMenu) FPopupMenu->FreeNotification(this);
-    Changed("PopupMenu");
+    Changed(TChange::PopupMenu);
 }
 
 void TControl::SetHint(const std::string& Value)
 {
-    if (FHint == Value) return;
-    FHint = Value;
-    Changed("Hint");
+    SetAndNotify(FHint, Value, TChange::Hint);
 }
 
 void TControl::UserClick()
@@ -229,9 +213,9 @@ void TControl::Loaded()
     }
 }
 
-void TControl::Changed(const char* PropertyName)
+void TControl::Changed(TChange What)
 {
-    if (FPeer && !(ComponentState() & csDestroying)) FPeer->PropertyChanged(PropertyName);
+    if (FPeer && !(ComponentState() & csDestroying)) FPeer->PropertyChanged(What);
 }
 
 void TControl::RequestAlign()
@@ -273,7 +257,7 @@ void TWinControl::InsertControl(TControl* Control)
     Control->ParentFontChanged();
     Control->ParentColorChanged();
     if (Peer()) Control->CreatePeers();
-    Control->Changed("Parent");
+    Control->Changed(TChange::Parent);
     if (Control->Align() != TAlign::alNone) Realign();
 }
 
@@ -292,7 +276,7 @@ void TWinControl::RemoveControl(TControl* Control)
             if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = static_cast<int>(I);
     }
     Control->FParent = nullptr;
-    if (!(Control->ComponentState() & csDestroying)) Control->Changed("Parent");
+    if (!(Control->ComponentState() & csDestroying)) Control->Changed(TChange::Parent);
     if (Control->Align() != TAlign::alNone && !(ComponentState() & csDestroying)) Realign();
 }
 
@@ -399,9 +383,7 @@ bool TWinControl::Focused() const
 
 void TWinControl::SetTabStop(bool Value)
 {
-    if (FTabStop == Value) return;
-    FTabStop = Value;
-    Changed("TabStop");
+    SetAndNotify(FTabStop, Value, TChange::TabStop);
 }
 
 int TWinControl::TabOrder() const
@@ -429,7 +411,7 @@ void TWinControl::SetTabOrder(int Value)
     List.insert(List.begin() + Value, this);
     for (int I = 0; I < Count; ++I)
         List[static_cast<std::size_t>(I)]->FTabOrder = I;
-    Changed("TabOrder");
+    Changed(TChange::TabOrder);
 }
 
 void TWinControl::FixupTabList()

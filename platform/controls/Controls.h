@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/components/Classes.h"
@@ -161,7 +162,16 @@ class TControl : public TComponent
 
   protected:
     // Tells the peer that a published property changed.
-    void Changed(const char* PropertyName);
+    void Changed(TChange What);
+    // A setter's whole work for a plain field: stores a different value and tells the peer. False, with
+    // nothing done, when the value is the same.
+    template <class TField, class TValue> bool SetAndNotify(TField& Field, TValue&& Value, TChange What)
+    {
+        if (Field == Value) return false;
+        Field = std::forward<TValue>(Value);
+        Changed(What);
+        return true;
+    }
     // Events fire only once the control is loaded and not going away.
     bool EventsEnabled() const { return !(ComponentState() & (csLoading | csReading | csDestroying)); }
     // The parent lays its aligned children out again.

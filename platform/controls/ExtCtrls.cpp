@@ -19,7 +19,7 @@ TCustomRadioGroup::TCustomRadioGroup(TComponent* Owner) : TCustomGroupBox(Owner)
     FItems.OnChange = [this]
     {
         if (FItemIndex >= FItems.Count()) FItemIndex = -1;
-        Changed("Items");
+        Changed(TChange::Items);
     };
 }
 
@@ -38,18 +38,14 @@ void TCustomRadioGroup::SetItemIndex(int Value)
     }
     if (Value < -1) Value = -1;
     if (Value >= FItems.Count()) Value = FItems.Count() - 1;
-    if (FItemIndex == Value) return;
-    FItemIndex = Value;
-    Changed("ItemIndex");
+    if (!SetAndNotify(FItemIndex, Value, TChange::ItemIndex)) return;
     if (EventsEnabled()) Click();
 }
 
 void TCustomRadioGroup::SetColumns(int Value)
 {
     Value = std::clamp(Value, 1, 16);
-    if (FColumns == Value) return;
-    FColumns = Value;
-    Changed("Columns");
+    SetAndNotify(FColumns, Value, TChange::Columns);
 }
 
 void TCustomRadioGroup::UserSelect(int Index)
@@ -109,9 +105,7 @@ TSplitter::TSplitter(TComponent* Owner) : TGraphicControl(Owner)
 
 void TSplitter::SetBeveled(bool Value)
 {
-    if (FBeveled == Value) return;
-    FBeveled = Value;
-    Changed("Beveled");
+    SetAndNotify(FBeveled, Value, TChange::Beveled);
 }
 
 TControl* TSplitter::ResizedControl() const
@@ -190,9 +184,7 @@ TPanel::TPanel(TComponent* Owner) : TCustomControl(Owner)
 
 void TPanel::SetBevelOuter(TBevelCut Value)
 {
-    if (FBevelOuter == Value) return;
-    FBevelOuter = Value;
-    Changed("BevelOuter");
+    SetAndNotify(FBevelOuter, Value, TChange::BevelOuter);
 }
 
 const TPropertyTable& TPanel::Published()

@@ -154,7 +154,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
     const int CW = ClientWidth();
     const int CH = ClientHeight();
     FBorderStyle = Value;
-    Changed("BorderStyle");
+    Changed(TChange::BorderStyle);
     // A form designed by its client size keeps it; otherwise the outer size stays.
     if (FClientSizeStored)
         SetFormBounds(CW + FrameWidth(), CH + FrameHeight());
@@ -164,16 +164,12 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
 
 void TCustomForm::SetBorderIcons(TBorderIcons Value)
 {
-    if (FBorderIcons == Value) return;
-    FBorderIcons = Value;
-    Changed("BorderIcons");
+    SetAndNotify(FBorderIcons, Value, TChange::BorderIcons);
 }
 
 void TCustomForm::SetPosition(TPosition Value)
 {
-    if (FPosition == Value) return;
-    FPosition = Value;
-    Changed("Position");
+    SetAndNotify(FPosition, Value, TChange::Position);
 }
 
 void TCustomForm::SetClientWidth(int Value)
@@ -206,7 +202,7 @@ void TCustomForm::FocusControl(TWinControl* Control)
     TWinControl* Old = FActiveControl;
     FActiveControl = Control;
     if (ComponentState() & csDestroying) return;
-    Changed("ActiveControl");
+    Changed(TChange::ActiveControl);
     // Exits from the control left up to the common parent, then enters down to the new control.
     for (TWinControl* X = Old; X && X != this && !(Control && X->ContainsControl(Control)); X = X->Parent())
         X->DoExit();

@@ -10,9 +10,7 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMaskEdit, TCustomMaskEdit)
 
 void TCustomMaskEdit::SetEditMask(const std::string& Value)
 {
-    if (FEditMask == Value) return;
-    FEditMask = Value;
-    Changed("EditMask");
+    SetAndNotify(FEditMask, Value, TChange::EditMask);
 }
 
 const TPropertyTable& TMaskEdit::Published()

@@ -44,16 +44,12 @@ void TSpinEdit::SetValue(int NewValue)
 
 void TSpinEdit::SetMinValue(int NewValue)
 {
-    if (FMinValue == NewValue) return;
-    FMinValue = NewValue;
-    Changed("MinValue");
+    SetAndNotify(FMinValue, NewValue, TChange::MinValue);
 }
 
 void TSpinEdit::SetMaxValue(int NewValue)
 {
-    if (FMaxValue == NewValue) return;
-    FMaxValue = NewValue;
-    Changed("MaxValue");
+    SetAndNotify(FMaxValue, NewValue, TChange::MaxValue);
 }
 
 void TSpinEdit::UserStep(bool Up)
@@ -62,7 +58,7 @@ void TSpinEdit::UserStep(bool Up)
     const long long Next = static_cast<long long>(Value()) + (Up ? FIncrement : -FIncrement);
     const std::string NewText = IntToStr(Clamp(Next));
     UserSetText(NewText);
-    Changed("Text"); // a step is not typing: the widget shows the new value
+    Changed(TChange::Text); // a step is not typing: the widget shows the new value
 }
 
 void TSpinEdit::UserKeyDown(Word Key, TShiftState Shift)

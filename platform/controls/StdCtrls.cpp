@@ -48,7 +48,7 @@ void TCustomEdit::SetText(const std::string& Value)
 {
     if (Text() == Value) return;
     StoreText(Value);
-    Changed("Text");
+    Changed(TChange::Text);
     TextChanged();
 }
 
@@ -70,14 +70,14 @@ void TCustomEdit::SetSelStart(int Value)
     FSelStart = Value;
     FSelLength = 0;
     ClampSelection();
-    Changed("SelStart");
+    Changed(TChange::SelStart);
 }
 
 void TCustomEdit::SetSelLength(int Value)
 {
     FSelLength = Value;
     ClampSelection();
-    Changed("SelStart");
+    Changed(TChange::SelStart);
 }
 
 std::string TCustomEdit::SelText() const
@@ -87,16 +87,12 @@ std::string TCustomEdit::SelText() const
 
 void TCustomEdit::SetMaxLength(int Value)
 {
-    if (FMaxLength == Value) return;
-    FMaxLength = Value;
-    Changed("MaxLength");
+    SetAndNotify(FMaxLength, Value, TChange::MaxLength);
 }
 
 void TCustomEdit::SetReadOnly(bool Value)
 {
-    if (FReadOnly == Value) return;
-    FReadOnly = Value;
-    Changed("ReadOnly");
+    SetAndNotify(FReadOnly, Value, TChange::ReadOnly);
 }
 
 void TCustomEdit::UserSetText(const std::string& Value, int Caret)
@@ -106,7 +102,7 @@ void TCustomEdit::UserSetText(const std::string& Value, int Caret)
     const bool Same = Text() == NewText;
     if (!Same) StoreText(NewText);
     // The peer shows what it reported; it hears only of a cut.
-    if (NewText != Value) Changed("Text");
+    if (NewText != Value) Changed(TChange::Text);
     FSelStart = Caret < 0 ? Length(Text()) : Caret;
     FSelLength = 0;
     ClampSelection();
@@ -155,7 +151,7 @@ TCustomMemo::TCustomMemo(TComponent* Owner) : TCustomEdit(Owner)
     {
         if (FStoring) return;
         FRawValid = false;
-        Changed("Text");
+        Changed(TChange::Text);
         TextChanged();
     };
 }
@@ -183,23 +179,17 @@ void TCustomMemo::StoreText(const std::string& Value)
 
 void TCustomMemo::SetWordWrap(bool Value)
 {
-    if (FWordWrap == Value) return;
-    FWordWrap = Value;
-    Changed("WordWrap");
+    SetAndNotify(FWordWrap, Value, TChange::WordWrap);
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle Value)
 {
-    if (FScrollBars == Value) return;
-    FScrollBars = Value;
-    Changed("ScrollBars");
+    SetAndNotify(FScrollBars, Value, TChange::ScrollBars);
 }
 
 void TCustomMemo::SetAlignment(TAlignment Value)
 {
-    if (FAlignment == Value) return;
-    FAlignment = Value;
-    Changed("Alignment");
+    SetAndNotify(FAlignment, Value, TChange::Alignment);
 }
 
 const TPropertyTable& TMemo::Published()
@@ -244,7 +234,7 @@ TCustomComboBox::TCustomComboBox(TComponent* Owner) : TWinControl(Owner)
 void TCustomComboBox::ItemsChanged()
 {
     if (FItemIndex >= FItems.Count()) FItemIndex = -1;
-    Changed("Items");
+    Changed(TChange::Items);
 }
 
 int TCustomComboBox::ItemIndex() const
@@ -265,7 +255,7 @@ void TCustomComboBox::SetItemIndex(int Value)
     FItemIndex = Value;
     // Choosing an item shows its text; choosing none empties the edit.
     if (!IsListStyle()) SetTextField(Value >= 0 ? FItems[Value] : std::string());
-    Changed("ItemIndex");
+    Changed(TChange::ItemIndex);
 }
 
 std::string TCustomComboBox::Text() const
@@ -292,14 +282,12 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value)
     const std::string Old = Text();
     FStyle = Value;
     if (!IsListStyle()) SetTextField(Old);
-    Changed("Style");
+    Changed(TChange::Style);
 }
 
 void TCustomComboBox::SetMaxLength(int Value)
 {
-    if (FMaxLength == Value) return;
-    FMaxLength = Value;
-    Changed("MaxLength");
+    SetAndNotify(FMaxLength, Value, TChange::MaxLength);
 }
 
 void TCustomComboBox::SetSorted(bool Value)
@@ -309,14 +297,12 @@ void TCustomComboBox::SetSorted(bool Value)
     const bool HadChoice = FItemIndex >= 0;
     FItems.SetSorted(Value);
     if (HadChoice) FItemIndex = FItems.IndexOf(Chosen);
-    Changed("Sorted");
+    Changed(TChange::Sorted);
 }
 
 void TCustomComboBox::SetDropDownCount(int Value)
 {
-    if (FDropDownCount == Value) return;
-    FDropDownCount = Value;
-    Changed("DropDownCount");
+    SetAndNotify(FDropDownCount, Value, TChange::DropDownCount);
 }
 
 int TCustomComboBox::ItemIndexOf(std::string_view S) const
@@ -349,12 +335,12 @@ void TCustomComboBox::UserSetText(const std::string& Value)
         NewText.resize(static_cast<std::size_t>(FMaxLength));
     if (TWinControl::Text() == NewText) return;
     SetTextField(NewText);
-    if (NewText != Value) Changed("Text");
+    if (NewText != Value) Changed(TChange::Text);
     const int Index = ItemIndexOf(NewText);
     if (Index != FItemIndex)
     {
         FItemIndex = Index;
-        Changed("ItemIndex");
+        Changed(TChange::ItemIndex);
     }
     OnChange(this);
 }
@@ -418,16 +404,12 @@ TButton::TButton(TComponent* Owner) : TButtonControl(Owner)
 
 void TButton::SetDefault(bool Value)
 {
-    if (FDefault == Value) return;
-    FDefault = Value;
-    Changed("Default");
+    SetAndNotify(FDefault, Value, TChange::Default);
 }
 
 void TButton::SetCancel(bool Value)
 {
-    if (FCancel == Value) return;
-    FCancel = Value;
-    Changed("Cancel");
+    SetAndNotify(FCancel, Value, TChange::Cancel);
 }
 
 void TButton::Click()
@@ -470,17 +452,13 @@ TCustomCheckBox::TCustomCheckBox(TComponent* Owner) : TButtonControl(Owner)
 
 void TCustomCheckBox::SetState(TCheckBoxState Value)
 {
-    if (FState == Value) return;
-    FState = Value;
-    Changed("Checked");
+    if (!SetAndNotify(FState, Value, TChange::Checked)) return;
     if (EventsEnabled()) Click();
 }
 
 void TCustomCheckBox::SetAlignment(TAlignment Value)
 {
-    if (FAlignment == Value) return;
-    FAlignment = Value;
-    Changed("Alignment");
+    SetAndNotify(FAlignment, Value, TChange::Alignment);
 }
 
 void TCustomCheckBox::UserClick()
@@ -534,9 +512,7 @@ TRadioButton::TRadioButton(TComponent* Owner) : TButtonControl(Owner)
 
 void TRadioButton::SetChecked(bool Value)
 {
-    if (FChecked == Value) return;
-    FChecked = Value;
-    Changed("Checked");
+    if (!SetAndNotify(FChecked, Value, TChange::Checked)) return;
     if (!Value) return;
     if (Parent())
         for (int I = 0; I < Parent()->ControlCount(); ++I)
@@ -547,9 +523,7 @@ void TRadioButton::SetChecked(bool Value)
 
 void TRadioButton::SetAlignment(TAlignment Value)
 {
-    if (FAlignment == Value) return;
-    FAlignment = Value;
-    Changed("Alignment");
+    SetAndNotify(FAlignment, Value, TChange::Alignment);
 }
 
 const TPropertyTable& TRadioButton::Published()
@@ -590,44 +564,32 @@ TCustomLabel::~TCustomLabel() = default;
 
 void TCustomLabel::SetAlignment(TAlignment Value)
 {
-    if (FAlignment == Value) return;
-    FAlignment = Value;
-    Changed("Alignment");
+    SetAndNotify(FAlignment, Value, TChange::Alignment);
 }
 
 void TCustomLabel::SetWordWrap(bool Value)
 {
-    if (FWordWrap == Value) return;
-    FWordWrap = Value;
-    Changed("WordWrap");
+    SetAndNotify(FWordWrap, Value, TChange::WordWrap);
 }
 
 void TCustomLabel::SetAutoSize(bool Value)
 {
-    if (FAutoSize == Value) return;
-    FAutoSize = Value;
-    Changed("AutoSize");
+    SetAndNotify(FAutoSize, Value, TChange::AutoSize);
 }
 
 void TCustomLabel::SetLayout(TTextLayout Value)
 {
-    if (FLayout == Value) return;
-    FLayout = Value;
-    Changed("Layout");
+    SetAndNotify(FLayout, Value, TChange::Layout);
 }
 
 void TCustomLabel::SetTransparent(bool Value)
 {
-    if (FTransparent == Value) return;
-    FTransparent = Value;
-    Changed("Transparent");
+    SetAndNotify(FTransparent, Value, TChange::Transparent);
 }
 
 void TCustomLabel::SetShowAccelChar(bool Value)
 {
-    if (FShowAccelChar == Value) return;
-    FShowAccelChar = Value;
-    Changed("ShowAccelChar");
+    SetAndNotify(FShowAccelChar, Value, TChange::ShowAccelChar);
 }
 
 void TCustomLabel::SetFocusControl(TWinControl* Value)
@@ -731,7 +693,7 @@ void TCustomListBox::ItemsChanged()
     // Selected items that are gone are no longer selected.
     std::erase_if(FSelection, [this](const TKey& Key) { return IndexOfKey(Key) < 0; });
     if (FCaret && IndexOfKey(*FCaret) < 0) FCaret.reset();
-    Changed("Items");
+    Changed(TChange::Items);
 }
 
 int TCustomListBox::ItemIndex() const
@@ -762,7 +724,7 @@ void TCustomListBox::SetItemIndex(int Value)
         FSelection.clear();
         if (Value >= 0) FSelection.push_back(KeyOf(Value));
     }
-    Changed("ItemIndex");
+    Changed(TChange::ItemIndex);
 }
 
 bool TCustomListBox::Selected(int Index) const
@@ -785,7 +747,7 @@ void TCustomListBox::SetSelected(int Index, bool Value)
         FSelection.push_back(Key);
     else
         FSelection.erase(std::find(FSelection.begin(), FSelection.end(), Key));
-    Changed("Selected");
+    Changed(TChange::Selected);
 }
 
 int TCustomListBox::SelCount() const
@@ -800,7 +762,7 @@ void TCustomListBox::ClearSelection()
 {
     if (FSelection.empty()) return;
     FSelection.clear();
-    Changed("Selected");
+    Changed(TChange::Selected);
 }
 
 void TCustomListBox::SetMultiSelect(bool Value)
@@ -809,21 +771,19 @@ void TCustomListBox::SetMultiSelect(bool Value)
     FMultiSelect = Value;
     if (!Value && FSelection.size() > 1) FSelection.resize(1);
     if (Value && !FSelection.empty()) FCaret = FSelection.front();
-    Changed("MultiSelect");
+    Changed(TChange::MultiSelect);
 }
 
 void TCustomListBox::SetSorted(bool Value)
 {
     if (Sorted() == Value) return;
     FItems.SetSorted(Value);
-    Changed("Sorted");
+    Changed(TChange::Sorted);
 }
 
 void TCustomListBox::SetColumns(int Value)
 {
-    if (FColumns == Value) return;
-    FColumns = Value;
-    Changed("Columns");
+    SetAndNotify(FColumns, Value, TChange::Columns);
 }
 
 int TCustomListBox::ItemIndexOf(std::string_view S) const
@@ -845,7 +805,7 @@ void TCustomListBox::UserSelect(int Index, TShiftState Shift)
         else if (FSelection.size() != 1 || !(FSelection.front() == Key))
         {
             FSelection.assign(1, Key);
-            Changed("Selected");
+            Changed(TChange::Selected);
         }
         FCaret = Key;
     }

@@ -73,9 +73,9 @@ void TQtSplitterPeer::SyncAllOwn()
     Bar->setFrameStyle(Splitter().Beveled() ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
 }
 
-void TQtSplitterPeer::Sync(const std::string& Name)
+void TQtSplitterPeer::Sync(TChange What)
 {
-    if (Name == "Align" || Name == "Beveled") SyncAllOwn();
+    if (What == TChange::Align || What == TChange::Beveled) SyncAllOwn();
 }
 
 // ---- panels ----
@@ -122,9 +122,9 @@ void TQtPanelPeer::SyncAllOwn()
     Frame->update();
 }
 
-void TQtPanelPeer::Sync(const std::string& Name)
+void TQtPanelPeer::Sync(TChange What)
 {
-    if (Name == "Text" || Name == "BevelOuter") SyncAllOwn();
+    if (What == TChange::Text || What == TChange::BevelOuter) SyncAllOwn();
 }
 
 // ---- spin edits ----
@@ -196,12 +196,12 @@ bool TQtSpinEditPeer::eventFilter(QObject* Watched, QEvent* Event)
     return Result;
 }
 
-void TQtSpinEditPeer::Sync(const std::string& Name)
+void TQtSpinEditPeer::Sync(TChange What)
 {
-    if (Name == "MinValue" || Name == "MaxValue")
+    if (What == TChange::MinValue || What == TChange::MaxValue)
         SyncAllOwn();
     else
-        TQtEditPeer::Sync(Name);
+        TQtEditPeer::Sync(What);
 }
 
 void TQtSpinEditPeer::SyncAllOwn()

@@ -17,7 +17,7 @@ class TQtSplitterPeer : public TQtControlPeer
     void UserDrag(int Delta);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
 };
 
@@ -27,7 +27,7 @@ class TQtPanelPeer : public TQtControlPeer
     explicit TQtPanelPeer(TPanel& Panel);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
 };
 
@@ -41,7 +41,7 @@ class TQtSpinEditPeer : public TQtEditPeer
     void UserStep(bool Up);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 

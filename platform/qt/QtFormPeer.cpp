@@ -122,16 +122,16 @@ void TQtFormPeer::SyncAllOwn()
     Widget()->setWindowTitle(QStr(Form().Caption()));
 }
 
-void TQtFormPeer::Sync(const std::string& Name)
+void TQtFormPeer::Sync(TChange What)
 {
-    if (Name == "Text")
+    if (What == TChange::Text)
         Widget()->setWindowTitle(QStr(Form().Caption()));
-    else if (Name == "BorderStyle" || Name == "BorderIcons")
+    else if (What == TChange::BorderStyle || What == TChange::BorderIcons)
     {
         ApplyFlags();
         ApplyBounds();
     }
-    else if (Name == "ActiveControl")
+    else if (What == TChange::ActiveControl)
         FocusActiveControl();
 }
 

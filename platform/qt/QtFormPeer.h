@@ -25,7 +25,7 @@ class TQtFormPeer : public TQtControlPeer
     void UserResized(int ClientWidth, int ClientHeight);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
     void ApplyBounds() override;
     void ApplyParent() override;

@@ -210,28 +210,28 @@ void TQtControlPeer::SyncAll()
     ApplyVisible();
 }
 
-void TQtControlPeer::PropertyChanged(const std::string& Name)
+void TQtControlPeer::PropertyChanged(TChange What)
 {
     if (!FWidget) return;
-    if (Name == "Bounds")
+    if (What == TChange::Bounds)
         ApplyBounds();
-    else if (Name == "Visible")
+    else if (What == TChange::Visible)
         ApplyVisible();
-    else if (Name == "Enabled")
+    else if (What == TChange::Enabled)
         FWidget->setEnabled(FControl.Enabled());
-    else if (Name == "Font")
+    else if (What == TChange::Font)
         ApplyFont();
-    else if (Name == "Color")
+    else if (What == TChange::Color)
         ApplyColor();
-    else if (Name == "Hint")
+    else if (What == TChange::Hint)
         FWidget->setToolTip(QStr(FControl.Hint()));
-    else if (Name == "Parent")
+    else if (What == TChange::Parent)
     {
         ApplyParent();
         ApplyBounds();
         ApplyVisible();
     }
-    Sync(Name);
+    Sync(What);
 }
 
 void TQtControlPeer::ApplyBounds()

@@ -35,11 +35,11 @@ class TQtControlPeer : public QObject, public TControlPeer
 
     // Brings the whole widget in line with the model; called once after construction.
     void SyncAll();
-    void PropertyChanged(const std::string& Name) override;
+    void PropertyChanged(TChange What) override;
 
   protected:
     // Kind-specific properties; the base handles the common ones.
-    virtual void Sync(const std::string& /*Name*/) {}
+    virtual void Sync(TChange /*What*/) {}
     virtual void SyncAllOwn() {}
     // Widgets inside the widget that get the keyboard focus and mouse (a combo box's line edit, a list's
     // viewport) report as the control too.

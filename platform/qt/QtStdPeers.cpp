@@ -138,13 +138,13 @@ void TQtEditPeer::SyncAllOwn()
     SyncText();
 }
 
-void TQtEditPeer::Sync(const std::string& Name)
+void TQtEditPeer::Sync(TChange What)
 {
-    if (Name == "Text" || Name == "SelStart")
+    if (What == TChange::Text || What == TChange::SelStart)
         SyncText();
-    else if (Name == "MaxLength")
+    else if (What == TChange::MaxLength)
         FLine->setMaxLength(Edit().MaxLength() > 0 ? Edit().MaxLength() : 32767);
-    else if (Name == "ReadOnly")
+    else if (What == TChange::ReadOnly)
         FLine->setReadOnly(Edit().ReadOnly());
 }
 
@@ -217,13 +217,13 @@ void TQtMemoPeer::SyncAllOwn()
     SyncText();
 }
 
-void TQtMemoPeer::Sync(const std::string& Name)
+void TQtMemoPeer::Sync(TChange What)
 {
-    if (Name == "Text")
+    if (What == TChange::Text)
         SyncText();
-    else if (Name == "SelStart")
+    else if (What == TChange::SelStart)
         SyncSelection();
-    else if (Name == "ReadOnly" || Name == "WordWrap" || Name == "ScrollBars")
+    else if (What == TChange::ReadOnly || What == TChange::WordWrap || What == TChange::ScrollBars)
         SyncAllOwn();
 }
 
@@ -304,11 +304,14 @@ void TQtComboBoxPeer::SyncAllOwn()
     SyncChoice();
 }
 
-void TQtComboBoxPeer::Sync(const std::string& Name)
+void TQtComboBoxPeer::Sync(TChange What)
 {
-    if (Name == "Style" || Name == "MaxLength") SyncStyle();
-    if (Name == "Items" || Name == "Sorted" || Name == "DropDownCount" || Name == "Style") SyncItems();
-    if (Name == "Items" || Name == "Sorted" || Name == "Style" || Name == "ItemIndex" || Name == "Text")
+    if (What == TChange::Style || What == TChange::MaxLength) SyncStyle();
+    if (What == TChange::Items || What == TChange::Sorted || What == TChange::DropDownCount ||
+        What == TChange::Style)
+        SyncItems();
+    if (What == TChange::Items || What == TChange::Sorted || What == TChange::Style ||
+        What == TChange::ItemIndex || What == TChange::Text)
         SyncChoice();
 }
 
@@ -404,13 +407,13 @@ void TQtButtonPeer::SyncGlyph()
         FButton->setIcon(QIcon());
 }
 
-void TQtButtonPeer::Sync(const std::string& Name)
+void TQtButtonPeer::Sync(TChange What)
 {
-    if (Name == "Text")
+    if (What == TChange::Text)
         FButton->setText(QStr(Control().Caption()));
-    else if (Name == "Checked" || Name == "Alignment")
+    else if (What == TChange::Checked || What == TChange::Alignment)
         SyncAllOwn();
-    else if (Name == "Glyph" || Name == "NumGlyphs")
+    else if (What == TChange::Glyph || What == TChange::NumGlyphs)
         SyncGlyph();
 }
 
@@ -450,10 +453,11 @@ void TQtLabelPeer::ApplyBounds()
     if (FLabel->geometry() != R) FLabel->setGeometry(R);
 }
 
-void TQtLabelPeer::Sync(const std::string& Name)
+void TQtLabelPeer::Sync(TChange What)
 {
-    if (Name == "Text" || Name == "Alignment" || Name == "Layout" || Name == "WordWrap" ||
-        Name == "ShowAccelChar" || Name == "Transparent" || Name == "AutoSize")
+    if (What == TChange::Text || What == TChange::Alignment || What == TChange::Layout ||
+        What == TChange::WordWrap || What == TChange::ShowAccelChar || What == TChange::Transparent ||
+        What == TChange::AutoSize)
         SyncAllOwn();
 }
 
@@ -469,9 +473,9 @@ void TQtGroupBoxPeer::SyncAllOwn()
     FBox->setTitle(QStr(Control().Caption()));
 }
 
-void TQtGroupBoxPeer::Sync(const std::string& Name)
+void TQtGroupBoxPeer::Sync(TChange What)
 {
-    if (Name == "Text") SyncAllOwn();
+    if (What == TChange::Text) SyncAllOwn();
 }
 
 TQtRadioGroupPeer::TQtRadioGroupPeer(TCustomRadioGroup& AGroup) : TQtGroupBoxPeer(AGroup)
@@ -546,14 +550,14 @@ void TQtRadioGroupPeer::SyncAllOwn()
     SyncItems();
 }
 
-void TQtRadioGroupPeer::Sync(const std::string& Name)
+void TQtRadioGroupPeer::Sync(TChange What)
 {
-    TQtGroupBoxPeer::Sync(Name);
-    if (Name == "Items")
+    TQtGroupBoxPeer::Sync(What);
+    if (What == TChange::Items)
         SyncItems();
-    else if (Name == "Columns" || Name == "Bounds" || Name == "Font")
+    else if (What == TChange::Columns || What == TChange::Bounds || What == TChange::Font)
         Arrange();
-    else if (Name == "ItemIndex")
+    else if (What == TChange::ItemIndex)
         SyncChoice();
 }
 
@@ -649,11 +653,11 @@ void TQtListBoxPeer::SyncAllOwn()
     SyncSelection();
 }
 
-void TQtListBoxPeer::Sync(const std::string& Name)
+void TQtListBoxPeer::Sync(TChange What)
 {
-    if (Name == "Items" || Name == "Sorted") SyncItems();
-    if (Name == "Items" || Name == "Sorted" || Name == "ItemIndex" || Name == "Selected" ||
-        Name == "MultiSelect")
+    if (What == TChange::Items || What == TChange::Sorted) SyncItems();
+    if (What == TChange::Items || What == TChange::Sorted || What == TChange::ItemIndex ||
+        What == TChange::Selected || What == TChange::MultiSelect)
         SyncSelection();
 }
 

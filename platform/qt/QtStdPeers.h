@@ -31,7 +31,7 @@ class TQtEditPeer : public TQtControlPeer
 
   protected:
     TCustomEdit& Edit() const { return static_cast<TCustomEdit&>(Control()); }
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
     void SyncText();
     QLineEdit* FLine;
@@ -47,7 +47,7 @@ class TQtMemoPeer : public TQtControlPeer
 
   protected:
     TCustomMemo& Memo() const { return static_cast<TCustomMemo&>(Control()); }
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
 
   private:
@@ -64,7 +64,7 @@ class TQtComboBoxPeer : public TQtControlPeer
 
   protected:
     TCustomComboBox& Combo() const { return static_cast<TCustomComboBox&>(Control()); }
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
 
   private:
@@ -80,7 +80,7 @@ class TQtButtonPeer : public TQtControlPeer
     explicit TQtButtonPeer(TButtonControl& Button);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
 
   private:
@@ -95,7 +95,7 @@ class TQtLabelPeer : public TQtControlPeer
     explicit TQtLabelPeer(TCustomLabel& Label);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
     // An auto-sized label is as wide as its text in the font that stands in for the designed one;
     // a right-justified one keeps its right edge.
@@ -112,7 +112,7 @@ class TQtGroupBoxPeer : public TQtControlPeer
     explicit TQtGroupBoxPeer(TCustomGroupBox& Box);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
     QGroupBox* FBox;
 };
@@ -124,7 +124,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer
     explicit TQtRadioGroupPeer(TCustomRadioGroup& Group);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
 
   private:
@@ -141,7 +141,7 @@ class TQtListBoxPeer : public TQtControlPeer
     explicit TQtListBoxPeer(TCustomListBox& List);
 
   protected:
-    void Sync(const std::string& Name) override;
+    void Sync(TChange What) override;
     void SyncAllOwn() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 

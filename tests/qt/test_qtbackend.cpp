@@ -164,6 +164,11 @@ TEST_F(QtBackendTest, ABitmapButtonShowsTheFirstOfItsGlyphs)
     Button->Glyph().SetData(Data + File);
     ASSERT_FALSE(Widget->icon().isNull());
     EXPECT_EQ(Widget->iconSize(), QSize(2, 1));
+    // The shown button follows a change of the count: one picture the whole width.
+    Button->SetNumGlyphs(1);
+    EXPECT_EQ(Widget->iconSize(), QSize(4, 1));
+    Button->SetNumGlyphs(4);
+    EXPECT_EQ(Widget->iconSize(), QSize(1, 1));
 }
 
 TEST_F(QtBackendTest, ControlsAddedToAShownFormGetWidgetsAndDestroyedOnesLoseThem)

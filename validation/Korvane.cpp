@@ -118,9 +118,14 @@ void TKorvane::ReadData(rtl::TReader& Reader)
     // The file's rules replace whatever rules the component held. A bad line raises; the rules of
     // the lines before it stay in the list.
     FValidationList->Clear();
+    FRuleLines.clear();
     Reader.ReadListBegin();
     while (!Reader.EndOfList())
-        FValidationList->Add(ReadCompData(Reader.ReadString()).release());
+    {
+        std::string Line = Reader.ReadString();
+        FValidationList->Add(ReadCompData(Line).release());
+        FRuleLines.push_back(Reader.Line());
+    }
     Reader.ReadListEnd();
 }
 

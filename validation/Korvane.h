@@ -4,6 +4,7 @@
 // Its owner supplies the controls the rules are for.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/components/Classes.h"
 #include "platform/runtime/Lists.h"
@@ -67,6 +68,9 @@ class TKorvane : public rtl::TComponent
     // The error entries of the latest run, read-only.
     const TErrorList& ErrorList() const { return *FErrorList; }
 
+    // The form-file line of each rule, in the order the rules were read; edits do not follow it.
+    const std::vector<int>& RuleLines() const { return FRuleLines; }
+
     void DefineProperties(rtl::TFiler& Filer) override;
     void WriteData(rtl::TWriter& Writer);
     void ReadData(rtl::TReader& Reader);
@@ -79,6 +83,7 @@ class TKorvane : public rtl::TComponent
     std::string FVersion = "1.0.0";
     std::unique_ptr<TValidationList> FValidationList;
     std::unique_ptr<TErrorList> FErrorList;
+    std::vector<int> FRuleLines;
     rtl::TNotifyEvent FBeforeValidate;
     rtl::TNotifyEvent FAfterValidate;
 };

@@ -293,6 +293,7 @@ private:
                 throw TReadFault{"Invalid property value: more than the property reads", Items[FReader.FPos].Line};
         });
         FReader.FItems = nullptr;
+        if (FOptions.OnProperty) FOptions.OnProperty(Component, Name, Line);
     }
 
     void ReadValue(std::vector<TValueItem>& Items, int Depth)

@@ -178,6 +178,9 @@ struct TReadOptions
     // A property the object does not have, told as "Form1.Edit1.Ctl3D (f.dfm, line 9): Property Ctl3D
     // does not exist": true skips it with its value; without a handler it is an EReadError.
     std::function<bool(const std::string& Message)> OnUnknownProperty;
+    // Told of each property once it is read, with the line its name stands on, e.g. by a checker that
+    // places what it finds in the file.
+    std::function<void(TComponent& Component, const std::string& Name, int Line)> OnProperty;
 };
 
 // Reads a whole form and returns its root, which the caller owns. Every error raises EReadError naming

@@ -263,6 +263,15 @@ TEST_F(Korvane, FormFileWithRulesOfEveryDataTypeRoundTripsByteForByte)
     EXPECT_EQ(rtl::WriteComponentText(*Root), Text);
 }
 
+TEST_F(Korvane, EachRuleKeepsTheLineItWasReadFrom)
+{
+    // The third rule is split over two lines by the writer; its line is where it starts.
+    std::unique_ptr<rtl::TComponent> Root = rtl::LoadFormFile(KORVANE_TEST_DATA "/forms/korvane_rules.dfm");
+    auto* K = dynamic_cast<TKorvane*>(Root->FindComponent("Korvane1"));
+    ASSERT_NE(K, nullptr);
+    EXPECT_EQ(K->RuleLines(), (std::vector<int>{37, 38, 40, 42, 43, 44, 45}));
+}
+
 TEST_F(Korvane, EmptyRuleListIsWrittenAsAnEmptyListAndReadsBackEmpty)
 {
     rtl::TForm Form(nullptr);

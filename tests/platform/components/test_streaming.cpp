@@ -325,6 +325,26 @@ TEST_F(Streaming, UnknownPropertiesAndClassesSkippedWhenTheCallerAsks)
     EXPECT_EQ(Grid->GetCaption(), "kept");
 }
 
+TEST_F(Streaming, EachPropertyReadIsToldWithItsLine)
+{
+    const char* Text = "object Form1: TSampleRoot\n"
+                       "  Ctl3D = False\n"
+                       "  object Grid1: TThirdPartyGrid\n"
+                       "    Caption =\n"
+                       "      'on the next line'\n"
+                       "  end\n"
+                       "end\n";
+    std::vector<std::string> Told;
+    TReadOptions Options;
+    Options.OnUnknownClass = [](const std::string&) { return &TSampleBox::StaticClass(); };
+    Options.OnUnknownProperty = [](const std::string&) { return true; };
+    Options.OnProperty = [&](TComponent& Component, const std::string& Name, int Line)
+    { Told.push_back(Component.Name() + "." + Name + ":" + std::to_string(Line)); };
+    ReadComponentText(Text, Options);
+    // A skipped property is told too: its line is known all the same.
+    EXPECT_EQ(Told, (std::vector<std::string>{"Form1.Ctl3D:2", "Grid1.Caption:4"}));
+}
+
 // ---- errors ----
 
 struct TErrorCase

@@ -27,11 +27,13 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnkn
     rtl::TReadOptions Options;
     if (SkipUnknown)
     {
-        Options.OnUnknownProperty = [](const std::string& Message) {
+        Options.OnUnknownProperty = [](const std::string& Message)
+        {
             std::cerr << "korvane: skipped " << Message << "\n";
             return true;
         };
-        Options.OnUnknownClass = [](const std::string& ClassName) -> const rtl::TClassInfo* {
+        Options.OnUnknownClass = [](const std::string& ClassName) -> const rtl::TClassInfo*
+        {
             std::cerr << "korvane: read class " << ClassName << " as TPanel\n";
             return &rtl::TPanel::StaticClass();
         };
@@ -40,9 +42,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnkn
     // Handlers live in the application, not here: keep their names, bind nothing.
     Options.OnUnknownMethod = [](const std::string&) { return true; };
     // An application's own form class (TForm1) is read as a plain form.
-    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo* {
-        return &rtl::TForm::StaticClass();
-    };
+    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TForm::StaticClass(); };
     try
     {
         return rtl::LoadFormFile(Path, Options);
@@ -56,7 +57,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnkn
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
 {
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name)) return *K;
+        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+            return *K;
     if (Name.empty()) throw TUsageError("the form holds no TKorvane component");
     throw TUsageError("the form holds no TKorvane component named " + Name);
 }
@@ -80,9 +82,12 @@ const char* SeverityText(TSeverity Severity)
 {
     switch (Severity)
     {
-    case TSeverity::svNone: return "none";
-    case TSeverity::svWarning: return "warning";
-    case TSeverity::svError: return "error";
+    case TSeverity::svNone:
+        return "none";
+    case TSeverity::svWarning:
+        return "warning";
+    case TSeverity::svError:
+        return "error";
     }
     return "none";
 }
@@ -120,16 +125,23 @@ void ApplySetting(const std::string& Arg)
     const std::string& Name = Assignment.first;
     const std::string& Value = Assignment.second;
     rtl::TFormatSettings& S = rtl::FormatSettings();
-    auto OneChar = [&](char& Field) {
+    auto OneChar = [&](char& Field)
+    {
         if (Value.size() != 1) throw TUsageError("--setting " + Name + " expects one character");
         Field = Value[0];
     };
-    if (Name == "ShortDateFormat") S.ShortDateFormat = Value;
-    else if (Name == "ShortTimeFormat") S.ShortTimeFormat = Value;
-    else if (Name == "LongTimeFormat") S.LongTimeFormat = Value;
-    else if (Name == "DateSeparator") OneChar(S.DateSeparator);
-    else if (Name == "TimeSeparator") OneChar(S.TimeSeparator);
-    else if (Name == "DecimalSeparator") OneChar(S.DecimalSeparator);
+    if (Name == "ShortDateFormat")
+        S.ShortDateFormat = Value;
+    else if (Name == "ShortTimeFormat")
+        S.ShortTimeFormat = Value;
+    else if (Name == "LongTimeFormat")
+        S.LongTimeFormat = Value;
+    else if (Name == "DateSeparator")
+        OneChar(S.DateSeparator);
+    else if (Name == "TimeSeparator")
+        OneChar(S.TimeSeparator);
+    else if (Name == "DecimalSeparator")
+        OneChar(S.DecimalSeparator);
     else
         throw TUsageError("--setting: unknown setting " + Name +
                           " (ShortDateFormat, DateSeparator, ShortTimeFormat, LongTimeFormat, TimeSeparator, "

@@ -45,18 +45,26 @@ void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
         // Typing into an editable combo box picks the item of that text, as it does for a user.
         else if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
         {
-            if (Combo->IsListStyle()) Combo->SetText(Text);
-            else Combo->UserSetText(Text);
+            if (Combo->IsListStyle())
+                Combo->SetText(Text);
+            else
+                Combo->UserSetText(Text);
         }
-        else throw TUsageError("--set: " + Name + " is not an edit control or a combo box");
+        else
+            throw TUsageError("--set: " + Name + " is not an edit control or a combo box");
     }
-    auto SetChecked = [&](const std::vector<std::string>& Names, bool Value, const char* Option) {
+    auto SetChecked = [&](const std::vector<std::string>& Names, bool Value, const char* Option)
+    {
         for (const auto& Name : Names)
         {
             rtl::TControl& Control = FindControl(Root, Name);
-            if (auto* Box = dynamic_cast<rtl::TCheckBox*>(&Control)) Box->SetChecked(Value);
-            else if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control)) Radio->SetChecked(Value);
-            else throw TUsageError(std::string("--") + Option + ": " + Name + " is not a check box or radio button");
+            if (auto* Box = dynamic_cast<rtl::TCheckBox*>(&Control))
+                Box->SetChecked(Value);
+            else if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control))
+                Radio->SetChecked(Value);
+            else
+                throw TUsageError(std::string("--") + Option + ": " + Name +
+                                  " is not a check box or radio button");
         }
     };
     SetChecked(A.Check, true, "check");
@@ -70,8 +78,10 @@ void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
         if (!rtl::TryStrToInt(IndexText, Index) || Index < -1)
             throw TUsageError("--select " + Name + " expects an item index, got '" + IndexText + "'");
         rtl::TControl& Control = FindControl(Root, Name);
-        auto CheckRange = [&](int Count) {
-            if (Index >= Count) throw TUsageError("--select: " + Name + " has " + std::to_string(Count) + " items");
+        auto CheckRange = [&](int Count)
+        {
+            if (Index >= Count)
+                throw TUsageError("--select: " + Name + " has " + std::to_string(Count) + " items");
         };
         if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
         {
@@ -88,17 +98,21 @@ void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
             CheckRange(Group->Items().Count());
             Group->SetItemIndex(Index);
         }
-        else throw TUsageError("--select: " + Name + " is not a combo box, list box or radio group");
+        else
+            throw TUsageError("--select: " + Name + " is not a combo box, list box or radio group");
     }
-    for (const auto& Name : A.Hide) FindControl(Root, Name).SetVisible(false);
-    for (const auto& Name : A.Disable) FindControl(Root, Name).SetEnabled(false);
+    for (const auto& Name : A.Hide)
+        FindControl(Root, Name).SetVisible(false);
+    for (const auto& Name : A.Disable)
+        FindControl(Root, Name).SetEnabled(false);
 }
 
 std::map<std::string, std::string> EditTexts(rtl::TComponent& Root)
 {
     std::map<std::string, std::string> Texts;
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(Root.Components(I))) Texts[Edit->Name()] = Edit->Text();
+        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(Root.Components(I)))
+            Texts[Edit->Name()] = Edit->Text();
     return Texts;
 }
 
@@ -120,7 +134,8 @@ void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box)
 int RunValidate(const TValidateArgs& A)
 {
     const TSeverity Threshold = ParseThreshold(A.Threshold);
-    for (const auto& S : A.Settings) ApplySetting(S);
+    for (const auto& S : A.Settings)
+        ApplySetting(S);
     if (!A.Now.empty())
     {
         rtl::TDateTime Moment = ParseMoment(A.Now);
@@ -148,7 +163,8 @@ int RunValidate(const TValidateArgs& A)
     }
     else if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
     {
-        Headless->OnMessage = [&](const rtl::TMessageRecord& Box) {
+        Headless->OnMessage = [&](const rtl::TMessageRecord& Box)
+        {
             Boxes.push_back(Box);
             if (!A.Json) PrintBox(std::cout, Box);
         };
@@ -166,19 +182,23 @@ int RunValidate(const TValidateArgs& A)
         json Doc;
         Doc["passed"] = Passed;
         Doc["boxes"] = json::array();
-        for (const auto& Box : Boxes) Doc["boxes"].push_back({{"type", rtl::MsgDlgTypeName(Box.DlgType)}, {"text", Box.Text}});
+        for (const auto& Box : Boxes)
+            Doc["boxes"].push_back({{"type", rtl::MsgDlgTypeName(Box.DlgType)}, {"text", Box.Text}});
         Doc["rules"] = json::array();
         for (const korvane::TValidComp* Rule : *Validator.GetValidationList())
             Doc["rules"].push_back({{"name", Rule->Name}, {"valid", Rule->Valid}});
         Doc["rewritten"] = json::object();
-        for (const auto& [Name, Text] : Rewritten) Doc["rewritten"][Name] = Text;
+        for (const auto& [Name, Text] : Rewritten)
+            Doc["rewritten"][Name] = Text;
         std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     }
     else
     {
         if (A.Gui)
-            for (const auto& Box : Boxes) PrintBox(std::cout, Box);
-        for (const auto& [Name, Text] : Rewritten) std::cout << "rewritten: " << Name << " = '" << Text << "'\n";
+            for (const auto& Box : Boxes)
+                PrintBox(std::cout, Box);
+        for (const auto& [Name, Text] : Rewritten)
+            std::cout << "rewritten: " << Name << " = '" << Text << "'\n";
         std::cout << (Passed ? "passed" : "failed") << "\n";
     }
     return Passed ? ExitPassed : ExitFailed;
@@ -191,10 +211,14 @@ TCommand AddValidateCommand(CLI::App& App)
     auto A = std::make_shared<TValidateArgs>();
     CLI::App* Validate = App.add_subcommand("validate", "run the form's validator on what a user typed");
     Validate->add_option("FORM", A->Form, "the form file (text form format)")->required();
-    Validate->add_option("--set", A->Set, "type TEXT into the edit control or combo box NAME")->type_name("NAME=TEXT");
+    Validate->add_option("--set", A->Set, "type TEXT into the edit control or combo box NAME")
+        ->type_name("NAME=TEXT");
     Validate->add_option("--check", A->Check, "tick the check box or radio button NAME")->type_name("NAME");
-    Validate->add_option("--uncheck", A->Uncheck, "untick the check box or radio button NAME")->type_name("NAME");
-    Validate->add_option("--select", A->Select, "choose item INDEX (-1: none) of a combo box, list box or radio group")
+    Validate->add_option("--uncheck", A->Uncheck, "untick the check box or radio button NAME")
+        ->type_name("NAME");
+    Validate
+        ->add_option("--select", A->Select,
+                     "choose item INDEX (-1: none) of a combo box, list box or radio group")
         ->type_name("NAME=INDEX");
     Validate->add_option("--hide", A->Hide, "hide the control NAME")->type_name("NAME");
     Validate->add_option("--disable", A->Disable, "disable the control NAME")->type_name("NAME");
@@ -202,13 +226,15 @@ TCommand AddValidateCommand(CLI::App& App)
         ->check(CLI::IsMember({"none", "warning", "error"}))
         ->capture_default_str();
     Validate->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
-    Validate->add_option("--now", A->Now, "fix the current moment for Today and Now")->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");
+    Validate->add_option("--now", A->Now, "fix the current moment for Today and Now")
+        ->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");
     Validate->add_option("--setting", A->Settings, "set a process-wide format setting before the run")
         ->type_name("NAME=VALUE");
     Validate->add_flag("--json", A->Json, "print one JSON document");
     Validate->add_flag("--gui", A->Gui, "show real message boxes");
-    const char* SkipHelp = "read unknown properties and classes as far as possible (skipped, or read as panels), "
-                           "reporting each on stderr";
+    const char* SkipHelp =
+        "read unknown properties and classes as far as possible (skipped, or read as panels), "
+        "reporting each on stderr";
     Validate->add_flag("--skip-unknown", A->SkipUnknown, SkipHelp);
     return {Validate, [A] { return RunValidate(*A); }};
 }

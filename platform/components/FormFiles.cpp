@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <fcntl.h>
@@ -58,14 +58,17 @@ void SaveFormFile(const std::string& Path, TComponent& Root)
     std::string Temp = Path + ".XXXXXX";
     int Fd = ::mkstemp(Temp.data());
     if (Fd < 0) throw EFCreateError("Cannot create file " + Path + ": " + std::strerror(errno));
-    auto Fail = [&](const char* What) {
+    auto Fail = [&](const char* What)
+    {
         std::string Reason = std::strerror(errno);
         ::close(Fd);
         ::unlink(Temp.c_str());
         throw EWriteError(std::string("Cannot ") + What + " " + Path + ": " + Reason);
     };
     // The new file keeps the old one's permissions, or gets the usual ones.
-    struct stat Old{};
+    struct stat Old
+    {
+    };
     mode_t Mode;
     if (::stat(Path.c_str(), &Old) == 0)
         Mode = Old.st_mode & 07777;

@@ -19,7 +19,7 @@ using namespace streaming;
 
 class TFormReader
 {
-public:
+  public:
     TFormReader(std::string_view Text, const TReadOptions& Options) : FScanner(Text), FOptions(Options) {}
 
     // Reads the file into Root, or into a new root when Root is null; returns the root.
@@ -41,7 +41,8 @@ public:
                 delete FRoot;
             else
             {
-                for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
+                for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
+                    delete *It;
                 SuppliedRoot->ClearState(csLoading | csReading);
             }
             try
@@ -59,7 +60,7 @@ public:
         }
     }
 
-private:
+  private:
     struct TFixup
     {
         TPersistent* Instance;
@@ -173,32 +174,40 @@ private:
     void ReadRoot(TComponent* Supplied, TComponent*& Root)
     {
         THeader H;
-        Placed("", 0, [&] {
-            FScanner.Next();
-            H = ReadHeader();
-        });
+        Placed("", 0,
+               [&]
+               {
+                   FScanner.Next();
+                   H = ReadHeader();
+               });
         std::string Path = H.Name.empty() ? H.ClassName : H.Name;
-        Placed(Path, H.Line, [&] {
-            if (Supplied)
-                Root = Supplied;
-            else
-            {
-                const TClassInfo* Class = GetClass(H.ClassName);
-                if (!Class && FOptions.OnUnknownRootClass) Class = FOptions.OnUnknownRootClass(H.ClassName);
-                if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
-                if (!Class->Create) throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
-                Root = Class->Create(nullptr);
-            }
-            FRoot = Root;
-            FReader.FRoot = Root;
-            Root->SetState(csLoading | csReading);
-            FLoaded.push_back(Root);
-            Root->SetName(H.Name);
-        });
+        Placed(Path, H.Line,
+               [&]
+               {
+                   if (Supplied)
+                       Root = Supplied;
+                   else
+                   {
+                       const TClassInfo* Class = GetClass(H.ClassName);
+                       if (!Class && FOptions.OnUnknownRootClass)
+                           Class = FOptions.OnUnknownRootClass(H.ClassName);
+                       if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
+                       if (!Class->Create)
+                           throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
+                       Root = Class->Create(nullptr);
+                   }
+                   FRoot = Root;
+                   FReader.FRoot = Root;
+                   Root->SetState(csLoading | csReading);
+                   FLoaded.push_back(Root);
+                   Root->SetName(H.Name);
+               });
         ReadBody(*Root, Path, 1);
-        Placed(Path, Tok().Line, [&] {
-            if (Tok().Kind != TTok::tEOF) Expected("End of file");
-        });
+        Placed(Path, Tok().Line,
+               [&]
+               {
+                   if (Tok().Kind != TTok::tEOF) Expected("End of file");
+               });
     }
 
     // Properties, then nested objects, then 'end'.
@@ -207,20 +216,24 @@ private:
         while (true)
         {
             bool Done = false;
-            Placed(Path, Tok().Line, [&] {
-                if (Tok().Kind == TTok::tEOF) Expected("'end'");
-                Done = AtObjectStart() || TokenIs(Tok(), "end");
-            });
+            Placed(Path, Tok().Line,
+                   [&]
+                   {
+                       if (Tok().Kind == TTok::tEOF) Expected("'end'");
+                       Done = AtObjectStart() || TokenIs(Tok(), "end");
+                   });
             if (Done) break;
             ReadProperty(Component, Path, Depth);
         }
         while (true)
         {
             bool IsEnd = false;
-            Placed(Path, Tok().Line, [&] {
-                IsEnd = TokenIs(Tok(), "end");
-                if (!IsEnd && !AtObjectStart()) Expected("'end'");
-            });
+            Placed(Path, Tok().Line,
+                   [&]
+                   {
+                       IsEnd = TokenIs(Tok(), "end");
+                       if (!IsEnd && !AtObjectStart()) Expected("'end'");
+                   });
             if (IsEnd) break;
             ReadChild(Component, Path, Depth + 1);
         }
@@ -230,35 +243,43 @@ private:
     void ReadChild(TComponent& Parent, const std::string& ParentPath, int Depth)
     {
         THeader H;
-        Placed(ParentPath, Tok().Line, [&] {
-            if (Depth > MaxObjectDepth) throw TReadFault{"Objects nested too deeply", Tok().Line};
-            H = ReadHeader();
-        });
+        Placed(ParentPath, Tok().Line,
+               [&]
+               {
+                   if (Depth > MaxObjectDepth) throw TReadFault{"Objects nested too deeply", Tok().Line};
+                   H = ReadHeader();
+               });
         std::string Path = PathOf(ParentPath, H);
         TComponent* Child = nullptr;
-        Placed(Path, H.Line, [&] {
-            if (SameText(H.Kind, "inherited"))
-            {
-                // Made by the root's ancestor already: found by name, not created.
-                Child = H.Name.empty() ? nullptr : FRoot->FindComponent(H.Name);
-                if (!Child) throw TReadFault{"Ancestor component " + (H.Name.empty() ? H.ClassName : H.Name) + " not found", H.Line};
-            }
-            else
-            {
-                const TClassInfo* Class = GetClass(H.ClassName);
-                if (!Class && FOptions.OnUnknownClass) Class = FOptions.OnUnknownClass(H.ClassName);
-                if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
-                if (!Class->Create) throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
-                if (!H.Name.empty() && FRoot->FindComponent(H.Name))
-                    throw TReadFault{"A component named " + H.Name + " already exists", H.Line};
-                Child = Class->Create(FRoot);
-                FCreated.push_back(Child);
-            }
-            Child->SetState(csLoading | csReading);
-            FLoaded.push_back(Child);
-            if (!H.Name.empty()) Child->SetName(H.Name);
-            Child->SetParentComponent(&Parent);
-        });
+        Placed(Path, H.Line,
+               [&]
+               {
+                   if (SameText(H.Kind, "inherited"))
+                   {
+                       // Made by the root's ancestor already: found by name, not created.
+                       Child = H.Name.empty() ? nullptr : FRoot->FindComponent(H.Name);
+                       if (!Child)
+                           throw TReadFault{"Ancestor component " + (H.Name.empty() ? H.ClassName : H.Name) +
+                                                " not found",
+                                            H.Line};
+                   }
+                   else
+                   {
+                       const TClassInfo* Class = GetClass(H.ClassName);
+                       if (!Class && FOptions.OnUnknownClass) Class = FOptions.OnUnknownClass(H.ClassName);
+                       if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
+                       if (!Class->Create)
+                           throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
+                       if (!H.Name.empty() && FRoot->FindComponent(H.Name))
+                           throw TReadFault{"A component named " + H.Name + " already exists", H.Line};
+                       Child = Class->Create(FRoot);
+                       FCreated.push_back(Child);
+                   }
+                   Child->SetState(csLoading | csReading);
+                   FLoaded.push_back(Child);
+                   if (!H.Name.empty()) Child->SetName(H.Name);
+                   Child->SetParentComponent(&Parent);
+               });
         ReadBody(*Child, Path, Depth);
     }
 
@@ -268,30 +289,36 @@ private:
         std::string Name;
         int Line = Tok().Line;
         std::vector<TValueItem> Items;
-        Placed(ObjectPath, Line, [&] {
-            Name = ExpectIdent();
-            ExpectSymbol('=');
-            ReadValue(Items, Depth + 1);
-        });
+        Placed(ObjectPath, Line,
+               [&]
+               {
+                   Name = ExpectIdent();
+                   ExpectSymbol('=');
+                   ReadValue(Items, Depth + 1);
+               });
         std::string Path = ObjectPath + "." + Name;
         FReader.FItems = &Items;
         FReader.FPos = 0;
         FReader.FPropLine = Line;
-        Placed(Path, Line, [&] {
-            try
-            {
-                ApplyProperty(Component, Name, Path, Line);
-            }
-            catch (const TReadFault& Fault)
-            {
-                if (!Fault.UnknownProperty || !FOptions.OnUnknownProperty ||
-                    !FOptions.OnUnknownProperty(Where(Path, Fault.Line > 0 ? Fault.Line : Line) + ": " + Fault.Message))
-                    throw;
-                FReader.FPos = Items.size(); // its value goes unread
-            }
-            if (FReader.FPos < Items.size())
-                throw TReadFault{"Invalid property value: more than the property reads", Items[FReader.FPos].Line};
-        });
+        Placed(Path, Line,
+               [&]
+               {
+                   try
+                   {
+                       ApplyProperty(Component, Name, Path, Line);
+                   }
+                   catch (const TReadFault& Fault)
+                   {
+                       if (!Fault.UnknownProperty || !FOptions.OnUnknownProperty ||
+                           !FOptions.OnUnknownProperty(Where(Path, Fault.Line > 0 ? Fault.Line : Line) +
+                                                       ": " + Fault.Message))
+                           throw;
+                       FReader.FPos = Items.size(); // its value goes unread
+                   }
+                   if (FReader.FPos < Items.size())
+                       throw TReadFault{"Invalid property value: more than the property reads",
+                                        Items[FReader.FPos].Line};
+               });
         FReader.FItems = nullptr;
         if (FOptions.OnProperty) FOptions.OnProperty(Component, Name, Line);
     }
@@ -346,8 +373,10 @@ private:
             FScanner.Next();
             Items.push_back(std::move(Item));
             return;
-        case TTok::tSymbol: break;
-        case TTok::tEOF: Expected("Value");
+        case TTok::tSymbol:
+            break;
+        case TTok::tEOF:
+            Expected("Value");
         }
         const int Nested = Depth + 1;
         TValueItem End;
@@ -357,7 +386,8 @@ private:
             Item.Type = TValueType::vaList;
             Items.push_back(std::move(Item));
             FScanner.Next();
-            while (!SymbolIs(Tok(), ')')) ReadValue(Items, Nested);
+            while (!SymbolIs(Tok(), ')'))
+                ReadValue(Items, Nested);
             End.Line = Tok().Line;
             FScanner.Next();
             Items.push_back(std::move(End));
@@ -431,7 +461,8 @@ private:
             Item.Text = FScanner.ScanBinary();
             Items.push_back(std::move(Item));
             return;
-        default: Expected("Value");
+        default:
+            Expected("Value");
         }
     }
 
@@ -465,11 +496,13 @@ private:
                 TStringList& List = Prop->GetStrings(*Object);
                 List.Clear();
                 FReader.ReadListBegin();
-                while (!FReader.EndOfList()) List.Add(FReader.ReadString());
+                while (!FReader.EndOfList())
+                    List.Add(FReader.ReadString());
                 FReader.ReadListEnd();
                 return;
             }
-            throw TReadFault{"Property " + Name.substr(0, Dot) + (Prop ? " has no property " + Rest : " does not exist"),
+            throw TReadFault{"Property " + Name.substr(0, Dot) +
+                                 (Prop ? " has no property " + Rest : " does not exist"),
                              Line, true};
         }
     }
@@ -488,7 +521,8 @@ private:
     static std::string JoinNames(TEnumNames Names)
     {
         std::string S;
-        for (const char* N : Names) S += (S.empty() ? "" : ", ") + std::string(N);
+        for (const char* N : Names)
+            S += (S.empty() ? "" : ", ") + std::string(N);
         return S;
     }
 
@@ -497,7 +531,9 @@ private:
         TReader& R = FReader;
         switch (Prop.Kind)
         {
-        case TPropKind::pkString: Prop.SetString(Object, R.ReadString()); return;
+        case TPropKind::pkString:
+            Prop.SetString(Object, R.ReadString());
+            return;
         case TPropKind::pkInteger:
             if (Prop.IdentToInt && R.NextValue() == TValueType::vaIdent)
             {
@@ -505,21 +541,27 @@ private:
                 std::string Ident = R.ReadIdent();
                 std::int64_t Value = 0;
                 if (!Prop.IdentToInt(Ident, Value))
-                    throw TReadFault{"Invalid property value: " + Ident + " is not a name of an integer value", ItemLine};
+                    throw TReadFault{
+                        "Invalid property value: " + Ident + " is not a name of an integer value", ItemLine};
                 Prop.SetOrdinal(Object, Value);
                 return;
             }
             Prop.SetOrdinal(Object, R.ReadInteger());
             return;
-        case TPropKind::pkBoolean: Prop.SetOrdinal(Object, R.ReadBoolean() ? 1 : 0); return;
-        case TPropKind::pkFloat: Prop.SetFloat(Object, R.ReadFloat()); return;
+        case TPropKind::pkBoolean:
+            Prop.SetOrdinal(Object, R.ReadBoolean() ? 1 : 0);
+            return;
+        case TPropKind::pkFloat:
+            Prop.SetFloat(Object, R.ReadFloat());
+            return;
         case TPropKind::pkEnum:
         {
             int ItemLine = R.Peek().Line;
             std::string Ident = R.ReadIdent();
             int Ordinal = EnumOrdinal(Prop.EnumNames, Ident);
             if (Ordinal < 0)
-                throw TReadFault{"Invalid property value: " + Ident + " is not one of " + JoinNames(Prop.EnumNames),
+                throw TReadFault{"Invalid property value: " + Ident + " is not one of " +
+                                     JoinNames(Prop.EnumNames),
                                  ItemLine};
             Prop.SetOrdinal(Object, Ordinal);
             return;
@@ -569,31 +611,40 @@ private:
             if (!Fn && !(FOptions.OnUnknownMethod && FOptions.OnUnknownMethod(Method)))
                 throw TReadFault{"Method " + Method + " not found", ItemLine};
             if (!Prop.BindMethod(Object, Method, Fn))
-                throw TReadFault{"Method " + Method + " does not match the parameters of " + Prop.Name, ItemLine};
+                throw TReadFault{"Method " + Method + " does not match the parameters of " + Prop.Name,
+                                 ItemLine};
             return;
         }
-        case TPropKind::pkStrings: R.ValueError((Prop.Name + ".Strings").c_str());
-        case TPropKind::pkObject: throw TReadFault{"Invalid property value: " + Prop.Name + " is an object", Line};
+        case TPropKind::pkStrings:
+            R.ValueError((Prop.Name + ".Strings").c_str());
+        case TPropKind::pkObject:
+            throw TReadFault{"Invalid property value: " + Prop.Name + " is an object", Line};
         }
     }
 
     void ResolveReferences()
     {
         for (const TFixup& F : FFixups)
-            Placed(F.Path, F.Line, [&] {
-                if (F.Name.find('.') != std::string::npos)
-                    throw TReadFault{"Reference to " + F.Name + " in another form is not supported", F.Line};
-                TComponent* Target = SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name);
-                if (!Target) throw TReadFault{"Component " + F.Name + " not found", F.Line};
-                if (!F.Prop->SetComponent(*F.Instance, Target))
-                    throw TReadFault{"Invalid property value: " + F.Name + " is a " + Target->ClassName(), F.Line};
-            });
+            Placed(F.Path, F.Line,
+                   [&]
+                   {
+                       if (F.Name.find('.') != std::string::npos)
+                           throw TReadFault{"Reference to " + F.Name + " in another form is not supported",
+                                            F.Line};
+                       TComponent* Target =
+                           SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name);
+                       if (!Target) throw TReadFault{"Component " + F.Name + " not found", F.Line};
+                       if (!F.Prop->SetComponent(*F.Instance, Target))
+                           throw TReadFault{
+                               "Invalid property value: " + F.Name + " is a " + Target->ClassName(), F.Line};
+                   });
     }
 
     // The root first, then the others in the order read, as the classic reader does.
     void CallLoaded()
     {
-        for (TComponent* C : FLoaded) C->ClearState(csReading);
+        for (TComponent* C : FLoaded)
+            C->ClearState(csReading);
         for (TComponent* C : FLoaded)
         {
             Placed(C->Name().empty() ? C->ClassName() : C->Name(), 0, [&] { C->Loaded(); });

@@ -19,7 +19,7 @@ using namespace streaming;
 
 class TFormWriter
 {
-public:
+  public:
     explicit TFormWriter(TComponent& Root)
     {
         FWriter.FOut = &FOut;
@@ -32,7 +32,7 @@ public:
         return std::move(FOut);
     }
 
-private:
+  private:
     void WriteComponent(TComponent& Component, TComponent& Root, int Depth)
     {
         if (Depth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
@@ -78,7 +78,9 @@ private:
             const std::string Name = Prefix + P.Name;
             switch (P.Kind)
             {
-            case TPropKind::pkObject: WriteProperties(P.GetObject(Object), Name + ".", Indent); continue;
+            case TPropKind::pkObject:
+                WriteProperties(P.GetObject(Object), Name + ".", Indent);
+                continue;
             case TPropKind::pkComponent:
             {
                 TComponent* Target = P.GetComponent(Object);
@@ -122,7 +124,8 @@ private:
                 TStringList& List = P.GetStrings(Object);
                 BeginProperty(Name + ".Strings", Indent);
                 FWriter.WriteListBegin();
-                for (int I = 0; I < List.Count(); ++I) FWriter.WriteString(List[I]);
+                for (int I = 0; I < List.Count(); ++I)
+                    FWriter.WriteString(List[I]);
                 FWriter.WriteListEnd();
                 break;
             }

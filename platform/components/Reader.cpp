@@ -35,7 +35,8 @@ void TReader::ValueError(const char* Expected) const
     const TValueItem& Item = Peek();
     bool AtEnd = !FItems || FPos >= FItems->size();
     throw TReadFault{std::string("Invalid property value: ") + Expected + " expected but " +
-                         (AtEnd ? std::string("nothing") : ValueTypeName(Item.Type, Item.PropName)) + " found",
+                         (AtEnd ? std::string("nothing") : ValueTypeName(Item.Type, Item.PropName)) +
+                         " found",
                      Item.Line};
 }
 
@@ -70,7 +71,8 @@ TValueType TReader::ReadValue()
 std::int64_t TReader::ReadInt64()
 {
     const TValueItem& Item = Peek();
-    if (!FItems || FPos >= FItems->size() || Item.PropName || !IsIntegerType(Item.Type)) ValueError("integer");
+    if (!FItems || FPos >= FItems->size() || Item.PropName || !IsIntegerType(Item.Type))
+        ValueError("integer");
     ++FPos;
     return Item.Int;
 }
@@ -80,7 +82,8 @@ std::int64_t TReader::ReadInteger()
     const TValueItem& Item = Peek();
     std::int64_t V = ReadInt64();
     if (V < std::numeric_limits<std::int32_t>::min() || V > std::numeric_limits<std::int32_t>::max())
-        throw TReadFault{"Invalid property value: " + std::to_string(V) + " is out of the integer range", Item.Line};
+        throw TReadFault{"Invalid property value: " + std::to_string(V) + " is out of the integer range",
+                         Item.Line};
     return V;
 }
 
@@ -119,11 +122,20 @@ std::string TReader::ReadIdent()
     {
         switch (Item.Type)
         {
-        case TValueType::vaIdent: ++FPos; return Item.Text;
-        case TValueType::vaTrue: ++FPos; return "True";
-        case TValueType::vaFalse: ++FPos; return "False";
-        case TValueType::vaNil: ++FPos; return "nil";
-        default: break;
+        case TValueType::vaIdent:
+            ++FPos;
+            return Item.Text;
+        case TValueType::vaTrue:
+            ++FPos;
+            return "True";
+        case TValueType::vaFalse:
+            ++FPos;
+            return "False";
+        case TValueType::vaNil:
+            ++FPos;
+            return "nil";
+        default:
+            break;
         }
     }
     ValueError("identifier");
@@ -133,7 +145,8 @@ std::vector<std::string> TReader::ReadSet()
 {
     Take(TValueType::vaSet, "set");
     std::vector<std::string> Names;
-    while (NextValue() == TValueType::vaIdent) Names.push_back(Take(TValueType::vaIdent, "identifier").Text);
+    while (NextValue() == TValueType::vaIdent)
+        Names.push_back(Take(TValueType::vaIdent, "identifier").Text);
     Take(TValueType::vaNull, "']'");
     return Names;
 }
@@ -179,9 +192,14 @@ void TReader::SkipValue()
         {
         case TValueType::vaList:
         case TValueType::vaSet:
-        case TValueType::vaCollection: ++Depth; break;
-        case TValueType::vaNull: --Depth; break;
-        default: break;
+        case TValueType::vaCollection:
+            ++Depth;
+            break;
+        case TValueType::vaNull:
+            --Depth;
+            break;
+        default:
+            break;
         }
     } while (Depth > 0);
 }

@@ -36,35 +36,47 @@ inline const char* ValueTypeName(TValueType Type, bool PropName = false)
     if (PropName) return "property name";
     switch (Type)
     {
-    case TValueType::vaNull: return "end of list";
-    case TValueType::vaList: return "list";
+    case TValueType::vaNull:
+        return "end of list";
+    case TValueType::vaList:
+        return "list";
     case TValueType::vaInt8:
     case TValueType::vaInt16:
     case TValueType::vaInt32:
-    case TValueType::vaInt64: return "integer";
+    case TValueType::vaInt64:
+        return "integer";
     case TValueType::vaExtended:
     case TValueType::vaSingle:
     case TValueType::vaCurrency:
     case TValueType::vaDate:
-    case TValueType::vaDouble: return "float";
+    case TValueType::vaDouble:
+        return "float";
     case TValueType::vaString:
     case TValueType::vaLString:
     case TValueType::vaWString:
-    case TValueType::vaUTF8String: return "string";
-    case TValueType::vaIdent: return "identifier";
+    case TValueType::vaUTF8String:
+        return "string";
+    case TValueType::vaIdent:
+        return "identifier";
     case TValueType::vaFalse:
-    case TValueType::vaTrue: return "Boolean";
-    case TValueType::vaBinary: return "binary data";
-    case TValueType::vaSet: return "set";
-    case TValueType::vaNil: return "nil";
-    case TValueType::vaCollection: return "collection";
+    case TValueType::vaTrue:
+        return "Boolean";
+    case TValueType::vaBinary:
+        return "binary data";
+    case TValueType::vaSet:
+        return "set";
+    case TValueType::vaNil:
+        return "nil";
+    case TValueType::vaCollection:
+        return "collection";
     }
     return "value";
 }
 
 inline bool IsIntegerType(TValueType T)
 {
-    return T == TValueType::vaInt8 || T == TValueType::vaInt16 || T == TValueType::vaInt32 || T == TValueType::vaInt64;
+    return T == TValueType::vaInt8 || T == TValueType::vaInt16 || T == TValueType::vaInt32 ||
+           T == TValueType::vaInt64;
 }
 
 inline TValueType IntegerType(std::int64_t V)

@@ -82,19 +82,24 @@ inline std::string Describe(const TToken& T)
 {
     switch (T.Kind)
     {
-    case TTok::tEOF: return "end of file";
-    case TTok::tSymbol: return std::string("'") + T.Symbol + "'";
-    case TTok::tIdent: return T.Text;
-    case TTok::tString: return "string";
+    case TTok::tEOF:
+        return "end of file";
+    case TTok::tSymbol:
+        return std::string("'") + T.Symbol + "'";
+    case TTok::tIdent:
+        return T.Text;
+    case TTok::tString:
+        return "string";
     case TTok::tInteger:
-    case TTok::tFloat: return "number";
+    case TTok::tFloat:
+        return "number";
     }
     return "token";
 }
 
 class TScanner
 {
-public:
+  public:
     explicit TScanner(std::string_view Text) : FText(Text) {} // Next() gives the first token
     const TToken& Token() const { return FToken; }
 
@@ -109,8 +114,9 @@ public:
             ScanIdent();
         else if (C == '\'' || C == '#')
             ScanString();
-        else if (IsDigit(C) || C == '$' || (C == '-' && FPos + 1 < FText.size() &&
-                                            (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$')))
+        else if (IsDigit(C) || C == '$' ||
+                 (C == '-' && FPos + 1 < FText.size() &&
+                  (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$')))
             ScanNumber();
         else
         {
@@ -147,7 +153,7 @@ public:
         return Bytes;
     }
 
-private:
+  private:
     void SkipBlanks()
     {
         while (FPos < FText.size())
@@ -166,7 +172,8 @@ private:
         std::size_t Start = FPos;
         while (true)
         {
-            while (FPos < FText.size() && IsIdentChar(FText[FPos])) ++FPos;
+            while (FPos < FText.size() && IsIdentChar(FText[FPos]))
+                ++FPos;
             // Dotted names: Font.Height, Lines.Strings, Form2.edtName.
             if (FPos + 1 < FText.size() && FText[FPos] == '.' && IsIdentStart(FText[FPos + 1]))
                 ++FPos;
@@ -263,13 +270,15 @@ private:
             FToken.Int = Negative ? static_cast<std::int64_t>(0 - V) : S;
             return;
         }
-        while (FPos < FText.size() && IsDigit(FText[FPos])) ++FPos;
+        while (FPos < FText.size() && IsDigit(FText[FPos]))
+            ++FPos;
         bool IsFloat = false;
         if (FPos + 1 < FText.size() && FText[FPos] == '.' && IsDigit(FText[FPos + 1]))
         {
             IsFloat = true;
             ++FPos;
-            while (FPos < FText.size() && IsDigit(FText[FPos])) ++FPos;
+            while (FPos < FText.size() && IsDigit(FText[FPos]))
+                ++FPos;
         }
         if (FPos < FText.size() && (FText[FPos] == 'e' || FText[FPos] == 'E'))
         {
@@ -279,7 +288,8 @@ private:
             {
                 IsFloat = true;
                 FPos = E;
-                while (FPos < FText.size() && IsDigit(FText[FPos])) ++FPos;
+                while (FPos < FText.size() && IsDigit(FText[FPos]))
+                    ++FPos;
             }
         }
         std::string_view Number = FText.substr(Start, FPos - Start);

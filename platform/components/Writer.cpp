@@ -86,9 +86,11 @@ void TWriter::WriteFloat(double Value)
         }
         else
         {
-            IntPart = Digits.substr(0, std::min<std::size_t>(Digits.size(), static_cast<std::size_t>(IntDigits)));
+            IntPart =
+                Digits.substr(0, std::min<std::size_t>(Digits.size(), static_cast<std::size_t>(IntDigits)));
             IntPart.append(static_cast<std::size_t>(IntDigits) - IntPart.size(), '0');
-            if (Digits.size() > static_cast<std::size_t>(IntDigits)) FracPart = Digits.substr(static_cast<std::size_t>(IntDigits));
+            if (Digits.size() > static_cast<std::size_t>(IntDigits))
+                FracPart = Digits.substr(static_cast<std::size_t>(IntDigits));
         }
         FracPart.append(18 - FracPart.size(), '0');
         Text = (Negative && Value != 0 ? "-" : "") + IntPart + "." + FracPart;
@@ -158,7 +160,8 @@ void TWriter::WriteSet(const std::vector<std::string>& Names)
 {
     BeginValue();
     *FOut += '[';
-    for (std::size_t I = 0; I < Names.size(); ++I) *FOut += (I ? ", " : "") + Names[I];
+    for (std::size_t I = 0; I < Names.size(); ++I)
+        *FOut += (I ? ", " : "") + Names[I];
     *FOut += ']';
 }
 

@@ -43,7 +43,10 @@ bool TCompiler::Compile(const std::string& Text, bool Silent)
 
 void TCompiler::Error(const std::string& Message)
 {
-    rtl::MessageDlg(Message, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+    if (OnError)
+        OnError(Message);
+    else
+        rtl::MessageDlg(Message, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
     ++FErrorCount;
 }
 

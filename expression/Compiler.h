@@ -43,8 +43,10 @@ class TCompiler : public rtl::TObject
     // "(a)" gives " ( A ) ": parentheses between spaces, single spaces, upper case. Reports more ")"
     // than "(" or the reverse, by totals only: ") a (" passes.
     std::string PrepareCode(std::string_view Text);
-    // Shows an error box and counts it.
+    // Shows an error box (or hands the message to OnError) and counts it.
     void Error(const std::string& Message);
+    // Where errors go instead of an error box, when set (a validation run's presenter).
+    std::function<void(const std::string& Message)> OnError;
     // Reads and removes the next word of a prepared text: "A AND B" gives A and leaves "AND B";
     // the empty text gives an empty EmptyT token.
     TToken BasicSymbol(std::string& Text);

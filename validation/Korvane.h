@@ -9,6 +9,7 @@
 #include "platform/components/Classes.h"
 #include "platform/runtime/Lists.h"
 #include "validation/Records.h"
+#include "validation/Report.h"
 
 namespace rtl
 {
@@ -20,6 +21,8 @@ class TPropertyTable;
 
 namespace korvane
 {
+
+class TValidationPresenter;
 
 // The rule list and the error list own their records.
 using TValidationList = rtl::TList<TValidComp>;
@@ -67,6 +70,17 @@ class TKorvane : public rtl::TComponent
     bool ValidateComp(rtl::TWinControl& Control, const TValidComp& Rule, TSeverity Threshold);
     // The error entries of the latest run, read-only.
     const TErrorList& ErrorList() const { return *FErrorList; }
+    // What the latest run did, rule by rule (empty before the first run).
+    const TValidationReport& LastReport() const { return FLastReport; }
+    // Where the runs' messages go; null (the default) shows the classic boxes. Not owned: it must
+    // outlive the validator or be reset to null first.
+    void SetPresenter(TValidationPresenter* Value) { FPresenter = Value; }
+    TValidationPresenter& Presenter() const;
+    // Checks one control against one rule as the run does, appending its error entry unless told not
+    // to; true when the check found a fault. Report, when given, receives the outcome, the message and
+    // the texts.
+    bool CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRuleReport* Report,
+                   bool AppendEntry = true);
 
     // The form-file line of each rule, in the order the rules were read; edits do not follow it.
     const std::vector<int>& RuleLines() const { return FRuleLines; }
@@ -86,6 +100,8 @@ class TKorvane : public rtl::TComponent
     std::vector<int> FRuleLines;
     rtl::TNotifyEvent FBeforeValidate;
     rtl::TNotifyEvent FAfterValidate;
+    TValidationPresenter* FPresenter = nullptr;
+    TValidationReport FLastReport;
 };
 
 // Registers TKorvane with the form reader.

@@ -1,5 +1,6 @@
 // One validation run: every rule against its control, then the expression over the rules' results,
-// then the messages grouped by severity in up to three boxes.
+// then the messages grouped by severity, handed to the presenter (by default up to three boxes).
+// The run keeps what it did in LastReport.
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,21 +11,23 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "validation/Checks.h"
 #include "validation/Korvane.h"
+#include "validation/Presenter.h"
 
 namespace korvane
 {
 
 namespace
 {
-// Rules by exact control name, each name's rules in list order, so that a run finds the rules of a
-// control without walking the whole list.
-std::unordered_map<std::string_view, std::vector<TValidComp*>> RulesByName(const TValidationList& List)
+// The rules' places in list order by exact control name, so that a run finds the rules of a control
+// without walking the whole list.
+std::unordered_map<std::string_view, std::vector<int>> RulesByName(const TValidationList& List)
 {
-    std::unordered_map<std::string_view, std::vector<TValidComp*>> Map;
+    std::unordered_map<std::string_view, std::vector<int>> Map;
     Map.reserve(static_cast<std::size_t>(List.Count()));
-    for (TValidComp* Rule : List)
-        Map[Rule->Name].push_back(Rule);
+    for (int I = 0; I < List.Count(); ++I)
+        Map[List.Items(I)->Name].push_back(I);
     return Map;
 }
 
@@ -41,16 +44,32 @@ std::unordered_set<std::string_view> EditControlNames(rtl::TComponent* Owner)
     }
     return Names;
 }
+
+// Why a rule's control was not checked.
+TRuleOutcome SkipReason(rtl::TComponent* Owner, const std::string& Name)
+{
+    rtl::TComponent* C = Owner ? Owner->FindComponent(Name) : nullptr;
+    if (!C || C->Name() != Name) return TRuleOutcome::roNoControl;
+    if (!dynamic_cast<rtl::TWinControl*>(C)) return TRuleOutcome::roNotWindowed;
+    return TRuleOutcome::roCannotFocus;
+}
 } // namespace
+
+TValidationPresenter& TKorvane::Presenter() const
+{
+    return FPresenter ? *FPresenter : DefaultPresenter();
+}
 
 bool TKorvane::Validate(TSeverity Threshold)
 {
     if (FBeforeValidate) FBeforeValidate(this);
     FErrorList->Clear();
+    FLastReport = TValidationReport();
+    FLastReport.Threshold = Threshold;
+    std::vector<TRuleReport>& Reports = FLastReport.Rules;
+    Reports.resize(static_cast<std::size_t>(FValidationList->Count()));
 
-    // A rule whose control is not checked in this run (missing, not windowed, or skipped because it
-    // cannot take the focus) counts as passed, so that it cannot fail a run without a message.
-    std::unordered_set<const TValidComp*> Checked;
+    int Checks = 0;
     if (rtl::TComponent* Form = Owner())
     {
         const auto Rules = RulesByName(*FValidationList);
@@ -61,15 +80,29 @@ bool TKorvane::Validate(TSeverity Threshold)
             auto It = Rules.find(Control->Name());
             if (It == Rules.end()) continue;
             if (FValidateVisible && !Control->CanFocus()) continue;
-            for (TValidComp* Rule : It->second)
+            for (int Index : It->second)
             {
-                Rule->Valid = ValidateComp(*Control, *Rule, Threshold);
-                Checked.insert(Rule);
+                TValidComp& Rule = *FValidationList->Items(Index);
+                TRuleReport& Report = Reports[static_cast<std::size_t>(Index)];
+                Rule.Valid = RuleResult(CheckComp(*Control, Rule, &Report), Rule.Severity, Threshold);
+                Report.CheckIndex = Checks++;
             }
         }
     }
-    for (TValidComp* Rule : *FValidationList)
-        if (!Checked.count(Rule)) Rule->Valid = true;
+    // A rule whose control is not checked in this run (missing, not windowed, or skipped because it
+    // cannot take the focus) counts as passed, so that it cannot fail a run without a message.
+    for (int I = 0; I < FValidationList->Count(); ++I)
+    {
+        TValidComp& Rule = *FValidationList->Items(I);
+        TRuleReport& Report = Reports[static_cast<std::size_t>(I)];
+        Report.Name = Rule.Name;
+        Report.ClassName = Rule.ClassName;
+        Report.FieldName = Rule.FieldName;
+        Report.Severity = Rule.Severity;
+        if (Report.CheckIndex >= 0) continue;
+        Report.Outcome = SkipReason(Owner(), Rule.Name);
+        Rule.Valid = true;
+    }
 
     const bool ExpressionResult = ValidateExpression(Threshold);
     bool Result = ExpressionResult;
@@ -87,6 +120,12 @@ bool TKorvane::Validate(TSeverity Threshold)
     if (!Dropped.empty())
         for (int I = FErrorList->Count() - 1; I >= 0; --I)
             if (Dropped.count(FErrorList->Items(I)->Name)) FErrorList->Delete(I);
+    for (int I = 0; I < FValidationList->Count(); ++I)
+    {
+        TRuleReport& Report = Reports[static_cast<std::size_t>(I)];
+        Report.Valid = FValidationList->Items(I)->Valid;
+        Report.MessageShown = !Report.Message.empty() && !Dropped.count(Report.Name);
+    }
 
     std::string Texts[3];
     for (const TErrorComp* Entry : *FErrorList)
@@ -95,10 +134,16 @@ bool TKorvane::Validate(TSeverity Threshold)
         Text += Entry->Message;
         Text += "\r\n";
     }
+    FLastReport.Passed = Result;
     const rtl::TMsgDlgType Types[3] = {rtl::TMsgDlgType::mtInformation, rtl::TMsgDlgType::mtWarning,
                                        rtl::TMsgDlgType::mtError};
     for (int I = 0; I < 3; ++I)
-        if (!Texts[I].empty()) rtl::MessageDlg(Texts[I], Types[I], rtl::mbOK, 0);
+        if (!Texts[I].empty())
+        {
+            FLastReport.Boxes.push_back({Types[I], Texts[I]});
+            Presenter().Summary(Types[I], Texts[I]);
+        }
+    Presenter().Finished(FLastReport);
 
     if (FAfterValidate) FAfterValidate(this);
     return Result;
@@ -106,8 +151,18 @@ bool TKorvane::Validate(TSeverity Threshold)
 
 bool TKorvane::ValidateExpression(TSeverity Threshold)
 {
+    TExpressionReport& Report = FLastReport.Expression;
+    Report = TExpressionReport();
+    Report.Text = FExpression;
+    Report.Severity = FExpressionSeverity;
     bool Result = false;
     auto Compiler = std::make_unique<TCompiler>();
+    Compiler->OnError = [this, &Report](const std::string& Message)
+    {
+        Report.CompilerMessages.push_back(Message);
+        FLastReport.Boxes.push_back({rtl::TMsgDlgType::mtError, Message});
+        Presenter().CompilerMessage(Message);
+    };
     TKeyword Keyword;
     for (const TValidComp* Rule : *FValidationList)
     {
@@ -115,16 +170,28 @@ bool TKorvane::ValidateExpression(TSeverity Threshold)
         Keyword.Value = Rule->Valid;
         Compiler->AddKeyword(Keyword);
     }
-    if (Compiler->Compile(FExpression, true)) Result = Compiler->Run(FExpression);
+    Report.Compiled = Compiler->Compile(FExpression, true);
+    if (Report.Compiled) Result = Compiler->Run(FExpression);
+    Report.Value = Result;
     if (!Result)
     {
         if (!FExpressionMessage.empty())
+        {
             FErrorList->Add(new TErrorComp{std::string(), FExpressionMessage, FExpressionSeverity});
+            Report.Message = FExpressionMessage;
+        }
         Result = FExpressionSeverity < Threshold;
     }
+    Report.Result = Result;
     // A rule named in the expression is judged by the expression, no longer by its own check.
-    for (TValidComp* Rule : *FValidationList)
-        if (Compiler->IsToken(Rule->Name)) Rule->Valid = true;
+    for (int I = 0; I < FValidationList->Count(); ++I)
+    {
+        TValidComp* Rule = FValidationList->Items(I);
+        const bool Named = Compiler->IsToken(Rule->Name);
+        if (Named) Rule->Valid = true;
+        if (static_cast<std::size_t>(I) < FLastReport.Rules.size())
+            FLastReport.Rules[static_cast<std::size_t>(I)].InExpression = Named;
+    }
     return Result;
 }
 

@@ -6,15 +6,22 @@
 namespace korvane
 {
 
-bool TKorvane::ValidateComp(rtl::TWinControl& Control, const TValidComp& Rule, TSeverity Threshold)
+bool TKorvane::CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRuleReport* Report,
+                         bool AppendEntry)
 {
     std::string Message;
     bool Failed = false;
     if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control))
     {
+        if (Report)
+        {
+            Report->HasText = true;
+            Report->TextBefore = Edit->Text();
+        }
         TEditCheck Check = CheckEditText(Edit->Text(), Rule);
         if (Check.Rewrite) Edit->SetText(Check.NewText);
         Message = std::move(Check.Message);
+        if (Report) Report->TextAfter = Edit->Text();
     }
     if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control); Combo && Combo->ItemIndex() == -1)
         Message = ComboBoxMessage(Rule);
@@ -23,11 +30,18 @@ bool TKorvane::ValidateComp(rtl::TWinControl& Control, const TValidComp& Rule, T
     if (auto* Check = dynamic_cast<rtl::TCheckBox*>(&Control)) Failed = !Check->Checked();
     if (!Message.empty())
     {
+        if (Report) Report->Message = Message;
         // Appended whatever the threshold: a failure below it still shows its message.
-        FErrorList->Add(new TErrorComp{Rule.Name, std::move(Message), Rule.Severity});
+        if (AppendEntry) FErrorList->Add(new TErrorComp{Rule.Name, std::move(Message), Rule.Severity});
         Failed = true;
     }
-    return RuleResult(Failed, Rule.Severity, Threshold);
+    if (Report) Report->Outcome = Failed ? TRuleOutcome::roFailed : TRuleOutcome::roPassed;
+    return Failed;
+}
+
+bool TKorvane::ValidateComp(rtl::TWinControl& Control, const TValidComp& Rule, TSeverity Threshold)
+{
+    return RuleResult(CheckComp(Control, Rule, nullptr), Rule.Severity, Threshold);
 }
 
 } // namespace korvane

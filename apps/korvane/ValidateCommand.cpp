@@ -8,6 +8,7 @@
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
+#include "apps/korvane/ReportJson.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
@@ -179,17 +180,7 @@ int RunValidate(const TValidateArgs& A)
 
     if (A.Json)
     {
-        json Doc;
-        Doc["passed"] = Passed;
-        Doc["boxes"] = json::array();
-        for (const auto& Box : Boxes)
-            Doc["boxes"].push_back({{"type", rtl::MsgDlgTypeName(Box.DlgType)}, {"text", Box.Text}});
-        Doc["rules"] = json::array();
-        for (const korvane::TValidComp* Rule : *Validator.GetValidationList())
-            Doc["rules"].push_back({{"name", Rule->Name}, {"valid", Rule->Valid}});
-        Doc["rewritten"] = json::object();
-        for (const auto& [Name, Text] : Rewritten)
-            Doc["rewritten"][Name] = Text;
+        const json Doc = RunReportJson(Validator, Boxes, Rewritten);
         std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     }
     else

@@ -33,6 +33,7 @@ enum class TChange : std::uint8_t
     Items,
     Kind,
     Layout,
+    Mark, // a validation message at the control
     MaxLength,
     MaxValue,
     MinValue,

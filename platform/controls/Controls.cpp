@@ -106,9 +106,15 @@ bool TControl::Showing() const
     return true;
 }
 
+void TControl::SetMark(const std::string& Value)
+{
+    SetAndNotify(FMark, Value, TChange::Mark);
+}
+
 void TControl::SetText(const std::string& Value)
 {
     if (!SetAndNotify(FText, Value, TChange::Text)) return;
+    ContentChanged();
     TextChanged();
 }
 

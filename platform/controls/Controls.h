@@ -140,6 +140,12 @@ class TControl : public TComponent
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& Value);
 
+    // A validation message shown at the control (the Qt backend draws a red frame with the message as
+    // its tooltip); empty for none. Not published. It goes when the control's content changes (text,
+    // check state, chosen item), by the user or in code.
+    const std::string& Mark() const { return FMark; }
+    void SetMark(const std::string& Value);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
@@ -177,6 +183,11 @@ class TControl : public TComponent
     // The parent lays its aligned children out again.
     void RequestAlign();
     virtual void TextChanged() {}
+    // The content changed: a mark about the old content no longer holds.
+    void ContentChanged()
+    {
+        if (!FMark.empty()) SetMark(std::string());
+    }
     void SetTextField(std::string Value) { FText = std::move(Value); }
     void SetColorDefault(TColor Value, bool ParentColorDefault)
     {
@@ -211,6 +222,7 @@ class TControl : public TComponent
     bool FParentColor = false;
     TPopupMenu* FPopupMenu = nullptr;
     std::string FHint;
+    std::string FMark;
     std::unique_ptr<TControlPeer> FPeer;
 };
 

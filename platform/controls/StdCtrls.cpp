@@ -48,6 +48,7 @@ void TCustomEdit::SetText(const std::string& Value)
 {
     if (Text() == Value) return;
     StoreText(Value);
+    ContentChanged();
     Changed(TChange::Text);
     TextChanged();
 }
@@ -101,6 +102,7 @@ void TCustomEdit::UserSetText(const std::string& Value, int Caret)
     if (FMaxLength > 0 && Length(NewText) > FMaxLength) NewText.resize(static_cast<std::size_t>(FMaxLength));
     const bool Same = Text() == NewText;
     if (!Same) StoreText(NewText);
+    if (!Same) ContentChanged();
     // The peer shows what it reported; it hears only of a cut.
     if (NewText != Value) Changed(TChange::Text);
     FSelStart = Caret < 0 ? Length(Text()) : Caret;
@@ -253,6 +255,7 @@ void TCustomComboBox::SetItemIndex(int Value)
     if (Value < -1 || Value >= FItems.Count()) Value = -1;
     if (FItemIndex == Value) return;
     FItemIndex = Value;
+    ContentChanged();
     // Choosing an item shows its text; choosing none empties the edit.
     if (!IsListStyle()) SetTextField(Value >= 0 ? FItems[Value] : std::string());
     Changed(TChange::ItemIndex);
@@ -335,6 +338,7 @@ void TCustomComboBox::UserSetText(const std::string& Value)
         NewText.resize(static_cast<std::size_t>(FMaxLength));
     if (TWinControl::Text() == NewText) return;
     SetTextField(NewText);
+    ContentChanged();
     if (NewText != Value) Changed(TChange::Text);
     const int Index = ItemIndexOf(NewText);
     if (Index != FItemIndex)
@@ -453,6 +457,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* Owner) : TButtonControl(Owner)
 void TCustomCheckBox::SetState(TCheckBoxState Value)
 {
     if (!SetAndNotify(FState, Value, TChange::Checked)) return;
+    ContentChanged();
     if (EventsEnabled()) Click();
 }
 
@@ -513,6 +518,7 @@ TRadioButton::TRadioButton(TComponent* Owner) : TButtonControl(Owner)
 void TRadioButton::SetChecked(bool Value)
 {
     if (!SetAndNotify(FChecked, Value, TChange::Checked)) return;
+    ContentChanged();
     if (!Value) return;
     if (Parent())
         for (int I = 0; I < Parent()->ControlCount(); ++I)

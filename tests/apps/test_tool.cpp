@@ -201,7 +201,9 @@ TEST(Tool, JsonDocument)
     std::vector<std::string> Keys;
     for (const auto& [Key, Value] : Doc.items())
         Keys.push_back(Key);
-    EXPECT_EQ(Keys, (std::vector<std::string>{"passed", "boxes", "rules", "rewritten"}));
+    // The first keys as they always were; the run's detail follows them.
+    EXPECT_EQ(Keys,
+              (std::vector<std::string>{"passed", "boxes", "rules", "rewritten", "threshold", "expression"}));
     EXPECT_EQ(Doc["passed"], false);
 
     ASSERT_EQ(Doc["boxes"].size(), 3u);
@@ -225,7 +227,10 @@ TEST(Tool, JsonDocument)
         std::vector<std::string> RuleKeys;
         for (const auto& [Key, Value] : Rule.items())
             RuleKeys.push_back(Key);
-        EXPECT_EQ(RuleKeys, (std::vector<std::string>{"name", "valid"}));
+        ASSERT_GE(RuleKeys.size(), 7u);
+        EXPECT_EQ(std::vector<std::string>(RuleKeys.begin(), RuleKeys.begin() + 7),
+                  (std::vector<std::string>{"name", "valid", "outcome", "severity", "message", "shown",
+                                            "inExpression"}));
         Rules.emplace_back(Rule["name"], Rule["valid"]);
     }
     EXPECT_EQ(Rules, (std::vector<std::pair<std::string, bool>>{{"edtName", true},
@@ -239,6 +244,22 @@ TEST(Tool, JsonDocument)
                                                                 {"rbPhone", true},
                                                                 {"chkAgree", true}}));
     EXPECT_EQ(Doc["rewritten"], json::parse(R"j({"edtName": "Bob"})j"));
+
+    // Per rule: why it failed or was skipped, its message, whether it was shown, its texts.
+    EXPECT_EQ(Doc["rules"][0], json::parse(R"j({"name": "edtName", "valid": true, "outcome": "passed",
+        "severity": "error", "message": "", "shown": false, "inExpression": false,
+        "before": "bob", "after": "Bob"})j"));
+    EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "valid": true, "outcome": "failed",
+        "severity": "warning", "message": "The value x for Age is not a valid integer value.", "shown": true,
+        "inExpression": false, "before": "x", "after": "x"})j"));
+    EXPECT_EQ(Doc["rules"][9], json::parse(R"j({"name": "chkAgree", "valid": true, "outcome": "passed",
+        "severity": "error", "message": "", "shown": false, "inExpression": true})j"));
+    EXPECT_EQ(Doc["threshold"], "error");
+    EXPECT_EQ(Doc["expression"],
+              json::parse(R"j({"text": "chkAgree and (rbEmail or rbPhone)", "compiled": true,
+        "value": false, "result": false,
+        "message": "Please accept the terms and choose how we may contact you.", "severity": "error",
+        "compilerMessages": []})j"));
 
     R = Tool(Concat(Concat({"validate", Signup, "--json"}, At), GoodInput));
     EXPECT_EQ(R.Status, 0);

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cmath>
@@ -205,7 +206,7 @@ void TQtControlPeer::SyncAll()
     ApplyFont();
     ApplyColor();
     FWidget->setEnabled(FControl.Enabled());
-    FWidget->setToolTip(QStr(FControl.Hint()));
+    ApplyMark();
     SyncAllOwn();
     ApplyVisible();
 }
@@ -214,7 +215,10 @@ void TQtControlPeer::PropertyChanged(TChange What)
 {
     if (!FWidget) return;
     if (What == TChange::Bounds)
+    {
         ApplyBounds();
+        if (FMarkFrame) FMarkFrame->setGeometry(FWidget->rect());
+    }
     else if (What == TChange::Visible)
         ApplyVisible();
     else if (What == TChange::Enabled)
@@ -223,8 +227,8 @@ void TQtControlPeer::PropertyChanged(TChange What)
         ApplyFont();
     else if (What == TChange::Color)
         ApplyColor();
-    else if (What == TChange::Hint)
-        FWidget->setToolTip(QStr(FControl.Hint()));
+    else if (What == TChange::Hint || What == TChange::Mark)
+        ApplyMark();
     else if (What == TChange::Parent)
     {
         ApplyParent();
@@ -232,6 +236,28 @@ void TQtControlPeer::PropertyChanged(TChange What)
         ApplyVisible();
     }
     Sync(What);
+}
+
+void TQtControlPeer::ApplyMark()
+{
+    const bool Marked = !FControl.Mark().empty();
+    FWidget->setToolTip(QStr(Marked ? FControl.Mark() : FControl.Hint()));
+    if (!Marked)
+    {
+        delete FMarkFrame;
+        return;
+    }
+    if (!FMarkFrame)
+    {
+        // A child drawn over the widget's own painting, letting the mouse through to it.
+        FMarkFrame = new QFrame(FWidget);
+        FMarkFrame->setObjectName("korvaneMark");
+        FMarkFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FMarkFrame->setStyleSheet("#korvaneMark { border: 2px solid #d0021b; background: transparent; }");
+    }
+    FMarkFrame->setGeometry(FWidget->rect());
+    FMarkFrame->raise();
+    FMarkFrame->show();
 }
 
 void TQtControlPeer::ApplyBounds()

@@ -60,9 +60,12 @@ class TQtControlPeer : public QObject, public TControlPeer
     bool KeyTarget(const QObject* Watched) const;
     void ApplyFont();
     void ApplyColor();
+    // A validation mark: a red frame over the widget, the message as its tooltip (instead of the hint).
+    void ApplyMark();
     void ShowPopup(const QPoint& GlobalPos);
     TControl& FControl;
     QPointer<QWidget> FWidget;
+    QPointer<QWidget> FMarkFrame;
     std::vector<QPointer<QObject>> FWatched;
 };
 

@@ -1,5 +1,6 @@
 #include "validation/Checks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -139,7 +140,9 @@ TEditCheck CheckText(const std::string& Text, const TValidComp& Rule)
 {
     const TTypeText& S = Rule.DataTypeRec.Text;
     TEditCheck Result;
-    if (static_cast<std::int64_t>(Text.size()) < S.MinLength)
+    // Characters, not bytes: UTF-8 continuation bytes do not count.
+    const auto Length = std::count_if(Text.begin(), Text.end(), [](char C) { return (C & 0xC0) != 0x80; });
+    if (static_cast<std::int64_t>(Length) < S.MinLength)
         Result.Message = rtl::Format(MinLengthMessage, {Rule.FieldName, static_cast<int>(S.MinLength)});
     // Written back even when unchanged; only basic Latin letters change case.
     switch (S.CaseConversion)

@@ -1,6 +1,7 @@
 #include "platform/components/Classes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/components/Properties.h"
@@ -304,7 +305,7 @@ bool TPropInfo::IsStored(const TPersistent& Instance) const
     case TPropKind::pkSet:
         return !Default || GetOrdinal(Instance) != *Default;
     case TPropKind::pkFloat:
-        return GetFloat(Instance) != 0.0;
+        return GetFloat(Instance) != 0.0 || std::signbit(GetFloat(Instance)); // -0.0 is kept
     case TPropKind::pkStrings:
         return GetStrings(const_cast<TPersistent&>(Instance)).Count() > 0;
     case TPropKind::pkComponent:

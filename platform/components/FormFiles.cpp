@@ -25,14 +25,39 @@ using namespace streaming;
 
 namespace
 {
+// A directory opens as a file on some systems and reads as nothing: refused by name.
 std::string ReadWholeFile(const std::string& Path)
 {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw EReadError("Cannot open file " + Path + ": " + std::strerror(errno));
-    std::ostringstream S;
-    S << In.rdbuf();
-    if (In.bad()) throw EReadError("Cannot read file " + Path);
-    return S.str();
+    auto Refuse = [&](const char* What, int Error)
+    { throw EReadError(std::string("Cannot ") + What + " file '" + Path + "': " + std::strerror(Error)); };
+    int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) Refuse("open", errno);
+    struct stat Info
+    {
+    };
+    if (::fstat(Fd, &Info) != 0 || S_ISDIR(Info.st_mode))
+    {
+        int Error = S_ISDIR(Info.st_mode) ? EISDIR : errno;
+        ::close(Fd);
+        Refuse("open", Error);
+    }
+    std::string Data;
+    char Buffer[65536];
+    while (true)
+    {
+        ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
+        if (N == 0) break;
+        if (N < 0)
+        {
+            if (errno == EINTR) continue;
+            int Error = errno;
+            ::close(Fd);
+            Refuse("read", Error);
+        }
+        Data.append(Buffer, static_cast<std::size_t>(N));
+    }
+    ::close(Fd);
+    return Data;
 }
 TReadOptions WithFileName(const std::string& Path, const TReadOptions& Options)
 {

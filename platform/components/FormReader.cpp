@@ -70,15 +70,29 @@ class TFormReader
         int Line;
     };
 
-    // "Form1.Edit1.Text (f.dfm, line 4)"
+    // "Form1.Edit1.Text (f.dfm, line 4)"; a huge name is cut.
     std::string Where(const std::string& Path, int Line) const
     {
         std::string Place;
-        if (!FOptions.FileName.empty()) Place = FOptions.FileName;
+        if (!FOptions.FileName.empty()) Place = Clip(FOptions.FileName, 4096);
         if (Line > 0) Place += (Place.empty() ? "line " : ", line ") + std::to_string(Line);
-        std::string Result = Path.empty() ? std::string("form") : Path;
+        std::string Result = Path.empty() ? std::string("form") : ClipPath(Path);
         if (!Place.empty()) Result += " (" + Place + ")";
         return Result;
+    }
+
+    static std::string ClipPath(const std::string& Path)
+    {
+        if (Path.size() <= 200) return Path;
+        std::string Out;
+        for (std::size_t Start = 0; Start <= Path.size();)
+        {
+            std::size_t Dot = Path.find('.', Start);
+            if (Dot == std::string::npos) Dot = Path.size();
+            Out += (Out.empty() ? "" : ".") + Clip(std::string_view(Path).substr(Start, Dot - Start));
+            Start = Dot + 1;
+        }
+        return Out;
     }
 
     [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
@@ -107,11 +121,18 @@ class TFormReader
         }
         catch (const std::exception& E)
         {
-            Fail(Path, FReader.FItems ? FReader.Line() : Line, E.what());
+            // A setter's or stream property's message may quote the whole value.
+            Fail(Path, FReader.FItems ? FReader.Line() : Line, ClipQuoted(E.what()));
         }
     }
 
-    const TToken& Tok() const { return FScanner.Token(); }
+    // The current token; a token that could not be scanned raises its fault here.
+    const TToken& Tok() const
+    {
+        const TToken& T = FScanner.Token();
+        if (T.Kind == TTok::tError) throw TReadFault{T.Text, T.Line};
+        return T;
+    }
     [[noreturn]] void Expected(const std::string& What) const
     {
         throw TReadFault{What + " expected but " + Describe(Tok()) + " found", Tok().Line};
@@ -191,9 +212,9 @@ class TFormReader
                        const TClassInfo* Class = GetClass(H.ClassName);
                        if (!Class && FOptions.OnUnknownRootClass)
                            Class = FOptions.OnUnknownRootClass(H.ClassName);
-                       if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
+                       if (!Class) throw TReadFault{"Class " + Clip(H.ClassName) + " not found", H.Line};
                        if (!Class->Create)
-                           throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
+                           throw TReadFault{"Class " + Clip(H.ClassName) + " cannot be created", H.Line};
                        Root = Class->Create(nullptr);
                    }
                    FRoot = Root;
@@ -203,7 +224,7 @@ class TFormReader
                    Root->SetName(H.Name);
                });
         ReadBody(*Root, Path, 1);
-        Placed(Path, Tok().Line,
+        Placed(Path, FScanner.Token().Line,
                [&]
                {
                    if (Tok().Kind != TTok::tEOF) Expected("End of file");
@@ -216,7 +237,7 @@ class TFormReader
         while (true)
         {
             bool Done = false;
-            Placed(Path, Tok().Line,
+            Placed(Path, FScanner.Token().Line,
                    [&]
                    {
                        if (Tok().Kind == TTok::tEOF) Expected("'end'");
@@ -228,7 +249,7 @@ class TFormReader
         while (true)
         {
             bool IsEnd = false;
-            Placed(Path, Tok().Line,
+            Placed(Path, FScanner.Token().Line,
                    [&]
                    {
                        IsEnd = TokenIs(Tok(), "end");
@@ -237,13 +258,13 @@ class TFormReader
             if (IsEnd) break;
             ReadChild(Component, Path, Depth + 1);
         }
-        Placed(Path, Tok().Line, [&] { FScanner.Next(); });
+        Placed(Path, FScanner.Token().Line, [&] { FScanner.Next(); });
     }
 
     void ReadChild(TComponent& Parent, const std::string& ParentPath, int Depth)
     {
         THeader H;
-        Placed(ParentPath, Tok().Line,
+        Placed(ParentPath, FScanner.Token().Line,
                [&]
                {
                    if (Depth > MaxObjectDepth) throw TReadFault{"Objects nested too deeply", Tok().Line};
@@ -259,19 +280,19 @@ class TFormReader
                        // Made by the root's ancestor already: found by name, not created.
                        Child = H.Name.empty() ? nullptr : FRoot->FindComponent(H.Name);
                        if (!Child)
-                           throw TReadFault{"Ancestor component " + (H.Name.empty() ? H.ClassName : H.Name) +
-                                                " not found",
+                           throw TReadFault{"Ancestor component " +
+                                                Clip(H.Name.empty() ? H.ClassName : H.Name) + " not found",
                                             H.Line};
                    }
                    else
                    {
                        const TClassInfo* Class = GetClass(H.ClassName);
                        if (!Class && FOptions.OnUnknownClass) Class = FOptions.OnUnknownClass(H.ClassName);
-                       if (!Class) throw TReadFault{"Class " + H.ClassName + " not found", H.Line};
+                       if (!Class) throw TReadFault{"Class " + Clip(H.ClassName) + " not found", H.Line};
                        if (!Class->Create)
-                           throw TReadFault{"Class " + H.ClassName + " cannot be created", H.Line};
+                           throw TReadFault{"Class " + Clip(H.ClassName) + " cannot be created", H.Line};
                        if (!H.Name.empty() && FRoot->FindComponent(H.Name))
-                           throw TReadFault{"A component named " + H.Name + " already exists", H.Line};
+                           throw TReadFault{"A component named " + Clip(H.Name) + " already exists", H.Line};
                        Child = Class->Create(FRoot);
                        FCreated.push_back(Child);
                    }
@@ -287,16 +308,17 @@ class TFormReader
     void ReadProperty(TComponent& Component, const std::string& ObjectPath, int Depth)
     {
         std::string Name;
-        int Line = Tok().Line;
+        int Line = FScanner.Token().Line;
         std::vector<TValueItem> Items;
-        Placed(ObjectPath, Line,
+        Placed(ObjectPath, Line, [&] { Name = ExpectIdent(); });
+        std::string Path = ObjectPath + "." + Name;
+        // A value that cannot be scanned is the fault of this property.
+        Placed(Path, Line,
                [&]
                {
-                   Name = ExpectIdent();
                    ExpectSymbol('=');
                    ReadValue(Items, Depth + 1);
                });
-        std::string Path = ObjectPath + "." + Name;
         FReader.FItems = &Items;
         FReader.FPos = 0;
         FReader.FPropLine = Line;
@@ -338,14 +360,19 @@ class TFormReader
             Items.push_back(std::move(Item));
             return;
         case TTok::tFloat:
-            Item.Type = TValueType::vaExtended;
+            Item.Type = T.FloatType == 's'   ? TValueType::vaSingle
+                        : T.FloatType == 'c' ? TValueType::vaCurrency
+                        : T.FloatType == 'd' ? TValueType::vaDate
+                                             : TValueType::vaExtended;
             Item.Float = T.Float;
             FScanner.Next();
             Items.push_back(std::move(Item));
             return;
         case TTok::tString:
+        {
             Item.Type = TValueType::vaString;
             Item.Text = T.Text;
+            bool Surrogates = T.Surrogates;
             FScanner.Next();
             // 'abc' +
             //   'def'
@@ -354,10 +381,14 @@ class TFormReader
                 FScanner.Next();
                 if (Tok().Kind != TTok::tString) Expected("String");
                 Item.Text += Tok().Text;
+                Surrogates = Surrogates || Tok().Surrogates;
                 FScanner.Next();
             }
+            // A surrogate pair may be split over two parts of a broken line.
+            if (Surrogates) Item.Text = JoinSurrogates(Item.Text);
             Items.push_back(std::move(Item));
             return;
+        }
         case TTok::tIdent:
             if (SameText(T.Text, "True"))
                 Item.Type = TValueType::vaTrue;
@@ -376,6 +407,7 @@ class TFormReader
         case TTok::tSymbol:
             break;
         case TTok::tEOF:
+        case TTok::tError:
             Expected("Value");
         }
         const int Nested = Depth + 1;
@@ -501,8 +533,8 @@ class TFormReader
                 FReader.ReadListEnd();
                 return;
             }
-            throw TReadFault{"Property " + Name.substr(0, Dot) +
-                                 (Prop ? " has no property " + Rest : " does not exist"),
+            throw TReadFault{"Property " + Clip(Name.substr(0, Dot)) +
+                                 (Prop ? " has no property " + Clip(Rest) : " does not exist"),
                              Line, true};
         }
     }
@@ -515,7 +547,7 @@ class TFormReader
         bool Handled = FReader.FHandled;
         FReader.FHandled = false;
         FReader.FPropName.clear();
-        if (!Handled) throw TReadFault{"Property " + Name + " does not exist", FReader.FPropLine, true};
+        if (!Handled) throw TReadFault{"Property " + Clip(Name) + " does not exist", FReader.FPropLine, true};
     }
 
     static std::string JoinNames(TEnumNames Names)
@@ -541,8 +573,9 @@ class TFormReader
                 std::string Ident = R.ReadIdent();
                 std::int64_t Value = 0;
                 if (!Prop.IdentToInt(Ident, Value))
-                    throw TReadFault{
-                        "Invalid property value: " + Ident + " is not a name of an integer value", ItemLine};
+                    throw TReadFault{"Invalid property value: " + Clip(Ident) +
+                                         " is not a name of an integer value",
+                                     ItemLine};
                 Prop.SetOrdinal(Object, Value);
                 return;
             }
@@ -560,7 +593,7 @@ class TFormReader
             std::string Ident = R.ReadIdent();
             int Ordinal = EnumOrdinal(Prop.EnumNames, Ident);
             if (Ordinal < 0)
-                throw TReadFault{"Invalid property value: " + Ident + " is not one of " +
+                throw TReadFault{"Invalid property value: " + Clip(Ident) + " is not one of " +
                                      JoinNames(Prop.EnumNames),
                                  ItemLine};
             Prop.SetOrdinal(Object, Ordinal);
@@ -574,7 +607,7 @@ class TFormReader
             {
                 int Ordinal = EnumOrdinal(Prop.EnumNames, Element);
                 if (Ordinal < 0 || Ordinal >= 64)
-                    throw TReadFault{"Invalid property value: " + Element + " is not one of " +
+                    throw TReadFault{"Invalid property value: " + Clip(Element) + " is not one of " +
                                          JoinNames(Prop.EnumNames),
                                      ItemLine};
                 Mask |= std::int64_t(1) << Ordinal;
@@ -609,9 +642,9 @@ class TFormReader
             std::string Method = R.ReadIdent();
             const std::any* Fn = FRoot->FindMethod(Method);
             if (!Fn && !(FOptions.OnUnknownMethod && FOptions.OnUnknownMethod(Method)))
-                throw TReadFault{"Method " + Method + " not found", ItemLine};
+                throw TReadFault{"Method " + Clip(Method) + " not found", ItemLine};
             if (!Prop.BindMethod(Object, Method, Fn))
-                throw TReadFault{"Method " + Method + " does not match the parameters of " + Prop.Name,
+                throw TReadFault{"Method " + Clip(Method) + " does not match the parameters of " + Prop.Name,
                                  ItemLine};
             return;
         }
@@ -629,14 +662,15 @@ class TFormReader
                    [&]
                    {
                        if (F.Name.find('.') != std::string::npos)
-                           throw TReadFault{"Reference to " + F.Name + " in another form is not supported",
-                                            F.Line};
+                           throw TReadFault{
+                               "Reference to " + Clip(F.Name) + " in another form is not supported", F.Line};
                        TComponent* Target =
                            SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name);
-                       if (!Target) throw TReadFault{"Component " + F.Name + " not found", F.Line};
+                       if (!Target) throw TReadFault{"Component " + Clip(F.Name) + " not found", F.Line};
                        if (!F.Prop->SetComponent(*F.Instance, Target))
-                           throw TReadFault{
-                               "Invalid property value: " + F.Name + " is a " + Target->ClassName(), F.Line};
+                           throw TReadFault{"Invalid property value: " + Clip(F.Name) + " is a " +
+                                                Target->ClassName(),
+                                            F.Line};
                    });
     }
 

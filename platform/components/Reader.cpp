@@ -95,6 +95,13 @@ double TReader::ReadFloat()
         ++FPos;
         return static_cast<double>(Item.Int);
     }
+    if (FItems && FPos < FItems->size() && !Item.PropName &&
+        (Item.Type == TValueType::vaSingle || Item.Type == TValueType::vaCurrency ||
+         Item.Type == TValueType::vaDate || Item.Type == TValueType::vaDouble))
+    {
+        ++FPos;
+        return Item.Float;
+    }
     return Take(TValueType::vaExtended, "float").Float;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // The scanner of the text form format: identifiers, strings with #nnn characters, numbers and symbols,
-// one token at a time with its line.
+// one token at a time with its line. A UTF-8 byte-order mark is skipped; strings come out as UTF-8
+// (see TextEncoding.h). A token that cannot be scanned becomes a tError token holding the fault, raised
+// only when the reader looks at it, so that the fault is placed at the property the token belongs to.
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/components/StreamingDetail.h"
+#include "platform/components/TextEncoding.h"
 #include "platform/runtime/SysUtils.h"
 
 namespace rtl::streaming
@@ -20,7 +25,8 @@ enum class TTok : std::uint8_t
     tIdent,
     tString,
     tInteger,
-    tFloat
+    tFloat,
+    tError
 };
 
 struct TToken
@@ -31,6 +37,8 @@ struct TToken
     std::int64_t Int = 0;
     double Float = 0;
     int Line = 1;
+    char FloatType = 0;      // the suffix of a float: s (single), c (currency), d (date) or none
+    bool Surrogates = false; // the string holds surrogate halves for JoinSurrogates
 };
 
 inline bool IsIdentStart(char C)
@@ -53,31 +61,6 @@ inline int HexValue(char C)
     return -1;
 }
 
-inline void AppendUtf8(std::string& S, std::uint32_t Code)
-{
-    // Codes up to 255 are bytes of the file's own encoding, kept as written; larger ones become UTF-8.
-    if (Code < 0x100)
-        S += static_cast<char>(Code);
-    else if (Code < 0x800)
-    {
-        S += static_cast<char>(0xC0 | (Code >> 6));
-        S += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-    else if (Code < 0x10000)
-    {
-        S += static_cast<char>(0xE0 | (Code >> 12));
-        S += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        S += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-    else
-    {
-        S += static_cast<char>(0xF0 | (Code >> 18));
-        S += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        S += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        S += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
-
 inline std::string Describe(const TToken& T)
 {
     switch (T.Kind)
@@ -85,9 +68,11 @@ inline std::string Describe(const TToken& T)
     case TTok::tEOF:
         return "end of file";
     case TTok::tSymbol:
-        return std::string("'") + T.Symbol + "'";
+        return "'" + (T.Text.empty() ? std::string(1, T.Symbol) : T.Text) + "'";
     case TTok::tIdent:
-        return T.Text;
+        return Clip(T.Text);
+    case TTok::tError:
+        return "invalid token";
     case TTok::tString:
         return "string";
     case TTok::tInteger:
@@ -100,7 +85,11 @@ inline std::string Describe(const TToken& T)
 class TScanner
 {
   public:
-    explicit TScanner(std::string_view Text) : FText(Text) {} // Next() gives the first token
+    // Next() gives the first token.
+    explicit TScanner(std::string_view Text) : FText(Text)
+    {
+        if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;
+    }
     const TToken& Token() const { return FToken; }
 
     void Next()
@@ -109,20 +98,16 @@ class TScanner
         FToken = TToken();
         FToken.Line = FLine;
         if (FPos >= FText.size()) return;
-        char C = FText[FPos];
-        if (IsIdentStart(C))
-            ScanIdent();
-        else if (C == '\'' || C == '#')
-            ScanString();
-        else if (IsDigit(C) || C == '$' ||
-                 (C == '-' && FPos + 1 < FText.size() &&
-                  (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$')))
-            ScanNumber();
-        else
+        try
         {
-            FToken.Kind = TTok::tSymbol;
-            FToken.Symbol = C;
-            ++FPos;
+            ScanToken();
+        }
+        catch (const TReadFault& Fault)
+        {
+            FToken = TToken();
+            FToken.Kind = TTok::tError;
+            FToken.Text = Fault.Message;
+            FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
         }
     }
 
@@ -154,6 +139,29 @@ class TScanner
     }
 
   private:
+    void ScanToken()
+    {
+        char C = FText[FPos];
+        if (IsIdentStart(C))
+            ScanIdent();
+        else if (C == '\'' || C == '#')
+            ScanString();
+        else if (IsDigit(C) || C == '$' ||
+                 (C == '-' && FPos + 1 < FText.size() &&
+                  (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$')))
+            ScanNumber();
+        else
+        {
+            FToken.Kind = TTok::tSymbol;
+            FToken.Symbol = C;
+            // A character beyond ASCII is named whole in a message.
+            std::size_t Start = FPos;
+            NextCodePoint(FText, FPos);
+            if (FPos - Start > 1 || static_cast<unsigned char>(C) >= 0x80)
+                AppendFileBytes(FToken.Text, FText.substr(Start, FPos - Start));
+        }
+    }
+
     void SkipBlanks()
     {
         while (FPos < FText.size())
@@ -184,7 +192,8 @@ class TScanner
         FToken.Text = std::string(FText.substr(Start, FPos - Start));
     }
 
-    // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'.
+    // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'. Raw bytes
+    // of a quoted run are UTF-8 where they are valid UTF-8 and Windows-1252 elsewhere.
     void ScanString()
     {
         FToken.Kind = TTok::tString;
@@ -197,21 +206,21 @@ class TScanner
                 ++FPos;
                 while (true)
                 {
-                    if (FPos >= FText.size() || FText[FPos] == '\n' || FText[FPos] == '\r')
+                    std::size_t Start = FPos;
+                    while (FPos < FText.size() && FText[FPos] != '\'' && FText[FPos] != '\n' &&
+                           FText[FPos] != '\r')
+                        ++FPos;
+                    AppendFileBytes(S, FText.substr(Start, FPos - Start));
+                    if (FPos >= FText.size() || FText[FPos] != '\'')
                         throw TReadFault{"Unterminated string", FLine};
-                    char D = FText[FPos++];
-                    if (D == '\'')
+                    ++FPos;
+                    if (FPos < FText.size() && FText[FPos] == '\'')
                     {
-                        if (FPos < FText.size() && FText[FPos] == '\'')
-                        {
-                            S += '\'';
-                            ++FPos;
-                        }
-                        else
-                            break;
+                        S += '\'';
+                        ++FPos;
                     }
                     else
-                        S += D;
+                        break;
                 }
             }
             else if (C == '#')
@@ -219,25 +228,17 @@ class TScanner
                 ++FPos;
                 std::uint32_t Code = 0;
                 bool Any = false;
-                if (FPos < FText.size() && FText[FPos] == '$')
+                const bool Hex = FPos < FText.size() && FText[FPos] == '$';
+                if (Hex) ++FPos;
+                while (FPos < FText.size() && (Hex ? HexValue(FText[FPos]) >= 0 : IsDigit(FText[FPos])))
                 {
-                    ++FPos;
-                    while (FPos < FText.size() && HexValue(FText[FPos]) >= 0)
-                    {
-                        Code = Code * 16 + static_cast<std::uint32_t>(HexValue(FText[FPos++]));
-                        Any = true;
-                        if (Code > 0x10FFFF) throw TReadFault{"Invalid character code", FLine};
-                    }
+                    Code = Code * (Hex ? 16 : 10) + static_cast<std::uint32_t>(HexValue(FText[FPos++]));
+                    Any = true;
+                    if (Code > 0x10FFFF) throw TReadFault{"Invalid character code", FLine};
                 }
-                else
-                    while (FPos < FText.size() && IsDigit(FText[FPos]))
-                    {
-                        Code = Code * 10 + static_cast<std::uint32_t>(FText[FPos++] - '0');
-                        Any = true;
-                        if (Code > 0x10FFFF) throw TReadFault{"Invalid character code", FLine};
-                    }
                 if (!Any) throw TReadFault{"Invalid character code", FLine};
-                AppendUtf8(S, Code);
+                if (IsSurrogate(Code)) FToken.Surrogates = true;
+                AppendCodePoint(S, Code);
             }
             else
                 break;
@@ -273,7 +274,8 @@ class TScanner
         while (FPos < FText.size() && IsDigit(FText[FPos]))
             ++FPos;
         bool IsFloat = false;
-        if (FPos + 1 < FText.size() && FText[FPos] == '.' && IsDigit(FText[FPos + 1]))
+        // "1." and "1.e5" are floats too, as the classic reader reads them.
+        if (FPos < FText.size() && FText[FPos] == '.')
         {
             IsFloat = true;
             ++FPos;
@@ -296,13 +298,24 @@ class TScanner
         if (IsFloat)
         {
             // Single, currency and date suffixes of the classic format.
-            if (FPos < FText.size() && (FText[FPos] == 's' || FText[FPos] == 'S' || FText[FPos] == 'c' ||
-                                        FText[FPos] == 'C' || FText[FPos] == 'd' || FText[FPos] == 'D'))
-                ++FPos;
+            if (FPos < FText.size())
+            {
+                char Suffix = static_cast<char>(FText[FPos] | 0x20);
+                if (Suffix == 's' || Suffix == 'c' || Suffix == 'd')
+                {
+                    FToken.FloatType = Suffix;
+                    ++FPos;
+                }
+            }
+            // from_chars wants a digit after the point.
+            std::string Digits(Number);
+            std::size_t Point = Digits.find('.');
+            if (Point != std::string::npos && (Point + 1 >= Digits.size() || !IsDigit(Digits[Point + 1])))
+                Digits.insert(Point + 1, "0");
             double V = 0;
-            auto [Ptr, Ec] = std::from_chars(Number.data(), Number.data() + Number.size(), V);
-            if (Ec != std::errc() || Ptr != Number.data() + Number.size() || !std::isfinite(V))
-                throw TReadFault{"Number out of range: " + std::string(Number), FLine};
+            auto [Ptr, Ec] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), V);
+            if (Ec != std::errc() || Ptr != Digits.data() + Digits.size() || !std::isfinite(V))
+                throw TReadFault{"Number out of range: " + Clip(Number), FLine};
             FToken.Kind = TTok::tFloat;
             FToken.Float = V;
         }
@@ -311,7 +324,7 @@ class TScanner
             std::int64_t V = 0;
             auto [Ptr, Ec] = std::from_chars(Number.data(), Number.data() + Number.size(), V);
             if (Ec != std::errc() || Ptr != Number.data() + Number.size())
-                throw TReadFault{"Number out of range: " + std::string(Number), FLine};
+                throw TReadFault{"Number out of range: " + Clip(Number), FLine};
             FToken.Kind = TTok::tInteger;
             FToken.Int = V;
         }

@@ -9,6 +9,7 @@
 
 #include "platform/components/Properties.h"
 #include "platform/components/StreamingDetail.h"
+#include "platform/components/TextEncoding.h"
 #include "platform/components/TextScanner.h"
 #include "platform/runtime/SysUtils.h"
 
@@ -93,7 +94,7 @@ void TWriter::WriteFloat(double Value)
                 FracPart = Digits.substr(static_cast<std::size_t>(IntDigits));
         }
         FracPart.append(18 - FracPart.size(), '0');
-        Text = (Negative && Value != 0 ? "-" : "") + IntPart + "." + FracPart;
+        Text = (Negative ? "-" : "") + IntPart + "." + FracPart; // -0.0 keeps its sign
     }
     else
     {
@@ -110,15 +111,18 @@ void TWriter::WriteString(std::string_view S)
         *FOut += "''";
         return;
     }
-    // Printable ASCII in quotes (a quote doubled), every other byte as #nnn; a long value breaks after
-    // each 64 characters with ' +' and goes on on the next line, one step deeper.
+    // Classic ASCII text: printable ASCII in quotes (a quote doubled), every other character as #nnn of
+    // its code point, one outside the basic plane as its UTF-16 surrogate pair (#55357#56832). A long
+    // value breaks after each 64 UTF-16 units with ' +' and goes on on the next line, one step deeper.
     auto Printable = [](char C) { return C >= ' ' && C <= '~'; };
     FIndent += 2;
-    if (S.size() > StringLineLength) NewLine();
-    std::size_t I = 0, K = 0;
+    std::size_t Units = 0; // UTF-16 units of the whole value, to know whether it breaks at all
+    for (std::size_t I = 0; I < S.size() && Units <= StringLineLength;)
+        Units += NextCodePoint(S, I) >= 0x10000 ? 2 : 1;
+    if (Units > StringLineLength) NewLine();
+    std::size_t I = 0, Line = 0; // Line: units on the current line
     while (I < S.size())
     {
-        bool Break = false;
         if (Printable(S[I]))
         {
             *FOut += '\'';
@@ -126,20 +130,31 @@ void TWriter::WriteString(std::string_view S)
             {
                 if (S[I] == '\'') *FOut += '\'';
                 *FOut += S[I++];
-            } while (I < S.size() && Printable(S[I]) && I - K < StringLineLength);
+                ++Line;
+            } while (I < S.size() && Printable(S[I]) && Line < StringLineLength);
             *FOut += '\'';
         }
         else
         {
-            *FOut += '#';
-            *FOut += std::to_string(static_cast<unsigned char>(S[I++]));
+            std::uint32_t Code = NextCodePoint(S, I);
+            if (Code >= 0x10000)
+            {
+                Code -= 0x10000;
+                *FOut += '#' + std::to_string(0xD800 + (Code >> 10)) + '#' +
+                         std::to_string(0xDC00 + (Code & 0x3FF));
+                Line += 2;
+            }
+            else
+            {
+                *FOut += '#' + std::to_string(Code);
+                ++Line;
+            }
         }
-        if (I - K >= StringLineLength) Break = true;
-        if (Break && I < S.size())
+        if (Line >= StringLineLength && I < S.size())
         {
             *FOut += " +";
             NewLine();
-            K = I;
+            Line = 0;
         }
     }
     FIndent -= 2;

@@ -131,6 +131,10 @@ TEST_F(Checks, Text)
         {"ShortTextMessageAndStillConverted", "abc", TextRule(5, TCaseConversion::ccUpper), MinLength5, true,
          "ABC"},
         {"MinLengthIsInclusive", "abcde", TextRule(5, TCaseConversion::ccNone), "", false, ""},
+        {"MinLengthCountsCharactersNotBytes", "\xC3\xA9t\xC3\xA9\xF0\x9F\x98\x80",
+         TextRule(5, TCaseConversion::ccNone), MinLength5, false, ""},
+        {"FourCharactersOfTenBytesAreFour", "\xC3\xA9t\xC3\xA9\xF0\x9F\x98\x80",
+         TextRule(4, TCaseConversion::ccNone), "", false, ""},
         {"ZeroOrNegativeMinLengthNeverFails", "", TextRule(-3, TCaseConversion::ccNone), "", false, ""},
         {"NiceTreatsTheWholeTextAsOneUnit", "hELLO wORLD", TextRule(0, TCaseConversion::ccNice), "", true,
          "Hello world"},
@@ -143,7 +147,6 @@ TEST_F(Checks, Text)
         {"NonAsciiLower", "\xC3\x89LAN \xC9T\xC9", TextRule(0, TCaseConversion::ccLower), "", true,
          "\xC3\x89lan \xC9t\xC9"},
         {"NonAsciiFirstCharacterNice", "\xE9LAN", TextRule(0, TCaseConversion::ccNice), "", true, "\xE9lan"},
-        {"LengthCountsBytes", "\xC3\xA9l\xC3\xA9", TextRule(5, TCaseConversion::ccNone), "", false, ""},
     });
 }
 

@@ -1,5 +1,6 @@
 program gen;
 {$mode delphi}
+{$codepage utf8}
 uses SysUtils, Classes;
 type
   TColour = (clRed, clGreen, clBlue);
@@ -19,7 +20,7 @@ type
   end;
   TSample = class(TComponent)
   private
-    FCaption: string; FCount: Integer; FEnabled: Boolean; FColour: TColour; FColours: TColours;
+    FCaption: UnicodeString; FCount: Integer; FEnabled: Boolean; FColour: TColour; FColours: TColours;
     FLines: TStrings; FRules: TStringList; FRatio: Double; FBuddy: TComponent; FFont: TSampleFont;
     FEntries: TCollection; FData: TMemoryStream; FParent: TSample; FKids: TList; FOnClick: TNotifyEvent;
     procedure SetLines(V: TStrings);
@@ -38,7 +39,7 @@ type
     function GetParentComponent: TComponent; override;
     procedure Click(Sender: TObject);
   published
-    property Caption: string read FCaption write FCaption;
+    property Caption: UnicodeString read FCaption write FCaption;
     property Count: Integer read FCount write FCount default 0;
     property Enabled: Boolean read FEnabled write FEnabled default True;
     property Colour: TColour read FColour write FColour default clRed;

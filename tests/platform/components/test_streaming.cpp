@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,7 +48,7 @@ const char* const CanonicalForm = R"(object Form1: TSampleRoot
   Font.Name = 'MS Sans Serif'
   Component = ()
   object Korvane1: TSample
-    Caption = 'It''s'#9'tab '#195#169#13#10'x'
+    Caption = 'It''s'#9'tab '#233#13#10'x'
     Count = -5
     Enabled = False
     Colour = clBlue
@@ -194,13 +196,17 @@ TEST_F(Streaming, WriterLayout)
     const std::string Long(130, 'x');
     const TCase Cases[] = {
         {"EmptyListAndNoEmptyString", [](TSample&) {}, "  Component = ()\n"},
-        {"ControlAndHighBytesAsCodes",
+        {"ControlAndNonAsciiAsCodePoints",
          [](TSample& S)
          {
              S.Caption = "\x01"
-                         "a\x7F\xFF'";
+                         "a\x7F\u00FF\u20AC\U0001F600'";
          },
-         "  Caption = #1'a'#127#255''''\n  Component = ()\n"},
+         "  Caption = #1'a'#127#255#8364#55357#56832''''\n  Component = ()\n"},
+        {"NegativeZeroKeepsItsSign", [](TSample& S) { S.Ratio = -0.0; },
+         "  Ratio = -0.000000000000000000\n  Component = ()\n"},
+        {"LineWidthCountsUtf16Units", [](TSample& S) { S.Caption = std::string(62, 'a') + "\U0001F600b"; },
+         "  Caption = \n    '" + std::string(62, 'a') + "'#55357#56832 +\n    'b'\n  Component = ()\n"},
         {"LongStringBreaksEvery64", [&](TSample& S) { S.Caption = Long; },
          "  Caption = \n    '" + std::string(64, 'x') + "' +\n    '" + std::string(64, 'x') +
              "' +\n    'xx'\n  Component = ()\n"},
@@ -345,6 +351,93 @@ TEST_F(Streaming, EachPropertyReadIsToldWithItsLine)
     EXPECT_EQ(Told, (std::vector<std::string>{"Form1.Ctl3D:2", "Grid1.Caption:4"}));
 }
 
+// ---- text encoding ----
+
+struct TEncodingCase
+{
+    const char* Name;
+    std::string Value;    // the Caption value as written in the file
+    std::string Expected; // as UTF-8
+};
+
+TEST_F(Streaming, StringsComeOutAsUtf8AndGoBackAsAsciiText)
+{
+    const TEncodingCase Cases[] = {
+        {"RawUtf8", "'caf\xC3\xA9 \xE2\x82\xAC'", "caf\u00E9 \u20AC"},
+        {"RawWindows1252", "'caf\xE9 \x80 \x81'", "caf\u00E9 \u20AC \u0081"},
+        {"MixedRawBytes", "'\xC3\xA9\xE9'", "\u00E9\u00E9"},
+        {"CodesAreCodePoints", "#233#$20AC#128", "\u00E9\u20AC\u0080"},
+        {"SurrogatePairJoins", "'x'#55357#56832'y'", "x\U0001F600y"},
+        {"PairSplitOverABrokenLine", "'x'#55357 +\n    #56832", "x\U0001F600"},
+        {"LoneSurrogateIsReplaced", "#56832'a'#55357", "\uFFFDa\uFFFD"},
+        {"Nul", "'a'#0'b'", std::string("a\0b", 3)},
+    };
+    for (const TEncodingCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        std::unique_ptr<TComponent> Form =
+            ReadComponentText("\xEF\xBB\xBFobject S: TSample\n  Caption = " + C.Value + "\nend\n");
+        const std::string& Caption = dynamic_cast<TSample&>(*Form).Caption;
+        EXPECT_EQ(Caption, C.Expected);
+        const std::string Text = WriteComponentText(*Form);
+        EXPECT_TRUE(std::all_of(Text.begin(), Text.end(), [](char Ch) { return (Ch & 0x80) == 0; })) << Text;
+        EXPECT_EQ(dynamic_cast<TSample&>(*ReadComponentText(Text)).Caption, C.Expected);
+    }
+}
+
+TEST_F(Streaming, FloatsAsTheClassicReaderReadsThem)
+{
+    std::unique_ptr<TComponent> A = ReadComponentText("object S: TSample\n  Ratio = 1.\nend");
+    EXPECT_EQ(dynamic_cast<TSample&>(*A).Ratio, 1.0);
+    std::unique_ptr<TComponent> B = ReadComponentText("object S: TSample\n  Ratio = -1.e5\nend");
+    EXPECT_EQ(dynamic_cast<TSample&>(*B).Ratio, -1e5);
+    std::unique_ptr<TComponent> C = ReadComponentText("object S: TSample\n  Ratio = -0.0\nend");
+    EXPECT_TRUE(std::signbit(dynamic_cast<TSample&>(*C).Ratio));
+    EXPECT_NE(WriteComponentText(*C).find("Ratio = -0.000000000000000000\n"), std::string::npos);
+    EXPECT_THROW(ReadComponentText("object S: TSample\n  Ratio = 1.5e\nend"), EReadError);
+}
+
+// A huge token is never echoed whole, and every message is valid UTF-8.
+TEST_F(Streaming, FaultMessagesCutHugeTokens)
+{
+    const std::string Huge(200000, 'x');
+    const std::string Digits(200000, '9');
+    const std::pair<std::string, std::string> Cases[] = {
+        {"object Form1: TSampleRoot\n  Count = " + Huge + "\nend",
+         "Error reading Form1.Count (line 2): Invalid property value: integer expected but identifier found"},
+        {"object Form1: TSampleRoot\n  Count = " + Digits + "\nend",
+         "Error reading Form1.Count (line 2): Number out of range: " + std::string(80, '9') + "..."},
+        {"object Form1: TSampleRoot\n  " + Huge + " = 1\nend",
+         "Error reading Form1." + std::string(80, 'x') + "... (line 2): Property " + std::string(80, 'x') +
+             "... does not exist"},
+        {"object Form1: TSampleRoot\n  Colour = " + Huge + "\nend",
+         "Error reading Form1.Colour (line 2): Invalid property value: " + std::string(80, 'x') +
+             "... is not one of clRed, clGreen, clBlue"},
+        {"object Form1: TSampleRoot\n  Caption 1" + Huge + "\nend",
+         "Error reading Form1.Caption (line 2): Invalid number"},
+        {"object Form1: TSampleRoot\n  Caption = " + Huge + " +\nend",
+         "Error reading Form1.Caption (line 2): Invalid property value: string expected but identifier "
+         "found"},
+        {"object Form1: TSampleRoot\n  Component = (\n    'bad" + Huge + "')\nend",
+         "Error reading Form1.Component (line 3): 'bad" + std::string(77, 'x') +
+             "...' is not a valid integer value"},
+        {"object Form1: TSampleRoot\n  Caption = \xE9\nend",
+         "Error reading Form1.Caption (line 2): Value expected but '\u00E9' found"},
+        {"object Form1: TSampleRoot\n  Count = 1\n  99999999999999999999 = 2\nend",
+         "Error reading Form1 (line 3): Number out of range: 99999999999999999999"},
+    };
+    for (const auto& [Text, Message] : Cases)
+        try
+        {
+            ReadComponentText(Text);
+            ADD_FAILURE() << Message;
+        }
+        catch (const EReadError& E)
+        {
+            EXPECT_EQ(std::string(E.what()), Message);
+        }
+}
+
 // ---- errors ----
 
 struct TErrorCase
@@ -374,7 +467,7 @@ const TErrorCase ErrorCases[] = {
     {"IntegerOutOfRange", "object Form1: TSampleRoot\n  Count = 2147483648\nend",
      "Error reading Form1.Count (line 2): Invalid property value: 2147483648 is out of the integer range"},
     {"NumberBeyond64Bits", "object Form1: TSampleRoot\n  Count = 99999999999999999999\nend",
-     "Error reading Form1 (line 2): Number out of range: 99999999999999999999"},
+     "Error reading Form1.Count (line 2): Number out of range: 99999999999999999999"},
     {"InvalidEnum", "object Form1: TSampleRoot\n  Colour = clPurple\nend",
      "Error reading Form1.Colour (line 2): Invalid property value: clPurple is not one of clRed, clGreen, "
      "clBlue"},
@@ -410,26 +503,26 @@ const TErrorCase ErrorCases[] = {
      "object Form1: TSampleRoot\n  object A: TSample\n  end\n  inherited Nope: TSample\n  end\nend",
      "Error reading Form1.Nope (line 4): Ancestor component Nope not found"},
     {"MissingEquals", "object Form1: TSampleRoot\n  Caption 'x'\nend",
-     "Error reading Form1 (line 2): '=' expected but string found"},
+     "Error reading Form1.Caption (line 2): '=' expected but string found"},
     {"MissingValue", "object Form1: TSampleRoot\n  Caption =\nend",
      "Error reading Form1.Caption (line 3): Invalid property value: string expected but identifier found"},
     {"UnterminatedString", "object Form1: TSampleRoot\n  Caption = 'abc\nend",
-     "Error reading Form1 (line 2): Unterminated string"},
+     "Error reading Form1.Caption (line 2): Unterminated string"},
     {"ConcatenationWithoutString", "object Form1: TSampleRoot\n  Caption = 'a' +\n    5\nend",
-     "Error reading Form1 (line 3): String expected but number found"},
+     "Error reading Form1.Caption (line 3): String expected but number found"},
     {"PropertyAfterChild", "object Form1: TSampleRoot\n  object A: TSample\n  end\n  Count = 1\nend",
      "Error reading Form1 (line 4): 'end' expected but Count found"},
     {"Truncated", "object Form1: TSampleRoot\n  object A: TSample\n    Lines.Strings = (\n      'a'",
-     "Error reading Form1.A (line 4): Value expected but end of file found"},
+     "Error reading Form1.A.Lines.Strings (line 4): Value expected but end of file found"},
     {"TruncatedAfterObject", "object Form1: TSampleRoot\n  object A: TSample\n  end\n",
      "Error reading Form1 (line 4): 'end' expected but end of file found"},
     {"EmptyInput", "", "Error reading form (line 1): 'object' expected but end of file found"},
     {"TextAfterEnd", "object Form1: TSampleRoot\nend\nend",
      "Error reading Form1 (line 3): End of file expected but end found"},
     {"BadBinary", "object Form1: TSampleRoot\n  Data = {0G}\nend",
-     "Error reading Form1 (line 2): Invalid binary value"},
+     "Error reading Form1.Data (line 2): Invalid binary value"},
     {"OddBinary", "object Form1: TSampleRoot\n  Data = {ABC}\nend",
-     "Error reading Form1 (line 2): Invalid binary value: odd number of hex digits"},
+     "Error reading Form1.Data (line 2): Invalid binary value: odd number of hex digits"},
 };
 
 class StreamingErrors : public Streaming, public ::testing::WithParamInterface<TErrorCase>
@@ -477,7 +570,21 @@ TEST_F(Streaming, ErrorNamesTheFile)
                   "Error reading Form1.Count (" + Path +
                       ", line 2): Invalid property value: integer expected but identifier found");
     }
-    EXPECT_THROW(LoadFormFile((Dir / "missing.dfm").string()), EReadError);
+    auto Refused = [](const std::string& P)
+    {
+        try
+        {
+            LoadFormFile(P);
+        }
+        catch (const EReadError& E)
+        {
+            return std::string(E.what());
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(Refused((Dir / "missing.dfm").string()),
+              "Cannot open file '" + (Dir / "missing.dfm").string() + "': No such file or directory");
+    EXPECT_EQ(Refused(Dir.string()), "Cannot open file '" + Dir.string() + "': Is a directory");
     std::filesystem::remove_all(Dir);
 }
 

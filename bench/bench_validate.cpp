@@ -37,7 +37,7 @@ TGenerated MakeForm(int Rules, bool WithExpression)
     rtl::TForm& Form = *G.Form;
     G.Validator = new TKorvane(&Form);
     G.Validator->SetName("Korvane1");
-    auto List = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
+    auto List = std::make_unique<TValidationList>();
     std::string Expression;
     for (int I = 0; I < Rules; ++I)
     {
@@ -101,7 +101,7 @@ TGenerated MakeForm(int Rules, bool WithExpression)
             if (!Expression.empty()) Expression += I % 20 == 0 ? " or " : " and ";
             Expression += Rule->Name;
         }
-        List->Add(Rule.release());
+        List->Add(std::move(Rule));
     }
     G.Validator->SetValidationList(std::move(List));
     G.Validator->SetExpression(Expression);

@@ -54,11 +54,8 @@ TfrmAvailableComponent::TfrmAvailableComponent(TfrmValidationEditor* Owner, rtl:
 TfrmAvailableComponent::~TfrmAvailableComponent()
 {
     if (frmAvailableComponent == this) frmAvailableComponent = nullptr;
-    if (!lstComponent) return;
-    rtl::TStringList& Items = lstComponent->Items();
-    for (int I = 0; I < Items.Count(); ++I)
-        delete static_cast<TValidComp*>(Items.Objects(I));
-    Items.Clear();
+    // The items only refer to the rules; FRules releases those still offered.
+    if (lstComponent) lstComponent->Items().Clear();
 }
 
 void TfrmAvailableComponent::FormShow(rtl::TObject*)
@@ -71,9 +68,7 @@ void TfrmAvailableComponent::FormShow(rtl::TObject*)
         if (!Offered(*C)) continue;
         const std::string Text = RuleItemText(C->Name(), C->ClassName());
         if (FEditor->lstComponent->ItemIndexOf(Text) >= 0) continue;
-        std::unique_ptr<TValidComp> Rule = NewValidComp(C->Name(), C->ClassName());
-        lstComponent->Items().AddObject(Text, Rule.get());
-        (void)Rule.release(); // the item carries it now
+        lstComponent->Items().AddObject(Text, FRules.Add(NewValidComp(C->Name(), C->ClassName())));
     }
 }
 
@@ -93,9 +88,9 @@ void TfrmAvailableComponent::lstComponentDblClick(rtl::TObject*)
             ++I;
             continue;
         }
-        std::unique_ptr<TValidComp> Rule(static_cast<TValidComp*>(Items.Objects(I)));
+        std::unique_ptr<TValidComp> Rule = FRules.Extract(static_cast<const TValidComp*>(Items.Objects(I)));
         Items.Delete(I);
-        FEditor->AddRule(std::move(Rule)); // released there when the editor lists the text already
+        if (Rule) FEditor->AddRule(std::move(Rule)); // released there when the editor lists the text already
     }
 }
 

@@ -7,6 +7,7 @@
 // whether it was closed or destroyed with the editor that owns it. Two pickers may offer the same
 // control: the first move lists it, the second only takes it out of the second picker.
 #include "platform/controls/Forms.h"
+#include "validation/Korvane.h"
 
 namespace rtl
 {
@@ -40,6 +41,7 @@ class TfrmAvailableComponent : public rtl::TForm
   private:
     rtl::TComponent* FForm;        // not owned
     TfrmValidationEditor* FEditor; // not owned: it owns the picker
+    TValidationList FRules;        // the rules offered; the items refer to them
     bool FFilled = false;          // filled once, when first shown
 };
 

@@ -22,7 +22,8 @@ void CopyBack(TfrmValidationEditor& Dialog, TKorvane& Component)
     const int Severity = Dialog.cmbExprSeverity->ItemIndex();
     if (Severity >= 0 && Severity <= MaxSeverity) Component.SetExprSeverity(static_cast<TSeverity>(Severity));
     Component.SetExpressionMessage(Dialog.edtExprMessage->Text());
-    // The rules the dialog did not list are still in the old list and go with it.
+    // GetList takes the listed rules out of the component's list; what that list keeps (the rules the
+    // dialog did not list or removed) goes with it.
     Component.SetValidationList(Dialog.GetList());
     Component.SetExpression(Dialog.rchExpression->Text());
 }
@@ -47,7 +48,7 @@ void EditValidation(TKorvane& Component, rtl::IFormDesigner* Designer)
         }
         catch (...)
         {
-            // The listed rules are the dialog's until they are copied back: keep them with the component.
+            // The rules the picker added are the dialog's until they are copied back: keep them.
             CopyBack(*Dialog, Component);
             if (Designer) Designer->Modified();
             throw;

@@ -1,7 +1,6 @@
 #include "design/ValidationEditor.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "design/AvailableComponent.h"
 #include "design/LayoutBind.h"
@@ -85,25 +84,17 @@ TfrmValidationEditor::TfrmValidationEditor(rtl::TComponent* Owner) : rtl::TForm(
     acnRemove = BindComponent<rtl::TAction>(*this, "acnRemove");
 }
 
+// The items only refer to rules; FAdded releases the dialog's own.
 TfrmValidationEditor::~TfrmValidationEditor()
 {
-    ReleaseRules();
-}
-
-void TfrmValidationEditor::ReleaseRules()
-{
-    if (!lstComponent) return;
-    rtl::TStringList& Items = lstComponent->Items();
-    for (int I = 0; I < Items.Count(); ++I)
-        delete static_cast<TValidComp*>(Items.Objects(I));
-    Items.Clear();
+    if (lstComponent) lstComponent->Items().Clear();
 }
 
 // ---- the rule list ----
 
 void TfrmValidationEditor::SetList(TValidationList& List)
 {
-    std::vector<TValidComp*> Listed;
+    FSource = &List;
     for (TValidComp* R : List)
     {
         if (!EditedForm) break;
@@ -112,27 +103,26 @@ void TfrmValidationEditor::SetList(TValidationList& List)
             rtl::TComponent* C = EditedForm->Components(I);
             if (!dynamic_cast<rtl::TWinControl*>(C) || C->Name() != R->Name) continue;
             const std::string Text = RuleItemText(*R);
-            if (lstComponent->ItemIndexOf(Text) < 0)
-            {
-                lstComponent->Items().AddObject(Text, R);
-                Listed.push_back(R);
-            }
+            if (lstComponent->ItemIndexOf(Text) < 0) lstComponent->Items().AddObject(Text, R);
             break; // names are unique among the form's components
         }
     }
-    // The listed rules are the dialog's now; List keeps only those it did not list.
-    for (TValidComp* R : Listed)
-        List.Extract(R);
 }
 
 std::unique_ptr<TValidationList> TfrmValidationEditor::GetList()
 {
-    auto Result = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
+    auto Result = std::make_unique<TValidationList>();
     rtl::TStringList& Items = lstComponent->Items();
+    Result->Reserve(Items.Count()); // so that no rule is lost between its two owners
     for (int I = 0; I < Items.Count(); ++I)
-        Result->Add(static_cast<TValidComp*>(Items.Objects(I)));
+    {
+        std::unique_ptr<TValidComp> R = FAdded.Extract(Rule(I));
+        if (!R && FSource) R = FSource->Extract(Rule(I));
+        if (R) Result->Add(std::move(R));
+    }
     Items.Clear();
     FSelectedIndex = -1;
+    FSource = nullptr;
     return Result;
 }
 
@@ -141,8 +131,7 @@ bool TfrmValidationEditor::AddRule(std::unique_ptr<TValidComp> Rule)
     const std::string Text = RuleItemText(*Rule);
     if (lstComponent->ItemIndexOf(Text) >= 0) return false;
     TValidComp* Selected = SelectedRule();
-    lstComponent->Items().AddObject(Text, Rule.get());
-    (void)Rule.release(); // the item carries it now
+    lstComponent->Items().AddObject(Text, FAdded.Add(std::move(Rule)));
     if (Selected) FSelectedIndex = lstComponent->Items().IndexOfObject(Selected);
     return true;
 }
@@ -270,7 +259,7 @@ void TfrmValidationEditor::acnRemoveExecute(rtl::TObject*)
         ClearDetails();
         TValidComp* R = Rule(I);
         Items.Delete(I);
-        delete R;
+        FAdded.Remove(R); // a rule of SetList's list stays there, no longer handed on
     }
     FSelectedIndex = -1;
 }

@@ -2,9 +2,11 @@
 // TfrmValidationEditor: the design-time dialog on one TKorvane's rules and expression.
 //
 // The dialog works on the rule records themselves: what the developer changes in a rule is in the
-// record at once. While a rule is listed the dialog owns it: SetList takes the listed rules out of the
-// component's list, removing an item releases its rule, GetList hands every listed rule back in a new
-// list, and whatever is still listed when the dialog is destroyed is released with it.
+// record at once. Each record has one owner at a time. The rules SetList lists stay in the list they
+// came from (the component's list, which therefore still answers with all its rules while the dialog is
+// open); the rules the control picker adds are the dialog's. Removing an item releases a rule the dialog
+// owns and leaves the others to their list, which no longer hands them on. GetList takes every listed
+// rule out of its owner into a new list; whatever the dialog still owns when it is destroyed goes with it.
 //
 // Insertions into the expression go to the caret position saved when the expression box last lost the
 // focus. With "A" in the box and the caret never placed: "and " then "not" give " and  not A".
@@ -52,19 +54,21 @@ class TfrmValidationEditor : public rtl::TForm
     rtl::TComponent* EditedForm = nullptr;
 
     // Lists every rule of List whose control is a windowed control of EditedForm (exact name), under its
-    // stored class name, once per item text. The listed rules move out of List into the dialog; the rest
-    // stay in List, so that replacing the component's list by GetList's drops them.
+    // stored class name, once per item text. List keeps all its rules; it must outlive the dialog, or
+    // at least its GetList.
     void SetList(TValidationList& List);
-    // The listed rules, in list order, in a new owning list; the list box is emptied, since the rules
-    // belong to the caller from now on.
+    // The listed rules, in list order, in a new list: those of SetList's list are taken out of it (what
+    // it keeps are the rules not listed, dropped when the caller replaces that list by this one), the
+    // picker's come from the dialog. The list box is emptied, since the rules are the caller's now.
     std::unique_ptr<TValidationList> GetList();
     // The expression text with S inserted after the first FCaretPos characters (at the end when the
     // text is shorter); advances FCaretPos by the length of S.
     std::string AddText(const std::string& S);
     // Whether EditedForm owns an edit control named exactly Name.
     bool ShowAdvanced(const std::string& Name) const;
-    // Lists a rule unless its item text is listed already (ignoring case), in which case it is released.
-    // The selected rule stays selected wherever the sorted insertion moves it. True when listed.
+    // Lists a new rule, which the dialog owns from now on, unless its item text is listed already
+    // (ignoring case), in which case it is released. The selected rule stays selected wherever the
+    // sorted insertion moves it. True when listed.
     bool AddRule(std::unique_ptr<TValidComp> Rule);
 
     // The rule of the item at Index.
@@ -131,8 +135,9 @@ class TfrmValidationEditor : public rtl::TForm
     TValidComp* SelectedRule() const;
     void Insert(const std::string& S);
     void ClearDetails();
-    void ReleaseRules();
 
+    TValidationList* FSource = nullptr; // SetList's list: owns the rules listed from it
+    TValidationList FAdded;             // the rules the picker added
     int FSelectedIndex = -1;
     int FCaretPos = 0;
 };

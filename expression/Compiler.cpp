@@ -23,8 +23,8 @@ void TCompiler::AddKeyword(const TKeyword& Keyword)
 {
     std::string Name = rtl::UpperCase(Keyword.Name);
     if (FKeywordIndex.find(Name) != FKeywordIndex.end()) return;
-    auto* Stored = new TKeyword{Name, Keyword.Spare, Keyword.Value};
-    FKeywords.Add(Stored);
+    TKeyword* Stored =
+        FKeywords.Add(std::make_unique<TKeyword>(TKeyword{Name, Keyword.Spare, Keyword.Value}));
     FKeywordIndex.emplace(std::move(Name), Stored);
 }
 

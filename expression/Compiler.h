@@ -63,8 +63,8 @@ class TCompiler : public rtl::TObject
     std::string ResolveValues(std::string_view Text) const;
 
     std::int32_t ErrorCount() const { return FErrorCount; }
-    const rtl::TList<TToken>& Tokens() const { return FTokens; }
-    const rtl::TList<TKeyword>& Keywords() const { return FKeywords; }
+    const rtl::TObjectList<TToken>& Tokens() const { return FTokens; }
+    const rtl::TObjectList<TKeyword>& Keywords() const { return FKeywords; }
 
   private:
     struct TStringHash
@@ -78,8 +78,8 @@ class TCompiler : public rtl::TObject
     // or UnidentifiedT for a word that scanning never recorded.
     TSymbol SymbolOf(std::string_view Word) const;
 
-    rtl::TList<TToken> FTokens{rtl::TListOwnership::loOwnsItems};
-    rtl::TList<TKeyword> FKeywords{rtl::TListOwnership::loOwnsItems};
+    rtl::TObjectList<TToken> FTokens;
+    rtl::TObjectList<TKeyword> FKeywords;
     std::int32_t FErrorCount = 0;
     // Lookups by text, so that long expressions and many keywords stay linear.
     TIndex<TSymbol> FTokenIndex;

@@ -53,7 +53,7 @@ void TCompiler::Token(const std::string& Word)
         Error(rtl::Format("%s is not a valid component!", {Word}));
         return;
     }
-    FTokens.Add(new TToken{Word, Symbol});
+    FTokens.Add(std::make_unique<TToken>(TToken{Word, Symbol}));
     FTokenIndex.try_emplace(Word, Symbol);
 }
 

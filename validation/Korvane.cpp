@@ -1,7 +1,5 @@
 #include "validation/Korvane.h"
 
-#include <unordered_set>
-
 #include "platform/components/Properties.h"
 #include "platform/components/Streaming.h"
 #include "platform/controls/Controls.h"
@@ -32,9 +30,8 @@ const rtl::TPropertyTable& TKorvane::Published()
 }
 
 TKorvane::TKorvane(rtl::TComponent* Owner)
-    : rtl::TComponent(Owner),
-      FValidationList(std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems)),
-      FErrorList(std::make_unique<TErrorList>(rtl::TListOwnership::loOwnsItems))
+    : rtl::TComponent(Owner), FValidationList(std::make_unique<TValidationList>()),
+      FErrorList(std::make_unique<TErrorList>())
 {
 }
 
@@ -52,23 +49,9 @@ void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
         (void)List.release(); // the same object: nothing changes hands
         return;
     }
-    if (!List)
-        List = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
-    else if (!List->OwnsItems())
-    {
-        // A referring list cannot be made to own its rules; an owning one takes them over.
-        auto Owning = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
-        for (TValidComp* Rule : *List)
-            Owning->Add(Rule);
-        List = std::move(Owning);
-    }
-    // An owning list is taken as it is, so that Components is the very object the caller handed over.
-    std::unordered_set<const TValidComp*> Kept(List->begin(), List->end());
-    std::unique_ptr<TValidationList> Old = std::move(FValidationList);
+    if (!List) List = std::make_unique<TValidationList>();
+    // Components is from now on the very object the caller handed over.
     FValidationList = std::move(List);
-    // Hand the shared rules out of the old list so that freeing it releases only the dropped ones.
-    for (int I = Old->Count() - 1; I >= 0; --I)
-        if (Kept.count(Old->Items(I))) Old->Extract(Old->Items(I));
 }
 
 bool TKorvane::HasAdvancedProperty(const std::string& Name) const
@@ -123,7 +106,7 @@ void TKorvane::ReadData(rtl::TReader& Reader)
     while (!Reader.EndOfList())
     {
         std::string Line = Reader.ReadString();
-        FValidationList->Add(ReadCompData(Line).release());
+        FValidationList->Add(ReadCompData(Line));
         FRuleLines.push_back(Reader.Line());
     }
     Reader.ReadListEnd();

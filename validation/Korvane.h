@@ -25,8 +25,8 @@ namespace korvane
 class TValidationPresenter;
 
 // The rule list and the error list own their records.
-using TValidationList = rtl::TList<TValidComp>;
-using TErrorList = rtl::TList<TErrorComp>;
+using TValidationList = rtl::TObjectList<TValidComp>;
+using TErrorList = rtl::TObjectList<TErrorComp>;
 
 class TKorvane : public rtl::TComponent
 {
@@ -54,8 +54,8 @@ class TKorvane : public rtl::TComponent
 
     // The rule list object itself (the Components property).
     TValidationList* GetValidationList() const { return FValidationList.get(); }
-    // Takes the given list and its rules. The previous list is freed together with every rule the new
-    // list does not hold; a rule held by both stays alive. A null list stands for an empty one.
+    // Takes the given list and its rules; the previous list is freed with its rules. A null list stands
+    // for an empty one.
     void SetValidationList(std::unique_ptr<TValidationList> List);
 
     // Whether the owner is a form that owns an edit control of exactly that name.

@@ -177,7 +177,8 @@ bool TKorvane::ValidateExpression(TSeverity Threshold)
     {
         if (!FExpressionMessage.empty())
         {
-            FErrorList->Add(new TErrorComp{std::string(), FExpressionMessage, FExpressionSeverity});
+            FErrorList->Add(std::make_unique<TErrorComp>(
+                TErrorComp{std::string(), FExpressionMessage, FExpressionSeverity}));
             Report.Message = FExpressionMessage;
         }
         Result = FExpressionSeverity < Threshold;

@@ -32,7 +32,9 @@ bool TKorvane::CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRul
     {
         if (Report) Report->Message = Message;
         // Appended whatever the threshold: a failure below it still shows its message.
-        if (AppendEntry) FErrorList->Add(new TErrorComp{Rule.Name, std::move(Message), Rule.Severity});
+        if (AppendEntry)
+            FErrorList->Add(
+                std::make_unique<TErrorComp>(TErrorComp{Rule.Name, std::move(Message), Rule.Severity}));
         Failed = true;
     }
     if (Report) Report->Outcome = Failed ? TRuleOutcome::roFailed : TRuleOutcome::roPassed;

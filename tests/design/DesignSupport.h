@@ -88,8 +88,8 @@ class TDesignTest : public ::testing::Test
     // A new owning list holding the given rules.
     template <class... TRules> static std::unique_ptr<TValidationList> Rules(TRules... Given)
     {
-        auto List = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
-        (List->Add(Given.release()), ...);
+        auto List = std::make_unique<TValidationList>();
+        (List->Add(std::move(Given)), ...);
         return List;
     }
 

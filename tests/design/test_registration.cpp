@@ -223,6 +223,35 @@ TEST_F(Registration, WhatTheDialogChangedIsInTheComponentThoughItWasOnlyClosed)
     EXPECT_EQ(Designer.ModifiedCount, 1);
 }
 
+// An object inspector or designer that reads Components while the dialog is open sees every rule of
+// the component as it stands; the list is replaced only when the dialog has closed.
+TEST_F(Registration, ComponentsReadDuringTheDialogHoldsAllItsRulesAsTheyStand)
+{
+    const TValidationList* Before = Validator->GetValidationList();
+    std::vector<std::string> DuringNames;
+    std::string DuringFieldName;
+    Headless().ModalHandler = [&](rtl::TCustomForm& F)
+    {
+        auto& Dialog = dynamic_cast<TfrmValidationEditor&>(F);
+        EXPECT_EQ(RuleNames(*Validator), (std::vector<std::string>{"edtName", "edtGone", "chkAgree"}));
+        user::Pick(*Dialog.lstComponent, "edtName : TEdit");
+        user::Retype(*Dialog.edtFieldName, "Your name");
+        user::Pick(*Dialog.lstComponent, "chkAgree : TCheckBox");
+        user::PressKey(*Dialog.lstComponent, rtl::VK_DELETE);
+        user::PressKey(*Dialog.lstComponent, rtl::VK_INSERT);
+        rtl::TListBox& Offered = *frmAvailableComponent->lstComponent;
+        user::DoubleClickItem(Offered, Offered.ItemIndexOf("cmbColour : TComboBox"));
+        EXPECT_EQ(Validator->GetValidationList(), Before);
+        DuringNames = RuleNames(*Validator);
+        DuringFieldName = RuleNamed("edtName")->FieldName;
+        user::CloseForm(Dialog);
+    };
+    EditValidation(*Validator, &Designer);
+    EXPECT_EQ(DuringNames, (std::vector<std::string>{"edtName", "edtGone", "chkAgree"}));
+    EXPECT_EQ(DuringFieldName, "Your name"); // the edit is in the component's own record at once
+    EXPECT_EQ(RuleNames(*Validator), (std::vector<std::string>{"cmbColour", "edtName"}));
+}
+
 TEST_P(EditingFlow, AComponentNotOnAFormGetsTheErrorBoxAndStaysUnchanged)
 {
     const TEntryPoint& Entry = GetParam();

@@ -166,20 +166,25 @@ TEST_F(ValidationEditor, ListsRulesOfExistingWindowedControlsOnceUnderTheirStore
     EXPECT_EQ(ItemTexts(*E->lstComponent),
               (std::vector<std::string>{"edtName : TEdit", "mskDate : TEdit", "rbYes : TRadioButton"}));
     EXPECT_EQ(E->Rule(0), Name);
-    // The rules not listed stay with the list they came from; the listed ones are the dialog's now.
-    std::vector<std::string> Left;
-    for (TValidComp* R : *Given)
-        Left.push_back(R->Name + " : " + R->ClassName);
-    EXPECT_EQ(Left, (std::vector<std::string>{"edtGone : TEdit", "EDTAGE : TEdit", "lblTitle : TLabel",
-                                              "RBYES : TRadioButton", "edtName : TEDIT"}));
-    EXPECT_EQ(Given->IndexOf(Duplicate), 4);
+    auto Texts = [](const TValidationList& List)
+    {
+        std::vector<std::string> Result;
+        for (TValidComp* R : List)
+            Result.push_back(R->Name + " : " + R->ClassName);
+        return Result;
+    };
+    EXPECT_EQ(Given->Count(), 8); // listing takes nothing away
 
+    // GetList takes the listed rules out; the list they came from keeps the others.
     auto Back = E->GetList();
-    ASSERT_EQ(Back->Count(), 3);
-    EXPECT_TRUE(Back->OwnsItems());
+    EXPECT_EQ(Texts(*Back),
+              (std::vector<std::string>{"edtName : TEdit", "mskDate : TEdit", "rbYes : TRadioButton"}));
     EXPECT_EQ(Back->Items(0), Name);
-    EXPECT_EQ(Back->Items(2)->Name, "rbYes");
-    EXPECT_EQ(E->lstComponent->Items().Count(), 0); // handed over: nothing left for the dialog to release
+    EXPECT_EQ(Texts(*Given),
+              (std::vector<std::string>{"edtGone : TEdit", "EDTAGE : TEdit", "lblTitle : TLabel",
+                                        "RBYES : TRadioButton", "edtName : TEDIT"}));
+    EXPECT_EQ(Given->IndexOf(Duplicate), 4);
+    EXPECT_EQ(E->lstComponent->Items().Count(), 0); // handed over: nothing left for the dialog
 }
 
 TEST_F(ValidationEditor, ItemsAreSortedIgnoringCase)

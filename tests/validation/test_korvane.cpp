@@ -64,7 +64,7 @@ std::vector<std::string> Lines(const TKorvane& K)
 
 void AddRule(TKorvane& K, const std::string& Line)
 {
-    K.GetValidationList()->Add(ReadCompData(Line).release());
+    K.GetValidationList()->Add(ReadCompData(Line));
 }
 
 // ---- construction and properties ----
@@ -79,7 +79,6 @@ TEST_F(Korvane, DefaultsAfterConstruction)
     EXPECT_EQ(K.ExpressionMessage(), "");
     ASSERT_NE(K.GetValidationList(), nullptr);
     EXPECT_EQ(K.GetValidationList()->Count(), 0);
-    EXPECT_TRUE(K.GetValidationList()->OwnsItems());
     EXPECT_EQ(K.ErrorList().Count(), 0);
     EXPECT_FALSE(K.BeforeValidate().Assigned());
     EXPECT_FALSE(K.AfterValidate().Assigned());
@@ -199,36 +198,29 @@ TEST_F(Korvane, QuestionsAreFalseWhenTheOwnerIsNoForm)
 // ---- replacing the rule list ----
 
 // Rules freed too early show as use-after-free under ASan, rules never freed as leaks under LSan.
-TEST_F(Korvane, SetValidationListTakesTheListAndFreesOnlyTheDroppedRules)
+TEST_F(Korvane, SetValidationListTakesTheListAndFreesTheOldOneWithItsRules)
 {
     TKorvane K(nullptr);
     AddRule(K, "edtDropped;TEdit;Dropped;2;6;");
-    AddRule(K, "edtShared;TEdit;Shared;2;6;");
-    TValidComp* Shared = K.GetValidationList()->Items(1);
+    AddRule(K, "edtKept;TEdit;Kept;2;6;");
+    TValidComp* Kept = K.GetValidationList()->Items(1);
 
-    auto Given = std::make_unique<TValidationList>(rtl::TListOwnership::loOwnsItems);
-    Given->Add(NewValidComp("edtNew", "TEdit").release());
-    Given->Add(Shared);
+    // A rule that is to stay is taken out of the old list first: a rule has one owner at a time.
+    auto Given = std::make_unique<TValidationList>();
+    Given->Add(NewValidComp("edtNew", "TEdit"));
+    Given->Add(K.GetValidationList()->Extract(Kept));
     TValidationList* GivenObject = Given.get();
     K.SetValidationList(std::move(Given));
 
     EXPECT_EQ(K.GetValidationList(), GivenObject);
-    EXPECT_EQ(Lines(K),
-              (std::vector<std::string>{"edtNew;TEdit;edtNew;2;6;", "edtShared;TEdit;Shared;2;6;"}));
-    EXPECT_EQ(K.GetValidationList()->Items(1), Shared);
+    EXPECT_EQ(Lines(K), (std::vector<std::string>{"edtNew;TEdit;edtNew;2;6;", "edtKept;TEdit;Kept;2;6;"}));
+    EXPECT_EQ(K.GetValidationList()->Items(1), Kept);
 }
 
-TEST_F(Korvane, SetValidationListWithAReferringOrNoList)
+TEST_F(Korvane, SetValidationListWithItsOwnOrNoList)
 {
     TKorvane K(nullptr);
-    AddRule(K, "edtOld;TEdit;Old;2;6;");
-
-    // The component owns the rules of a referring list from then on.
-    auto Referring = std::make_unique<TValidationList>();
-    Referring->Add(NewValidComp("edtA", "TEdit").release());
-    K.SetValidationList(std::move(Referring));
-    EXPECT_TRUE(K.GetValidationList()->OwnsItems());
-    EXPECT_EQ(Lines(K), std::vector<std::string>{"edtA;TEdit;edtA;2;6;"});
+    AddRule(K, "edtA;TEdit;edtA;2;6;");
 
     // Handing back the list the component holds changes nothing.
     K.SetValidationList(std::unique_ptr<TValidationList>(K.GetValidationList()));

@@ -62,7 +62,7 @@ TValidComp& AddRule(TKorvane& K, const std::string& Name, const std::string& Cla
         Rule->DataTypeRec.Text.MinLength = MinLength;
     }
     TValidComp& Ref = *Rule;
-    K.GetValidationList()->Add(Rule.release());
+    K.GetValidationList()->Add(std::move(Rule));
     return Ref;
 }
 

@@ -1,6 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+#include <vector>
+
 #include "platform/runtime/Lists.h"
+
+namespace
+{
+bool GFailNextAllocation = false;
+} // namespace
+
+// This test program's allocation can be made to fail once, to show that a failed add loses nothing.
+void* operator new(std::size_t Size)
+{
+    if (GFailNextAllocation)
+    {
+        GFailNextAllocation = false;
+        throw std::bad_alloc();
+    }
+    if (void* P = std::malloc(Size ? Size : 1)) return P;
+    throw std::bad_alloc();
+}
+void operator delete(void* P) noexcept
+{
+    std::free(P);
+}
+void operator delete(void* P, std::size_t) noexcept
+{
+    std::free(P);
+}
 
 namespace rtl
 {
@@ -14,25 +43,68 @@ struct TCounted
     int& FLive;
 };
 
-TEST(TList, OwningListDeletesOnDeleteClearAndDestruction)
+TEST(TObjectList, DeletesOnDeleteRemoveClearAndDestructionAndHandsItemsOut)
 {
     int Live = 0;
     {
-        TList<TCounted> List(TListOwnership::loOwnsItems);
-        List.Add(new TCounted(Live));
-        auto* Second = new TCounted(Live);
-        List.Add(Second);
-        List.Add(new TCounted(Live));
-        EXPECT_EQ(Live, 3);
+        TObjectList<TCounted> List;
+        List.Add(std::make_unique<TCounted>(Live));
+        TCounted* Second = List.Add(std::make_unique<TCounted>(Live));
+        List.Insert(2, std::make_unique<TCounted>(Live));
+        TCounted* Fourth = List.Add(std::make_unique<TCounted>(Live));
+        EXPECT_EQ(Live, 4);
         List.Delete(0);
-        EXPECT_EQ(Live, 2);
+        EXPECT_EQ(Live, 3);
         EXPECT_EQ(List.IndexOf(Second), 0);
-        TCounted* Out = List.Extract(Second);
-        EXPECT_EQ(Live, 2);
-        delete Out;
+        std::unique_ptr<TCounted> Out = List.Extract(Second);
+        EXPECT_EQ(Out.get(), Second);
+        EXPECT_EQ(Live, 3);
+        EXPECT_EQ(List.Extract(Second), nullptr); // no longer held
+        Out.reset();
+        EXPECT_EQ(List.Remove(Fourth), 1);
+        EXPECT_EQ(Live, 1);
         EXPECT_EQ(List.Count(), 1);
+        List.Add(std::make_unique<TCounted>(Live));
+        List.Clear();
+        EXPECT_EQ(Live, 0);
+        List.Add(std::make_unique<TCounted>(Live));
     }
     EXPECT_EQ(Live, 0);
+}
+
+TEST(TObjectList, AnAddThatCannotGrowTheListDeletesTheItem)
+{
+    int Live = 0;
+    TObjectList<TCounted> List;
+    List.Reserve(1);
+    List.Add(std::make_unique<TCounted>(Live));
+    auto Item = std::make_unique<TCounted>(Live);
+    bool Threw = false;
+    GFailNextAllocation = true; // the full list's growth fails
+    try
+    {
+        List.Add(std::move(Item));
+    }
+    catch (const std::bad_alloc&)
+    {
+        Threw = true;
+    }
+    GFailNextAllocation = false;
+    EXPECT_TRUE(Threw);
+    EXPECT_EQ(Live, 1);
+    EXPECT_EQ(List.Count(), 1);
+}
+
+TEST(TObjectList, IteratesItsItemsInOrder)
+{
+    int Live = 0;
+    TObjectList<TCounted> List;
+    TCounted* A = List.Add(std::make_unique<TCounted>(Live));
+    TCounted* B = List.Add(std::make_unique<TCounted>(Live));
+    std::vector<TCounted*> Seen(List.begin(), List.end());
+    EXPECT_EQ(Seen, (std::vector<TCounted*>{A, B}));
+    EXPECT_THROW(List.Items(2), EListError);
+    EXPECT_THROW(List.Insert(3, nullptr), EListError);
 }
 
 TEST(TList, ReferenceListNeverDeletes)

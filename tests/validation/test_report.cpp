@@ -55,7 +55,7 @@ class Report : public ::testing::Test
     }
     void AddRule(const std::string& Name, const std::string& ClassName)
     {
-        K->GetValidationList()->Add(NewValidComp(Name, ClassName).release());
+        K->GetValidationList()->Add(NewValidComp(Name, ClassName));
     }
     rtl::TCustomEdit& Edit(const std::string& Name)
     {
@@ -188,8 +188,7 @@ TEST_F(Report, FirstFailingControlInFormOrderTakesTheFocus)
 {
     // List order puts the age first; the form's order puts the name first.
     auto& List = *K->GetValidationList();
-    TValidComp* Age = List.Extract(List.Items(5));
-    List.Insert(0, Age);
+    List.Insert(0, List.Extract(5));
     ASSERT_EQ(List.Items(0)->Name, "edtAge");
     K->Validate(TSeverity::svError);
     EXPECT_TRUE(FocusFirstFailure(*K));

@@ -14,5 +14,6 @@ struct TCommand
 
 TCommand AddValidateCommand(CLI::App& App);
 TCommand AddRulesCommand(CLI::App& App);
+TCommand AddLintCommand(CLI::App& App);
 
 } // namespace korvane::tool

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     const std::vector<TCommand> Commands = {
         AddValidateCommand(App),
         AddRulesCommand(App),
+        AddLintCommand(App),
     };
 
     try

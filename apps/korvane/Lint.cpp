@@ -1,0 +1,346 @@
+#include "apps/korvane/Lint.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "design/DataTypeChecks.h"
+#include "expression/Compiler.h"
+#include "platform/components/Properties.h"
+#include "platform/controls/Backend.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/runtime/SysUtils.h"
+#include "validation/Korvane.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+constexpr TFindingLevel Warning = TFindingLevel::flWarning;
+constexpr TFindingLevel Error = TFindingLevel::flError;
+
+const char* const MissingControl = "missing-control";
+const char* const ClassMismatch = "class-mismatch";
+const char* const UncheckedKind = "unchecked-kind";
+const char* const HiddenControl = "hidden-control";
+const char* const DisabledControl = "disabled-control";
+const char* const InactiveTab = "inactive-tab";
+const char* const DataTypeRefused = "data-type-refused";
+const char* const DataTypeUnfit = "data-type-unfit";
+const char* const DuplicateRule = "duplicate-rule";
+const char* const ExpressionSyntax = "expression-syntax";
+const char* const ExpressionUnknownName = "expression-unknown-name";
+const char* const ExpressionNoMessage = "expression-no-message";
+const char* const ExpressionDropsMessages = "expression-drops-messages";
+
+TFindingLevel LevelOf(const char* Check)
+{
+    for (const TCheckInfo& C : LintChecks())
+        if (std::string_view(C.Id) == Check) return C.Level;
+    return Warning;
+}
+
+const char* DataTypeWords(TDataType Type)
+{
+    static const char* Words[] = {"text", "date and time", "date", "time", "float", "integer", "no"};
+    auto I = static_cast<std::size_t>(Type);
+    return I < std::size(Words) ? Words[I] : "no";
+}
+
+// The kinds the control picker offers and the run checks.
+bool Checkable(const rtl::TComponent& C)
+{
+    return dynamic_cast<const rtl::TCustomEdit*>(&C) || dynamic_cast<const rtl::TCustomComboBox*>(&C) ||
+           dynamic_cast<const rtl::TCheckBox*>(&C) || dynamic_cast<const rtl::TRadioButton*>(&C);
+}
+
+bool InheritsFromName(const rtl::TClassInfo& Class, std::string_view Name)
+{
+    for (const rtl::TClassInfo* C = &Class; C; C = C->Parent)
+        if (Name == C->Name) return true;
+    return false;
+}
+
+// A tab sheet that is not its page control's active page: known by class name and the page control's
+// published ActivePage, so any page control that the platform models is understood.
+const rtl::TComponent* InactivePageControl(const rtl::TControl& Sheet)
+{
+    if (!InheritsFromName(Sheet.ClassType(), "TTabSheet")) return nullptr;
+    const rtl::TWinControl* Pages = Sheet.Parent();
+    if (!Pages) return nullptr;
+    const rtl::TPropInfo* Active = Pages->Properties().Find("ActivePage");
+    if (!Active || Active->Kind != rtl::TPropKind::pkComponent || !Active->GetComponent) return nullptr;
+    return Active->GetComponent(*Pages) == &Sheet ? nullptr : Pages;
+}
+
+std::string AtLine(int Line)
+{
+    return Line > 0 ? " on line " + std::to_string(Line) : "";
+}
+
+// Collects the findings of one validator.
+class TValidatorLint
+{
+  public:
+    TValidatorLint(TKorvane& Validator, const TPropertyLines& Lines, std::vector<TFinding>& Out)
+        : FValidator(Validator), FLines(Lines), FOut(Out)
+    {
+        if (rtl::TComponent* Form = Validator.Owner())
+            for (int I = 0; I < Form->ComponentCount(); ++I)
+                FByName.emplace(Form->Components(I)->Name(), Form->Components(I));
+    }
+
+    void Run()
+    {
+        const TValidationList& Rules = *FValidator.GetValidationList();
+        std::unordered_map<std::string, int> FirstLine;
+        for (int I = 0; I < Rules.Count(); ++I)
+        {
+            const TValidComp& Rule = *Rules.Items(I);
+            const int Line = RuleLine(I);
+            if (auto [It, New] = FirstLine.emplace(Rule.Name, Line); !New)
+                Add(Line, Rule.Name, DuplicateRule,
+                    "a second rule for this control (the first is" + AtLine(It->second) +
+                        "): the run checks both");
+            RuleChecks(Rule, Line);
+        }
+        ExpressionChecks();
+    }
+
+  private:
+    // Rules that an inherited form takes from its ancestor were read from another file: no line here.
+    int RuleLine(int Index) const
+    {
+        const std::vector<int>& Lines = FValidator.RuleLines();
+        if (FLines.Find(FValidator, "Component") == 0 || Index >= static_cast<int>(Lines.size())) return 0;
+        return Lines[static_cast<std::size_t>(Index)];
+    }
+
+    void Add(int Line, const std::string& Rule, const char* Check, std::string Message)
+    {
+        FOut.push_back({Line, FValidator.Name(), Rule, Check, LevelOf(Check), std::move(Message)});
+    }
+
+    const rtl::TComponent* Control(const std::string& Name) const
+    {
+        auto It = FByName.find(Name);
+        return It == FByName.end() ? nullptr : It->second;
+    }
+
+    void RuleChecks(const TValidComp& Rule, int Line)
+    {
+        for (const std::string& Message : DataTypeMessages(Rule.DataTypeRec))
+            Add(Line, Rule.Name, DataTypeRefused, Message);
+        const rtl::TComponent* C = Control(Rule.Name);
+        if (!C)
+        {
+            std::string Message = "no control of this name on the form: the run skips the rule";
+            for (const auto& [Name, Other] : FByName)
+                if (rtl::SameText(Name, Rule.Name)) Message += " (" + Name + " differs in letter case)";
+            Add(Line, Rule.Name, MissingControl, Message);
+            return;
+        }
+        if (C->ClassName() != Rule.ClassName)
+            Add(Line, Rule.Name, ClassMismatch,
+                "the rule was made for a " + Rule.ClassName + ", the control is a " + C->ClassName() +
+                    ": the control picker offers it again");
+        if (!Checkable(*C))
+        {
+            Add(Line, Rule.Name, UncheckedKind,
+                "the control is a " + C->ClassName() +
+                    ", a kind the run never checks: the rule has no effect");
+            return;
+        }
+        FitChecks(Rule, *C, Line);
+        if (FValidator.ValidateVisible()) ReachChecks(Rule, static_cast<const rtl::TControl&>(*C), Line);
+    }
+
+    void FitChecks(const TValidComp& Rule, const rtl::TComponent& C, int Line)
+    {
+        const TDataType Type = Rule.DataTypeRec.DataType;
+        const auto* Edit = dynamic_cast<const rtl::TCustomEdit*>(&C);
+        if (!Edit && Type != TDataType::dtNone)
+            Add(Line, Rule.Name, DataTypeUnfit,
+                "the control is a " + C.ClassName() + ": the run applies no " + DataTypeWords(Type) +
+                    " settings to it");
+        if (Edit && Type == TDataType::dtText && Edit->MaxLength() > 0 &&
+            Rule.DataTypeRec.Text.MinLength > Edit->MaxLength())
+            Add(Line, Rule.Name, DataTypeUnfit,
+                "the control takes at most " + std::to_string(Edit->MaxLength()) +
+                    " characters (MaxLength): a minimum length of " +
+                    std::to_string(Rule.DataTypeRec.Text.MinLength) + " can never be met");
+    }
+
+    // What keeps the control from taking the focus, as the run asks it: itself or a parent hidden or
+    // disabled, or a tab sheet that is not shown. Each cause is told once, for the nearest control.
+    void ReachChecks(const TValidComp& Rule, const rtl::TControl& Control, int Line)
+    {
+        bool Hidden = false, Disabled = false, OffPage = false;
+        const std::string Skipped = ": the run skips it unless something ";
+        for (const rtl::TControl* P = &Control; P && P->Parent(); P = P->Parent())
+        {
+            const std::string Where = P == &Control ? std::string("the control is")
+                                                    : "the control sits in " + P->Name() + ", which is";
+            if (const rtl::TComponent* Pages = InactivePageControl(*P))
+            {
+                if (!OffPage)
+                    Add(Line, Rule.Name, InactiveTab,
+                        "the control sits on " + P->Name() + ", not the active page of " + Pages->Name() +
+                            Skipped + "shows that page");
+                OffPage = true;
+            }
+            else if (!P->Visible() && !Hidden)
+            {
+                Add(Line, Rule.Name, HiddenControl,
+                    Where + " hidden (Visible = False" + AtLine(FLines.Find(*P, "Visible")) + ")" + Skipped +
+                        "shows it");
+                Hidden = true;
+            }
+            if (!P->Enabled() && !Disabled)
+            {
+                Add(Line, Rule.Name, DisabledControl,
+                    Where + " disabled (Enabled = False" + AtLine(FLines.Find(*P, "Enabled")) + ")" +
+                        Skipped + "enables it");
+                Disabled = true;
+            }
+        }
+    }
+
+    void ExpressionChecks();
+
+    TKorvane& FValidator;
+    const TPropertyLines& FLines;
+    std::vector<TFinding>& FOut;
+    std::unordered_map<std::string, const rtl::TComponent*> FByName;
+};
+
+// The compiler shows its messages in boxes: a headless backend of its own records them here.
+class TMessageCapture
+{
+  public:
+    TMessageCapture() : FPrevious(rtl::SetBackend(std::make_unique<rtl::THeadlessBackend>())) {}
+    ~TMessageCapture() { rtl::SetBackend(std::move(FPrevious)); }
+    TMessageCapture(const TMessageCapture&) = delete;
+    TMessageCapture& operator=(const TMessageCapture&) = delete;
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> Texts;
+        for (const rtl::TMessageRecord& M : rtl::HeadlessBackend()->Transcript())
+            Texts.push_back(M.Text);
+        rtl::HeadlessBackend()->ClearTranscript();
+        return Texts;
+    }
+
+  private:
+    std::unique_ptr<rtl::TBackend> FPrevious;
+};
+
+void TValidatorLint::ExpressionChecks()
+{
+    const std::string& Text = FValidator.Expression();
+    if (Text.empty()) return;
+    const int Line = FLines.Find(FValidator, "Expression");
+    const TValidationList& Rules = *FValidator.GetValidationList();
+    TMessageCapture Capture;
+    TCompiler Compiler;
+    for (const TValidComp* Rule : Rules)
+        Compiler.AddKeyword({Rule->Name, 0, false});
+
+    // The words the scanner refuses, found apart from the compiler: it does not scan a text whose
+    // parentheses do not balance.
+    std::vector<std::string> Unknown;
+    {
+        TCompiler Words;
+        for (const TValidComp* Rule : Rules)
+            Words.AddKeyword({Rule->Name, 0, false});
+        const std::string Prepared = rtl::Trim(Words.PrepareCode(Text));
+        std::size_t Start = 0;
+        while (Start < Prepared.size())
+        {
+            std::size_t End = std::min(Prepared.find(' ', Start), Prepared.size());
+            const std::string Word = Prepared.substr(Start, End - Start);
+            TSymbol Symbol;
+            if (!Word.empty() && !OperatorSymbol(Word, Symbol) && !Words.ComponentDenot(Word))
+                Unknown.push_back(rtl::Format("%s is not a valid component!", {Word}));
+            Start = End + 1;
+        }
+        (void)Capture.Take();
+    }
+
+    const bool Compiled = Compiler.Compile(Text, true);
+    for (const std::string& Message : Capture.Take())
+    {
+        auto It = std::find(Unknown.begin(), Unknown.end(), Message);
+        const bool Name = It != Unknown.end();
+        if (Name) Unknown.erase(It);
+        Add(Line, "", Name ? ExpressionUnknownName : ExpressionSyntax, Message);
+    }
+    for (const std::string& Message : Unknown)
+        Add(Line, "", ExpressionUnknownName, Message);
+
+    if (FValidator.ExpressionMessage().empty())
+        Add(Line, "", ExpressionNoMessage,
+            "no message is given: when the expression fails, the user is told nothing");
+    if (!Compiled) return;
+    for (int I = 0; I < Rules.Count(); ++I)
+    {
+        const TValidComp& Rule = *Rules.Items(I);
+        if (!Compiler.IsToken(Rule.Name) || !dynamic_cast<const rtl::TCustomEdit*>(Control(Rule.Name)))
+            continue;
+        Add(RuleLine(I), Rule.Name, ExpressionDropsMessages,
+            "named in the expression: the rule's own messages are dropped when the expression holds");
+    }
+}
+
+} // namespace
+
+const std::vector<TCheckInfo>& LintChecks()
+{
+    static const std::vector<TCheckInfo> Checks = {
+        {MissingControl, Error, "A rule whose control is not on the form: the run skips it."},
+        {ClassMismatch, Warning, "A rule whose stored class differs from its control's class."},
+        {UncheckedKind, Error, "A rule for a kind of component the run never checks."},
+        {HiddenControl, Warning,
+         "A rule whose control is hidden at design time while ValidateVisible is True."},
+        {DisabledControl, Warning,
+         "A rule whose control is disabled at design time while ValidateVisible is True."},
+        {InactiveTab, Warning, "A rule whose control sits on a tab sheet that is not the active page."},
+        {DataTypeRefused, Error, "Data type settings that the data type dialog refuses."},
+        {DataTypeUnfit, Error, "Data type settings that the control cannot hold or the run never applies."},
+        {DuplicateRule, Warning, "A second rule for one control."},
+        {ExpressionSyntax, Error, "A syntax error in the expression."},
+        {ExpressionUnknownName, Error, "A name in the expression that is no rule's."},
+        {ExpressionNoMessage, Warning, "An expression without a message."},
+        {ExpressionDropsMessages, Warning,
+         "An edit control's rule named in the expression: its messages are dropped when the expression "
+         "holds."},
+    };
+    return Checks;
+}
+
+void TPropertyLines::Add(const rtl::TComponent& Component, const std::string& Name, int Line)
+{
+    FLines[{&Component, Name}] = Line;
+}
+
+int TPropertyLines::Find(const rtl::TComponent& Component, const std::string& Name) const
+{
+    auto It = FLines.find({&Component, Name});
+    return It == FLines.end() ? 0 : It->second;
+}
+
+std::vector<TFinding> LintForm(rtl::TComponent& Root, const TPropertyLines& Lines)
+{
+    std::vector<TFinding> Findings;
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* Validator = dynamic_cast<TKorvane*>(Root.Components(I)))
+            TValidatorLint(*Validator, Lines, Findings).Run();
+    std::stable_sort(Findings.begin(), Findings.end(),
+                     [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
+    return Findings;
+}
+
+} // namespace korvane::tool

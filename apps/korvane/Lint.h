@@ -1,0 +1,55 @@
+#pragma once
+// What korvane lint finds in one form: every validator's rules checked against the form as the run, the
+// editor, the control picker, the data type dialog and the compiler would see them, without running
+// anything a user types.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/components/Classes.h"
+
+namespace korvane::tool
+{
+
+enum class TFindingLevel
+{
+    flWarning,
+    flError
+};
+
+struct TFinding
+{
+    int Line = 0;          // in the form file; 0 when the reader knew none
+    std::string Component; // the validator
+    std::string Rule;      // the rule's name; empty for the expression
+    std::string Check;     // a stable id, e.g. "missing-control"
+    TFindingLevel Level = TFindingLevel::flWarning;
+    std::string Message;
+    bool operator==(const TFinding&) const = default;
+};
+
+// Every check, its level and what it is about, in the order lint describes them.
+struct TCheckInfo
+{
+    const char* Id;
+    TFindingLevel Level;
+    const char* Description;
+};
+const std::vector<TCheckInfo>& LintChecks();
+
+// The line each property of each component was read from, as the reader told it.
+class TPropertyLines
+{
+  public:
+    void Add(const rtl::TComponent& Component, const std::string& Name, int Line);
+    int Find(const rtl::TComponent& Component, const std::string& Name) const; // 0 when unknown
+
+  private:
+    std::map<std::pair<const rtl::TComponent*, std::string>, int> FLines;
+};
+
+// The findings of every validator the root owns, in line order (stable).
+std::vector<TFinding> LintForm(rtl::TComponent& Root, const TPropertyLines& Lines);
+
+} // namespace korvane::tool

@@ -1,0 +1,191 @@
+#include "apps/korvane/LintOutput.h"
+
+#include <nlohmann/json.hpp>
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+using json = nlohmann::ordered_json;
+
+const char* LevelText(TFindingLevel Level)
+{
+    return Level == TFindingLevel::flError ? "error" : "warning";
+}
+
+std::string Shown(const TFinding& F)
+{
+    return (F.Rule.empty() ? std::string("expression") : F.Rule) + ": " + F.Message;
+}
+
+void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results)
+{
+    for (const TLintResult& R : Results)
+        for (const TFinding& F : R.Findings)
+        {
+            Out << R.File;
+            if (F.Line > 0) Out << ":" << F.Line;
+            Out << ": " << LevelText(F.Level) << ": " << Shown(F) << " [" << F.Check << "]\n";
+        }
+}
+
+json FindingJson(const std::string& File, const TFinding& F)
+{
+    return {{"file", File},        {"line", F.Line},   {"component", F.Component},
+            {"rule", F.Rule},      {"check", F.Check}, {"severity", LevelText(F.Level)},
+            {"message", F.Message}};
+}
+
+void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
+{
+    json Doc;
+    Doc["files"] = 0;
+    Doc["findings"] = json::array();
+    Doc["unreadable"] = json::array();
+    int Files = 0, Errors = 0, Warnings = 0;
+    for (const TLintResult& R : Results)
+    {
+        if (!R.Unreadable.empty())
+        {
+            Doc["unreadable"].push_back({{"file", R.File}, {"message", R.Unreadable}});
+            continue;
+        }
+        ++Files;
+        for (const TFinding& F : R.Findings)
+        {
+            Doc["findings"].push_back(FindingJson(R.File, F));
+            ++(F.Level == TFindingLevel::flError ? Errors : Warnings);
+        }
+    }
+    Doc["files"] = Files;
+    Doc["errors"] = Errors;
+    Doc["warnings"] = Warnings;
+    Out << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+}
+
+json ArtifactLocation(const std::string& File)
+{
+    return {{"uri", PathUri(File)}};
+}
+
+void WriteSarif(std::ostream& Out, const std::vector<TLintResult>& Results)
+{
+    json Rules = json::array();
+    for (const TCheckInfo& C : LintChecks())
+        Rules.push_back({{"id", C.Id},
+                         {"shortDescription", {{"text", C.Description}}},
+                         {"defaultConfiguration", {{"level", LevelText(C.Level)}}}});
+    auto RuleIndex = [](const std::string& Id)
+    {
+        const auto& Checks = LintChecks();
+        for (std::size_t I = 0; I < Checks.size(); ++I)
+            if (Id == Checks[I].Id) return static_cast<int>(I);
+        return -1;
+    };
+    json Found = json::array();
+    json Notifications = json::array();
+    for (const TLintResult& R : Results)
+    {
+        if (!R.Unreadable.empty())
+        {
+            Notifications.push_back(
+                {{"level", "error"},
+                 {"message", {{"text", R.Unreadable}}},
+                 {"locations", {{{"physicalLocation", {{"artifactLocation", ArtifactLocation(R.File)}}}}}}});
+            continue;
+        }
+        for (const TFinding& F : R.Findings)
+        {
+            json Physical = {{"artifactLocation", ArtifactLocation(R.File)}};
+            if (F.Line > 0) Physical["region"] = {{"startLine", F.Line}};
+            json Result = {{"ruleId", F.Check},
+                           {"ruleIndex", RuleIndex(F.Check)},
+                           {"level", LevelText(F.Level)},
+                           {"message", {{"text", Shown(F)}}},
+                           {"locations", {{{"physicalLocation", Physical}}}}};
+            Result["properties"] = {{"component", F.Component}, {"rule", F.Rule}};
+            Found.push_back(std::move(Result));
+        }
+    }
+    json Invocation = {{"executionSuccessful", Notifications.empty()}};
+    if (!Notifications.empty()) Invocation["toolExecutionNotifications"] = Notifications;
+    json Log = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+                {"version", "2.1.0"},
+                {"runs",
+                 {{{"tool", {{"driver", {{"name", "korvane"}, {"version", "1.0.0"}, {"rules", Rules}}}}},
+                   {"invocations", {Invocation}},
+                   {"results", Found}}}}};
+    Out << Log.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+}
+
+} // namespace
+
+void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format)
+{
+    switch (Format)
+    {
+    case TLintFormat::lfText:
+        WriteText(Out, Results);
+        break;
+    case TLintFormat::lfJson:
+        WriteJson(Out, Results);
+        break;
+    case TLintFormat::lfSarif:
+        WriteSarif(Out, Results);
+        break;
+    }
+}
+
+std::string EncodeResult(std::size_t Index, const TLintResult& Result)
+{
+    json Findings = json::array();
+    for (const TFinding& F : Result.Findings)
+        Findings.push_back(
+            {F.Line, F.Component, F.Rule, F.Check, F.Level == TFindingLevel::flError, F.Message});
+    // Bytes as they are: the parent decodes what this process encoded.
+    return json{{"i", Index}, {"file", Result.File}, {"f", Findings}, {"u", Result.Unreadable}}.dump(
+        -1, ' ', false, json::error_handler_t::ignore);
+}
+
+std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::string& Line)
+{
+    json Doc = json::parse(Line, nullptr, false);
+    if (Doc.is_discarded() || !Doc.is_object()) return std::nullopt;
+    try
+    {
+        TLintResult R{Doc.at("file").get<std::string>(), {}, Doc.at("u").get<std::string>()};
+        for (const json& F : Doc.at("f"))
+            R.Findings.push_back({F.at(0).get<int>(), F.at(1).get<std::string>(), F.at(2).get<std::string>(),
+                                  F.at(3).get<std::string>(),
+                                  F.at(4).get<bool>() ? TFindingLevel::flError : TFindingLevel::flWarning,
+                                  F.at(5).get<std::string>()});
+        return std::make_pair(Doc.at("i").get<std::size_t>(), std::move(R));
+    }
+    catch (const json::exception&)
+    {
+        return std::nullopt;
+    }
+}
+
+std::string PathUri(const std::string& Path)
+{
+    static const char* Hex = "0123456789ABCDEF";
+    std::string Uri = !Path.empty() && Path[0] == '/' ? "file://" : "";
+    for (unsigned char C : Path)
+    {
+        if ((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '-' ||
+            C == '.' || C == '_' || C == '~' || C == '/')
+            Uri += static_cast<char>(C);
+        else
+        {
+            Uri += '%';
+            Uri += Hex[C >> 4];
+            Uri += Hex[C & 15];
+        }
+    }
+    return Uri;
+}
+
+} // namespace korvane::tool

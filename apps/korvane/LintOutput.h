@@ -1,0 +1,40 @@
+#pragma once
+// How korvane lint reports: compiler-style text, one JSON document or a SARIF 2.1.0 log; and the line
+// in which a worker process hands one file's result back.
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/korvane/Lint.h"
+
+namespace korvane::tool
+{
+
+struct TLintResult
+{
+    std::string File;
+    std::vector<TFinding> Findings;
+    std::string Unreadable; // why the file could not be read; empty when it was
+};
+
+enum class TLintFormat
+{
+    lfText,
+    lfJson,
+    lfSarif
+};
+
+// Text: "forms/a.dfm:12: error: edtAge: no control named edtAge on the form: ... [missing-control]".
+void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format);
+
+std::string EncodeResult(std::size_t Index, const TLintResult& Result);
+std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::string& Line);
+
+// A file path as a URI reference: relative paths stay relative, absolute ones become file:// URIs;
+// bytes other than unreserved characters and "/" are percent-encoded.
+std::string PathUri(const std::string& Path);
+
+} // namespace korvane::tool

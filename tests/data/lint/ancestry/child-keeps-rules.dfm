@@ -1,0 +1,6 @@
+inherited frmOther: TfrmOther
+  Caption = 'Other'
+  inherited edtName: TEdit
+    Enabled = False
+  end
+end

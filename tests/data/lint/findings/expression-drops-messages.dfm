@@ -1,0 +1,34 @@
+object frmDrops: TfrmDrops
+  Caption = 'Lint'
+  object edtName: TEdit
+    Left = 16
+    Top = 16
+  end
+  object edtAge: TEdit
+    Left = 16
+    Top = 16
+  end
+  object cmbCountry: TComboBox
+    Left = 16
+    Top = 16
+  end
+  object chkAgree: TCheckBox
+    Left = 16
+    Top = 16
+  end
+  object lblName: TLabel
+    Left = 16
+    Top = 16
+  end
+  object Korvane1: TKorvane
+    Version = '1.0.0'
+    Expression = 'edtName or chkAgree'
+    ValidateVisible = True
+    ExpressionSeverity = svError
+    ExpressionMessage = 'Give a name or agree.'
+    Component = (
+      'edtName;TEdit;Name;2;0;;3;0;'
+      'chkAgree;TCheckBox;Agree;2;6;'
+      'edtAge;TEdit;Age;2;5;1;1;;;')
+  end
+end

@@ -1,0 +1,32 @@
+object frmMissing: TfrmMissing
+  Caption = 'Lint'
+  object edtName: TEdit
+    Left = 16
+    Top = 16
+  end
+  object edtAge: TEdit
+    Left = 16
+    Top = 16
+  end
+  object cmbCountry: TComboBox
+    Left = 16
+    Top = 16
+  end
+  object chkAgree: TCheckBox
+    Left = 16
+    Top = 16
+  end
+  object lblName: TLabel
+    Left = 16
+    Top = 16
+  end
+  object Korvane1: TKorvane
+    Version = '1.0.0'
+    ValidateVisible = True
+    ExpressionSeverity = svError
+    Component = (
+      'edtGone;TEdit;Gone;2;6;'
+      'edtname;TEdit;Name;2;6;'
+      'edtAge;TEdit;Age;2;6;')
+  end
+end

@@ -1,0 +1,305 @@
+// korvane lint end to end: the fixture folder holds one form per check with the findings it must give
+// (NAME.expected, the tool's text output) and clean forms that give none.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const std::string Data = KORVANE_TEST_DATA "/lint";
+const std::string Now = "--now=2024-06-15T12:00:00";
+
+struct TRun
+{
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quote(const std::string& S)
+{
+    std::string Q = "'";
+    for (char C : S)
+        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    return Q + "'";
+}
+
+std::string ReadFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+std::string TempPath(const std::string& Name)
+{
+    return ::testing::TempDir() + "korvane_lint_" + std::to_string(getpid()) + "_" + Name;
+}
+
+// Runs the tool in the fixture folder, so that paths in its output are relative to it.
+TRun Lint(const std::vector<std::string>& Args, const std::string& Stdin = "")
+{
+    const std::string ErrPath = TempPath("stderr.txt");
+    std::string Command = "cd " + Quote(Data) + " && " + Quote(KORVANE_TOOL) + " lint";
+    for (const std::string& A : Args)
+        Command += " " + Quote(A);
+    Command += " 2>" + Quote(ErrPath);
+    if (!Stdin.empty())
+    {
+        const std::string InPath = TempPath("stdin.txt");
+        std::ofstream(InPath, std::ios::binary) << Stdin;
+        Command += " <" + Quote(InPath);
+    }
+    TRun R;
+    FILE* Pipe = popen(Command.c_str(), "r");
+    if (!Pipe) return R;
+    char Buffer[4096];
+    std::size_t N;
+    while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
+        R.Out.append(Buffer, N);
+    int Status = pclose(Pipe);
+    R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    R.Err = ReadFile(ErrPath);
+    return R;
+}
+
+std::vector<std::string> Fixtures(const std::string& Folder)
+{
+    std::vector<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Data + "/" + Folder))
+        if (Entry.path().extension() == ".dfm")
+            Names.push_back(Folder + "/" + Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+std::string ExpectedOf(const std::string& Fixture)
+{
+    return ReadFile(Data + "/" + Fixture.substr(0, Fixture.size() - 4) + ".expected");
+}
+
+TEST(Lint, EachFixtureGivesItsFindingsAndItsExitStatus)
+{
+    const std::vector<std::string> Forms = Fixtures("findings");
+    std::set<std::string> Checks;
+    for (const std::string& Form : Forms)
+    {
+        SCOPED_TRACE(Form);
+        const std::string Expected = ExpectedOf(Form);
+        ASSERT_FALSE(Expected.empty());
+        TRun R = Lint({Now, Form});
+        EXPECT_EQ(R.Out, Expected);
+        EXPECT_EQ(R.Err, "");
+        const bool Errors = Expected.find(": error: ") != std::string::npos;
+        EXPECT_EQ(R.Status, Errors ? 1 : 0);
+        EXPECT_EQ(Lint({Now, "--werror", Form}).Status, 1);
+        // The fixture is named after the check it shows.
+        const std::string Check = fs::path(Form).stem().string();
+        EXPECT_NE(Expected.find("[" + Check + "]"), std::string::npos);
+        Checks.insert(Check);
+    }
+    EXPECT_GE(Checks.size(), 12u);
+}
+
+TEST(Lint, CleanFormsGiveNothing)
+{
+    for (const std::string& Form : Fixtures("clean"))
+    {
+        SCOPED_TRACE(Form);
+        TRun R = Lint({Now, "--werror", Form});
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Status, 0);
+    }
+}
+
+TEST(Lint, FoldersInPathOrderAndTheSameOutputWhateverTheJobs)
+{
+    std::string Expected;
+    for (const std::string& Form : Fixtures("findings"))
+        Expected += ExpectedOf(Form);
+    const TRun One = Lint({Now, "--jobs", "1", "findings", "clean"});
+    EXPECT_EQ(One.Out, Expected);
+    EXPECT_EQ(One.Status, 1);
+    for (const char* Jobs : {"2", "8", "64"})
+    {
+        SCOPED_TRACE(Jobs);
+        EXPECT_EQ(Lint({Now, "--jobs", Jobs, "findings", "clean"}).Out, One.Out);
+        EXPECT_EQ(Lint({Now, "--jobs", Jobs, "--json", "findings", "clean"}).Out,
+                  Lint({Now, "--jobs", "1", "--json", "findings", "clean"}).Out);
+    }
+    // A file named as well as found in its folder is checked once.
+    EXPECT_EQ(
+        Lint({Now, "findings/duplicate-rule.dfm", "findings"}).Out,
+        ExpectedOf("findings/duplicate-rule.dfm") +
+            [&]
+            {
+                std::string Rest;
+                for (const std::string& Form : Fixtures("findings"))
+                    if (Form != "findings/duplicate-rule.dfm") Rest += ExpectedOf(Form);
+                return Rest;
+            }());
+}
+
+TEST(Lint, JsonHoldsEveryFindingWithItsFields)
+{
+    TRun R =
+        Lint({Now, "--json", "findings/expression-unknown-name.dfm", "findings/hidden-control.dfm", "clean"});
+    EXPECT_EQ(R.Status, 1);
+    json Doc = json::parse(R.Out);
+    EXPECT_EQ(Doc["files"], 5);
+    EXPECT_EQ(Doc["errors"], 4);
+    EXPECT_EQ(Doc["warnings"], 2);
+    EXPECT_TRUE(Doc["unreadable"].empty());
+    ASSERT_EQ(Doc["findings"].size(), 6u);
+    EXPECT_EQ(Doc["findings"][2], (json{{"file", "findings/expression-unknown-name.dfm"},
+                                        {"line", 34},
+                                        {"component", "Korvane2"},
+                                        {"rule", ""},
+                                        {"check", "expression-syntax"},
+                                        {"severity", "error"},
+                                        {"message", "Missing right parentheses \")\" has been detected."}}));
+    EXPECT_EQ(Doc["findings"][5]["rule"], "edtCity");
+    EXPECT_EQ(Doc["findings"][5]["check"], "hidden-control");
+    EXPECT_EQ(Doc["findings"][5]["severity"], "warning");
+}
+
+// No Debian package carries the SARIF schema: the log is checked by the structure it prescribes.
+TEST(Lint, SarifLogHasTheStructureCodeScanningReads)
+{
+    TRun R = Lint({Now, "--sarif", "findings", "clean"});
+    EXPECT_EQ(R.Status, 1);
+    json Log = json::parse(R.Out);
+    EXPECT_EQ(Log["version"], "2.1.0");
+    EXPECT_EQ(Log["$schema"], "https://json.schemastore.org/sarif-2.1.0.json");
+    ASSERT_EQ(Log["runs"].size(), 1u);
+    const json& Run = Log["runs"][0];
+    EXPECT_EQ(Run["tool"]["driver"]["name"], "korvane");
+    const json& Rules = Run["tool"]["driver"]["rules"];
+    std::vector<std::string> Ids;
+    for (const json& Rule : Rules)
+    {
+        Ids.push_back(Rule["id"]);
+        EXPECT_FALSE(Rule["shortDescription"]["text"].get<std::string>().empty());
+        EXPECT_TRUE(Rule["defaultConfiguration"]["level"] == "error" ||
+                    Rule["defaultConfiguration"]["level"] == "warning");
+    }
+    EXPECT_EQ(std::set<std::string>(Ids.begin(), Ids.end()).size(), Ids.size());
+    EXPECT_EQ(Run["invocations"][0]["executionSuccessful"], true);
+    std::size_t TextLines = 0;
+    for (const std::string& Form : Fixtures("findings"))
+    {
+        const std::string E = ExpectedOf(Form);
+        TextLines += static_cast<std::size_t>(std::count(E.begin(), E.end(), '\n'));
+    }
+    ASSERT_EQ(Run["results"].size(), TextLines);
+    for (const json& Result : Run["results"])
+    {
+        const int Index = Result["ruleIndex"];
+        ASSERT_GE(Index, 0);
+        ASSERT_LT(static_cast<std::size_t>(Index), Ids.size());
+        EXPECT_EQ(Result["ruleId"], Ids[static_cast<std::size_t>(Index)]);
+        EXPECT_EQ(Result["level"], Rules[static_cast<std::size_t>(Index)]["defaultConfiguration"]["level"]);
+        EXPECT_FALSE(Result["message"]["text"].get<std::string>().empty());
+        const json& Where = Result["locations"][0]["physicalLocation"];
+        EXPECT_EQ(Where["artifactLocation"]["uri"].get<std::string>().rfind("findings/", 0), 0u);
+        EXPECT_GE(Where["region"]["startLine"], 1);
+    }
+}
+
+TEST(Lint, UnreadableFilesAreReportedAndTheOthersStillChecked)
+{
+    const std::string Dir = TempPath("mixed");
+    fs::create_directories(Dir + "/sub dir");
+    fs::copy_file(Data + "/findings/duplicate-rule.dfm", Dir + "/sub dir/a.dfm",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(Dir + "/b.dfm") << "object Form1: TForm\n  object Korvane1: TKorvane\n    Component = (\n"
+                                     "      'edtAge;TEdit;Age;x;6;')\n  end\nend\n";
+    std::ofstream(Dir + "/notes.txt") << "not a form";
+    for (const char* Jobs : {"1", "4"})
+    {
+        SCOPED_TRACE(Jobs);
+        TRun R = Lint({"--jobs", Jobs, Dir});
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_NE(R.Out.find("/sub dir/a.dfm:30: warning: edtAge: a second rule"), std::string::npos)
+            << R.Out;
+        EXPECT_NE(R.Err.find("korvane: Error reading Form1.Korvane1.Component (" + Dir + "/b.dfm, line 4)"),
+                  std::string::npos)
+            << R.Err;
+        EXPECT_EQ(R.Err.find("notes.txt"), std::string::npos);
+    }
+    json Log = json::parse(Lint({"--sarif", Dir}).Out);
+    const json& Invocation = Log["runs"][0]["invocations"][0];
+    EXPECT_EQ(Invocation["executionSuccessful"], false);
+    ASSERT_EQ(Invocation["toolExecutionNotifications"].size(), 1u);
+    EXPECT_EQ(Invocation["toolExecutionNotifications"][0]["locations"][0]["physicalLocation"]
+                        ["artifactLocation"]["uri"],
+              "file://" + Dir + "/b.dfm");
+    EXPECT_EQ(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
+              "file://" + Dir + "/sub%20dir/a.dfm");
+    json Doc = json::parse(Lint({"--json", Dir}).Out);
+    EXPECT_EQ(Doc["files"], 1);
+    ASSERT_EQ(Doc["unreadable"].size(), 1u);
+    EXPECT_EQ(Doc["unreadable"][0]["file"], Dir + "/b.dfm");
+    fs::remove_all(Dir);
+}
+
+TEST(Lint, UsageErrors)
+{
+    struct TCase
+    {
+        std::vector<std::string> Args;
+        const char* Err;
+    };
+    const TCase Cases[] = {
+        {{"nowhere.dfm", "clean"}, "korvane: nowhere.dfm: no such file or directory\n"},
+        {{"--json", "--sarif", "clean"}, "korvane: --json and --sarif cannot be given together\n"},
+        {{"--ancestor", "nowhere.dfm", "clean"}, "korvane: --ancestor: nowhere.dfm: no such file\n"},
+        {{"--jobs", "0", "clean"}, nullptr},
+        {{}, nullptr},
+    };
+    for (const TCase& C : Cases)
+    {
+        TRun R = Lint(C.Args);
+        EXPECT_EQ(R.Status, 2) << R.Err;
+        if (C.Err)
+        {
+            EXPECT_EQ(R.Err, C.Err);
+        }
+    }
+}
+
+TEST(Lint, InheritedFormsReadOverTheirAncestors)
+{
+    TRun R =
+        Lint({"--ancestor", "ancestry/base.dfm", "ancestry/child.dfm", "ancestry/child-keeps-rules.dfm"});
+    EXPECT_EQ(R.Out, ReadFile(Data + "/ancestry/expected.txt"));
+    EXPECT_EQ(R.Status, 1);
+    // Without its ancestor an inherited form cannot be read.
+    TRun Alone = Lint({"ancestry/child.dfm"});
+    EXPECT_EQ(Alone.Status, 2);
+    EXPECT_NE(Alone.Err.find("Ancestor component edtName not found"), std::string::npos) << Alone.Err;
+}
+
+TEST(Lint, StandardInput)
+{
+    TRun R = Lint({Now, "-"}, ReadFile(Data + "/findings/missing-control.dfm"));
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out.rfind("-:28: error: edtGone: no control of this name", 0), 0u) << R.Out;
+}
+
+} // namespace

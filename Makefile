@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/signup.dfm
 
-.PHONY: deps demo test test-dev test-asan bench fuzz format clean
+.PHONY: deps demo test test-dev test-asan check-install bench fuzz format clean
 
 deps:
 	@bash .ci/deps
@@ -23,6 +23,14 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The package as another project uses it: the dev build and a shared build, each installed into a
+# temporary prefix, with the example applications built against it.
+check-install: test-dev
+	cmake --preset shared
+	cmake --build --preset shared -j $(JOBS)
+	bash .ci/check-install build/dev
+	bash .ci/check-install build/shared
 
 bench: deps
 	cmake --preset release

@@ -6,7 +6,7 @@ function(korvane_add_test NAME)
   cmake_parse_arguments(ARG "" "" "LIBS;LABEL" ${ARGN})
   add_executable(${NAME} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main korvane_warnings)
-  target_compile_definitions(${NAME} PRIVATE KORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${NAME} PRIVATE KORVANE_TEST_DATA="${KORVANE_TEST_DATA_DIR}")
   gtest_discover_tests(${NAME}
     DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES NO_PRETTY_TYPES
     PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

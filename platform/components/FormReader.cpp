@@ -212,6 +212,10 @@ class TFormReader
                        const TClassInfo* Class = GetClass(H.ClassName);
                        if (!Class && FOptions.OnUnknownRootClass)
                            Class = FOptions.OnUnknownRootClass(H.ClassName);
+                       // An application's own form class (TfrmSignup) derives from TForm: read as one,
+                       // its handlers being the application's methods, kept by name and bound to nothing.
+                       if (!Class && !FOptions.OnUnknownRootClass && (Class = GetClass("TForm")))
+                           FRootStandIn = true;
                        if (!Class) throw TReadFault{"Class " + Clip(H.ClassName) + " not found", H.Line};
                        if (!Class->Create)
                            throw TReadFault{"Class " + Clip(H.ClassName) + " cannot be created", H.Line};
@@ -641,7 +645,7 @@ class TFormReader
             int ItemLine = R.Peek().Line;
             std::string Method = R.ReadIdent();
             const std::any* Fn = FRoot->FindMethod(Method);
-            if (!Fn && !(FOptions.OnUnknownMethod && FOptions.OnUnknownMethod(Method)))
+            if (!Fn && !(FOptions.OnUnknownMethod ? FOptions.OnUnknownMethod(Method) : FRootStandIn))
                 throw TReadFault{"Method " + Clip(Method) + " not found", ItemLine};
             if (!Prop.BindMethod(Object, Method, Fn))
                 throw TReadFault{"Method " + Clip(Method) + " does not match the parameters of " + Prop.Name,
@@ -690,6 +694,7 @@ class TFormReader
     const TReadOptions& FOptions;
     TReader FReader;
     TComponent* FRoot = nullptr;
+    bool FRootStandIn = false;         // the root's own class is not registered and TForm stands in for it
     std::vector<TComponent*> FCreated; // by this reader, in creation order
     std::vector<TComponent*> FLoaded;  // every component read, root first
     std::vector<TFixup> FFixups;

@@ -171,7 +171,8 @@ struct TReadOptions
     // A handler name the root does not offer: true accepts it unbound; without a handler it is an EReadError.
     std::function<bool(const std::string& MethodName)> OnUnknownMethod;
     // The root's class is not registered (an application's own form class such as TForm1): the class to
-    // read it as, or null to fail.
+    // read it as, or null to fail. Without a handler a registered TForm stands in, and handler names that
+    // it does not offer are kept unbound (unless OnUnknownMethod decides).
     std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownRootClass;
     // A nested object of a class that is not registered: the class to read it as, or null to fail.
     std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownClass;

@@ -27,7 +27,16 @@ class TFormWindow : public QWidget
     }
     void closeEvent(QCloseEvent* Event) override
     {
-        // The model decides; it hides the window (through the backend) when the form really closes.
+        // The program closing the window (QWidget::close, QApplication::quit closing every window) is
+        // obeyed: the form hides without being asked, and a quit is not cancelled.
+        if (!Event->spontaneous())
+        {
+            Event->accept();
+            if (Peer) Peer->ProgramClosed();
+            return;
+        }
+        // The user's close button: the model decides (OnCloseQuery, OnClose); it hides the window through
+        // the backend when the form really closes.
         Event->ignore();
         if (Peer) Peer->UserClose();
     }
@@ -188,6 +197,12 @@ void TQtFormPeer::FocusActiveControl()
 void TQtFormPeer::UserClose()
 {
     Form().Close();
+    UserActed();
+}
+
+void TQtFormPeer::ProgramClosed()
+{
+    Form().Hide();
     UserActed();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A form as a top-level window. The window's client area is the form's client area, so the child
 // controls sit at their model coordinates; the window system draws the frame. The close button asks the
-// model (Close: OnCloseQuery, OnClose, the close action) and never closes the window by itself.
+// model (Close: OnCloseQuery, OnClose, the close action) and never closes the window by itself; the
+// program closing the window (QWidget::close, QApplication::quit) hides the form at once.
 #include "platform/controls/Forms.h"
 #include "platform/qt/QtPeer.h"
 
@@ -22,6 +23,7 @@ class TQtFormPeer : public TQtControlPeer
 
     // From the window.
     void UserClose();
+    void ProgramClosed();
     void UserResized(int ClientWidth, int ClientHeight);
 
   protected:

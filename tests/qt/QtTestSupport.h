@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -60,6 +62,16 @@ inline void CloseNextMessageBox(QString* Seen = nullptr, QMessageBox::Icon* Icon
             ASSERT_NE(Ok, nullptr);
             QTest::mouseClick(Ok, Qt::LeftButton);
         });
+}
+
+// The user's close button on a window: a close event from the window system (spontaneous), unlike
+// QWidget::close(), which is the program closing it.
+inline bool UserClose(QWidget* Window)
+{
+    QCloseEvent Event;
+    QSpontaneKeyEvent::setSpontaneous(&Event);
+    qApp->notify(Window, &Event); // as QTest sends its key events: sendEvent would clear the flag
+    return Event.isAccepted();
 }
 
 // Lets the event loop deliver what is pending, then does the model's loop work.

@@ -449,7 +449,7 @@ TEST_F(QtBackendTest, TheCloseButtonAsksOnCloseQueryAndRunsOnClose)
     ShowAndActivate(*Form);
     QWidget* Window = qt::FormWindow(*Form);
 
-    Window->close();
+    qttest::UserClose(Window);
     qttest::Settle();
     EXPECT_EQ(Queries, 1);
     EXPECT_EQ(Closes, 0);
@@ -457,11 +457,36 @@ TEST_F(QtBackendTest, TheCloseButtonAsksOnCloseQueryAndRunsOnClose)
     EXPECT_TRUE(Form->Visible());
 
     Allow = true;
-    Window->close();
+    qttest::UserClose(Window);
     qttest::Settle();
     EXPECT_EQ(Closes, 1);
     EXPECT_FALSE(Window->isVisible());
     EXPECT_FALSE(Form->Visible());
+}
+
+// QApplication::quit closes every window as closeAllWindows does; a window that refused would cancel the
+// quit. The program's close is obeyed without asking the form.
+TEST_F(QtBackendTest, TheProgramClosingAllWindowsClosesTheFormWithoutAskingIt)
+{
+    int Queries = 0;
+    Form->OnCloseQuery = [&](TObject*, bool& CanClose)
+    {
+        ++Queries;
+        CanClose = false;
+    };
+    ShowAndActivate(*Form);
+    QWidget* Window = qt::FormWindow(*Form);
+    QApplication::closeAllWindows();
+    qttest::Settle();
+    EXPECT_EQ(Queries, 0);
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(Form->Visible());
+    // Shown again, the user's close button still asks.
+    ShowAndActivate(*Form);
+    EXPECT_FALSE(qttest::UserClose(qt::FormWindow(*Form)));
+    qttest::Settle();
+    EXPECT_EQ(Queries, 1);
+    EXPECT_TRUE(Form->Visible());
 }
 
 TEST_F(QtBackendTest, ShowModalRunsANestedLoopUntilTheFormClosesAndAMessageFromAHandlerIsSeen)
@@ -509,7 +534,7 @@ TEST_F(QtBackendTest, AModelessFormOpenedFromAModalOneStaysUsableWhileOlderWindo
             ASSERT_TRUE(Picker->Visible());
             QTest::mouseClick(WidgetOf<QPushButton>(*Pick), Qt::LeftButton);
             QTest::mouseClick(WidgetOf<QPushButton>(*OlderButton), Qt::LeftButton);
-            qt::FormWindow(*Form)->close();
+            qttest::UserClose(qt::FormWindow(*Form));
         });
     EXPECT_EQ(Form->ShowModal(), mrCancel);
     EXPECT_EQ(PickClicks, 1);

@@ -330,6 +330,34 @@ TEST_F(Forms, BitmapButtonGlyphsTravelAsBinaryData)
     EXPECT_TRUE(Short.FileBytes().empty());
 }
 
+// An application's form class is its own: with the default options a TForm stands in for it and its
+// handler names stay unbound; a caller's handler still decides when it is given.
+TEST_F(Forms, AnApplicationsOwnFormClassReadsAsAFormWithItsHandlersUnbound)
+{
+    RegisterPlatformClasses();
+    const char* Text = "object frmSignup: TfrmSignup\n"
+                       "  OnCreate = FormCreate\n"
+                       "  object btnOk: TButton\n"
+                       "    OnClick = btnOkClick\n"
+                       "  end\n"
+                       "end\n";
+    std::unique_ptr<TComponent> Read = ReadComponentText(Text);
+    auto* Form = dynamic_cast<TForm*>(Read.get());
+    ASSERT_NE(Form, nullptr);
+    EXPECT_EQ(Form->Name(), "frmSignup");
+    auto* Ok = dynamic_cast<TButton*>(Form->FindComponent("btnOk"));
+    ASSERT_NE(Ok, nullptr);
+    EXPECT_EQ(Ok->OnClick.MethodName(), "btnOkClick");
+    Ok->Click(); // unbound: does nothing
+
+    TReadOptions Strict;
+    Strict.OnUnknownMethod = [](const std::string&) { return false; };
+    EXPECT_THROW(ReadComponentText(Text, Strict), EReadError);
+    TReadOptions Refuse;
+    Refuse.OnUnknownRootClass = [](const std::string&) -> const TClassInfo* { return nullptr; };
+    EXPECT_THROW(ReadComponentText(Text, Refuse), EReadError);
+}
+
 TEST_F(Forms, EveryControlKindLoadsShowsAndWritesBackUnchanged)
 {
     RegisterPlatformClasses();

@@ -1,0 +1,25 @@
+#include <iostream>
+
+#include "package/Package.h"
+#include "platform/components/Streaming.h"
+#include "platform/controls/StdCtrls.h"
+#include "validation/Korvane.h"
+
+int main(int argc, char** argv)
+{
+    korvane::RegisterPackageClasses();
+    // The form's own class (TfrmSignup) is read as a TForm; its handlers stay the application's.
+    std::unique_ptr<rtl::TComponent> Form = rtl::LoadFormFile(argc > 1 ? argv[1] : "examples/signup.dfm");
+    auto& Validator = dynamic_cast<korvane::TKorvane&>(*Form->FindComponent("Korvane1"));
+
+    // What the user typed: a name, and an age below the rule's minimum of 18.
+    dynamic_cast<rtl::TEdit&>(*Form->FindComponent("edtName")).SetText("ada");
+    dynamic_cast<rtl::TEdit&>(*Form->FindComponent("edtAge")).SetText("17");
+
+    // Without a window system the message boxes are recorded by the headless backend.
+    const bool Passed = Validator.Validate(korvane::TSeverity::svWarning);
+    for (const korvane::TValidComp* Rule : *Validator.GetValidationList())
+        if (!Rule->Valid) std::cout << "not valid: " << Rule->FieldName << "\n";
+    std::cout << (Passed ? "passed" : "failed") << "\n";
+    return Passed ? 0 : 1;
+}

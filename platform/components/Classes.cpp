@@ -140,18 +140,15 @@ TComponent::~TComponent()
 void TComponent::DestroyComponents()
 {
     // Last created first; each leaves this list on its way out.
-    while (!FComponents.empty())
-    {
-        TComponent* Last = FComponents.back();
-        delete Last;
-    }
+    while (!FComponents.Empty())
+        delete FComponents.Last();
 }
 
 TComponent* TComponent::Components(int Index) const
 {
     if (Index < 0 || Index >= ComponentCount())
         throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-    return FComponents[static_cast<std::size_t>(Index)];
+    return FComponents[Index];
 }
 
 TComponent* TComponent::FindComponent(std::string_view Name) const
@@ -163,10 +160,7 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
 
 int TComponent::ComponentIndex() const
 {
-    if (!FOwner) return -1;
-    auto& List = FOwner->FComponents;
-    auto It = std::find(List.begin(), List.end(), this);
-    return It == List.end() ? -1 : static_cast<int>(It - List.begin());
+    return FOwner ? FOwner->FComponents.IndexOf(this) : -1;
 }
 
 void TComponent::SetName(const std::string& NewName)
@@ -193,7 +187,7 @@ void TComponent::InsertComponent(TComponent* Component)
     if (!Component->FName.empty() && FindComponent(Component->FName))
         throw EComponentError("A component named " + Component->FName + " already exists");
     if (Component->FOwner) Component->FOwner->RemoveComponent(Component);
-    FComponents.push_back(Component);
+    FComponents.Add(Component);
     if (!Component->FName.empty()) FNameIndex[UpperCase(Component->FName)] = Component;
     Component->FOwner = this;
     Notification(Component, TOperation::opInsert);
@@ -201,12 +195,9 @@ void TComponent::InsertComponent(TComponent* Component)
 
 void TComponent::RemoveComponent(TComponent* Component)
 {
-    auto It = std::find(FComponents.begin(), FComponents.end(), Component);
-    if (It == FComponents.end()) return;
+    if (!Component || !FComponents.Contains(Component)) return;
     Notification(Component, TOperation::opRemove);
-    // Notification may have changed the list; look again.
-    It = std::find(FComponents.begin(), FComponents.end(), Component);
-    if (It != FComponents.end()) FComponents.erase(It);
+    FComponents.Remove(Component); // if Notification has not taken it out already
     if (!Component->FName.empty())
     {
         auto Named = FNameIndex.find(UpperCase(Component->FName));

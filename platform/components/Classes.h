@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/SlotList.h"
 
 namespace rtl
 {
@@ -159,7 +160,7 @@ class TComponent : public TPersistent
     const std::string& Name() const { return FName; }
     // EComponentError for a name that is not an identifier or that another component of the owner has.
     virtual void SetName(const std::string& NewName);
-    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    int ComponentCount() const { return FComponents.Count(); }
     TComponent* Components(int Index) const;
     TComponent* FindComponent(std::string_view Name) const; // ASCII case-insensitive, as the classic lookup
     int ComponentIndex() const;                             // position in the owner's list, -1 without owner
@@ -219,7 +220,8 @@ class TComponent : public TPersistent
 
     TComponent* FOwner = nullptr;
     std::string FName;
-    std::vector<TComponent*> FComponents; // owned
+    int FOwnerSlot = -1;                                        // in the owner's FComponents
+    TSlotList<TComponent, &TComponent::FOwnerSlot> FComponents; // owned
     std::unordered_map<std::string, TComponent*>
         FNameIndex;                         // upper-cased names of FComponents: forms are large
     std::vector<TComponent*> FFreeNotifies; // not owned; each also lists this one

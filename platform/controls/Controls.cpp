@@ -210,9 +210,9 @@ void TControl::Notification(TComponent* Component, TOperation Operation)
 void TControl::Loaded()
 {
     TComponent::Loaded();
+    // The parent fixes its tab order once, in its own Loaded.
     if (FParent)
     {
-        FParent->FixupTabList();
         ParentFontChanged();
         ParentColorChanged();
         if (FAlign != TAlign::alNone) FParent->Realign();
@@ -239,26 +239,28 @@ TWinControl::~TWinControl()
 {
     SetState(csDestroying);
     // Children go first, so no child ever refers to a parent that is half gone.
-    while (!FControls.empty())
-        delete FControls.back();
+    while (!FControls.Empty())
+        delete FControls.Last();
+    // Out of the parent's tab list while still windowed; ~TControl takes it from the parent.
+    if (Parent()) Parent()->FTabList.Remove(this);
 }
 
 TControl* TWinControl::Controls(int Index) const
 {
     if (Index < 0 || Index >= ControlCount())
         throw EListError("Control index out of bounds (" + std::to_string(Index) + ")");
-    return FControls[static_cast<std::size_t>(Index)];
+    return FControls[Index];
 }
 
 void TWinControl::InsertControl(TControl* Control)
 {
-    FControls.push_back(Control);
+    FControls.Add(Control);
     Control->FParent = this;
     if (auto* Win = dynamic_cast<TWinControl*>(Control))
     {
-        FTabList.push_back(Win);
+        FTabList.Add(Win);
         // While loading this is only the default; a TabOrder read from the file replaces it.
-        Win->FTabOrder = static_cast<int>(FTabList.size()) - 1;
+        Win->FTabOrder = FTabList.Count() - 1;
     }
     Control->ParentFontChanged();
     Control->ParentColorChanged();
@@ -269,18 +271,11 @@ void TWinControl::InsertControl(TControl* Control)
 
 void TWinControl::RemoveControl(TControl* Control)
 {
-    auto It = std::find(FControls.begin(), FControls.end(), Control);
-    if (It == FControls.end()) return;
+    if (!Control || !FControls.Contains(Control)) return;
     if (TCustomForm* Form = dynamic_cast<TCustomForm*>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
         Form->ControlRemoving(Control);
-    FControls.erase(It);
-    auto Tab = std::find(FTabList.begin(), FTabList.end(), Control);
-    if (Tab != FTabList.end())
-    {
-        FTabList.erase(Tab);
-        for (std::size_t I = 0; I < FTabList.size(); ++I)
-            if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = static_cast<int>(I);
-    }
+    FControls.Remove(Control);
+    if (auto* Win = dynamic_cast<TWinControl*>(Control)) FTabList.Remove(Win);
     Control->FParent = nullptr;
     if (!(Control->ComponentState() & csDestroying)) Control->Changed(TChange::Parent);
     if (Control->Align() != TAlign::alNone && !(ComponentState() & csDestroying)) Realign();
@@ -396,9 +391,7 @@ int TWinControl::TabOrder() const
 {
     if (!Parent()) return -1;
     if (IsLoading()) return FTabOrder;
-    auto& List = Parent()->FTabList;
-    auto It = std::find(List.begin(), List.end(), this);
-    return It == List.end() ? -1 : static_cast<int>(It - List.begin());
+    return Parent()->FTabList.IndexOf(this);
 }
 
 void TWinControl::SetTabOrder(int Value)
@@ -410,23 +403,21 @@ void TWinControl::SetTabOrder(int Value)
         return;
     }
     auto& List = Parent()->FTabList;
-    const int Count = static_cast<int>(List.size());
+    const int Count = List.Count();
     if (Value < 0 || Value >= Count) Value = Count - 1;
     if (TabOrder() == Value) return;
-    List.erase(std::find(List.begin(), List.end(), this));
-    List.insert(List.begin() + Value, this);
-    for (int I = 0; I < Count; ++I)
-        List[static_cast<std::size_t>(I)]->FTabOrder = I;
+    List.Move(this, Value);
     Changed(TChange::TabOrder);
 }
 
 void TWinControl::FixupTabList()
 {
-    // Sorts by the values read; a control whose value was not read keeps its place behind them.
-    std::stable_sort(FTabList.begin(), FTabList.end(),
-                     [](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
-    for (std::size_t I = 0; I < FTabList.size(); ++I)
-        if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = static_cast<int>(I);
+    // Sorts by the values read; a child not being read keeps its place. Equal values keep child order.
+    for (int I = 0; I < FTabList.Count(); ++I)
+        if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = I;
+    FTabList.Sort([](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
+    for (int I = 0; I < FTabList.Count(); ++I)
+        FTabList[I]->FTabOrder = I;
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const

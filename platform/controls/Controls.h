@@ -207,6 +207,7 @@ class TControl : public TComponent
 
   private:
     TWinControl* FParent = nullptr;
+    int FParentSlot = -1; // in the parent's FControls
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
@@ -242,7 +243,7 @@ class TWinControl : public TControl
     explicit TWinControl(TComponent* Owner);
     ~TWinControl() override;
 
-    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    int ControlCount() const { return FControls.Count(); }
     TControl* Controls(int Index) const;
     // Only SetParent calls these.
     void InsertControl(TControl* Control);
@@ -290,9 +291,11 @@ class TWinControl : public TControl
 
   private:
     friend class TControl;
-    std::vector<TControl*> FControls;   // children in insertion order, destroyed with this control
-    std::vector<TWinControl*> FTabList; // windowed children in tab order
-    int FTabOrder = -1;                 // while loading: the value read, applied once loaded
+    int FTabSlot = -1;  // in the parent's FTabList
+    int FTabOrder = -1; // while loading: the value read, applied once loaded
+    // Children in insertion order, destroyed with this control.
+    TSlotList<TControl, &TControl::FParentSlot> FControls;
+    TSlotList<TWinControl, &TWinControl::FTabSlot> FTabList; // windowed children in tab order
     bool FTabStop = false;
     bool FAligning = false;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/components/Classes.h"
 #include "platform/components/Properties.h"
 
@@ -67,6 +70,44 @@ TEST(TComponent, OwnerDestroysOwnedAndDestroyedChildLeavesOwner)
     delete A;
     EXPECT_EQ(Root.ComponentCount(), 1);
     EXPECT_EQ(Root.Components(0), B);
+}
+
+// Taking components out anywhere, in any order, keeps the others in order and their positions right.
+TEST(TComponent, ComponentsTakenOutAnywhereLeaveTheRestInOrder)
+{
+    TComponent Root(nullptr);
+    std::vector<TSample*> C;
+    for (int I = 0; I < 6; ++I)
+    {
+        C.push_back(new TSample(&Root));
+        C.back()->SetName("C" + std::to_string(I));
+    }
+    auto Names = [&]
+    {
+        std::string Result;
+        for (int I = 0; I < Root.ComponentCount(); ++I)
+        {
+            EXPECT_EQ(Root.Components(I)->ComponentIndex(), I);
+            Result += Root.Components(I)->Name() + " ";
+        }
+        return Result;
+    };
+    delete C[1];
+    Root.RemoveComponent(C[3]);
+    EXPECT_EQ(C[3]->Owner(), nullptr);
+    EXPECT_EQ(C[3]->ComponentIndex(), -1);
+    EXPECT_EQ(Root.FindComponent("C3"), nullptr);
+    EXPECT_EQ(Root.ComponentCount(), 4);
+    EXPECT_EQ(C[4]->ComponentIndex(), 2);
+    EXPECT_EQ(Names(), "C0 C2 C4 C5 ");
+    Root.InsertComponent(C[3]); // back at the end
+    delete C[5];
+    delete C[0];
+    EXPECT_EQ(Names(), "C2 C4 C3 ");
+    EXPECT_EQ(Root.FindComponent("c3"), C[3]);
+    delete C[3];
+    EXPECT_THROW(Root.Components(2), EListError);
+    EXPECT_EQ(Names(), "C2 C4 ");
 }
 
 TEST(TComponent, NamesMustBeIdentifiersAndUniqueIgnoringCase)

@@ -196,6 +196,51 @@ TEST(Controls, TabOrderReordersSiblings)
     EXPECT_EQ(B->TabOrder(), 1);
 }
 
+// Children taken out anywhere: the others keep their order, their positions and their tab order.
+TEST(Controls, ChildrenTakenOutAnywhereKeepOrderAndTabOrder)
+{
+    TForm Form(nullptr);
+    TPanel Other(nullptr);
+    std::vector<TControl*> C;
+    for (int I = 0; I < 6; ++I)
+    {
+        C.push_back(I % 3 == 2 ? static_cast<TControl*>(new TLabel(&Form)) : new TEdit(&Form));
+        C.back()->SetName("C" + std::to_string(I));
+        C.back()->SetParent(&Form);
+    }
+    static_cast<TWinControl*>(C[4])->SetTabOrder(0); // tab order C4 C0 C1 C3
+    auto Children = [&]
+    {
+        std::string Result;
+        for (int I = 0; I < Form.ControlCount(); ++I)
+            Result += Form.Controls(I)->Name() + " ";
+        return Result;
+    };
+    auto Tabs = [&]
+    {
+        std::vector<TWinControl*> List;
+        Form.GetTabOrderList(List);
+        std::string Result;
+        for (std::size_t I = 0; I < List.size(); ++I)
+        {
+            EXPECT_EQ(List[I]->TabOrder(), static_cast<int>(I));
+            Result += List[I]->Name() + " ";
+        }
+        return Result;
+    };
+    delete C[1];
+    C[3]->SetParent(&Other);
+    delete C[2];
+    EXPECT_EQ(Children(), "C0 C4 C5 ");
+    EXPECT_EQ(Tabs(), "C4 C0 ");
+    EXPECT_EQ(static_cast<TWinControl*>(C[3])->TabOrder(), 0);
+    C[3]->SetParent(&Form); // last in both
+    EXPECT_EQ(Children(), "C0 C4 C5 C3 ");
+    EXPECT_EQ(Tabs(), "C4 C0 C3 ");
+    delete C[0];
+    EXPECT_EQ(Tabs(), "C4 C3 ");
+}
+
 // ---- list boxes ----
 
 TEST(ListBox, SortedInsertionIgnoresCaseAndKeepsTheSelectionWithItsItem)

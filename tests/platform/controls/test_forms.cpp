@@ -306,6 +306,63 @@ std::string GlyphData()
     return Data + File;
 }
 
+// The edits directly on Parent in tab order; their TabOrder values rise along it.
+std::string EditsInTabOrder(TWinControl& Parent)
+{
+    std::vector<TWinControl*> List;
+    Parent.GetTabOrderList(List);
+    std::string Result;
+    int Last = -1;
+    for (TWinControl* W : List)
+    {
+        if (W->Parent() != &Parent || !dynamic_cast<TEdit*>(W)) continue;
+        EXPECT_GT(W->TabOrder(), Last) << W->Name();
+        Last = W->TabOrder();
+        Result += std::string(Result.empty() ? "" : " ") + W->Name().back();
+    }
+    return Result;
+}
+
+// The tab order read is applied once the whole form is read: sorted by the values read, equal
+// values and values past the end in child order, in every parent.
+TEST_F(Forms, TabOrderReadIsAppliedOnceLoaded)
+{
+    RegisterPlatformClasses();
+    struct TCase
+    {
+        const char* Name;
+        std::vector<int> Values; // -1: none read
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {"in order", {0, 1, 2}, "A B C"},
+        {"reversed", {2, 1, 0}, "C B A"},
+        {"equal values keep child order", {1, 0, 0}, "B C A"},
+        {"past the end", {7, 0, 1}, "B C A"},
+        {"none read", {-1, -1, -1}, "A B C"},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        auto Edits = [&](const std::string& Indent, const std::string& Prefix)
+        {
+            std::string Text;
+            for (std::size_t I = 0; I < C.Values.size(); ++I)
+            {
+                Text += Indent + "object " + Prefix + static_cast<char>('A' + I) + ": TEdit\n";
+                if (C.Values[I] >= 0) Text += Indent + "  TabOrder = " + std::to_string(C.Values[I]) + "\n";
+                Text += Indent + "end\n";
+            }
+            return Text;
+        };
+        const std::string Text = "object Form1: TForm\n" + Edits("  ", "edt") + "  object Panel1: TPanel\n" +
+                                 Edits("    ", "pnl") + "  end\nend\n";
+        std::unique_ptr<TComponent> Form = ReadComponentText(Text);
+        EXPECT_EQ(EditsInTabOrder(dynamic_cast<TWinControl&>(*Form)), C.Expected);
+        EXPECT_EQ(EditsInTabOrder(dynamic_cast<TWinControl&>(*Form->FindComponent("Panel1"))), C.Expected);
+    }
+}
+
 TEST_F(Forms, BitmapButtonGlyphsTravelAsBinaryData)
 {
     RegisterPlatformClasses();

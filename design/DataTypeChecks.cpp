@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/runtime/DateUtils.h"
-#include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/SysUtils.h"
 #include "validation/RuleText.h"
+#include "validation/SettingsScope.h"
 
 namespace korvane
 {
@@ -55,15 +55,9 @@ TMessages NumberBoundMessages(const std::string& LowerText, const std::string& U
     return Messages;
 }
 
-// The date or time half of the settings.
+// What differs between the date and the time half of the settings.
 struct TMomentTest
 {
-    const std::string& Format;
-    const std::string& Separator;
-    const std::string& LowerText;
-    const std::string& UpperText;
-    std::string rtl::TFormatSettings::*FormatSetting;
-    char rtl::TFormatSettings::*SeparatorSetting;
     const char* Special; // "Today" or "Now"
     rtl::TDateTime (*Current)();
     rtl::TDateTime (*Read)(std::string_view);
@@ -73,18 +67,13 @@ struct TMomentTest
     const char* UpperInvalid;
 };
 
-// Installs the format and separator for the duration of the test; every path out restores them.
-TMessages MomentMessages(const TMomentTest& T)
+// Tests under the rule's format and separator, installed for the duration of the test.
+template <class TSettings> TMessages MomentMessages(const TSettings& S, const TMomentTest& T)
 {
-    rtl::TFormatSettingsGuard Restore;
-    rtl::TFormatSettings& Settings = rtl::FormatSettings();
+    const TRuleSettingsScope Scope(S);
     TMessages Messages;
     try
     {
-        if (T.Format != SystemDefault) Settings.*T.FormatSetting = T.Format;
-        // A separator of any other length than one is left to the system.
-        if (T.Separator != SystemDefault && T.Separator.size() == 1)
-            Settings.*T.SeparatorSetting = T.Separator[0];
         T.Read(T.Write(T.Current()));
     }
     catch (const rtl::EConvertError&)
@@ -104,9 +93,9 @@ TMessages MomentMessages(const TMomentTest& T)
     };
     rtl::TDateTime Lower = 0;
     rtl::TDateTime Upper = 0;
-    if (!T.LowerText.empty()) ReadBound(T.LowerText, Lower, T.LowerInvalid);
-    if (!T.UpperText.empty()) ReadBound(T.UpperText, Upper, T.UpperInvalid);
-    if (!T.LowerText.empty() && !T.UpperText.empty() && Messages.empty() && Lower > Upper)
+    if (!S.Lower.empty()) ReadBound(S.Lower, Lower, T.LowerInvalid);
+    if (!S.Upper.empty()) ReadBound(S.Upper, Upper, T.UpperInvalid);
+    if (!S.Lower.empty() && !S.Upper.empty() && Messages.empty() && Lower > Upper)
         Messages.emplace_back(OrderWrong);
     return Messages;
 }
@@ -137,23 +126,19 @@ TMessages FloatSettingsMessages(const TTypeFloat& S)
 
 TMessages DateSettingsMessages(const TTypeDate& S)
 {
-    return MomentMessages({S.Format, S.Separator, S.Lower, S.Upper, &rtl::TFormatSettings::ShortDateFormat,
-                           &rtl::TFormatSettings::DateSeparator, BoundToday, &rtl::Date,
-                           [](std::string_view Text) { return rtl::StrToDate(Text); }, &rtl::DateToStr,
-                           "The format is not a valid date format!",
-                           "The lower boundary is not a valid date!",
-                           "The upper boundary is not a valid date!"});
+    return MomentMessages(
+        S, {BoundToday, &rtl::Date, [](std::string_view Text) { return rtl::StrToDate(Text); },
+            &rtl::DateToStr, "The format is not a valid date format!",
+            "The lower boundary is not a valid date!", "The upper boundary is not a valid date!"});
 }
 
 TMessages TimeSettingsMessages(const TTypeTime& S)
 {
     // TimeToStr writes by the long time format: the installed short format only shapes what is read.
-    return MomentMessages({S.Format, S.Separator, S.Lower, S.Upper, &rtl::TFormatSettings::ShortTimeFormat,
-                           &rtl::TFormatSettings::TimeSeparator, BoundNow, &rtl::Time,
-                           [](std::string_view Text) { return rtl::StrToTime(Text); }, &rtl::TimeToStr,
-                           "The format is not a valid time format!",
-                           "The lower boundary is not a valid time!",
-                           "The upper boundary is not a valid time!"});
+    return MomentMessages(
+        S, {BoundNow, &rtl::Time, [](std::string_view Text) { return rtl::StrToTime(Text); }, &rtl::TimeToStr,
+            "The format is not a valid time format!", "The lower boundary is not a valid time!",
+            "The upper boundary is not a valid time!"});
 }
 
 TMessages DataTypeMessages(const TDataTypeRec& DataType)

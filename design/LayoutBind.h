@@ -1,6 +1,7 @@
 #pragma once
-// Finding a dialog's controls after its layout was read. A name missing from the layout, or a control
-// of another class, fails at once with the name, instead of leaving a null pointer to trip on later.
+// Finding a dialog's controls after its layout was read. Names are found ignoring case, as the form
+// reader finds components. A name missing from the layout, or a control of another class, fails at once
+// with the name, instead of leaving a null pointer to trip on later.
 #include <string>
 
 #include "platform/components/Classes.h"
@@ -18,6 +19,12 @@ template <class T> T* BindComponent(rtl::TComponent& Root, const char* Name)
                                                " is a " + Found->ClassName()
                                          : std::string("Component ") + Name + " not found in " + Root.Name());
     return Result;
+}
+
+// The same, into the field that holds the control.
+template <class T> void Bind(rtl::TComponent& Root, T*& Field, const char* Name)
+{
+    Field = BindComponent<T>(Root, Name);
 }
 
 } // namespace korvane

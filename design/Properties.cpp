@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "design/DataTypeChecks.h"
+#include "design/LayoutBind.h"
 #include "design/layouts/PropertiesLayout.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/ExtCtrls.h"
@@ -23,16 +24,6 @@ namespace
 void ShowError(const char* Msg)
 {
     rtl::MessageDlg(Msg, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
-}
-
-// The name must match exactly: the reader finds components ignoring case, a misspelt layout must not pass.
-template <class T> void Bind(rtl::TComponent& Form, T*& Field, const char* Name)
-{
-    rtl::TComponent* Found = Form.FindComponent(Name);
-    Field = dynamic_cast<T*>(Found);
-    if (!Field || Found->Name() != Name)
-        throw rtl::EComponentError(std::string("The layout of ") + Form.ClassName() + " has no " +
-                                   T::StaticClass().Name + " named " + Name);
 }
 
 // Shows every message of a test in its own error box, in order; true when there was none.

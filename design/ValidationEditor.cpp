@@ -14,6 +14,7 @@
 #include "platform/controls/Menus.h"
 #include "platform/controls/RegisterPlatform.h"
 #include "platform/controls/StdCtrls.h"
+#include "validation/FormControls.h"
 #include "validation/Summary.h"
 
 namespace korvane
@@ -151,13 +152,7 @@ TValidComp* TfrmValidationEditor::SelectedRule() const
 
 bool TfrmValidationEditor::ShowAdvanced(const std::string& Name) const
 {
-    if (!EditedForm) return false;
-    for (int I = 0; I < EditedForm->ComponentCount(); ++I)
-    {
-        rtl::TComponent* C = EditedForm->Components(I);
-        if (dynamic_cast<rtl::TCustomEdit*>(C) && C->Name() == Name) return true;
-    }
-    return false;
+    return EditedForm && OwnsEditControl(*EditedForm, Name);
 }
 
 // ---- handlers ----

@@ -7,6 +7,7 @@
 #include "platform/runtime/DateUtils.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/SysUtils.h"
+#include "validation/SettingsScope.h"
 
 namespace korvane
 {
@@ -30,7 +31,7 @@ constexpr const char* ComboMessage = "A value for %s should be chosen from the l
 struct TClockPart
 {
     std::string rtl::TFormatSettings::*Format;
-    char rtl::TFormatSettings::*Separator;
+    std::string (TRuleSettingsScope::*Shown)() const;
     rtl::TDateTime (*Read)(std::string_view);
     rtl::TDateTime (*Current)();
     std::string (*CurrentText)(rtl::TDateTime);
@@ -38,37 +39,17 @@ struct TClockPart
 };
 
 const TClockPart DatePart{&rtl::TFormatSettings::ShortDateFormat,
-                          &rtl::TFormatSettings::DateSeparator,
+                          &TRuleSettingsScope::DateFormatShown,
                           rtl::StrToDate,
                           rtl::Date,
                           rtl::DateToStr,
                           BoundToday};
 const TClockPart TimePart{&rtl::TFormatSettings::ShortTimeFormat,
-                          &rtl::TFormatSettings::TimeSeparator,
+                          &TRuleSettingsScope::TimeFormatShown,
                           rtl::StrToTime,
                           rtl::Time,
                           rtl::TimeToStr,
                           BoundNow};
-
-// Installs a rule's format and separator; returns the separator that was in force before, which the
-// shown format needs. The caller's TFormatSettingsGuard puts everything back.
-char Install(const TClockPart& Part, const std::string& Format, const std::string& Separator)
-{
-    rtl::TFormatSettings& FS = rtl::FormatSettings();
-    char Saved = FS.*Part.Separator;
-    if (Format != SystemDefault) FS.*Part.Format = Format;
-    // A separator of any other length than one leaves the platform's own in place.
-    if (Separator != SystemDefault && Separator.size() == 1) FS.*Part.Separator = Separator[0];
-    return Saved;
-}
-
-// The format in force, with the previous separator character shown as the rule's.
-std::string ShownFormat(const TClockPart& Part, char SavedSeparator)
-{
-    const rtl::TFormatSettings& FS = rtl::FormatSettings();
-    return rtl::StringReplace(FS.*Part.Format, std::string(1, SavedSeparator),
-                              std::string(1, FS.*Part.Separator), rtl::rfReplaceAll);
-}
 
 // Tests Value against the bounds read under the settings in force. Equal values pass; an unreadable
 // bound raises EConvertError, which the caller reports as an unreadable value.
@@ -94,13 +75,12 @@ void TestBounds(const TClockPart& Part, rtl::TDateTime Value, const std::string&
         Message = rtl::Format(UpperMessage, {Shown, FieldName, BoundText});
 }
 
-// The shared body of the date and the time check.
+// The shared body of the date and the time check: Settings is the rule's half.
+template <class TSettings>
 TEditCheck CheckClock(const TClockPart& Part, const char* Unreadable, const std::string& Text,
-                      const std::string& FieldName, const std::string& Format, const std::string& Separator,
-                      const std::string& Lower, const std::string& Upper)
+                      const std::string& FieldName, const TSettings& Settings)
 {
-    rtl::TFormatSettingsGuard Guard;
-    char Saved = Install(Part, Format, Separator);
+    const TRuleSettingsScope Scope(Settings);
     TEditCheck Result;
     std::string Shown = Text;
     try
@@ -109,11 +89,11 @@ TEditCheck CheckClock(const TClockPart& Part, const char* Unreadable, const std:
         Shown = rtl::FormatDateTime(rtl::FormatSettings().*Part.Format, Value);
         Result.Rewrite = true;
         Result.NewText = Shown;
-        TestBounds(Part, Value, Lower, Upper, Shown, FieldName, Result.Message);
+        TestBounds(Part, Value, Settings.Lower, Settings.Upper, Shown, FieldName, Result.Message);
     }
     catch (const rtl::EConvertError&)
     {
-        Result.Message = rtl::Format(Unreadable, {Shown, FieldName, ShownFormat(Part, Saved)});
+        Result.Message = rtl::Format(Unreadable, {Shown, FieldName, (Scope.*Part.Shown)()});
     }
     return Result;
 }
@@ -174,9 +154,7 @@ TEditCheck CheckDateTime(const std::string& Text, const TValidComp& Rule)
 {
     const TTypeDate& D = Rule.DataTypeRec.Date;
     const TTypeTime& T = Rule.DataTypeRec.Time;
-    rtl::TFormatSettingsGuard Guard;
-    char SavedDate = Install(DatePart, D.Format, D.Separator);
-    char SavedTime = Install(TimePart, T.Format, T.Separator);
+    const TRuleSettingsScope Scope(D, T);
     const rtl::TFormatSettings& FS = rtl::FormatSettings();
     TEditCheck Result;
     std::string Shown = Text;
@@ -191,23 +169,21 @@ TEditCheck CheckDateTime(const std::string& Text, const TValidComp& Rule)
     }
     catch (const rtl::EConvertError&)
     {
-        Result.Message = rtl::Format(
-            DateTimeMessage, {Shown, Rule.FieldName,
-                              ShownFormat(DatePart, SavedDate) + " " + ShownFormat(TimePart, SavedTime)});
+        Result.Message =
+            rtl::Format(DateTimeMessage,
+                        {Shown, Rule.FieldName, Scope.DateFormatShown() + " " + Scope.TimeFormatShown()});
     }
     return Result;
 }
 
 TEditCheck CheckDate(const std::string& Text, const TValidComp& Rule)
 {
-    const TTypeDate& D = Rule.DataTypeRec.Date;
-    return CheckClock(DatePart, DateMessage, Text, Rule.FieldName, D.Format, D.Separator, D.Lower, D.Upper);
+    return CheckClock(DatePart, DateMessage, Text, Rule.FieldName, Rule.DataTypeRec.Date);
 }
 
 TEditCheck CheckTime(const std::string& Text, const TValidComp& Rule)
 {
-    const TTypeTime& T = Rule.DataTypeRec.Time;
-    return CheckClock(TimePart, TimeMessage, Text, Rule.FieldName, T.Format, T.Separator, T.Lower, T.Upper);
+    return CheckClock(TimePart, TimeMessage, Text, Rule.FieldName, Rule.DataTypeRec.Time);
 }
 
 TEditCheck CheckFloat(const std::string& Text, const TValidComp& Rule)

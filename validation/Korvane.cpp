@@ -5,6 +5,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "validation/FormControls.h"
 #include "validation/RuleText.h"
 
 namespace korvane
@@ -57,13 +58,7 @@ void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
 bool TKorvane::HasAdvancedProperty(const std::string& Name) const
 {
     rtl::TComponent* Form = Owner();
-    if (!dynamic_cast<rtl::TCustomForm*>(Form)) return false;
-    for (int I = 0; I < Form->ComponentCount(); ++I)
-    {
-        rtl::TComponent* C = Form->Components(I);
-        if (C->Name() == Name && dynamic_cast<rtl::TCustomEdit*>(C)) return true;
-    }
-    return false;
+    return dynamic_cast<rtl::TCustomForm*>(Form) && OwnsEditControl(*Form, Name);
 }
 
 bool TKorvane::IsComponentVisible(const std::string& Name) const

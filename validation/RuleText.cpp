@@ -11,6 +11,67 @@ namespace korvane
 namespace
 {
 
+// The fields of a rule line in line order: the one description of the layout that writing and reading
+// both follow. Rule is the rule being written (const) or the rule being filled; F is TLineWriter or
+// TLineReader. By the time the settings are chosen the reader has read DataType.
+template <class TRule, class TFields> void RuleFields(TRule& Rule, TFields& F)
+{
+    auto& D = Rule.DataTypeRec;
+    F.Text(Rule.Name, "Name");
+    F.Text(Rule.ClassName, "ClassName");
+    F.Text(Rule.FieldName, "FieldName");
+    F.Ordinal(Rule.Severity, "Severity", MaxSeverity);
+    F.Ordinal(D.DataType, "DataType", MaxDataType);
+    auto DateGroup = [&]
+    {
+        F.Text(D.Date.Format, "Date.Format");
+        F.Text(D.Date.Separator, "Date.Separator");
+        F.Text(D.Date.Lower, "Date.Lower");
+        F.Text(D.Date.Upper, "Date.Upper");
+    };
+    auto TimeGroup = [&]
+    {
+        F.Text(D.Time.Format, "Time.Format");
+        F.Text(D.Time.Separator, "Time.Separator");
+        F.Text(D.Time.Lower, "Time.Lower");
+        F.Text(D.Time.Upper, "Time.Upper");
+    };
+    switch (D.DataType)
+    {
+    case TDataType::dtText:
+        // Mask first: the line's order is the reverse of the record's.
+        F.Text(D.Text.Mask, "Text.Mask");
+        F.Number(D.Text.MinLength);
+        F.Ordinal(D.Text.CaseConversion, "CaseConversion", MaxCaseConversion);
+        break;
+    case TDataType::dtDateTime:
+        DateGroup();
+        TimeGroup();
+        break;
+    case TDataType::dtDate:
+        DateGroup();
+        break;
+    case TDataType::dtTime:
+        TimeGroup();
+        break;
+    case TDataType::dtFloat:
+        F.Boolean(D.Float.AllowNegative);
+        F.Boolean(D.Float.AllowZero);
+        F.Number(D.Float.Decimals);
+        F.Text(D.Float.Lower, "Float.Lower");
+        F.Text(D.Float.Upper, "Float.Upper");
+        break;
+    case TDataType::dtInteger:
+        F.Boolean(D.Integer.AllowNegative);
+        F.Boolean(D.Integer.AllowZero);
+        F.Text(D.Integer.Lower, "Integer.Lower");
+        F.Text(D.Integer.Upper, "Integer.Upper");
+        break;
+    case TDataType::dtNone:
+        break;
+    }
+}
+
 // Appends the fields of one line, refusing texts that would split on reading.
 class TLineWriter
 {
@@ -24,8 +85,9 @@ class TLineWriter
                                    "\" contains \";\", which separates the fields of a rule line");
         Append(Value);
     }
-    void Number(std::int64_t Value) { Append(rtl::IntToStr(Value)); }
+    void Number(std::int32_t Value) { Append(rtl::IntToStr(Value)); }
     void Boolean(bool Value) { Append(Value ? "1" : "0"); }
+    template <class E> void Ordinal(E Value, const char*, int) { Number(static_cast<int>(Value)); }
     std::string Line() { return std::move(FLine); }
 
   private:
@@ -45,30 +107,30 @@ class TLineReader
   public:
     explicit TLineReader(std::string_view Line) : FRest(Line) {}
 
-    std::string Text()
+    void Text(std::string& Value, const char*) { Value = Next(); }
+    void Number(std::int32_t& Value) { Value = rtl::StrToInt(Next()); }
+    void Boolean(bool& Value) { Value = rtl::StrToInt(Next()) == 1; }
+    // An ordinal beyond its enumeration is a malformed line like a non-numeric field, so that no rule
+    // holds a value that no check or dialog handles.
+    template <class E> void Ordinal(E& Value, const char* Field, int Max)
     {
-        std::size_t Pos = FRest.find(';');
+        const std::string Text = Next();
+        const std::int32_t N = rtl::StrToInt(Text);
+        if (N < 0 || N > Max)
+            throw rtl::EConvertError("'" + Text + "' is not a valid " + Field + " value (0 to " +
+                                     rtl::IntToStr(Max) + ")");
+        Value = static_cast<E>(N);
+    }
+
+  private:
+    std::string Next()
+    {
+        const std::size_t Pos = FRest.find(';');
         if (Pos == std::string_view::npos) return {};
         std::string Field(FRest.substr(0, Pos));
         FRest.remove_prefix(Pos + 1);
         return Field;
     }
-    std::int32_t Number() { return rtl::StrToInt(Text()); }
-    bool Boolean() { return Number() == 1; }
-
-    // An ordinal beyond its enumeration is a malformed line like a non-numeric field, so that no rule
-    // holds a value that no check or dialog handles.
-    template <class E> E Ordinal(const char* Field, int Max)
-    {
-        std::string Value = Text();
-        std::int32_t N = rtl::StrToInt(Value);
-        if (N < 0 || N > Max)
-            throw rtl::EConvertError("'" + Value + "' is not a valid " + Field + " value (0 to " +
-                                     rtl::IntToStr(Max) + ")");
-        return static_cast<E>(N);
-    }
-
-  private:
     std::string_view FRest;
 };
 
@@ -77,120 +139,15 @@ class TLineReader
 std::string WriteCompData(const TValidComp& Rule)
 {
     TLineWriter W(Rule);
-    const TDataTypeRec& D = Rule.DataTypeRec;
-    W.Text(Rule.Name, "Name");
-    W.Text(Rule.ClassName, "ClassName");
-    W.Text(Rule.FieldName, "FieldName");
-    W.Number(static_cast<int>(Rule.Severity));
-    W.Number(static_cast<int>(D.DataType));
-    auto DateGroup = [&]
-    {
-        W.Text(D.Date.Format, "Date.Format");
-        W.Text(D.Date.Separator, "Date.Separator");
-        W.Text(D.Date.Lower, "Date.Lower");
-        W.Text(D.Date.Upper, "Date.Upper");
-    };
-    auto TimeGroup = [&]
-    {
-        W.Text(D.Time.Format, "Time.Format");
-        W.Text(D.Time.Separator, "Time.Separator");
-        W.Text(D.Time.Lower, "Time.Lower");
-        W.Text(D.Time.Upper, "Time.Upper");
-    };
-    switch (D.DataType)
-    {
-    case TDataType::dtText:
-        // Mask first: the line's order is the reverse of the record's.
-        W.Text(D.Text.Mask, "Text.Mask");
-        W.Number(D.Text.MinLength);
-        W.Number(static_cast<int>(D.Text.CaseConversion));
-        break;
-    case TDataType::dtDateTime:
-        DateGroup();
-        TimeGroup();
-        break;
-    case TDataType::dtDate:
-        DateGroup();
-        break;
-    case TDataType::dtTime:
-        TimeGroup();
-        break;
-    case TDataType::dtFloat:
-        W.Boolean(D.Float.AllowNegative);
-        W.Boolean(D.Float.AllowZero);
-        W.Number(D.Float.Decimals);
-        W.Text(D.Float.Lower, "Float.Lower");
-        W.Text(D.Float.Upper, "Float.Upper");
-        break;
-    case TDataType::dtInteger:
-        W.Boolean(D.Integer.AllowNegative);
-        W.Boolean(D.Integer.AllowZero);
-        W.Text(D.Integer.Lower, "Integer.Lower");
-        W.Text(D.Integer.Upper, "Integer.Upper");
-        break;
-    case TDataType::dtNone:
-        break;
-    }
+    RuleFields(Rule, W);
     return W.Line();
 }
 
 std::unique_ptr<TValidComp> ReadCompData(const std::string& Line)
 {
     auto Rule = std::make_unique<TValidComp>();
-    TDataTypeRec& D = Rule->DataTypeRec;
     TLineReader R(Line);
-    Rule->Name = R.Text();
-    Rule->ClassName = R.Text();
-    Rule->FieldName = R.Text();
-    Rule->Severity = R.Ordinal<TSeverity>("Severity", MaxSeverity);
-    D.DataType = R.Ordinal<TDataType>("DataType", MaxDataType);
-    auto DateGroup = [&]
-    {
-        D.Date.Format = R.Text();
-        D.Date.Separator = R.Text();
-        D.Date.Lower = R.Text();
-        D.Date.Upper = R.Text();
-    };
-    auto TimeGroup = [&]
-    {
-        D.Time.Format = R.Text();
-        D.Time.Separator = R.Text();
-        D.Time.Lower = R.Text();
-        D.Time.Upper = R.Text();
-    };
-    switch (D.DataType)
-    {
-    case TDataType::dtText:
-        D.Text.Mask = R.Text();
-        D.Text.MinLength = R.Number();
-        D.Text.CaseConversion = R.Ordinal<TCaseConversion>("CaseConversion", MaxCaseConversion);
-        break;
-    case TDataType::dtDateTime:
-        DateGroup();
-        TimeGroup();
-        break;
-    case TDataType::dtDate:
-        DateGroup();
-        break;
-    case TDataType::dtTime:
-        TimeGroup();
-        break;
-    case TDataType::dtFloat:
-        D.Float.AllowNegative = R.Boolean();
-        D.Float.AllowZero = R.Boolean();
-        D.Float.Decimals = R.Number();
-        D.Float.Lower = R.Text();
-        D.Float.Upper = R.Text();
-        break;
-    case TDataType::dtInteger:
-        D.Integer.AllowNegative = R.Boolean();
-        D.Integer.AllowZero = R.Boolean();
-        D.Integer.Lower = R.Text();
-        D.Integer.Upper = R.Text();
-        break;
-    case TDataType::dtNone:
-        break;
-    }
+    RuleFields(*Rule, R);
     return Rule;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
 #include "validation/Checks.h"
+#include "validation/FormControls.h"
 #include "validation/Korvane.h"
 #include "validation/Presenter.h"
 
@@ -37,11 +38,8 @@ std::unordered_set<std::string_view> EditControlNames(rtl::TComponent* Owner)
 {
     std::unordered_set<std::string_view> Names;
     if (!dynamic_cast<rtl::TCustomForm*>(Owner)) return Names;
-    for (int I = 0; I < Owner->ComponentCount(); ++I)
-    {
-        rtl::TComponent* C = Owner->Components(I);
-        if (dynamic_cast<rtl::TCustomEdit*>(C)) Names.insert(C->Name());
-    }
+    for (const rtl::TCustomEdit* Edit : OwnedEditControls(*Owner))
+        Names.insert(Edit->Name());
     return Names;
 }
 

@@ -244,7 +244,6 @@ TEST_F(Properties, MisspeltLayoutFailsToLoad)
     };
     const TCase Cases[] = {
         {"ControlName", {{"object spnDecimals:", "object spnDecimal:"}}, false},
-        {"ControlNameCase", {{"object edtIntLower:", "object edtintLower:"}}, false},
         {"ControlKind",
          {{"object Label13: TLabel", "object Swapped: TLabel"},
           {"object cmbTimeUpper: TComboBox", "object Label13: TComboBox"},
@@ -272,6 +271,15 @@ TEST_F(Properties, MisspeltLayoutFailsToLoad)
             EXPECT_THROW(TfrmProperties(nullptr, TDataTypeRec{}, Layout), rtl::EComponentError);
         }
     }
+}
+
+TEST_F(Properties, LayoutNamesAreFoundIgnoringCaseAsTheFormReaderFindsThem)
+{
+    std::string Layout(PropertiesLayout);
+    const std::string From = "object edtIntLower:";
+    Layout.replace(Layout.find(From), From.size(), "object edtintLower:");
+    TfrmProperties D(nullptr, TDataTypeRec{}, Layout);
+    EXPECT_EQ(D.edtIntLower->Name(), "edtintLower");
 }
 
 // ---- which group boxes show, and the form's height ----

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <regex>
+#include <sstream>
 
 #include "platform/components/Streaming.h"
 #include "platform/controls/ExtCtrls.h"
@@ -21,24 +22,27 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, cons
 }
 
 // With SkipUnknown, what a real application's form holds beyond this platform's classes (a third-party
-// control, a property no check needs) is read as far as it goes and reported on stderr instead of failing.
+// control, a property no check needs) is read as far as it goes and reported on stderr instead of failing;
+// without it such a failure says that the option exists. "-" reads the form from standard input.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown)
 {
+    const bool FromInput = Path == "-";
     rtl::TReadOptions Options;
-    if (SkipUnknown)
+    bool MetUnknown = false;
+    Options.OnUnknownProperty = [&](const std::string& Message)
     {
-        Options.OnUnknownProperty = [](const std::string& Message)
-        {
-            std::cerr << "korvane: skipped " << Message << "\n";
-            return true;
-        };
-        Options.OnUnknownClass = [](const std::string& ClassName) -> const rtl::TClassInfo*
-        {
-            std::cerr << "korvane: read class " << ClassName << " as TPanel\n";
-            return &rtl::TPanel::StaticClass();
-        };
-    }
-    Options.FileName = Path;
+        if (SkipUnknown) std::cerr << "korvane: skipped " << Message << "\n";
+        MetUnknown = true;
+        return SkipUnknown;
+    };
+    Options.OnUnknownClass = [&](const std::string& ClassName) -> const rtl::TClassInfo*
+    {
+        MetUnknown = true;
+        if (!SkipUnknown) return nullptr;
+        std::cerr << "korvane: read class " << ClassName << " as TPanel\n";
+        return &rtl::TPanel::StaticClass();
+    };
+    Options.FileName = FromInput ? "<stdin>" : Path;
     // Handlers live in the application, not here: keep their names, bind nothing.
     Options.OnUnknownMethod = [](const std::string&) { return true; };
     // An application's own form class (TForm1) is read as a plain form.
@@ -46,10 +50,15 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnkn
     { return &rtl::TForm::StaticClass(); };
     try
     {
-        return rtl::LoadFormFile(Path, Options);
+        if (!FromInput) return rtl::LoadFormFile(Path, Options);
+        std::ostringstream Text;
+        Text << std::cin.rdbuf();
+        return rtl::ReadComponentText(Text.str(), Options);
     }
     catch (const rtl::Exception& E)
     {
+        if (MetUnknown && !SkipUnknown)
+            throw TUsageError(E.Message() + " (--skip-unknown reads past what this platform does not model)");
         throw TUsageError(E.Message());
     }
 }

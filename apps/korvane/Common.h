@@ -25,8 +25,8 @@ struct TUsageError : std::runtime_error
 
 // "NAME=VALUE" of the option --Option.
 std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, const char* Option);
-// Reads a form file with every class registered; with SkipUnknown what the platform does not model is
-// skipped (properties) or read as panels (classes), each reported on stderr.
+// Reads a form file ("-": standard input) with every class registered; with SkipUnknown what the platform
+// does not model is skipped (properties) or read as panels (classes), each reported on stderr.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown);
 // The form's TKorvane named Name, or its first one when Name is empty.
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name);

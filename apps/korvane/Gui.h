@@ -1,6 +1,8 @@
 #pragma once
-// The --gui flag: real message boxes through the Qt backend, when this build has it.
+// Real windows through the Qt backend (validate --gui and the commands that show forms), when this build
+// has it and a display can be opened.
 #include <functional>
+#include <string>
 
 #include "platform/controls/Backend.h"
 
@@ -8,8 +10,11 @@ namespace korvane::tool
 {
 
 void SetArguments(int Argc, char** Argv);
-// Installs the Qt backend; false when this build has none or no display can be opened.
+// Installs the Qt backend; false when this build has none or no display a user can see can be opened,
+// with the reason in GuiProblem(). Never aborts and never leaves boxes waiting on an invisible screen.
 bool InstallGuiBackend();
+// Why InstallGuiBackend failed, as one sentence ("no display: DISPLAY and WAYLAND_DISPLAY are not set").
+std::string GuiProblem();
 // Called for each message box the Qt backend shows.
 void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)> Observer);
 

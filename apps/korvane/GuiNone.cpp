@@ -11,6 +11,10 @@ bool InstallGuiBackend()
 {
     return false;
 }
+std::string GuiProblem()
+{
+    return "this build of korvane has no Qt backend";
+}
 void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)>)
 {
 }

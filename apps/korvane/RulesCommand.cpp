@@ -65,13 +65,16 @@ TCommand AddRulesCommand(CLI::App& App)
 {
     auto A = std::make_shared<TRulesArgs>();
     CLI::App* Rules = App.add_subcommand("rules", "list the rules of the form's validator");
-    Rules->add_option("FORM", A->Form, "the form file")->required();
+    Rules->add_option("FORM", A->Form, "the form file ('-': standard input)")->required();
     Rules->add_option("--component", A->Component, "the TKorvane to list, when the form has several");
     Rules->add_flag("--json", A->Json, "print one JSON document");
     Rules->add_flag("--skip-unknown", A->SkipUnknown,
                     "read unknown properties and classes as far as possible (skipped, or read as panels), "
                     "reporting each on stderr");
-    return {Rules, [A] { return RunRules(*A); }};
+    TCommandHelp Help{
+        "0 listed, 2 usage error or unreadable form file",
+        {"korvane rules signup.dfm", "korvane rules signup.dfm --json", "cat signup.dfm | korvane rules -"}};
+    return {Rules, [A] { return RunRules(*A); }, std::move(Help)};
 }
 
 } // namespace korvane::tool

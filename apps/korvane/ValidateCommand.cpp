@@ -159,7 +159,8 @@ int RunValidate(const TValidateArgs& A)
     if (A.Gui)
     {
         if (!korvane::tool::InstallGuiBackend())
-            throw TUsageError("--gui: no display to show message boxes on (or this build has no Qt backend)");
+            throw TUsageError("--gui: " + korvane::tool::GuiProblem() +
+                              "; leave out --gui to print the boxes");
         korvane::tool::SetMessageObserver([&](const rtl::TMessageRecord& Box) { Boxes.push_back(Box); });
     }
     else if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
@@ -201,7 +202,7 @@ TCommand AddValidateCommand(CLI::App& App)
 {
     auto A = std::make_shared<TValidateArgs>();
     CLI::App* Validate = App.add_subcommand("validate", "run the form's validator on what a user typed");
-    Validate->add_option("FORM", A->Form, "the form file (text form format)")->required();
+    Validate->add_option("FORM", A->Form, "the form file ('-': standard input)")->required();
     Validate->add_option("--set", A->Set, "type TEXT into the edit control or combo box NAME")
         ->type_name("NAME=TEXT");
     Validate->add_option("--check", A->Check, "tick the check box or radio button NAME")->type_name("NAME");
@@ -227,7 +228,12 @@ TCommand AddValidateCommand(CLI::App& App)
         "read unknown properties and classes as far as possible (skipped, or read as panels), "
         "reporting each on stderr";
     Validate->add_flag("--skip-unknown", A->SkipUnknown, SkipHelp);
-    return {Validate, [A] { return RunValidate(*A); }};
+    TCommandHelp Help{"0 passed, 1 failed, 2 usage error, unreadable form file or (--gui) no display",
+                      {"korvane validate signup.dfm --set edtName=ada --set edtAge=17 --threshold warning",
+                       "korvane validate signup.dfm --now 2024-06-15T12:00:00 --check chkAgree --json",
+                       "korvane validate - < signup.dfm"},
+                      "Each message box is printed as it is shown, then the controls the run rewrote."};
+    return {Validate, [A] { return RunValidate(*A); }, std::move(Help)};
 }
 
 } // namespace korvane::tool

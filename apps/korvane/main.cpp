@@ -1,14 +1,99 @@
 // korvane: an application's validation run on a real form file, without a display.
 //   korvane validate signup.dfm --set edtAge=17 --threshold warning
 //   korvane rules signup.dfm --json
+//   korvane help validate
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
 #include "package/Package.h"
+#include "package/Version.h"
+
+namespace korvane::tool
+{
+
+std::string HelpFooter(const TCommandHelp& Help)
+{
+    std::string Text = Help.Notes.empty() ? "" : Help.Notes + "\n";
+    Text += "Exit status: " + Help.ExitStatus + ".\n";
+    Text += "Examples:";
+    for (const std::string& E : Help.Examples)
+        Text += "\n  " + E;
+    return Text;
+}
+
+namespace
+{
+
+const char* ToolFooter =
+    "Run 'korvane help COMMAND' (or 'korvane COMMAND --help') for a command's options, exit "
+    "status and examples.\n"
+    "Exit status: 0 passed, 1 failed (the form, or the check asked for), 2 usage error, "
+    "unreadable form file or no display.\n"
+    "A FORM of '-' reads the form from standard input.";
+
+// `korvane help [COMMAND]`: the tool's help, or one command's. Handled before parsing, where a command
+// name after "help" would start that command.
+int ShowHelp(CLI::App& App, const std::vector<std::string>& Args)
+{
+    if (Args.size() > 1) throw TUsageError("help takes one command name");
+    if (Args.empty())
+    {
+        std::cout << App.help();
+        return ExitPassed;
+    }
+    for (CLI::App* Sub : App.get_subcommands({}))
+        if (Sub->get_name() == Args[0])
+        {
+            std::cout << Sub->help(App.get_name());
+            return ExitPassed;
+        }
+    throw TUsageError("unknown command '" + Args[0] + "' (run 'korvane help' for the list)");
+}
+
+TCommand AddHelpCommand(CLI::App& App)
+{
+    CLI::App* Help =
+        App.add_subcommand("help", "show the commands, or one command's options, exit status and examples");
+    Help->add_option("COMMAND", "the command to describe");
+    return {Help,
+            [&App] { return ShowHelp(App, {}); },
+            {"0 shown, 2 unknown command", {"korvane help", "korvane help validate"}}};
+}
+
+// CLI11's messages, with the prefix every error of the tool has and where to look next.
+int ReportParseError(const CLI::App& App, const CLI::ParseError& E)
+{
+    if (E.get_exit_code() == 0) // --help, --help-all, --version
+    {
+        App.exit(E, std::cout, std::cerr);
+        return ExitPassed;
+    }
+    std::string Where = "korvane help";
+    for (const CLI::App* Sub = &App; !Sub->get_subcommands().empty();)
+    {
+        Sub = Sub->get_subcommands().front();
+        Where += " " + Sub->get_name();
+    }
+    std::cerr << "korvane: " << E.what() << "\n"
+              << "korvane: run '" << Where << "' for the options\n";
+    return ExitUsage;
+}
+
+std::string CommandNames(const CLI::App& App)
+{
+    std::string Names;
+    for (const CLI::App* S : App.get_subcommands({}))
+        Names += (Names.empty() ? "" : ", ") + S->get_name();
+    return Names;
+}
+
+} // namespace
+} // namespace korvane::tool
 
 int main(int argc, char** argv)
 {
@@ -16,32 +101,55 @@ int main(int argc, char** argv)
     korvane::RegisterPackageClasses();
     SetArguments(argc, argv);
 
-    CLI::App App{"korvane: validate a form file as its application would"};
-    App.set_version_flag("--version", "korvane 1.0.0");
-    App.require_subcommand(1);
+    CLI::App App{"korvane: validate a form file as its application would", "korvane"};
+    App.set_version_flag("--version", "korvane " + std::string(korvane::Version));
+    App.footer(ToolFooter);
+    App.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    App.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
+    App.get_formatter()->label("Subcommands", "Commands");
 
-    const std::vector<TCommand> Commands = {
+    std::vector<TCommand> Commands = {
         AddValidateCommand(App),
         AddRulesCommand(App),
         AddLintCommand(App),
+        AddHelpCommand(App),
     };
+    for (const TCommand& C : Commands)
+    {
+        C.Sub->group("Commands");
+        if (!C.Help.ExitStatus.empty()) C.Sub->footer(HelpFooter(C.Help));
+    }
 
+    try
+    {
+        if (argc > 1 && std::string(argv[1]) == "help") return ShowHelp(App, {argv + 2, argv + argc});
+    }
+    catch (const TUsageError& E)
+    {
+        std::cerr << "korvane: " << E.what() << "\n";
+        return ExitUsage;
+    }
     try
     {
         App.parse(argc, argv);
     }
     catch (const CLI::ParseError& E)
     {
-        int Code = App.exit(E);
-        return Code == 0 ? 0 : ExitUsage;
+        return ReportParseError(App, E);
     }
     try
     {
         for (const TCommand& C : Commands)
             if (*C.Sub) return C.Run();
+        std::cerr << "korvane: a command is required (" << CommandNames(App) << "); run 'korvane help'\n";
         return ExitUsage;
     }
     catch (const TUsageError& E)
+    {
+        std::cerr << "korvane: " << E.what() << "\n";
+        return ExitUsage;
+    }
+    catch (const std::exception& E)
     {
         std::cerr << "korvane: " << E.what() << "\n";
         return ExitUsage;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "package/Version.h"
+
 namespace
 {
 
@@ -375,7 +377,7 @@ TEST(Tool, UsageErrors)
     EXPECT_NE(R.Out.find("--threshold"), std::string::npos);
     R = Tool({"--version"});
     EXPECT_EQ(R.Status, 0);
-    EXPECT_EQ(R.Out, "korvane 1.0.0\n");
+    EXPECT_EQ(R.Out, "korvane " + std::string(korvane::Version) + "\n");
 }
 
 TEST(Tool, UnreadableFormFiles)

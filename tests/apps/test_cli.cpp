@@ -1,0 +1,196 @@
+// The tool as its users expect a command-line program to behave: help with exit status and examples,
+// every error prefixed "korvane:", "-" for standard input, no abort or hang without a display.
+#include <algorithm>
+#include <sstream>
+
+#include "package/Version.h"
+#include "tests/apps/ToolRunner.h"
+
+namespace
+{
+
+using tooltest::ReadFile;
+using tooltest::Tool;
+using tooltest::TRun;
+
+const std::string Signup = KORVANE_EXAMPLES "/signup.dfm";
+
+std::vector<std::string> Lines(const std::string& Text)
+{
+    std::vector<std::string> L;
+    std::istringstream In(Text);
+    for (std::string Line; std::getline(In, Line);)
+        L.push_back(Line);
+    return L;
+}
+
+// The commands `korvane help` lists, so that a command added later is held to the same conventions.
+std::vector<std::string> ListedCommands()
+{
+    std::vector<std::string> Names;
+    bool InList = false;
+    for (const std::string& Line : Lines(Tool({"help"}).Out))
+    {
+        if (Line == "Commands:")
+            InList = true;
+        else if (Line.empty())
+            InList = false;
+        else if (InList)
+            Names.push_back(Line.substr(2, Line.find(' ', 2) - 2));
+    }
+    return Names;
+}
+
+TEST(Cli, HelpListsTheCommandsAndEachCommandsHelpGivesItsExitStatusAndExamples)
+{
+    TRun Top = Tool({"help"});
+    EXPECT_EQ(Top.Status, 0);
+    EXPECT_EQ(Top.Err, "");
+    EXPECT_EQ(Tool({"--help"}).Out, Top.Out);
+    const std::vector<std::string> Names = ListedCommands();
+    for (const char* Expected : {"validate", "rules", "help"})
+        EXPECT_NE(std::find(Names.begin(), Names.end(), Expected), Names.end()) << Top.Out;
+    for (const std::string& Name : Names)
+    {
+        SCOPED_TRACE(Name);
+        TRun Help = Tool({"help", Name});
+        EXPECT_EQ(Help.Status, 0);
+        EXPECT_NE(Help.Out.find("Usage: korvane " + Name), std::string::npos) << Help.Out;
+        EXPECT_NE(Help.Out.find("Exit status: 0"), std::string::npos) << Help.Out;
+        EXPECT_NE(Help.Out.find("Examples:\n  korvane " + Name), std::string::npos) << Help.Out;
+        if (Name != "help")
+        {
+            EXPECT_EQ(Tool({Name, "--help"}).Out, Help.Out);
+        }
+    }
+}
+
+TEST(Cli, VersionIsTheProjects)
+{
+    TRun R = Tool({"--version"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "korvane " + std::string(korvane::Version) + "\n");
+}
+
+struct TErrorCase
+{
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Says; // part of the first line
+};
+
+class CliErrors : public ::testing::TestWithParam<TErrorCase>
+{
+};
+
+// Every usage error is one "korvane: " line (and a pointer to the help), exit status 2, nothing on stdout.
+TEST_P(CliErrors, StartWithTheToolsNameAndExitTwo)
+{
+    TRun R = Tool(GetParam().Args);
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(R.Out, "");
+    const std::vector<std::string> Err = Lines(R.Err);
+    ASSERT_FALSE(Err.empty());
+    for (const std::string& Line : Err)
+        EXPECT_EQ(Line.rfind("korvane: ", 0), 0u) << R.Err;
+    EXPECT_NE(Err[0].find(GetParam().Says), std::string::npos) << R.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliErrors,
+    ::testing::Values(TErrorCase{"NoCommand", {}, "a command is required"},
+                      TErrorCase{"UnknownOption", {"--bogus"}, "--bogus"},
+                      TErrorCase{"UnknownCommand", {"bogus"}, "bogus"},
+                      TErrorCase{"HelpOnAnUnknownCommand", {"help", "bogus"}, "unknown command 'bogus'"},
+                      TErrorCase{"MissingForm", {"validate"}, "FORM is required"},
+                      TErrorCase{"BadChoice", {"validate", Signup, "--threshold", "high"}, "--threshold"},
+                      TErrorCase{"UnknownOptionOfACommand", {"rules", Signup, "--bogus"}, "--bogus"},
+                      TErrorCase{"MissingFile", {"rules", "/nonexistent/form.dfm"}, "/nonexistent/form.dfm"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(Cli, TheParsersMessagesAreNotAllTheSame)
+{
+    // Asking for help is no error; a bad option is not a missing command.
+    EXPECT_EQ(Tool({"help"}).Status, 0);
+    TRun Bogus = Tool({"--bogus"});
+    EXPECT_EQ(Bogus.Err.find("required"), std::string::npos) << Bogus.Err;
+}
+
+TEST(Cli, DashReadsTheFormFromStandardInput)
+{
+    const std::string Text = ReadFile(Signup);
+    for (const std::vector<std::string>& Args :
+         {std::vector<std::string>{"rules"}, {"validate", "--set", "edtName=ada", "--threshold", "warning"}})
+    {
+        std::vector<std::string> FromFile = Args, FromInput = Args;
+        FromFile.insert(FromFile.begin() + 1, Signup);
+        FromInput.insert(FromInput.begin() + 1, "-");
+        TRun File = Tool(FromFile);
+        TRun Input = Tool(FromInput, Text);
+        EXPECT_EQ(Input.Status, File.Status) << Args[0];
+        EXPECT_EQ(Input.Out, File.Out) << Args[0];
+        EXPECT_EQ(Input.Err, File.Err) << Args[0];
+    }
+    // Errors in a form from standard input say where it came from.
+    TRun Broken = Tool({"rules", "-"}, "object Form1: TForm1\n  Caption = 'x\nend\n");
+    EXPECT_EQ(Broken.Status, 2);
+    EXPECT_NE(Broken.Err.find("<stdin>, line 2"), std::string::npos) << Broken.Err;
+}
+
+TEST(Cli, AnUnknownClassOrPropertySuggestsSkipUnknown)
+{
+    const std::vector<std::pair<const char*, const char*>> Forms = {
+        {"Property", "object Form1: TForm1\n  Ctl3D = False\nend\n"},
+        {"Class", "object Form1: TForm1\n  object Grid1: TStringGrid\n  end\nend\n"},
+    };
+    for (const auto& [Kind, Text] : Forms)
+    {
+        SCOPED_TRACE(Kind);
+        TRun Strict = Tool({"rules", "-"}, Text);
+        EXPECT_EQ(Strict.Status, 2);
+        EXPECT_NE(Strict.Err.find("--skip-unknown"), std::string::npos) << Strict.Err;
+        TRun Skipping = Tool({"rules", "-", "--skip-unknown"}, Text);
+        EXPECT_EQ(Skipping.Err.find("--skip-unknown"), std::string::npos) << Skipping.Err;
+    }
+    // Other faults do not point at the option.
+    TRun Other = Tool({"rules", "-"}, "object Form1: TForm1\n  Caption = 'x\nend\n");
+    EXPECT_EQ(Other.Err.find("--skip-unknown"), std::string::npos) << Other.Err;
+}
+
+struct TDisplayCase
+{
+    const char* Name;
+    const char* Env;
+    const char* Says;
+};
+
+class CliWithoutADisplay : public ::testing::TestWithParam<TDisplayCase>
+{
+};
+
+// Qt would abort (no display, one that cannot be opened) or wait for ever (offscreen): a usage error.
+TEST_P(CliWithoutADisplay, GuiIsAClearErrorNeverAnAbortOrAHang)
+{
+    TRun R = Tool({"validate", Signup, "--gui"}, "", GetParam().Env);
+    EXPECT_EQ(R.Status, 2) << R.Err;
+    EXPECT_EQ(R.Out, "");
+    const std::vector<std::string> Err = Lines(R.Err);
+    ASSERT_EQ(Err.size(), 1u) << R.Err;
+    EXPECT_EQ(Err[0].rfind("korvane: --gui: ", 0), 0u) << R.Err;
+    EXPECT_NE(Err[0].find("leave out --gui"), std::string::npos) << R.Err;
+#ifdef KORVANE_TOOL_HAS_QT
+    EXPECT_NE(Err[0].find(GetParam().Says), std::string::npos) << R.Err;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliWithoutADisplay,
+    ::testing::Values(
+        TDisplayCase{"NoDisplaySet", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "no display"},
+        TDisplayCase{"DisplayThatCannotBeOpened", "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999",
+                     "cannot be opened (DISPLAY=:9999)"},
+        TDisplayCase{"Offscreen", "env QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=offscreen"},
+        TDisplayCase{"Minimal", "env QT_QPA_PLATFORM=minimal", "QT_QPA_PLATFORM=minimal"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

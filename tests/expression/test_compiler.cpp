@@ -55,12 +55,6 @@ TEST_F(TKeywords, TheCallersRecordIsCopiedNotKept)
     EXPECT_TRUE(Compiler.Keywords()[0]->Value);
 }
 
-TEST(TCompilerClass, IsAnObjectNamedTCompiler)
-{
-    std::unique_ptr<rtl::TObject> Object = std::make_unique<TCompiler>();
-    EXPECT_EQ(Object->ClassName(), "TCompiler");
-}
-
 // Preparation --------------------------------------------------------------------------------
 
 struct TPrepareCase

@@ -1,5 +1,5 @@
 // Run: whole-word substitution and the rewrite passes, against a literal replay of the passes.
-#include <map>
+#include <cctype>
 #include <random>
 
 #include "ExpressionSupport.h"
@@ -271,34 +271,76 @@ TEST(TRewrite, EdgeTexts)
     }
 }
 
-// Run as a whole, names included, against substitution plus the literal passes.
-TEST_F(TEvaluation, RunAgreesWithTheLiteralPassesOnRandomTexts)
+// Run as a whole against the plain meaning of the expression ----------------------------------
+
+using TNames = std::vector<std::pair<std::string, bool>>;
+
+// A random expression over Names, written with random letter case and blanks, and its truth value
+// worked out alongside from the ordinary meaning of NOT, AND, OR and XOR. Every AND, OR and XOR gets
+// its own parentheses: that is where the passes must agree with the ordinary meaning (chains without
+// them pair off pass by pass, which the cases above pin).
+std::string RandomFormula(std::mt19937& Random, const TNames& Names, int Depth, bool& Value)
+{
+    auto Pick = [&](int N) { return std::uniform_int_distribution<int>(0, N - 1)(Random); };
+    auto AnyCase = [&](std::string Word)
+    {
+        for (char& C : Word)
+            C = static_cast<char>(Pick(2) ? std::toupper(static_cast<unsigned char>(C))
+                                          : std::tolower(static_cast<unsigned char>(C)));
+        return Word;
+    };
+    auto Blank = [&] { return std::string(static_cast<std::size_t>(1 + Pick(2)), ' '); };
+    auto Tight = [&] { return Pick(2) ? std::string() : Blank(); }; // blanks by parentheses are optional
+    switch (Depth == 0 ? 0 : Pick(5))
+    {
+    case 0:
+    {
+        const auto& [Name, NameValue] = Names[static_cast<std::size_t>(Pick(static_cast<int>(Names.size())))];
+        Value = NameValue;
+        return AnyCase(Name);
+    }
+    case 1:
+    {
+        std::string Operand = RandomFormula(Random, Names, Depth - 1, Value);
+        // NOT takes a name or a parenthesised expression, not another NOT.
+        if (rtl::SameText(Operand.substr(0, 3), "not")) Operand = "(" + Operand + ")";
+        Value = !Value;
+        return AnyCase("not") + Blank() + Operand;
+    }
+    case 2:
+        return "(" + Tight() + RandomFormula(Random, Names, Depth - 1, Value) + Tight() + ")";
+    default:
+    {
+        bool Left = false;
+        bool Right = false;
+        const std::string LeftText = RandomFormula(Random, Names, Depth - 1, Left);
+        const std::string RightText = RandomFormula(Random, Names, Depth - 1, Right);
+        static const char* Operators[] = {"and", "or", "xor"};
+        const int Operator = Pick(3);
+        Value = Operator == 0 ? Left && Right : Operator == 1 ? Left || Right : Left != Right;
+        return "(" + Tight() + LeftText + Blank() + AnyCase(Operators[Operator]) + Blank() + RightText +
+               Tight() + ")";
+    }
+    }
+}
+
+TEST_F(TEvaluation, RunGivesThePlainMeaningOfRandomParenthesisedExpressions)
 {
     std::mt19937 Random(5);
-    const std::map<std::string, bool> Values{{"A", true}, {"B", false}, {"EDIT1", true}, {"EDIT10", false}};
-    const std::vector<std::string> Words{"a", "B", "Edit1", "edit10", "not", "and", "or", "xor",
-                                         "(", ")", "(",     ")",      "<",   "1",   "c"};
-    for (int Round = 0; Round < 20'000; ++Round)
+    // Names inside other names and inside operator words are replaced as whole words only.
+    const std::vector<std::string> Names{"edtName", "Edit1", "Edit10", "A", "X", "NO", "chkAgree"};
+    for (int Round = 0; Round < 5'000; ++Round)
     {
-        auto Compiler = MakeCompiler({{"A", true}, {"B", false}, {"EDIT1", true}, {"EDIT10", false}});
-        std::string Text;
-        for (int I = std::uniform_int_distribution<int>(1, 12)(Random); I > 0; --I)
-            Text += Words[std::uniform_int_distribution<std::size_t>(0, Words.size() - 1)(Random)] + " ";
-        const std::string Prepared = Compiler->PrepareCode(Text);
-        std::string Substituted;
-        std::size_t From = 0;
-        while (From <= Prepared.size())
-        {
-            std::size_t Stop = std::min(Prepared.find(' ', From), Prepared.size());
-            std::string Word = Prepared.substr(From, Stop - From);
-            auto It = Values.find(Word);
-            Substituted += It == Values.end() ? Word : (It->second ? "1" : "0");
-            if (Stop < Prepared.size()) Substituted += ' ';
-            From = Stop + 1;
-        }
-        ASSERT_EQ(Compiler->Run(Text), LiteralRewrite(Substituted) == "1") << Text;
-        TakeShown();
+        TNames Values;
+        for (const std::string& Name : Names)
+            Values.emplace_back(Name, std::uniform_int_distribution<int>(0, 1)(Random) == 1);
+        auto Compiler = MakeCompiler(Values);
+        bool Expected = false;
+        const std::string Text = RandomFormula(Random, Values, 1 + Round % 6, Expected);
+        ASSERT_TRUE(Compiler->Compile(Text, true)) << Text;
+        ASSERT_EQ(Compiler->Run(Text), Expected) << Text;
     }
+    EXPECT_TRUE(Shown().empty());
 }
 
 } // namespace

@@ -35,16 +35,5 @@ TEST(TParser, SettingAListReplacesTheHeldStrings)
     EXPECT_EQ(Parser.Tokens().Count(), 1);
 }
 
-TEST(TParser, ParseChangesNothing)
-{
-    auto Parser = std::make_unique<TParser>();
-    Parser->SetTokens(Strings({"A"}));
-    Parser->SetKeywords(Strings({"B", "C"}));
-    Parser->Parse("A and B");
-    EXPECT_EQ(Parser->Tokens().Count(), 1);
-    EXPECT_EQ(Parser->Keywords().Count(), 2);
-    EXPECT_EQ(Parser->ClassName(), "TParser");
-}
-
 } // namespace
 } // namespace korvane

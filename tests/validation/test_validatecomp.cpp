@@ -174,39 +174,30 @@ const std::vector<TEditCase>& EditCases()
 }
 
 // Each edit class runs the whole table on a fresh control of its own.
-class ValidateCompEdits : public ValidateComp
+template <class T> class ValidateCompEdits : public ValidateComp
 {
-  protected:
-    template <class T> void RunAll(const char* ClassName)
-    {
-        for (const TEditCase& C : EditCases())
-        {
-            SCOPED_TRACE(std::string(ClassName) + "/" + C.Case);
-            auto Edit = std::make_unique<T>(nullptr);
-            Edit->SetText(C.Text);
-            auto Before = Snapshot();
-            Expect(*Edit, C.Rule, C.Threshold, C.Result, C.Message);
-            EXPECT_EQ(Edit->Text(), C.TextAfter);
-            EXPECT_EQ(Snapshot(), Before) << "format settings not restored";
-        }
-    }
 };
 
-TEST_F(ValidateCompEdits, Edit)
+using TEditClasses = ::testing::Types<rtl::TEdit, rtl::TMaskEdit, rtl::TMemo, rtl::TSpinEdit>;
+class TEditClassNames
 {
-    RunAll<rtl::TEdit>("TEdit");
-}
-TEST_F(ValidateCompEdits, MaskEdit)
+  public:
+    template <class T> static std::string GetName(int) { return T::StaticClass().Name; }
+};
+TYPED_TEST_SUITE(ValidateCompEdits, TEditClasses, TEditClassNames);
+
+TYPED_TEST(ValidateCompEdits, RunTheTable)
 {
-    RunAll<rtl::TMaskEdit>("TMaskEdit");
-}
-TEST_F(ValidateCompEdits, Memo)
-{
-    RunAll<rtl::TMemo>("TMemo");
-}
-TEST_F(ValidateCompEdits, SpinEdit)
-{
-    RunAll<rtl::TSpinEdit>("TSpinEdit");
+    for (const TEditCase& C : EditCases())
+    {
+        SCOPED_TRACE(C.Case);
+        auto Edit = std::make_unique<TypeParam>(nullptr);
+        Edit->SetText(C.Text);
+        auto Before = Snapshot();
+        this->Expect(*Edit, C.Rule, C.Threshold, C.Result, C.Message);
+        EXPECT_EQ(Edit->Text(), C.TextAfter);
+        EXPECT_EQ(Snapshot(), Before) << "format settings not restored";
+    }
 }
 
 // The platform's own settings differ from the defaults; each date and time check leaves them as they were,

@@ -55,17 +55,18 @@ const TPropertyTable& TComponent::Published()
 
 namespace
 {
-// Keyed by the upper-cased name: class names are identifiers, compared ignoring ASCII case.
-std::unordered_map<std::string, const TClassInfo*>& Registry()
+// Class names are identifiers, compared ignoring ASCII case.
+using TRegistry = std::unordered_map<std::string, const TClassInfo*, TTextHash, TTextEqual>;
+TRegistry& Registry()
 {
-    static std::unordered_map<std::string, const TClassInfo*> Classes;
+    static TRegistry Classes;
     return Classes;
 }
 } // namespace
 
 void RegisterClass(const TClassInfo& Class)
 {
-    Registry()[UpperCase(Class.Name)] = &Class;
+    Registry()[Class.Name] = &Class;
 }
 
 void RegisterClasses(std::initializer_list<const TClassInfo*> Classes)
@@ -76,13 +77,13 @@ void RegisterClasses(std::initializer_list<const TClassInfo*> Classes)
 
 void UnRegisterClass(const TClassInfo& Class)
 {
-    auto It = Registry().find(UpperCase(Class.Name));
+    auto It = Registry().find(std::string_view(Class.Name));
     if (It != Registry().end() && It->second == &Class) Registry().erase(It);
 }
 
 const TClassInfo* GetClass(std::string_view Name)
 {
-    auto It = Registry().find(UpperCase(Name));
+    auto It = Registry().find(Name);
     return It == Registry().end() ? nullptr : It->second;
 }
 
@@ -154,7 +155,7 @@ TComponent* TComponent::Components(int Index) const
 TComponent* TComponent::FindComponent(std::string_view Name) const
 {
     if (Name.empty()) return nullptr;
-    auto It = FNameIndex.find(UpperCase(Name));
+    auto It = FNameIndex.find(Name);
     return It == FNameIndex.end() ? nullptr : It->second;
 }
 
@@ -175,8 +176,8 @@ void TComponent::SetName(const std::string& NewName)
     }
     if (FOwner)
     {
-        if (!FName.empty()) FOwner->FNameIndex.erase(UpperCase(FName));
-        if (!NewName.empty()) FOwner->FNameIndex[UpperCase(NewName)] = this;
+        if (!FName.empty()) FOwner->FNameIndex.erase(FName);
+        if (!NewName.empty()) FOwner->FNameIndex[NewName] = this;
     }
     FName = NewName;
 }
@@ -188,7 +189,7 @@ void TComponent::InsertComponent(TComponent* Component)
         throw EComponentError("A component named " + Component->FName + " already exists");
     if (Component->FOwner) Component->FOwner->RemoveComponent(Component);
     FComponents.Add(Component);
-    if (!Component->FName.empty()) FNameIndex[UpperCase(Component->FName)] = Component;
+    if (!Component->FName.empty()) FNameIndex[Component->FName] = Component;
     Component->FOwner = this;
     Notification(Component, TOperation::opInsert);
 }
@@ -200,7 +201,7 @@ void TComponent::RemoveComponent(TComponent* Component)
     FComponents.Remove(Component); // if Notification has not taken it out already
     if (!Component->FName.empty())
     {
-        auto Named = FNameIndex.find(UpperCase(Component->FName));
+        auto Named = FNameIndex.find(Component->FName);
         if (Named != FNameIndex.end() && Named->second == Component) FNameIndex.erase(Named);
     }
     Component->FOwner = nullptr;
@@ -311,36 +312,39 @@ bool TPropInfo::IsStored(const TPersistent& Instance) const
 
 TPropertyTable& TPropertyTable::Add(TPropInfo Info)
 {
-    for (auto& P : FProps)
-        if (SameText(P.Name, Info.Name))
-        {
-            P = std::move(Info);
-            return *this;
-        }
-    FProps.push_back(std::move(Info));
+    if (TPropInfo* P = FindOwn(Info.Name))
+        *P = std::move(Info);
+    else
+    {
+        FIndex.emplace(Info.Name, FProps.size());
+        FProps.push_back(std::move(Info));
+    }
     return *this;
+}
+
+TPropInfo* TPropertyTable::FindOwn(std::string_view Name)
+{
+    auto It = FIndex.find(Name);
+    return It == FIndex.end() ? nullptr : &FProps[It->second];
 }
 
 TPropertyTable& TPropertyTable::StoredIf(std::string_view Name,
                                          std::function<bool(const TPersistent&)> Stored)
 {
-    for (auto& P : FProps)
-        if (SameText(P.Name, Name)) P.StoredFn = std::move(Stored);
+    if (TPropInfo* P = FindOwn(Name)) P->StoredFn = std::move(Stored);
     return *this;
 }
 
 TPropertyTable& TPropertyTable::DefaultIs(std::string_view Name, std::optional<std::int64_t> Default)
 {
-    for (auto& P : FProps)
-        if (SameText(P.Name, Name)) P.Default = Default;
+    if (TPropInfo* P = FindOwn(Name)) P->Default = Default;
     return *this;
 }
 
 const TPropInfo* TPropertyTable::Find(std::string_view Name) const
 {
-    for (const auto& P : FProps)
-        if (SameText(P.Name, Name)) return &P;
-    return nullptr;
+    auto It = FIndex.find(Name);
+    return It == FIndex.end() ? nullptr : &FProps[It->second];
 }
 
 } // namespace rtl

@@ -18,6 +18,7 @@
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/SlotList.h"
+#include "platform/runtime/SysUtils.h"
 
 namespace rtl
 {
@@ -222,8 +223,8 @@ class TComponent : public TPersistent
     std::string FName;
     int FOwnerSlot = -1;                                        // in the owner's FComponents
     TSlotList<TComponent, &TComponent::FOwnerSlot> FComponents; // owned
-    std::unordered_map<std::string, TComponent*>
-        FNameIndex;                         // upper-cased names of FComponents: forms are large
+    // The names of FComponents, ignoring case: forms are large.
+    std::unordered_map<std::string, TComponent*, TTextHash, TTextEqual> FNameIndex;
     std::vector<TComponent*> FFreeNotifies; // not owned; each also lists this one
     std::unique_ptr<std::map<std::string, std::any>> FMethods;
     TComponentState FComponentState = 0;

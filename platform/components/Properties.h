@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/components/Classes.h"
@@ -261,16 +262,11 @@ class TPropertyTable
     TPropertyTable& Idents(std::string_view Name, std::function<bool(std::int64_t, std::string&)> ToIdent,
                            std::function<bool(std::string_view, std::int64_t&)> FromIdent)
     {
-        for (auto& P : FProps)
-            if (P.Name.size() == Name.size() && std::equal(P.Name.begin(), P.Name.end(), Name.begin(),
-                                                           [](char A, char B) {
-                                                               return (A >= 'a' && A <= 'z' ? A - 32 : A) ==
-                                                                      (B >= 'a' && B <= 'z' ? B - 32 : B);
-                                                           }))
-            {
-                P.IntToIdent = ToIdent;
-                P.IdentToInt = FromIdent;
-            }
+        if (TPropInfo* P = FindOwn(Name))
+        {
+            P->IntToIdent = std::move(ToIdent);
+            P->IdentToInt = std::move(FromIdent);
+        }
         return *this;
     }
     // Adds a stored condition to a property declared before (the classic `stored` clause).
@@ -294,7 +290,10 @@ class TPropertyTable
     }
     // A name declared again replaces the inherited entry in its place.
     TPropertyTable& Add(TPropInfo Info);
+    TPropInfo* FindOwn(std::string_view Name);
     std::vector<TPropInfo> FProps;
+    // Position in FProps by name, ignoring case: the reader looks up every property it reads.
+    std::unordered_map<std::string, std::size_t, TTextHash, TTextEqual> FIndex;
 };
 
 } // namespace rtl

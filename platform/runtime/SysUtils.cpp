@@ -52,7 +52,10 @@ int CompareText(std::string_view A, std::string_view B)
 
 bool SameText(std::string_view A, std::string_view B)
 {
-    return CompareText(A, B) == 0;
+    if (A.size() != B.size()) return false;
+    for (std::size_t I = 0; I < A.size(); ++I)
+        if (A[I] != B[I] && UpperChar(A[I]) != UpperChar(B[I])) return false;
+    return true;
 }
 
 std::string TrimLeft(std::string_view S)

@@ -19,6 +19,27 @@ std::string LowerCase(std::string_view S);
 bool SameText(std::string_view A, std::string_view B);
 int CompareText(std::string_view A, std::string_view B); // ASCII case-insensitive, <0, 0, >0
 
+// Hashing and equality ignoring ASCII case, for maps looked up by identifier with any string type.
+struct TTextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view S) const noexcept
+    {
+        std::uint64_t H = 14695981039346656037ull; // FNV-1a over the upper-cased bytes
+        for (char C : S)
+        {
+            H ^= static_cast<unsigned char>(C >= 'a' && C <= 'z' ? C - 32 : C);
+            H *= 1099511628211ull;
+        }
+        return static_cast<std::size_t>(H);
+    }
+};
+struct TTextEqual
+{
+    using is_transparent = void;
+    bool operator()(std::string_view A, std::string_view B) const noexcept { return SameText(A, B); }
+};
+
 // Removes bytes 0..32 at both ends (NUL included), and nothing else.
 std::string Trim(std::string_view S);
 std::string TrimLeft(std::string_view S);

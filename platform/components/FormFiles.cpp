@@ -16,6 +16,7 @@
 #include "platform/components/Properties.h"
 #include "platform/components/StreamingDetail.h"
 #include "platform/components/TextScanner.h"
+#include "platform/runtime/FileReplace.h"
 #include "platform/runtime/SysUtils.h"
 
 namespace rtl
@@ -79,66 +80,8 @@ void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions&
 
 void SaveFormFile(const std::string& Path, TComponent& Root)
 {
-    const std::string Text = WriteComponentText(Root);
-    std::string Temp = Path + ".XXXXXX";
-    int Fd = ::mkstemp(Temp.data());
-    if (Fd < 0) throw EFCreateError("Cannot create file " + Path + ": " + std::strerror(errno));
-    auto Fail = [&](const char* What)
-    {
-        std::string Reason = std::strerror(errno);
-        ::close(Fd);
-        ::unlink(Temp.c_str());
-        throw EWriteError(std::string("Cannot ") + What + " " + Path + ": " + Reason);
-    };
-    // The new file keeps the old one's permissions, or gets the usual ones.
-    struct stat Old
-    {
-    };
-    mode_t Mode;
-    if (::stat(Path.c_str(), &Old) == 0)
-        Mode = Old.st_mode & 07777;
-    else
-    {
-        mode_t Mask = ::umask(0);
-        ::umask(Mask);
-        Mode = 0666 & ~Mask;
-    }
-    if (::fchmod(Fd, Mode) != 0) Fail("write");
-    const char* P = Text.data();
-    std::size_t Left = Text.size();
-    while (Left > 0)
-    {
-        ssize_t N = ::write(Fd, P, Left);
-        if (N < 0)
-        {
-            if (errno == EINTR) continue;
-            Fail("write");
-        }
-        P += N;
-        Left -= static_cast<std::size_t>(N);
-    }
-    if (::fsync(Fd) != 0) Fail("write");
-    if (::close(Fd) != 0)
-    {
-        std::string Reason = std::strerror(errno);
-        ::unlink(Temp.c_str());
-        throw EWriteError("Cannot write " + Path + ": " + Reason);
-    }
-    if (::rename(Temp.c_str(), Path.c_str()) != 0)
-    {
-        std::string Reason = std::strerror(errno);
-        ::unlink(Temp.c_str());
-        throw EWriteError("Cannot replace " + Path + ": " + Reason);
-    }
-    // Make the rename itself durable.
-    std::string Dir = Path.find('/') == std::string::npos ? "." : Path.substr(0, Path.rfind('/'));
-    if (Dir.empty()) Dir = "/";
-    int DirFd = ::open(Dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (DirFd >= 0)
-    {
-        ::fsync(DirFd);
-        ::close(DirFd);
-    }
+    // The text first: a writer that fails leaves the file system untouched.
+    ReplaceFileContents(Path, WriteComponentText(Root));
 }
 
 } // namespace rtl

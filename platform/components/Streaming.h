@@ -195,8 +195,10 @@ void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions&
 
 // Writes the canonical text of a root and its children (LF line ends).
 std::string WriteComponentText(TComponent& Root);
-// Writes to a temporary file beside Path, syncs it and renames it over Path: a failed save leaves the old
-// file intact. EFCreateError when the temporary file cannot be made, EWriteError when writing fails.
+// Writes the text to a file beside Path, syncs it and renames it over Path (ReplaceFileContents in
+// platform/runtime/FileReplace.h): a link is followed, a read-only file or directory is refused with
+// EFCreateError "Cannot create file 'Path': Permission denied", a failed write is EWriteError, and the
+// old file is intact after any failure or crash.
 void SaveFormFile(const std::string& Path, TComponent& Root);
 
 } // namespace rtl

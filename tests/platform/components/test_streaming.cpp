@@ -633,7 +633,7 @@ TEST_F(Streaming, SaveReplacesTheFileAndAFailedSaveLeavesItIntact)
     EXPECT_THROW(SaveFormFile((Dir / "nowhere" / "form.dfm").string(), S), EFCreateError);
     // A directory in the way of the rename.
     std::filesystem::create_directories(Dir / "taken.dfm" / "x");
-    EXPECT_THROW(SaveFormFile((Dir / "taken.dfm").string(), S), EWriteError);
+    EXPECT_THROW(SaveFormFile((Dir / "taken.dfm").string(), S), EFCreateError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 2);
     std::filesystem::remove_all(Dir);
 }

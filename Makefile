@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/signup.dfm
 
-.PHONY: deps demo test test-dev test-asan check-install bench fuzz format clean
+.PHONY: deps demo test test-dev test-asan check-install bench fuzz fuzz-smoke format clean
 
 deps:
 	@bash .ci/deps
@@ -40,6 +40,11 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# Every fuzz target a few seconds on its seeds (FUZZ_SECONDS each); a finding fails the run.
+FUZZ_SECONDS ?= 5
+fuzz-smoke: fuzz
+	@bash fuzz/smoke build/fuzz $(FUZZ_SECONDS)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

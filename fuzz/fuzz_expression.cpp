@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     // The same answer as the literal passes give, when the literal replay is affordable.
     if (Text.size() <= 512)
     {
-        const std::string Prepared = Compiler.PrepareCode(Text);
+        // As Run sees the text: blanks at its ends belong to no word.
+        const std::string Prepared = rtl::Trim(Compiler.PrepareCode(Text));
         std::string Substituted;
         std::size_t At = 0;
         while (At <= Prepared.size())

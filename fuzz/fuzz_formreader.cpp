@@ -1,31 +1,58 @@
-// Feeds arbitrary bytes to the form reader: any input must end in a form or in an EReadError, never in
-// a crash, a hang or a leak. A form that reads must also write and read back.
+// Feeds arbitrary bytes to the form reader with every class registered (the platform's, TKorvane with
+// its rule lines, and the sample classes with collections and binary data): any input must end in a
+// form or in an EReadError, never in a crash, a hang or a leak. A form that reads must also write and
+// read back.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "package/Package.h"
 #include "platform/components/Streaming.h"
 #include "tests/platform/components/StreamingFixtures.h"
 
+namespace
+{
+[[noreturn]] void Fail(const char* What, const std::string& Written)
+{
+    std::fprintf(stderr, "fuzz_formreader: %s\n%s\n", What, Written.c_str());
+    std::abort();
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static const bool Registered = (rtl::test::RegisterSampleClasses(), true);
+    static const bool Registered =
+        (rtl::test::RegisterSampleClasses(), korvane::RegisterPackageClasses(), true);
     (void)Registered;
     std::string_view Text(reinterpret_cast<const char*>(Data), Size);
     rtl::TReadOptions Options;
     Options.OnUnknownMethod = [](const std::string& Name) { return Name.size() % 2 == 0; };
+    std::unique_ptr<rtl::TComponent> Root;
     try
     {
-        std::unique_ptr<rtl::TComponent> Root = rtl::ReadComponentText(Text, Options);
-        std::string Written = rtl::WriteComponentText(*Root);
-        std::unique_ptr<rtl::TComponent> Again = rtl::ReadComponentText(Written, Options);
-        if (rtl::WriteComponentText(*Again) != Written) __builtin_trap();
+        Root = rtl::ReadComponentText(Text, Options);
     }
     catch (const rtl::EReadError&)
     {
     }
-    catch (const rtl::EWriteError&)
+    if (Root)
     {
+        // Once a form has read, its writing must read back and write the same again.
+        std::string Written;
+        try
+        {
+            Written = rtl::WriteComponentText(*Root);
+            std::unique_ptr<rtl::TComponent> Again = rtl::ReadComponentText(Written, Options);
+            if (rtl::WriteComponentText(*Again) != Written) Fail("the second writing differs", Written);
+        }
+        catch (const rtl::Exception& E)
+        {
+            Fail(E.Message().c_str(), Written);
+        }
     }
     // Filling a supplied root must leave it as it was on error.
     rtl::test::TSampleRoot Supplied(nullptr);
@@ -35,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     catch (const rtl::EReadError&)
     {
-        if (Supplied.ComponentCount() != 0) __builtin_trap();
+        if (Supplied.ComponentCount() != 0) Fail("a failed read left components in the supplied root", "");
     }
     return 0;
 }

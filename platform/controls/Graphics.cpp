@@ -3,6 +3,8 @@
 #include "platform/components/Streaming.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/components/Properties.h"
@@ -205,18 +207,29 @@ void TFont::SetHeight(int Value)
     Changed();
 }
 
+namespace
+{
+// The classic MulDiv: A * B / C over 64 bits, rounded half away from zero; -1 when the result does not
+// fit in an int.
+int MulDiv(std::int64_t A, std::int64_t B, std::int64_t C)
+{
+    const std::int64_t Product = A * B;
+    const std::int64_t Quotient = (Product < 0 ? Product - C / 2 : Product + C / 2) / C;
+    if (Quotient < std::numeric_limits<int>::min() || Quotient > std::numeric_limits<int>::max()) return -1;
+    return static_cast<int>(Quotient);
+}
+} // namespace
+
 int TFont::Size() const
 {
-    // Rounded like the classic MulDiv: -11 pixels are 8 points.
-    const int Pixels = FHeight < 0 ? -FHeight : FHeight;
-    const int Points = (Pixels * 72 + 48) / 96;
-    return FHeight < 0 ? Points : -Points;
+    // -11 pixels are 8 points.
+    return MulDiv(-std::int64_t{FHeight}, 72, 96);
 }
 
 void TFont::SetSize(int Value)
 {
-    const int Magnitude = ((Value < 0 ? -Value : Value) * 96 + 36) / 72;
-    SetHeight(Value < 0 ? Magnitude : -Magnitude);
+    // Negated with the wrap of the classic integer arithmetic (MulDiv may give the int minimum).
+    SetHeight(static_cast<int>(0u - static_cast<unsigned>(MulDiv(Value, 96, 72))));
 }
 
 void TFont::SetColor(TColor Value)

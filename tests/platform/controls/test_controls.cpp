@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -479,4 +480,31 @@ TEST(ComboBox, ChoosingAndTyping)
 }
 
 } // namespace
+TEST(Font, SizeAndHeightConvertAsTheClassicMulDivOverTheWholeRange)
+{
+    // Height in pixels at 96 per inch, Size in points; a size whose height does not fit gives MulDiv's -1.
+    struct TCase
+    {
+        int Height;
+        int Size;
+    };
+    for (const TCase& C : {TCase{-11, 8}, TCase{11, -8}, TCase{0, 0}, TCase{-13, 10},
+                           TCase{std::numeric_limits<int>::min(), 1610612736},
+                           TCase{std::numeric_limits<int>::max(), -1610612735}})
+    {
+        TFont Font;
+        Font.SetHeight(C.Height);
+        EXPECT_EQ(Font.Size(), C.Size) << C.Height;
+    }
+    TFont Font;
+    Font.SetSize(8);
+    EXPECT_EQ(Font.Height(), -11);
+    Font.SetSize(-8);
+    EXPECT_EQ(Font.Height(), 11);
+    Font.SetSize(1610612736); // 96/72 of it does not fit an int
+    EXPECT_EQ(Font.Height(), 1);
+    Font.SetSize(-1610612736); // gives the int minimum, which negates to itself
+    EXPECT_EQ(Font.Height(), std::numeric_limits<int>::min());
+}
+
 } // namespace rtl

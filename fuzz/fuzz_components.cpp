@@ -22,6 +22,7 @@
 #include "package/Package.h"
 #include "platform/components/Properties.h"
 #include "platform/components/Streaming.h"
+#include "platform/components/TextEncoding.h"
 #include "platform/controls/ActnList.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
@@ -46,7 +47,17 @@ const char* const Classes[] = {"TEdit",     "TMaskEdit",  "TMemo",        "TRich
                                "TListBox",  "TPopupMenu", "TMainMenu",    "TMenuItem",  "TActionList",
                                "TAction",   "TKorvane",   "TSample",      "TSampleBox", "TFrame"};
 
+std::string RawHostileText(FuzzedDataProvider& In);
+
+// Strings are UTF-8 inside: the raw bytes made valid as the form reader makes a file's bytes valid.
 std::string HostileText(FuzzedDataProvider& In)
+{
+    std::string Text;
+    rtl::streaming::AppendFileBytes(Text, RawHostileText(In));
+    return Text;
+}
+
+std::string RawHostileText(FuzzedDataProvider& In)
 {
     static const char* const Pieces[] = {
         ";", "'", "''",  "\"",     "#13",      "#",        "\r\n", "\n", "\t",     "+", "(", ")",
@@ -200,7 +211,7 @@ void AddRules(FuzzedDataProvider& In, korvane::TKorvane& Validator)
         }
         try
         {
-            Validator.GetValidationList()->Add(korvane::ReadCompData(Line).release());
+            Validator.GetValidationList()->Add(korvane::ReadCompData(Line));
         }
         catch (const rtl::Exception&)
         {

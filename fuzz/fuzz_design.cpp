@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "design/Properties.h"
 #include "design/Registration.h"
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Edit->SetName(Rule->Name);
             Edit->SetParent(Form.get());
         }
-        Validator->GetValidationList()->Add(Rule.release());
+        Validator->GetValidationList()->Add(std::move(Rule));
         ++Rules;
     }
 

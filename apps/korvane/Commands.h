@@ -50,5 +50,7 @@ std::string HelpFooter(const TCommandHelp& Help);
 TCommand AddValidateCommand(CLI::App& App);
 TCommand AddRulesCommand(CLI::App& App);
 TCommand AddLintCommand(CLI::App& App);
+TCommand AddRuleCommand(CLI::App& App);
+TCommand AddExpressionCommand(CLI::App& App);
 
 } // namespace korvane::tool

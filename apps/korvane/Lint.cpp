@@ -50,13 +50,6 @@ const char* DataTypeWords(TDataType Type)
     return I < std::size(Words) ? Words[I] : "no";
 }
 
-// The kinds the control picker offers and the run checks.
-bool Checkable(const rtl::TComponent& C)
-{
-    return dynamic_cast<const rtl::TCustomEdit*>(&C) || dynamic_cast<const rtl::TCustomComboBox*>(&C) ||
-           dynamic_cast<const rtl::TCheckBox*>(&C) || dynamic_cast<const rtl::TRadioButton*>(&C);
-}
-
 bool InheritsFromName(const rtl::TClassInfo& Class, std::string_view Name)
 {
     for (const rtl::TClassInfo* C = &Class; C; C = C->Parent)
@@ -147,7 +140,7 @@ class TValidatorLint
             Add(Line, Rule.Name, ClassMismatch,
                 "the rule was made for a " + Rule.ClassName + ", the control is a " + C->ClassName() +
                     ": the control picker offers it again");
-        if (!Checkable(*C))
+        if (!PickerOffers(*C))
         {
             Add(Line, Rule.Name, UncheckedKind,
                 "the control is a " + C->ClassName() +
@@ -296,6 +289,23 @@ void TValidatorLint::ExpressionChecks()
 }
 
 } // namespace
+
+bool PickerOffers(const rtl::TComponent& C)
+{
+    return dynamic_cast<const rtl::TCustomEdit*>(&C) || dynamic_cast<const rtl::TCustomComboBox*>(&C) ||
+           dynamic_cast<const rtl::TCheckBox*>(&C) || dynamic_cast<const rtl::TRadioButton*>(&C);
+}
+
+std::vector<std::string> CompilerMessages(const std::string& Expression,
+                                          const std::vector<std::string>& Names)
+{
+    TMessageCapture Capture;
+    TCompiler Compiler;
+    for (const std::string& Name : Names)
+        Compiler.AddKeyword({Name, 0, false});
+    Compiler.Compile(Expression, true);
+    return Capture.Take();
+}
 
 const std::vector<TCheckInfo>& LintChecks()
 {

@@ -23,6 +23,35 @@ struct TRulesArgs
     bool SkipUnknown = false;
 };
 
+// The whole record, the settings of the other data types included (they are empty unless an edited file
+// holds something else).
+json DataTypeRecJson(const korvane::TDataTypeRec& D)
+{
+    static const char* Cases[] = {"none", "upper", "lower", "nice"};
+    const auto Case = static_cast<std::size_t>(D.Text.CaseConversion);
+    auto Moment = [](const auto& M) {
+        return json{{"format", M.Format}, {"separator", M.Separator}, {"lower", M.Lower}, {"upper", M.Upper}};
+    };
+    return {{"dataType", DataTypeText(D.DataType)},
+            {"text",
+             {{"caseConversion", Case < std::size(Cases) ? Cases[Case] : "none"},
+              {"minLength", D.Text.MinLength},
+              {"mask", D.Text.Mask}}},
+            {"date", Moment(D.Date)},
+            {"time", Moment(D.Time)},
+            {"float",
+             {{"allowNegative", D.Float.AllowNegative},
+              {"allowZero", D.Float.AllowZero},
+              {"decimals", D.Float.Decimals},
+              {"lower", D.Float.Lower},
+              {"upper", D.Float.Upper}}},
+            {"integer",
+             {{"allowNegative", D.Integer.AllowNegative},
+              {"allowZero", D.Integer.AllowZero},
+              {"lower", D.Integer.Lower},
+              {"upper", D.Integer.Upper}}}};
+}
+
 int RunRules(const TRulesArgs& A)
 {
     std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.SkipUnknown);
@@ -37,10 +66,13 @@ int RunRules(const TRulesArgs& A)
                                     {"fieldName", R->FieldName},
                                     {"severity", SeverityText(R->Severity)},
                                     {"dataType", DataTypeText(R->DataTypeRec.DataType)},
-                                    {"summary", korvane::Summary(R->DataTypeRec)}});
+                                    {"summary", korvane::Summary(R->DataTypeRec)},
+                                    {"dataTypeRec", DataTypeRecJson(R->DataTypeRec)}});
         Doc["expression"] = {{"text", Validator.Expression()},
                              {"message", Validator.ExpressionMessage()},
                              {"severity", SeverityText(Validator.ExpressionSeverity())}};
+        Doc["component"] = Validator.Name();
+        Doc["validateVisible"] = Validator.ValidateVisible();
         std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
         return ExitPassed;
     }

@@ -112,6 +112,8 @@ int main(int argc, char** argv)
         AddValidateCommand(App),
         AddRulesCommand(App),
         AddLintCommand(App),
+        AddRuleCommand(App),
+        AddExpressionCommand(App),
         AddHelpCommand(App),
     };
     for (const TCommand& C : Commands)

@@ -1,0 +1,259 @@
+// korvane rule add|set|remove and korvane expression set: a validator's rules edited by script, as the
+// Validation Editor, the control picker and the data type dialog would allow. Only the validator's own
+// lines of the form file change; every other byte stays as it was.
+//   korvane rule add signup.dfm edtAge --type integer --lower 18 --no-allow-negative
+//   korvane expression set signup.dfm "chkAgree and cmbCountry" --message "Agree and pick a country."
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/korvane/Commands.h"
+#include "apps/korvane/Common.h"
+#include "apps/korvane/FormText.h"
+#include "apps/korvane/Lint.h"
+#include "apps/korvane/RuleOptions.h"
+#include "design/DataTypeChecks.h"
+#include "platform/components/Streaming.h"
+#include "platform/runtime/FileReplace.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/runtime/SysUtils.h"
+#include "validation/RuleText.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+// What every edit command takes besides its own arguments.
+struct TEditArgs
+{
+    std::string Form;
+    std::string Component;
+    std::string Output;
+    bool DryRun = false;
+};
+
+std::string ReadWhole(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw TUsageError(Path + ": cannot be opened");
+    std::ostringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+// Read as far as the platform models it: whatever else the file holds is never written back, since
+// only the validator's lines are replaced.
+std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Text, const std::string& Path)
+{
+    rtl::TReadOptions O;
+    O.FileName = Path;
+    O.OnUnknownMethod = [](const std::string&) { return true; };
+    O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TForm::StaticClass(); };
+    O.OnUnknownProperty = [](const std::string&) { return true; };
+    O.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TPanel::StaticClass(); };
+    try
+    {
+        return rtl::ReadComponentText(Text, O);
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(E.Message());
+    }
+}
+
+TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+            return K;
+    return nullptr;
+}
+
+// The lines of a validator as the writer writes it: the same text it would have in a saved form.
+std::string ValidatorLines(TKorvane& Validator)
+{
+    try
+    {
+        return rtl::WriteComponentText(Validator);
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(E.Message());
+    }
+}
+
+std::string RulesText(TKorvane& K)
+{
+    std::string Text =
+        K.Expression() + "\n" + K.ExpressionMessage() + "\n" + SeverityText(K.ExpressionSeverity());
+    for (const TValidComp* Rule : *K.GetValidationList())
+        Text += "\n" + WriteCompData(*Rule);
+    return Text;
+}
+
+// One edit: the form read, the validator changed by Edit, its lines replaced in the file's text (or put
+// before the root's end when the validator is new), the result read back to prove it, then written.
+template <class F> int RunEdit(const TEditArgs& A, bool MayCreate, F&& Edit)
+{
+    const std::string Text = ReadWhole(A.Form);
+    if (!IsTextForm(Text)) throw TUsageError(A.Form + ": only text form files can be edited");
+    std::unique_ptr<rtl::TComponent> Root = ReadForm(Text, A.Form);
+    TKorvane* Validator = FindOptionalValidator(*Root, A.Component);
+    const bool Created = !Validator;
+    if (Created)
+    {
+        if (!MayCreate || !A.Component.empty()) (void)FindValidator(*Root, A.Component); // raises
+        // Named as the palette names a new component: the first free Korvane1, Korvane2, ...
+        std::string Name;
+        for (int N = 1; Name.empty() || Root->FindComponent(Name); ++N)
+            Name = "Korvane" + std::to_string(N);
+        Validator = new TKorvane(Root.get());
+        Validator->SetName(Name);
+    }
+    Edit(*Root, *Validator);
+
+    const std::string Lines = ValidatorLines(*Validator);
+    std::string NewText;
+    if (Created)
+    {
+        auto At = RootEndLine(Text);
+        if (!At) throw TUsageError(A.Form + ": the end of the form was not found");
+        // One step in from the root's header, as the writer indents children.
+        const std::size_t Header = Text.find_first_not_of(" \t\r\n");
+        const std::size_t LineStart =
+            Text.rfind('\n', Header) == std::string::npos ? 0 : Text.rfind('\n', Header) + 1;
+        const std::string Indent = Text.substr(LineStart, Header - LineStart) + "  ";
+        NewText = Text.substr(0, *At) + FitLines(Lines, Indent, Text) + Text.substr(*At);
+    }
+    else
+    {
+        auto Span = FindChildObject(Text, Validator->Name());
+        if (!Span) throw TUsageError(A.Form + ": the lines of " + Validator->Name() + " were not found");
+        NewText = Text.substr(0, Span->Begin) + FitLines(Lines, Span->Indent, Text) + Text.substr(Span->End);
+    }
+    std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, A.Form);
+    TKorvane* Reread = FindOptionalValidator(*Check, Validator->Name());
+    if (!Reread || RulesText(*Reread) != RulesText(*Validator))
+        throw TUsageError(A.Form + ": the edited form does not read back as edited; nothing was written");
+
+    const std::string Out = A.Output.empty() ? A.Form : A.Output;
+    if (A.DryRun)
+        std::cout << UnifiedDiff(Text, NewText, A.Form, Out);
+    else
+        try
+        {
+            rtl::ReplaceFileContents(Out, NewText);
+        }
+        catch (const rtl::Exception& E)
+        {
+            throw TUsageError(E.Message());
+        }
+    return ExitPassed;
+}
+
+void AddEditOptions(CLI::App* Sub, TEditArgs& A)
+{
+    Sub->add_option("--component", A.Component, "the TKorvane to edit, when the form has several");
+    Sub->add_option("-o,--output", A.Output, "write the edited form there (default: the form, in place)")
+        ->type_name("OUT");
+    Sub->add_flag("--dry-run", A.DryRun, "print a unified diff instead of writing");
+}
+
+const char* const EditFooter =
+    "Exit status: 0 written (or the diff printed), 2 usage errors, unreadable forms and refused settings "
+    "(the file is left unchanged).";
+
+} // namespace
+
+TCommand AddRuleCommand(CLI::App& App)
+{
+    struct TArgs
+    {
+        TEditArgs Edit;
+        std::string Control;
+        TRuleOptions Options;
+    };
+    auto A = std::make_shared<TArgs>();
+    CLI::App* Rule = App.add_subcommand("rule", "add, change or remove a rule of the form's validator");
+    Rule->require_subcommand(1);
+    CLI::App* Add = Rule->add_subcommand("add", "add a rule for a control, as the control picker would");
+    CLI::App* Set = Rule->add_subcommand("set", "change a control's rule, as the Validation Editor would");
+    CLI::App* Remove = Rule->add_subcommand("remove", "remove a control's rules");
+    for (CLI::App* Sub : {Add, Set, Remove})
+    {
+        Sub->add_option("FORM", A->Edit.Form, "the form file")->required();
+        Sub->add_option("CONTROL", A->Control, "the control's name")->required();
+        AddEditOptions(Sub, A->Edit);
+        Sub->footer(EditFooter);
+    }
+    AddRuleOptions(Add, A->Options);
+    AddRuleOptions(Set, A->Options);
+    Add->footer(std::string(EditFooter) + "\nExamples:\n  korvane rule add signup.dfm edtAge --type integer "
+                                          "--lower 18 --upper 120 --no-allow-negative\n  korvane rule add "
+                                          "signup.dfm chkAgree --severity warning --dry-run");
+    return {Rule, [A, Add, Set]
+            {
+                if (*Add)
+                    return RunEdit(A->Edit, true,
+                                   [&](rtl::TComponent& Root, TKorvane& K)
+                                   { AddRule(Root, K, A->Control, A->Options); });
+                if (*Set)
+                    return RunEdit(A->Edit, false,
+                                   [&](rtl::TComponent& Root, TKorvane& K)
+                                   { SetRule(Root, K, A->Control, A->Options); });
+                return RunEdit(A->Edit, false,
+                               [&](rtl::TComponent&, TKorvane& K) { RemoveRule(K, A->Control); });
+            }};
+}
+
+TCommand AddExpressionCommand(CLI::App& App)
+{
+    struct TArgs
+    {
+        TEditArgs Edit;
+        std::string Text, Message, Severity;
+        bool Force = false;
+    };
+    auto A = std::make_shared<TArgs>();
+    CLI::App* Expression = App.add_subcommand("expression", "change the expression of the form's validator");
+    Expression->require_subcommand(1);
+    CLI::App* Set = Expression->add_subcommand("set", "set the expression, compiled first");
+    Set->add_option("FORM", A->Edit.Form, "the form file")->required();
+    Set->add_option("TEXT", A->Text, "the expression, e.g. \"edtName and (chkAgree or cmbCountry)\"")
+        ->required();
+    CLI::Option* Message = Set->add_option("--message", A->Message, "the message when it fails");
+    CLI::Option* Severity = Set->add_option("--severity", A->Severity, "none, warning or error");
+    Set->add_flag("--force", A->Force, "store it even when it does not compile");
+    AddEditOptions(Set, A->Edit);
+    Set->footer(std::string(EditFooter) + "\nExample:\n  korvane expression set signup.dfm \"chkAgree and "
+                                          "cmbCountry\" --message \"Agree and pick a country.\"");
+    return {Expression, [A, Message, Severity]
+            {
+                return RunEdit(A->Edit, false,
+                               [&](rtl::TComponent&, TKorvane& K)
+                               {
+                                   std::vector<std::string> Names;
+                                   for (const TValidComp* Rule : *K.GetValidationList())
+                                       Names.push_back(Rule->Name);
+                                   std::vector<std::string> Errors = CompilerMessages(A->Text, Names);
+                                   if (!Errors.empty() && !A->Force) Refuse(Errors);
+                                   for (const std::string& E : Errors)
+                                       std::cerr << "korvane: warning: " << E << "\n";
+                                   K.SetExpression(A->Text);
+                                   if (Message->count() > 0) K.SetExpressionMessage(A->Message);
+                                   if (Severity->count() > 0)
+                                       K.SetExprSeverity(SeverityOf(A->Severity, "--severity"));
+                               });
+            }};
+}
+
+} // namespace korvane::tool

@@ -160,6 +160,19 @@ std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view
     return Found;
 }
 
+std::optional<std::string> ObjectClass(std::string_view Text, std::string_view Name)
+{
+    const std::vector<TToken> Tokens = ShapeTokens(Text);
+    std::optional<std::string> Found;
+    WalkObjects(Tokens,
+                [&](std::size_t, std::size_t Header, std::size_t)
+                {
+                    if (!Found && Header + 2 < Tokens.size() && Same(Tokens[Header + 1].Text, Name))
+                        Found = std::string(Tokens[Header + 2].Text);
+                });
+    return Found;
+}
+
 std::optional<std::size_t> RootEndLine(std::string_view Text)
 {
     const std::vector<TToken> Tokens = ShapeTokens(Text);

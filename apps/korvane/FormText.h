@@ -22,6 +22,9 @@ struct TTextSpan
 bool IsTextForm(std::string_view Text);
 // The span of the root's direct child named Name (letter case ignored, as the reader finds names).
 std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view Name);
+// The class an object of that name has in the text, at any depth: what the file says, also for a class
+// the platform does not model.
+std::optional<std::string> ObjectClass(std::string_view Text, std::string_view Name);
 // The offset of the start of the line holding the root's "end".
 std::optional<std::size_t> RootEndLine(std::string_view Text);
 // Object lines as the writer wrote them (indented from column 0, LF line ends), indented and with the

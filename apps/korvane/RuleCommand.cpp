@@ -204,8 +204,10 @@ TCommand AddRuleCommand(CLI::App& App)
             {
                 if (*Add)
                     return RunEdit(A->Edit, true,
-                                   [&](rtl::TComponent& Root, TKorvane& K)
-                                   { AddRule(Root, K, A->Control, A->Options); });
+                                   [&](rtl::TComponent& Root, TKorvane& K) {
+                                       AddRule(Root, K, A->Control, A->Options,
+                                               ObjectClass(ReadWhole(A->Edit.Form), A->Control).value_or(""));
+                                   });
                 if (*Set)
                     return RunEdit(A->Edit, false,
                                    [&](rtl::TComponent& Root, TKorvane& K)

@@ -188,12 +188,13 @@ void AddRuleOptions(CLI::App* Sub, TRuleOptions& O)
     Text("--upper", O.Upper, "float, integer: the upper bound");
 }
 
-void AddRule(rtl::TComponent& Root, TKorvane& K, const std::string& Control, const TRuleOptions& O)
+void AddRule(rtl::TComponent& Root, TKorvane& K, const std::string& Control, const TRuleOptions& O,
+             const std::string& ClassInFile)
 {
     const rtl::TComponent& C = ControlOf(Root, Control);
     if (!PickerOffers(C))
         throw TUsageError(
-            Control + " is a " + C.ClassName() +
+            Control + " is a " + (ClassInFile.empty() ? C.ClassName() : ClassInFile) +
             ": the control picker offers only edit controls, combo boxes, check boxes and radio "
             "buttons");
     for (const TValidComp* Rule : *K.GetValidationList())

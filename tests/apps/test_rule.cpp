@@ -1,0 +1,361 @@
+// korvane rule add|set|remove and expression set end to end: each edit on a copy of a fixture gives the
+// expected file (tests/data/lint/edits/expected), and only the validator's lines change, classes the
+// platform does not model included; each refusal gives its message and leaves the file as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const std::string Edits = KORVANE_TEST_DATA "/lint/edits";
+
+struct TRun
+{
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quote(const std::string& S)
+{
+    std::string Q = "'";
+    for (char C : S)
+        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    return Q + "'";
+}
+
+std::string ReadFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+void WriteFile(const std::string& Path, const std::string& Text)
+{
+    std::ofstream(Path, std::ios::binary) << Text;
+}
+
+// A scratch folder of this process; the tool runs in it, so that file names in its output are short.
+class Rule : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        FDir = ::testing::TempDir() + "korvane_rule_" + std::to_string(getpid());
+        fs::create_directories(FDir);
+    }
+    void TearDown() override { fs::remove_all(FDir); }
+
+    std::string Copy(const std::string& Fixture, const std::string& As)
+    {
+        fs::copy_file(Edits + "/" + Fixture, FDir + "/" + As, fs::copy_options::overwrite_existing);
+        return FDir + "/" + As;
+    }
+
+    TRun Tool(const std::vector<std::string>& Args)
+    {
+        const std::string ErrPath = FDir + "/stderr.txt";
+        std::string Command = "cd " + Quote(FDir) + " && " + Quote(KORVANE_TOOL);
+        for (const std::string& A : Args)
+            Command += " " + Quote(A);
+        Command += " 2>" + Quote(ErrPath);
+        TRun R;
+        FILE* Pipe = popen(Command.c_str(), "r");
+        if (!Pipe) return R;
+        char Buffer[4096];
+        std::size_t N;
+        while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
+            R.Out.append(Buffer, N);
+        int Status = pclose(Pipe);
+        R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+        R.Err = ReadFile(ErrPath);
+        return R;
+    }
+
+    std::string FDir;
+};
+
+struct TEditCase
+{
+    const char* Name; // also the expected file's name
+    const char* Fixture;
+    std::vector<std::string> Args; // FORM stands for the copy
+    const char* Err = "";
+};
+
+const TEditCase EditCases[] = {
+    {"add-integer",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtAge", "--type", "integer", "--lower", "18", "--upper", "120",
+      "--no-allow-negative", "--no-allow-zero", "--field-name", "Age", "--severity", "warning"}},
+    {"add-creates-validator", "plain.dfm", {"rule", "add", "FORM", "chkAgree", "--severity", "none"}},
+    {"set-text",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtName", "--min-length", "5", "--case", "upper", "--mask", "LL"}},
+    // A new data type starts from what the data type dialog shows for it: negatives and zero allowed.
+    {"set-new-type",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtPrice", "--type", "float", "--decimals", "3", "--lower", "0.5"}},
+    {"set-keeps-settings",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtPrice", "--upper", "100", "--no-allow-zero"}},
+    {"remove", "signup.dfm", {"rule", "remove", "FORM", "cmbCountry"}},
+    {"expression",
+     "signup.dfm",
+     {"expression", "set", "FORM", "edtName and (edtPrice or cmbCountry)", "--message",
+      "Name, and a price or a country.", "--severity", "error"}},
+    {"expression-forced",
+     "signup.dfm",
+     {"expression", "set", "FORM", "edtName and", "--force"},
+     "korvane: warning: The expression has not been properly terminated!\n"},
+};
+
+std::vector<std::string> WithForm(std::vector<std::string> Args, const std::string& Form)
+{
+    for (std::string& A : Args)
+        if (A == "FORM") A = Form;
+    return Args;
+}
+
+TEST_F(Rule, EachEditGivesTheExpectedFile)
+{
+    for (const TEditCase& C : EditCases)
+    {
+        SCOPED_TRACE(C.Name);
+        const std::string Form = Copy(C.Fixture, "form.dfm");
+        TRun R = Tool(WithForm(C.Args, "form.dfm"));
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Err, C.Err);
+        EXPECT_EQ(ReadFile(Form), ReadFile(Edits + "/expected/" + C.Name + ".dfm"));
+    }
+}
+
+TEST_F(Rule, ClassesThePlatformDoesNotModelAreKeptByteForByte)
+{
+    // Everything but the validator's lines is as it was: the unknown grid with its collection, the
+    // unknown timer after the validator, the handler names.
+    const std::string Before = ReadFile(Edits + "/signup.dfm");
+    const std::string After = ReadFile(Edits + "/expected/add-integer.dfm");
+    for (const char* Kept :
+         {"  object grdOrders: TThirdPartyGrid\n", "        Title = 'end'\n", "      Glyph.Data = {0A0B0C}\n",
+          "  object tmrClock: TThirdPartyTimer\n    Interval = 500\n", "  OnCreate = FormCreate\n"})
+        EXPECT_NE(After.find(Kept), std::string::npos) << Kept;
+    const std::size_t Begin = Before.find("  object Korvane1");
+    const std::size_t End = Before.find("  object tmrClock");
+    EXPECT_EQ(After.substr(0, Begin), Before.substr(0, Begin));
+    EXPECT_EQ(After.substr(After.find("  object tmrClock")), Before.substr(End));
+}
+
+TEST_F(Rule, OutputElsewhereAndDryRunLeaveTheFormAlone)
+{
+    const std::string Form = Copy("signup.dfm", "form.dfm");
+    const std::string Original = ReadFile(Form);
+    TRun Out = Tool({"rule", "remove", "form.dfm", "cmbCountry", "-o", "out.dfm"});
+    EXPECT_EQ(Out.Status, 0) << Out.Err;
+    EXPECT_EQ(ReadFile(Form), Original);
+    EXPECT_EQ(ReadFile(FDir + "/out.dfm"), ReadFile(Edits + "/expected/remove.dfm"));
+
+    TRun Dry = Tool({"rule", "remove", "form.dfm", "cmbCountry", "--dry-run"});
+    EXPECT_EQ(Dry.Status, 0);
+    EXPECT_EQ(Dry.Out, "--- form.dfm\n"
+                       "+++ form.dfm\n"
+                       "@@ -64,8 +64,7 @@\n"
+                       "       'edtPrice;TEdit;Price;2;5;1;1;;;'\n"
+                       "       \n"
+                       "         'edtBirth;TMaskEdit;Date of birth;2;2;System Default;System Defau' +\n"
+                       "-        'lt;;Today;'\n"
+                       "-      'cmbCountry;TComboBox;cmbCountry;2;6;')\n"
+                       "+        'lt;;Today;')\n"
+                       "   end\n"
+                       "   object tmrClock: TThirdPartyTimer\n"
+                       "     Interval = 500\n");
+    EXPECT_EQ(ReadFile(Form), Original);
+    // Two changes far apart give two hunks; the new lines carry the new file's name.
+    TRun Two = Tool(
+        {"expression", "set", "form.dfm", "edtName", "--message", "Name!", "--dry-run", "-o", "new.dfm"});
+    EXPECT_EQ(Two.Out.substr(0, Two.Out.find("@@")), "--- form.dfm\n+++ new.dfm\n");
+    EXPECT_FALSE(fs::exists(FDir + "/new.dfm"));
+}
+
+TEST_F(Rule, WindowsLineEndsStayWindowsLineEnds)
+{
+    auto Crlf = [](const std::string& Text)
+    {
+        std::string Out;
+        for (char C : Text)
+            Out += C == '\n' ? std::string("\r\n") : std::string(1, C);
+        return Out;
+    };
+    WriteFile(FDir + "/form.dfm", Crlf(ReadFile(Edits + "/signup.dfm")));
+    TRun R = Tool({"rule", "remove", "form.dfm", "cmbCountry"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(ReadFile(FDir + "/form.dfm"), Crlf(ReadFile(Edits + "/expected/remove.dfm")));
+}
+
+struct TRefusal
+{
+    const char* Name;
+    const char* Fixture;
+    std::vector<std::string> Args;
+    const char* Err;
+};
+
+const TRefusal Refusals[] = {
+    {"NotOfferedByThePicker",
+     "signup.dfm",
+     {"rule", "add", "FORM", "lblName"},
+     "korvane: lblName is a TLabel: the control picker offers only edit controls, combo boxes, check boxes "
+     "and "
+     "radio buttons\n"},
+    {"UnmodelledClassNamedAsTheFileNamesIt",
+     "signup.dfm",
+     {"rule", "add", "FORM", "grdOrders"},
+     "korvane: grdOrders is a TThirdPartyGrid: the control picker offers only edit controls, combo boxes, "
+     "check "
+     "boxes and radio buttons\n"},
+    {"NoSuchControl",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtname"},
+     "korvane: the form holds no control named edtname\n"},
+    {"HasARule",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtName"},
+     "korvane: edtName has a rule already (korvane rule set changes it)\n"},
+    {"DialogsMessagesInOrder",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtAge", "--type", "integer", "--lower", "-5", "--upper", "abc",
+      "--no-allow-negative"},
+     "korvane: The lower boundary is not allowed to be a negative integer!\n"
+     "korvane: The upper boundary is not a valid integer!\n"},
+    {"DateFormatThatCannotReadBackToday",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtBirth", "--date-format", "yyyymmdd"},
+     "korvane: The format is not a valid date format!\n"},
+    {"BoundOutOfOrder",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtBirth", "--date-lower", "01/01/2999"},
+     "korvane: The lower boundary should be less than or equal to the upper boundary!\n"},
+    {"SemicolonInAFieldName",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtAge", "--field-name", "a;b"},
+     "korvane: --field-name: The settings may not contain \";\".\n"},
+    {"SemicolonInASetting",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtName", "--mask", "a;b"},
+     "korvane: --mask: The settings may not contain \";\".\n"},
+    {"DataTypeOfAComboBox",
+     "signup.dfm",
+     {"rule", "set", "FORM", "cmbCountry", "--type", "integer"},
+     "korvane: --type: cmbCountry is a TComboBox: only edit controls have a data type\n"},
+    {"SettingOfAnotherType",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtName", "--decimals", "2"},
+     "korvane: --decimals does not apply to a text rule\n"},
+    {"SettingWithoutAType",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtAge", "--lower", "1"},
+     "korvane: --lower: the rule of edtAge has no data type (give --type)\n"},
+    {"SetWithoutARule",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtAge", "--severity", "warning"},
+     "korvane: Korvane1 has no rule for edtAge\n"},
+    {"RemoveWithoutARule",
+     "signup.dfm",
+     {"rule", "remove", "FORM", "edtAge"},
+     "korvane: Korvane1 has no rule for edtAge\n"},
+    {"OutOfTheSpinEditsRange",
+     "signup.dfm",
+     {"rule", "set", "FORM", "edtName", "--min-length", "1000000"},
+     "korvane: --min-length expects 0 to 999999\n"},
+    {"NoSuchValidator",
+     "signup.dfm",
+     {"rule", "add", "FORM", "edtAge", "--component", "Korvane9"},
+     "korvane: the form holds no TKorvane component named Korvane9\n"},
+    {"OnlyAddMakesAValidator",
+     "plain.dfm",
+     {"rule", "remove", "FORM", "edtName"},
+     "korvane: the form holds no TKorvane component\n"},
+    {"CompilerMessagesInOrder",
+     "signup.dfm",
+     {"expression", "set", "FORM", "(edtName not edtPrice) cmbCountry"},
+     "korvane: An error has occurred at NOT!\nkorvane: An error has occurred at EDTPRICE!\n"},
+    {"NamesThatAreNoRule",
+     "signup.dfm",
+     {"expression", "set", "FORM", "edtName or chkAgree or edt_Price"},
+     "korvane: CHKAGREE is not a valid component!\nkorvane: EDT_PRICE is not a valid component!\n"},
+    {"Parentheses",
+     "signup.dfm",
+     {"expression", "set", "FORM", "edtName and (chkAgree"},
+     "korvane: Missing right parentheses \")\" has been detected.\n"},
+};
+
+TEST_F(Rule, RefusalsTellWhyAndLeaveTheFileUnchanged)
+{
+    for (const TRefusal& C : Refusals)
+    {
+        SCOPED_TRACE(C.Name);
+        const std::string Form = Copy(C.Fixture, "form.dfm");
+        const std::string Before = ReadFile(Form);
+        TRun R = Tool(WithForm(C.Args, "form.dfm"));
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Err, C.Err);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(ReadFile(Form), Before);
+        // Nothing half-written is left beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 2);
+    }
+}
+
+TEST_F(Rule, UnreadableFormsAreRefused)
+{
+    WriteFile(FDir + "/bad.dfm", "object Form1: TForm\n  object Korvane1: TKorvane\n    Component = (\n"
+                                 "      'edtAge;TEdit;Age;x;6;')\n  end\nend\n");
+    TRun Bad = Tool({"rule", "remove", "bad.dfm", "edtAge"});
+    EXPECT_EQ(Bad.Status, 2);
+    EXPECT_EQ(Bad.Err.rfind("korvane: Error reading Form1.Korvane1.Component (bad.dfm, line 4)", 0), 0u)
+        << Bad.Err;
+    TRun Missing = Tool({"rule", "remove", "nowhere.dfm", "edtAge"});
+    EXPECT_EQ(Missing.Status, 2);
+    EXPECT_EQ(Missing.Err, "korvane: nowhere.dfm: cannot be opened\n");
+}
+
+TEST_F(Rule, RulesJsonGivesTheWholeRecordBesideWhatItGaveBefore)
+{
+    TRun R = Tool({"rules", Edits + "/signup.dfm", "--json", "--skip-unknown"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    json Doc = json::parse(R.Out);
+    const json& Price = Doc["rules"][1];
+    for (const char* Field : {"name", "className", "fieldName", "severity", "dataType", "summary"})
+        EXPECT_TRUE(Price.contains(Field)) << Field;
+    EXPECT_EQ(Price["dataTypeRec"]["dataType"], "integer");
+    EXPECT_EQ(Price["dataTypeRec"]["integer"],
+              (json{{"allowNegative", true}, {"allowZero", true}, {"lower", ""}, {"upper", ""}}));
+    EXPECT_EQ(Doc["rules"][2]["dataTypeRec"]["date"], (json{{"format", "System Default"},
+                                                            {"separator", "System Default"},
+                                                            {"lower", ""},
+                                                            {"upper", "Today"}}));
+    EXPECT_EQ(Doc["rules"][0]["dataTypeRec"]["text"],
+              (json{{"caseConversion", "nice"}, {"minLength", 3}, {"mask", ""}}));
+    EXPECT_EQ(Doc["expression"], (json{{"text", "edtName and cmbCountry"},
+                                       {"message", "Give a name and a country."},
+                                       {"severity", "warning"}}));
+    EXPECT_EQ(Doc["component"], "Korvane1");
+}
+
+} // namespace

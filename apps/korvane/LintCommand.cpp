@@ -346,15 +346,18 @@ TCommand AddLintCommand(CLI::App& App)
         ->allow_extra_args(false);
     Lint->add_flag("--skip-unknown", A->SkipUnknown,
                    "read unknown properties and classes as far as possible (skipped, or read as panels)");
-    Lint->footer(
-        "Exit status: 0 clean, 1 findings of error severity (any finding with --werror), 2 usage errors "
-        "or unreadable files (the others are still checked and reported).\n"
-        "Output: FILE:LINE: warning: RULE: MESSAGE [check-id], one finding a line, in file order.\n"
-        "Examples:\n"
-        "  korvane lint src/forms\n"
-        "  korvane lint --sarif --werror src > lint.sarif\n"
-        "  korvane lint --ancestor base.dfm child.dfm");
-    return {Lint, [A] { return RunLint(*A); }};
+    std::string Checks =
+        "Output: FILE:LINE: SEVERITY: RULE: MESSAGE [CHECK], one finding a line, files in path "
+        "order.\nChecks:";
+    for (const TCheckInfo& C : LintChecks())
+        Checks += std::string("\n  ") + C.Id +
+                  (C.Level == TFindingLevel::flError ? " (error): " : " (warning): ") + C.Description;
+    TCommandHelp Help{"0 clean, 1 findings of error severity (any finding with --werror), 2 usage error or "
+                      "unreadable files (the others are still checked and reported)",
+                      {"korvane lint src/forms", "korvane lint --sarif --werror src > lint.sarif",
+                       "korvane lint --ancestor base.dfm child.dfm"},
+                      Checks};
+    return {Lint, [A] { return RunLint(*A); }, std::move(Help)};
 }
 
 } // namespace korvane::tool

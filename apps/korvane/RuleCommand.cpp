@@ -168,9 +168,13 @@ void AddEditOptions(CLI::App* Sub, TEditArgs& A)
     Sub->add_flag("--dry-run", A.DryRun, "print a unified diff instead of writing");
 }
 
-const char* const EditFooter =
-    "Exit status: 0 written (or the diff printed), 2 usage errors, unreadable forms and refused settings "
-    "(the file is left unchanged).";
+const char* const EditExitStatus = "0 written (or the diff printed), 2 usage error, unreadable form file or "
+                                   "refused settings (the file is left unchanged)";
+
+void SetHelp(CLI::App* Sub, const std::vector<std::string>& Examples)
+{
+    Sub->footer(HelpFooter({EditExitStatus, Examples}));
+}
 
 } // namespace
 
@@ -193,14 +197,18 @@ TCommand AddRuleCommand(CLI::App& App)
         Sub->add_option("FORM", A->Edit.Form, "the form file")->required();
         Sub->add_option("CONTROL", A->Control, "the control's name")->required();
         AddEditOptions(Sub, A->Edit);
-        Sub->footer(EditFooter);
     }
     AddRuleOptions(Add, A->Options);
     AddRuleOptions(Set, A->Options);
-    Add->footer(std::string(EditFooter) + "\nExamples:\n  korvane rule add signup.dfm edtAge --type integer "
-                                          "--lower 18 --upper 120 --no-allow-negative\n  korvane rule add "
-                                          "signup.dfm chkAgree --severity warning --dry-run");
-    return {Rule, [A, Add, Set]
+    const std::string AddExample =
+        "korvane rule add signup.dfm edtAge --type integer --lower 18 --upper 120 --no-allow-negative";
+    SetHelp(Add, {AddExample, "korvane rule add signup.dfm chkAgree --severity warning --dry-run"});
+    SetHelp(Set, {"korvane rule set signup.dfm edtName --min-length 3 --case nice",
+                  "korvane rule set signup.dfm edtAge --type float --decimals 2 -o out.dfm"});
+    SetHelp(Remove, {"korvane rule remove signup.dfm edtAge --dry-run"});
+    TCommandHelp Help{EditExitStatus, {AddExample, "korvane rule remove signup.dfm edtAge --dry-run"}};
+    return {Rule,
+            [A, Add, Set]
             {
                 if (*Add)
                     return RunEdit(A->Edit, true,
@@ -214,7 +222,8 @@ TCommand AddRuleCommand(CLI::App& App)
                                    { SetRule(Root, K, A->Control, A->Options); });
                 return RunEdit(A->Edit, false,
                                [&](rtl::TComponent&, TKorvane& K) { RemoveRule(K, A->Control); });
-            }};
+            },
+            std::move(Help)};
 }
 
 TCommand AddExpressionCommand(CLI::App& App)
@@ -236,9 +245,12 @@ TCommand AddExpressionCommand(CLI::App& App)
     CLI::Option* Severity = Set->add_option("--severity", A->Severity, "none, warning or error");
     Set->add_flag("--force", A->Force, "store it even when it does not compile");
     AddEditOptions(Set, A->Edit);
-    Set->footer(std::string(EditFooter) + "\nExample:\n  korvane expression set signup.dfm \"chkAgree and "
-                                          "cmbCountry\" --message \"Agree and pick a country.\"");
-    return {Expression, [A, Message, Severity]
+    const std::string Example = "korvane expression set signup.dfm \"chkAgree and cmbCountry\" --message "
+                                "\"Agree and pick a country.\"";
+    SetHelp(Set, {Example});
+    TCommandHelp ExpressionHelp{EditExitStatus, {Example}};
+    return {Expression,
+            [A, Message, Severity]
             {
                 return RunEdit(A->Edit, false,
                                [&](rtl::TComponent&, TKorvane& K)
@@ -255,7 +267,8 @@ TCommand AddExpressionCommand(CLI::App& App)
                                    if (Severity->count() > 0)
                                        K.SetExprSeverity(SeverityOf(A->Severity, "--severity"));
                                });
-            }};
+            },
+            std::move(ExpressionHelp)};
 }
 
 } // namespace korvane::tool

@@ -296,6 +296,8 @@ TEST(Tool, RulesListing)
     EXPECT_EQ(R.Status, 0);
     json Doc = json::parse(R.Out);
     ASSERT_EQ(Doc["rules"].size(), 10u);
+    // The whole data type record beside these fields is shown by the rule edit tests.
+    Doc["rules"][5].erase("dataTypeRec");
     EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "className": "TEdit", "fieldName": "Age",
         "severity": "warning", "dataType": "integer", "summary":
         "This component expects a non-zero integer that is non-negative with a lower bound of 18 and an upper bound of 120."})j"));

@@ -17,10 +17,10 @@
 #include "apps/korvane/RuleOptions.h"
 #include "design/DataTypeChecks.h"
 #include "platform/components/Streaming.h"
-#include "platform/runtime/FileReplace.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/runtime/FileReplace.h"
 #include "platform/runtime/SysUtils.h"
 #include "validation/RuleText.h"
 

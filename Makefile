@@ -1,4 +1,5 @@
-# Quick start: `make demo` runs one validation of the bundled example, `make test` runs the whole suite.
+# Quick start: `make demo` runs one validation of the bundled example, `make test` runs the whole suite
+# (each installs the Debian packages it needs first).
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/signup.dfm
 
@@ -7,10 +8,9 @@ EXAMPLE ?= examples/signup.dfm
 deps:
 	@bash .ci/deps
 
-demo: deps
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target korvane -j $(JOBS) >/dev/null
-	./build/release/apps/korvane/korvane validate $(EXAMPLE) --set edtName=ada --set edtAge=17 --threshold warning || true
+# Builds only the tool (with only the packages it needs) and runs it once; .ci/demo explains the result.
+demo:
+	@JOBS=$(JOBS) EXAMPLE=$(EXAMPLE) bash .ci/demo
 
 test: test-dev test-asan
 

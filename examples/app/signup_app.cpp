@@ -1,6 +1,6 @@
 // An application's side of a validation: load the form with its validator, let the user fill it in,
 // validate before using what was typed. Run from the repository root:
-//   build/dev/examples/app/signup_app
+//   build/dev/examples/signup_app
 #include <iostream>
 
 #include "package/Package.h"

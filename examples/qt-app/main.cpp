@@ -1,8 +1,9 @@
 // An existing Qt application using the Qt backend: its own QApplication and main window, the sign-up
 // form shown beside it, validated from a button of the main window; quitting closes both.
-//   signup_window [FORM] [--self-test]
+//   signup_window [FORM] [--self-test] [--grab PNG]
 // --self-test fills the form in, presses the button, answers the message boxes and quits, so that the
-// program can run unattended (QT_QPA_PLATFORM=offscreen).
+// program can run unattended (QT_QPA_PLATFORM=offscreen); --grab writes a picture of the form's window
+// as it is first shown, then quits (docs/sample-form.png is made so).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -66,8 +67,12 @@ int main(int argc, char** argv)
     const QStringList Args = App.arguments();
     const bool SelfTest = Args.contains("--self-test");
     std::string Path = "examples/signup.dfm";
+    std::string GrabTo;
     for (qsizetype I = 1; I < Args.size(); ++I)
-        if (!Args[I].startsWith("--")) Path = Args[I].toStdString();
+        if (Args[I] == "--grab" && I + 1 < Args.size())
+            GrabTo = Args[++I].toStdString();
+        else if (!Args[I].startsWith("--"))
+            Path = Args[I].toStdString();
 
     // The Qt backend on the application's own QApplication; it must outlive the form.
     rtl::qt::TQtApplication Backend(argc, argv);
@@ -96,6 +101,14 @@ int main(int argc, char** argv)
     Form.Show();
 
     if (SelfTest) PlayTheUser(App, Form, *Validate);
+    if (!GrabTo.empty())
+        QTimer::singleShot(300, &App,
+                           [&]
+                           {
+                               if (!rtl::qt::GrabForm(Form, GrabTo))
+                                   std::cerr << "signup_window: cannot write " << GrabTo << "\n";
+                               App.quit();
+                           });
     const int Code = App.exec();
     std::cout << "quit with the form " << (Form.Visible() ? "still shown" : "closed") << "\n";
     return Code;

@@ -1,6 +1,5 @@
 // A sample form with every kind of control the dialogs use, shown as a real window and captured as a
-// PNG. With KORVANE_SAMPLE_FORM_PNG set the picture is written there too (the README's docs/sample-form.png
-// is made this way).
+// PNG. With KORVANE_SAMPLE_FORM_PNG set the picture is written there too, to look at the drawing.
 #include <QImage>
 #include <QTemporaryDir>
 #include <set>

@@ -54,8 +54,9 @@ class TfrmValidationEditor : public rtl::TForm
     rtl::TComponent* EditedForm = nullptr;
 
     // Lists every rule of List whose control is a windowed control of EditedForm (exact name), under its
-    // stored class name, once per item text. List keeps all its rules; it must outlive the dialog, or
-    // at least its GetList.
+    // stored class name, once per item text. List keeps all its rules and owns the listed ones until
+    // GetList, so it must stay as it is until then: cleared or freed meanwhile, it takes the listed
+    // rules with it.
     void SetList(TValidationList& List);
     // The listed rules, in list order, in a new list: those of SetList's list are taken out of it (what
     // it keeps are the rules not listed, dropped when the caller replaces that list by this one), the

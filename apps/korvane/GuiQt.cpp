@@ -2,9 +2,11 @@
 // the offscreen or minimal platforms a modal box waits for a click that no one can give: both are found
 // out before the QApplication is made, so that they are a usage error instead.
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iostream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,6 +88,13 @@ bool InstallGuiBackend()
     if (rtl::qt::QtBackend()) return true;
     GProblem = FindProblem();
     if (!GProblem.empty()) return false;
+    // Qt's own warnings are the tool's messages too: one line each, prefixed; its chatter is dropped.
+    qInstallMessageHandler(
+        [](QtMsgType Type, const QMessageLogContext&, const QString& Message)
+        {
+            if (Type == QtDebugMsg || Type == QtInfoMsg) return;
+            std::cerr << "korvane: qt: " << Message.toStdString() << "\n";
+        });
     static int NoArgs = 0;
     if (rtl::qt::InstallQtBackend(GArgc ? *GArgc : NoArgs, GArgv)) return true;
     GProblem = "no display to show windows on";

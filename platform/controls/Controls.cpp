@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/ActnList.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
@@ -205,6 +206,7 @@ void TControl::Notification(TComponent* Component, TOperation Operation)
 {
     TComponent::Notification(Component, Operation);
     if (Operation == TOperation::opRemove && Component == FPopupMenu) FPopupMenu = nullptr;
+    if (Operation == TOperation::opRemove && Component == FAction) FAction = nullptr;
 }
 
 void TControl::Loaded()

@@ -19,6 +19,7 @@
 
 #include "platform/components/Classes.h"
 #include "platform/controls/Backend.h"
+#include "platform/controls/ControlParts.h"
 #include "platform/controls/Graphics.h"
 
 namespace rtl
@@ -27,6 +28,7 @@ namespace rtl
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
+class TCustomAction;
 
 enum class TAlign : std::uint8_t
 {
@@ -81,6 +83,7 @@ constexpr Word VK_F1 = 112;
 
 // A handler may change Key (e.g. to 0) to tell the control that the key was handled.
 using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
+using TKeyPressEvent = TEvent<TObject*, char32_t&>;
 
 class TControl : public TComponent
 {
@@ -148,6 +151,46 @@ class TControl : public TComponent
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TNotifyEvent OnResize;
+
+    // Kept as read and written back (ControlParts.h); layout goes by Align alone.
+    TAnchors Anchors() const { return FParts.Anchors; }
+    void SetAnchors(TAnchors Value) { FParts.Anchors = Value; }
+    TSizeConstraints& Constraints() { return FParts.Constraints; }
+    TMargins& Margins() { return FParts.Margins; }
+    TPadding& Padding() { return FParts.Padding; }
+    TTouchManager& Touch() { return FParts.Touch; }
+    TControlParts& Parts() { return FParts; }
+    const TControlParts& Parts() const { return FParts; }
+    TCursor Cursor() const { return FParts.Cursor; }
+    void SetCursor(TCursor Value) { FParts.Cursor = Value; }
+    bool ShowHint() const { return FParts.ShowHint; }
+    void SetShowHint(bool Value) { FParts.ShowHint = Value, FParts.ParentShowHint = false; }
+    bool ParentShowHint() const { return FParts.ParentShowHint; }
+    void SetParentShowHint(bool Value) { FParts.ParentShowHint = Value; }
+    bool AlignWithMargins() const { return FParts.AlignWithMargins; }
+    void SetAlignWithMargins(bool Value) { FParts.AlignWithMargins = Value; }
+    bool Ctl3D() const { return FParts.Ctl3D; }
+    void SetCtl3D(bool Value) { FParts.Ctl3D = Value; }
+    bool ParentCtl3D() const { return FParts.ParentCtl3D; }
+    void SetParentCtl3D(bool Value) { FParts.ParentCtl3D = Value; }
+    bool DoubleBuffered() const { return FParts.DoubleBuffered; }
+    void SetDoubleBuffered(bool Value) { FParts.DoubleBuffered = Value; }
+    bool ParentDoubleBuffered() const { return FParts.ParentDoubleBuffered; }
+    void SetParentDoubleBuffered(bool Value) { FParts.ParentDoubleBuffered = Value; }
+    bool ParentBackground() const { return FParts.ParentBackground; }
+    void SetParentBackground(bool Value) { FParts.ParentBackground = Value; }
+    int BorderWidth() const { return FParts.BorderWidth; }
+    void SetBorderWidth(int Value) { FParts.BorderWidth = Value; }
+    int HelpContext() const { return FParts.HelpContext; }
+    void SetHelpContext(int Value) { FParts.HelpContext = Value; }
+    const std::string& HelpKeyword() const { return FParts.HelpKeyword; }
+    void SetHelpKeyword(const std::string& Value) { FParts.HelpKeyword = Value; }
+    // The action whose caption, hint and state the control shows; cleared when the action goes.
+    TCustomAction* Action() const { return FAction; }
+    void SetAction(TCustomAction* Value);
+    // Bounds before alignment or scaling moved the control, as newer form files record them.
+    void DefineProperties(TFiler& Filer) override;
 
     // What the user did (reported by a peer or the test helpers). Click fires OnClick.
     virtual void UserClick();
@@ -225,6 +268,10 @@ class TControl : public TComponent
     std::string FHint;
     std::string FMark;
     std::unique_ptr<TControlPeer> FPeer;
+    TControlParts FParts;
+    TCustomAction* FAction = nullptr;
+    int FExplicit[4] = {0, 0, 0, 0};
+    std::uint8_t FExplicitRead = 0;
 };
 
 // A control that does not take the focus (labels, splitters).
@@ -271,6 +318,9 @@ class TWinControl : public TControl
     TNotifyEvent OnExit;
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    // The client size the anchored children were designed for, kept as read (the defined DesignSize).
+    void DefineProperties(TFiler& Filer) override;
 
     // Key presses and focus changes as the user causes them.
     virtual void UserKeyDown(Word Key, TShiftState Shift);
@@ -298,6 +348,7 @@ class TWinControl : public TControl
     TSlotList<TWinControl, &TWinControl::FTabSlot> FTabList; // windowed children in tab order
     bool FTabStop = false;
     bool FAligning = false;
+    std::vector<int> FDesignSize;
 };
 
 // A windowed control that draws itself (the base of group boxes and panels).

@@ -1,0 +1,138 @@
+#pragma once
+// Table entries for the parts every control keeps (ControlParts.h), shared by the control classes'
+// tables (internal to the platform's sources).
+#include "platform/controls/ActnList.h"
+#include "platform/controls/ControlProps.h"
+
+namespace rtl::props
+{
+
+inline void Action(TPropertyTable& T)
+{
+    T.Component("Action", &TControl::Action, &TControl::SetAction);
+}
+
+inline void Anchors(TPropertyTable& T)
+{
+    T.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorNames, akLeft | akTop);
+}
+
+inline void AlignWithMargins(TPropertyTable& T)
+{
+    T.Boolean("AlignWithMargins", &TControl::AlignWithMargins, &TControl::SetAlignWithMargins, false);
+}
+
+inline void BorderWidth(TPropertyTable& T)
+{
+    T.Integer("BorderWidth", &TControl::BorderWidth, &TControl::SetBorderWidth, 0);
+}
+
+inline void Constraints(TPropertyTable& T)
+{
+    T.Object("Constraints", &TControl::Constraints);
+}
+
+inline void Ctl3D(TPropertyTable& T)
+{
+    T.Boolean("Ctl3D", &TControl::Ctl3D, &TControl::SetCtl3D, true);
+}
+
+inline void Cursor(TPropertyTable& T)
+{
+    T.Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault)
+        .Idents("Cursor", CursorToIdent, IdentToCursor);
+}
+
+inline void DoubleBuffered(TPropertyTable& T)
+{
+    T.Boolean("DoubleBuffered", &TControl::DoubleBuffered, &TControl::SetDoubleBuffered, false);
+}
+
+inline void HelpContext(TPropertyTable& T)
+{
+    T.Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+        .String("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword);
+}
+
+inline void Margins(TPropertyTable& T)
+{
+    T.Object("Margins", &TControl::Margins);
+}
+
+inline void Padding(TPropertyTable& T)
+{
+    T.Object("Padding", &TControl::Padding);
+}
+
+inline void ParentBackground(TPropertyTable& T, bool Default = true)
+{
+    T.Boolean("ParentBackground", &TControl::ParentBackground, &TControl::SetParentBackground, Default);
+}
+
+inline void ParentCtl3D(TPropertyTable& T)
+{
+    T.Boolean("ParentCtl3D", &TControl::ParentCtl3D, &TControl::SetParentCtl3D, true);
+}
+
+inline void ParentDoubleBuffered(TPropertyTable& T)
+{
+    T.Boolean("ParentDoubleBuffered", &TControl::ParentDoubleBuffered, &TControl::SetParentDoubleBuffered,
+              true);
+}
+
+inline void ParentShowHint(TPropertyTable& T)
+{
+    T.Boolean("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true);
+}
+
+inline void ShowHint(TPropertyTable& T)
+{
+    T.Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+    // Written only when it is the control's own, not the parent's.
+    T.StoredIf("ShowHint", [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentShowHint(); });
+}
+
+inline void Touch(TPropertyTable& T)
+{
+    T.Object("Touch", &TControl::Touch);
+}
+
+inline void OnResize(TPropertyTable& T)
+{
+    T.Event("OnResize", &TControl::OnResize);
+}
+
+inline void OnKeyPress(TPropertyTable& T)
+{
+    T.Event("OnKeyPress", &TWinControl::OnKeyPress);
+}
+
+// What nearly every visual control publishes beside its own properties (not in the classic order: the
+// table keeps each class's own entries first, then these).
+inline void Common(TPropertyTable& T)
+{
+    Anchors(T);
+    AlignWithMargins(T);
+    Constraints(T);
+    Margins(T);
+    Cursor(T);
+    Hint(T);
+    ShowHint(T);
+    ParentShowHint(T);
+    Touch(T);
+    HelpContext(T);
+    OnResize(T);
+}
+
+// Common, and what windowed controls add.
+inline void CommonWin(TPropertyTable& T)
+{
+    Common(T);
+    Ctl3D(T);
+    ParentCtl3D(T);
+    DoubleBuffered(T);
+    ParentDoubleBuffered(T);
+    OnKeyPress(T);
+}
+
+} // namespace rtl::props

@@ -61,7 +61,7 @@ TStatusBar::TStatusBar(TComponent* Owner) : TWinControl(Owner), FPanels(this)
 {
     SetBoundsDefault(150, 19);
     SetAlign(TAlign::alBottom);
-    FPanels.OnChange = [this] { Changed("Panels"); };
+    FPanels.OnChange = [this] { Changed(TChange::Panels); };
 }
 
 const TPropertyTable& TStatusBar::Published()
@@ -97,21 +97,21 @@ void TStatusBar::SetSimplePanel(bool Value)
 {
     if (FSimplePanel == Value) return;
     FSimplePanel = Value;
-    Changed("SimplePanel");
+    Changed(TChange::SimplePanel);
 }
 
 void TStatusBar::SetSimpleText(const std::string& Value)
 {
     if (FSimpleText == Value) return;
     FSimpleText = Value;
-    Changed("SimpleText");
+    Changed(TChange::SimpleText);
 }
 
 void TStatusBar::SetSizeGrip(bool Value)
 {
     if (FSizeGrip == Value) return;
     FSizeGrip = Value;
-    Changed("SizeGrip");
+    Changed(TChange::SizeGrip);
 }
 
 void TStatusBar::SetPanelText(int Index, const std::string& Text)
@@ -119,7 +119,7 @@ void TStatusBar::SetPanelText(int Index, const std::string& Text)
     TStatusPanel& Panel = FPanels[Index];
     if (Panel.Text == Text) return;
     Panel.Text = Text;
-    Changed("Panels");
+    Changed(TChange::Panels);
 }
 
 void TStatusBar::DefineProperties(TFiler& Filer)
@@ -135,7 +135,7 @@ void TRangeControl::SetMin(int Value)
     if (FMin == Value) return;
     FMin = Value;
     Clamp();
-    Changed("Min");
+    Changed(TChange::Min);
 }
 
 void TRangeControl::SetMax(int Value)
@@ -143,7 +143,7 @@ void TRangeControl::SetMax(int Value)
     if (FMax == Value) return;
     FMax = Value;
     Clamp();
-    Changed("Max");
+    Changed(TChange::Max);
 }
 
 void TRangeControl::SetPosition(int Value)
@@ -151,7 +151,7 @@ void TRangeControl::SetPosition(int Value)
     if (!IsLoading()) Value = std::clamp(Value, std::min(FMin, FMax), std::max(FMin, FMax));
     if (FPosition == Value) return;
     FPosition = Value;
-    Changed("Position");
+    Changed(TChange::Position);
     PositionChanged();
     if (EventsEnabled()) OnChange(this);
 }
@@ -237,7 +237,7 @@ void TTrackBar::SetOrientation(TTrackBarOrientation Value)
 {
     if (FOrientation == Value) return;
     FOrientation = Value;
-    Changed("Orientation");
+    Changed(TChange::Orientation);
 }
 
 void TTrackBar::UserSetPosition(int Value)
@@ -280,7 +280,7 @@ void TUpDown::SetAssociate(TWinControl* Value)
     if (FAssociate) FAssociate->RemoveFreeNotification(this);
     FAssociate = Value;
     if (FAssociate) FAssociate->FreeNotification(this);
-    Changed("Associate");
+    Changed(TChange::Associate);
     if (!IsLoading())
     {
         PlaceBesideAssociate();
@@ -292,7 +292,7 @@ void TUpDown::SetOrientation(TUDOrientation Value)
 {
     if (FOrientation == Value) return;
     FOrientation = Value;
-    Changed("Orientation");
+    Changed(TChange::Orientation);
 }
 
 std::string TUpDown::PositionText() const
@@ -385,7 +385,7 @@ void THotKey::SetHotKey(int Value)
 {
     if (FHotKey == Value) return;
     FHotKey = Value;
-    Changed("HotKey");
+    Changed(TChange::HotKey);
 }
 
 // ---- animations ----

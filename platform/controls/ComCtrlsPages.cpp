@@ -45,21 +45,21 @@ void TCustomTabControl::SetImages(TCustomImageList* Value)
     if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
     if (FImages) FImages->FreeNotification(this);
-    Changed("Images");
+    Changed(TChange::Images);
 }
 
 void TCustomTabControl::SetStyle(TTabStyle Value)
 {
     if (FStyle == Value) return;
     FStyle = Value;
-    Changed("Style");
+    Changed(TChange::Style);
 }
 
 void TCustomTabControl::SetTabPosition(TTabPosition Value)
 {
     if (FTabPosition == Value) return;
     FTabPosition = Value;
-    Changed("TabPosition");
+    Changed(TChange::TabPosition);
     Realign();
 }
 
@@ -103,7 +103,7 @@ TTabControl::TTabControl(TComponent* Owner) : TCustomTabControl(Owner)
     FTabs.OnChange = [this]
     {
         if (FTabIndex >= FTabs.Count()) FTabIndex = FTabs.Count() - 1;
-        Changed("Tabs");
+        Changed(TChange::Tabs);
     };
 }
 
@@ -126,7 +126,7 @@ void TTabControl::SetTabIndex(int Value)
     if (!IsLoading()) Value = std::clamp(Value, -1, FTabs.Count() - 1);
     if (FTabIndex == Value) return;
     FTabIndex = Value;
-    Changed("TabIndex");
+    Changed(TChange::TabIndex);
 }
 
 void TTabControl::UserSelect(int Index)
@@ -211,7 +211,7 @@ void TTabSheet::SetPageIndex(int Value)
     Value = std::clamp(Value, 0, static_cast<int>(List.size()) - 1);
     List.erase(std::find(List.begin(), List.end(), this));
     List.insert(List.begin() + Value, this);
-    FPageControl->Changed("Pages");
+    FPageControl->Changed(TChange::Pages);
 }
 
 void TTabSheet::SetTabVisible(bool Value)
@@ -219,7 +219,7 @@ void TTabSheet::SetTabVisible(bool Value)
     if (FTabVisible == Value) return;
     FTabVisible = Value;
     if (!FPageControl) return;
-    FPageControl->Changed("Pages");
+    FPageControl->Changed(TChange::Pages);
     if (!Value && FPageControl->ActivePage() == this && !IsLoading())
         FPageControl->ChangeActivePage(FPageControl->FindNextPage(this, true));
 }
@@ -228,7 +228,7 @@ void TTabSheet::SetImageIndex(int Value)
 {
     if (FImageIndex == Value) return;
     FImageIndex = Value;
-    if (FPageControl) FPageControl->Changed("Pages");
+    if (FPageControl) FPageControl->Changed(TChange::Pages);
 }
 
 // ---- page controls ----
@@ -263,7 +263,7 @@ void TPageControl::InsertPage(TTabSheet* Page)
     FPages.push_back(Page);
     Page->FPageControl = this;
     PlacePage(Page);
-    Changed("Pages");
+    Changed(TChange::Pages);
 }
 
 void TPageControl::RemovePage(TTabSheet* Page)
@@ -274,7 +274,7 @@ void TPageControl::RemovePage(TTabSheet* Page)
     if (FActivePage == Page) FActivePage = nullptr;
     FPages.erase(std::remove(FPages.begin(), FPages.end(), Page), FPages.end());
     Page->FPageControl = nullptr;
-    if (!(ComponentState() & csDestroying)) Changed("Pages");
+    if (!(ComponentState() & csDestroying)) Changed(TChange::Pages);
 }
 
 void TPageControl::PlacePage(TTabSheet* Page)
@@ -303,7 +303,7 @@ void TPageControl::ChangeActivePage(TTabSheet* Page)
     FActivePage = Page;
     if (Page) Page->TControl::SetVisible(true);
     if (Old && Old->FPageControl == this) Old->TControl::SetVisible(false);
-    Changed("ActivePage");
+    Changed(TChange::ActivePage);
     if (EventsEnabled())
     {
         if (Old) Old->OnHide(Old);
@@ -390,7 +390,7 @@ THeaderControl::THeaderControl(TComponent* Owner) : TWinControl(Owner), FSection
 {
     SetBoundsDefault(170, 17);
     SetAlign(TAlign::alTop);
-    FSections.OnChange = [this] { Changed("Sections"); };
+    FSections.OnChange = [this] { Changed(TChange::Sections); };
 }
 
 const TPropertyTable& THeaderControl::Published()

@@ -78,21 +78,21 @@ void TToolButton::SetStyle(TToolButtonStyle Value)
 {
     if (FStyle == Value) return;
     FStyle = Value;
-    Changed("Style");
+    Changed(TChange::Style);
 }
 
 void TToolButton::SetImageIndex(int Value)
 {
     if (FImageIndex == Value) return;
     FImageIndex = Value;
-    Changed("ImageIndex");
+    Changed(TChange::ImageIndex);
 }
 
 void TToolButton::SetDown(bool Value)
 {
     if (FDown == Value) return;
     FDown = Value;
-    Changed("Down");
+    Changed(TChange::Down);
     // Grouped check buttons next to each other: one down at a time.
     TToolBar* Bar = ToolBar();
     if (!Value || !Grouped || FStyle != TToolButtonStyle::tbsCheck || !Bar || IsLoading()) return;
@@ -207,42 +207,42 @@ void TToolBar::SetImageList(int Which, TCustomImageList* Value)
 {
     if (FImages[Which] == Value) return;
     Relink(*this, FImages[Which], Value);
-    Changed("Images");
+    Changed(TChange::Images);
 }
 
 void TToolBar::SetButtonHeight(int Value)
 {
     if (FButtonHeight == Value) return;
     FButtonHeight = Value;
-    Changed("ButtonHeight");
+    Changed(TChange::ButtonHeight);
 }
 
 void TToolBar::SetButtonWidth(int Value)
 {
     if (FButtonWidth == Value) return;
     FButtonWidth = Value;
-    Changed("ButtonWidth");
+    Changed(TChange::ButtonWidth);
 }
 
 void TToolBar::SetShowCaptions(bool Value)
 {
     if (FShowCaptions == Value) return;
     FShowCaptions = Value;
-    Changed("ShowCaptions");
+    Changed(TChange::ShowCaptions);
 }
 
 void TToolBar::SetList(bool Value)
 {
     if (FList == Value) return;
     FList = Value;
-    Changed("List");
+    Changed(TChange::List);
 }
 
 void TToolBar::SetFlat(bool Value)
 {
     if (FFlat == Value) return;
     FFlat = Value;
-    Changed("Flat");
+    Changed(TChange::Flat);
 }
 
 void TToolBar::SetMenu(TMainMenu* Value)

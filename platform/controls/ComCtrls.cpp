@@ -1,5 +1,6 @@
 #include "platform/controls/ComCtrls.h"
 
+#include "platform/controls/CommonProps.h"
 #include "platform/controls/ControlProps.h"
 
 namespace rtl
@@ -38,6 +39,7 @@ const TPropertyTable& TRichEdit::Published()
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::EditExtras(T, false);
         return T;
     }();
     return Table;

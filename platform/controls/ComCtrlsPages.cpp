@@ -29,10 +29,18 @@ TRect TCustomTabControl::ClientRect() const
     TRect R{4, 4, Width() - 4, Height() - 4};
     switch (FTabPosition)
     {
-    case TTabPosition::tpTop: R.Top = Row + 2; break;
-    case TTabPosition::tpBottom: R.Bottom = Height() - Row - 2; break;
-    case TTabPosition::tpLeft: R.Left = Row + 2; break;
-    case TTabPosition::tpRight: R.Right = Width() - Row - 2; break;
+    case TTabPosition::tpTop:
+        R.Top = Row + 2;
+        break;
+    case TTabPosition::tpBottom:
+        R.Bottom = Height() - Row - 2;
+        break;
+    case TTabPosition::tpLeft:
+        R.Left = Row + 2;
+        break;
+    case TTabPosition::tpRight:
+        R.Right = Width() - Row - 2;
+        break;
     }
     R.Right = std::max(R.Left, R.Right);
     R.Bottom = std::max(R.Top, R.Bottom);
@@ -102,7 +110,7 @@ TTabControl::TTabControl(TComponent* Owner) : TCustomTabControl(Owner)
 {
     FTabs.OnChange = [this]
     {
-        if (FTabIndex >= FTabs.Count()) FTabIndex = FTabs.Count() - 1;
+        if (!IsLoading() && FTabIndex >= FTabs.Count()) FTabIndex = FTabs.Count() - 1;
         Changed(TChange::Tabs);
     };
 }

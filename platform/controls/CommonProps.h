@@ -89,7 +89,8 @@ inline void ShowHint(TPropertyTable& T)
 {
     T.Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
     // Written only when it is the control's own, not the parent's.
-    T.StoredIf("ShowHint", [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentShowHint(); });
+    T.StoredIf("ShowHint",
+               [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentShowHint(); });
 }
 
 inline void Touch(TPropertyTable& T)
@@ -99,12 +100,42 @@ inline void Touch(TPropertyTable& T)
 
 inline void OnResize(TPropertyTable& T)
 {
-    T.Event("OnResize", &TControl::OnResize);
+    T.Event("OnResize", &TControl::OnResize)
+        .Event("OnContextPopup", &TControl::OnContextPopup)
+        .Event("OnDragDrop", &TControl::OnDragDrop)
+        .Event("OnDragOver", &TControl::OnDragOver)
+        .Event("OnEndDrag", &TControl::OnEndDrag)
+        .Event("OnMouseDown", &TControl::OnMouseDown)
+        .Event("OnMouseEnter", &TControl::OnMouseEnter)
+        .Event("OnMouseLeave", &TControl::OnMouseLeave)
+        .Event("OnMouseMove", &TControl::OnMouseMove)
+        .Event("OnMouseUp", &TControl::OnMouseUp)
+        .Event("OnMouseWheel", &TControl::OnMouseWheel)
+        .Event("OnStartDrag", &TControl::OnStartDrag);
 }
 
 inline void OnKeyPress(TPropertyTable& T)
 {
     T.Event("OnKeyPress", &TWinControl::OnKeyPress);
+}
+
+inline void BiDi(TPropertyTable& T)
+{
+    T.Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, BiDiModeNames, 0)
+        .Boolean("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode, true);
+}
+
+inline void Drag(TPropertyTable& T)
+{
+    T.Integer("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor, -12)
+        .Idents("DragCursor", CursorToIdent, IdentToCursor)
+        .Enum("DragKind", &TControl::DragKind, &TControl::SetDragKind, DragKindNames, 0)
+        .Enum("DragMode", &TControl::DragMode, &TControl::SetDragMode, DragModeNames, 0);
+}
+
+inline void StyleElements(TPropertyTable& T)
+{
+    T.Set("StyleElements", &TControl::StyleElements, &TControl::SetStyleElements, StyleElementNames, 0x7);
 }
 
 // What nearly every visual control publishes beside its own properties (not in the classic order: the
@@ -113,6 +144,9 @@ inline void Common(TPropertyTable& T)
 {
     Anchors(T);
     AlignWithMargins(T);
+    BiDi(T);
+    Drag(T);
+    StyleElements(T);
     Constraints(T);
     Margins(T);
     Cursor(T);
@@ -128,11 +162,22 @@ inline void Common(TPropertyTable& T)
 inline void CommonWin(TPropertyTable& T)
 {
     Common(T);
+    BorderWidth(T);
     Ctl3D(T);
     ParentCtl3D(T);
     DoubleBuffered(T);
     ParentDoubleBuffered(T);
     OnKeyPress(T);
 }
+
+// Additions to the tables of the first control classes (KeptProps.cpp): what real forms carry that
+// those classes did not publish.
+void FormExtras(TPropertyTable& T);
+void EditExtras(TPropertyTable& T, bool TextHint);
+void ButtonExtras(TPropertyTable& T);
+void PanelExtras(TPropertyTable& T);
+void ListBoxExtras(TPropertyTable& T);
+void ComboBoxExtras(TPropertyTable& T);
+void LabelExtras(TPropertyTable& T);
 
 } // namespace rtl::props

@@ -13,6 +13,7 @@ RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TSizeConstraints, TPersistent)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TMargins, TPersistent)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TPadding, TMargins)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TTouchManager, TPersistent)
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TControlScrollBar, TPersistent)
 
 namespace
 {
@@ -22,18 +23,16 @@ struct TCursorName
     const char* Name;
 };
 constexpr TCursorName CursorNames[] = {
-    {0, "crDefault"},     {-1, "crNone"},       {-2, "crArrow"},      {-3, "crCross"},
-    {-4, "crIBeam"},      {-6, "crSizeNESW"},   {-7, "crSizeNS"},     {-8, "crSizeNWSE"},
-    {-9, "crSizeWE"},     {-10, "crUpArrow"},   {-11, "crHourGlass"}, {-12, "crDrag"},
-    {-13, "crNoDrop"},    {-14, "crHSplit"},    {-15, "crVSplit"},    {-16, "crMultiDrag"},
-    {-17, "crSQLWait"},   {-18, "crNo"},        {-19, "crAppStart"},  {-20, "crHelp"},
-    {-21, "crHandPoint"}, {-22, "crSizeAll"},   {-22, "crSize"},
+    {0, "crDefault"},     {-1, "crNone"},     {-2, "crArrow"},    {-3, "crCross"},     {-4, "crIBeam"},
+    {-6, "crSizeNESW"},   {-7, "crSizeNS"},   {-8, "crSizeNWSE"}, {-9, "crSizeWE"},    {-10, "crUpArrow"},
+    {-11, "crHourGlass"}, {-12, "crDrag"},    {-13, "crNoDrop"},  {-14, "crHSplit"},   {-15, "crVSplit"},
+    {-16, "crMultiDrag"}, {-17, "crSQLWait"}, {-18, "crNo"},      {-19, "crAppStart"}, {-20, "crHelp"},
+    {-21, "crHandPoint"}, {-22, "crSizeAll"}, {-22, "crSize"},
 };
 
 constexpr const char* GestureNames[] = {"igZoom", "igPan", "igRotate", "igTwoFingerTap", "igPressAndTap"};
-constexpr const char* GestureOptionNames[] = {
-    "igoPanSingleFingerHorizontal", "igoPanSingleFingerVertical", "igoPanInertia",
-    "igoPanGutter",                 "igoParentPassthrough"};
+constexpr const char* GestureOptionNames[] = {"igoPanSingleFingerHorizontal", "igoPanSingleFingerVertical",
+                                              "igoPanInertia", "igoPanGutter", "igoParentPassthrough"};
 constexpr const char* TabletOptionNames[] = {"toPenBarrelFeedback", "toPenTapFeedback", "toPressAndHold",
                                              "toSmoothScrolling",   "toFlicks",         "toTouchUIForceOn",
                                              "toTouchUIForceOff",   "toTouchSwitch",    "toMouseVanish"};
@@ -63,15 +62,12 @@ bool IdentToCursor(std::string_view Ident, std::int64_t& Cursor)
 
 const TPropertyTable& TSizeConstraints::Published()
 {
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Integer("MaxHeight", &TSizeConstraints::MaxHeight,
-                                                     &TSizeConstraints::MaxHeight, 0)
-                                            .Integer("MaxWidth", &TSizeConstraints::MaxWidth,
-                                                     &TSizeConstraints::MaxWidth, 0)
-                                            .Integer("MinHeight", &TSizeConstraints::MinHeight,
-                                                     &TSizeConstraints::MinHeight, 0)
-                                            .Integer("MinWidth", &TSizeConstraints::MinWidth,
-                                                     &TSizeConstraints::MinWidth, 0);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Integer("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::MaxHeight, 0)
+            .Integer("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::MaxWidth, 0)
+            .Integer("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::MinHeight, 0)
+            .Integer("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::MinWidth, 0);
     return Table;
 }
 
@@ -116,6 +112,23 @@ const TPropertyTable& TTouchManager::Published()
             .Set("TabletOptions", &TTouchManager::TabletOptions, &TTouchManager::SetTabletOptions,
                  TabletOptionNames)
             .StoredIf("TabletOptions", StoredBit(4));
+    return Table;
+}
+
+const TPropertyTable& TControlScrollBar::Published()
+{
+    using C = TControlScrollBar;
+    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
+                                            .Integer("ButtonSize", &C::ButtonSize, &C::ButtonSize, 0)
+                                            .Integer("Increment", &C::Increment, &C::Increment, 8)
+                                            .Integer("Margin", &C::Margin, &C::Margin, 0)
+                                            .Integer("Position", &C::Position, &C::Position, 0)
+                                            .Integer("Range", &C::Range, &C::Range, 0)
+                                            .Integer("Size", &C::Size, &C::Size, 0)
+                                            .Boolean("Smooth", &C::Smooth, &C::Smooth, false)
+                                            .Integer("ThumbSize", &C::ThumbSize, &C::ThumbSize, 0)
+                                            .Boolean("Tracking", &C::Tracking, &C::Tracking, false)
+                                            .Boolean("Visible", &C::Visible, &C::Visible, true);
     return Table;
 }
 

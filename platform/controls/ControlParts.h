@@ -81,6 +81,48 @@ class TTouchManager : public TPersistent
     int FStored = 0;
 };
 
+// A form's or scroll box's scroll bar.
+class TControlScrollBar : public TPersistent
+{
+    RTL_CLASS(TControlScrollBar)
+  public:
+    static const TPropertyTable& Published();
+    int ButtonSize = 0;
+    int Increment = 8;
+    int Margin = 0;
+    int Position = 0;
+    int Range = 0;
+    int Size = 0;
+    bool Smooth = false;
+    int ThumbSize = 0;
+    bool Tracking = false;
+    bool Visible = true;
+};
+
+enum class TBiDiMode : std::uint8_t
+{
+    bdLeftToRight,
+    bdRightToLeft,
+    bdRightToLeftNoAlign,
+    bdRightToLeftReadingOnly
+};
+inline constexpr const char* BiDiModeNames[] = {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
+                                                "bdRightToLeftReadingOnly"};
+enum class TDragKind : std::uint8_t
+{
+    dkDrag,
+    dkDock
+};
+inline constexpr const char* DragKindNames[] = {"dkDrag", "dkDock"};
+enum class TDragMode : std::uint8_t
+{
+    dmManual,
+    dmAutomatic
+};
+inline constexpr const char* DragModeNames[] = {"dmManual", "dmAutomatic"};
+using TStyleElements = std::uint8_t;
+inline constexpr const char* StyleElementNames[] = {"seFont", "seClient", "seBorder"};
+
 // What TControl holds of the parts above, with the hint and bidirectional settings.
 struct TControlParts
 {
@@ -99,6 +141,12 @@ struct TControlParts
     bool ParentDoubleBuffered = true;
     bool ParentBackground = true;
     int BorderWidth = 0;
+    TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;
+    bool ParentBiDiMode = true;
+    TCursor DragCursor = -12; // crDrag
+    TDragKind DragKind = TDragKind::dkDrag;
+    TDragMode DragMode = TDragMode::dmManual;
+    TStyleElements StyleElements = 0x7;
     int HelpContext = 0;
     std::string HelpKeyword;
 };

@@ -402,6 +402,7 @@ void TWinControl::SetTabOrder(int Value)
     {
         // Applied once the whole form is read, when every sibling's value is known.
         FTabOrder = Value;
+        if (IsLoading()) FTabOrderRead = true;
         return;
     }
     auto& List = Parent()->FTabList;
@@ -415,9 +416,12 @@ void TWinControl::SetTabOrder(int Value)
 void TWinControl::FixupTabList()
 {
     // Sorts by the values read; a child not being read keeps its place. Equal values keep child order.
+    // A child read without a value (its class does not publish TabOrder) goes behind those with one.
     for (int I = 0; I < FTabList.Count(); ++I)
         if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = I;
-    FTabList.Sort([](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
+    auto Unread = [](const TWinControl* C) { return C->IsLoading() && !C->FTabOrderRead; };
+    FTabList.Sort([&](const TWinControl* A, const TWinControl* B)
+                  { return Unread(A) != Unread(B) ? Unread(B) : A->FTabOrder < B->FTabOrder; });
     for (int I = 0; I < FTabList.Count(); ++I)
         FTabList[I]->FTabOrder = I;
 }

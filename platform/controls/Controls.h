@@ -152,6 +152,18 @@ class TControl : public TComponent
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
+    // Mouse, drag and context events are kept by method name; the model does not raise them.
+    TNotifyEvent OnMouseDown;
+    TNotifyEvent OnMouseMove;
+    TNotifyEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnMouseWheel;
+    TNotifyEvent OnContextPopup;
+    TNotifyEvent OnDragDrop;
+    TNotifyEvent OnDragOver;
+    TNotifyEvent OnStartDrag;
+    TNotifyEvent OnEndDrag;
 
     // Kept as read and written back (ControlParts.h); layout goes by Align alone.
     TAnchors Anchors() const { return FParts.Anchors; }
@@ -182,6 +194,18 @@ class TControl : public TComponent
     void SetParentBackground(bool Value) { FParts.ParentBackground = Value; }
     int BorderWidth() const { return FParts.BorderWidth; }
     void SetBorderWidth(int Value) { FParts.BorderWidth = Value; }
+    TBiDiMode BiDiMode() const { return FParts.BiDiMode; }
+    void SetBiDiMode(TBiDiMode Value) { FParts.BiDiMode = Value; }
+    bool ParentBiDiMode() const { return FParts.ParentBiDiMode; }
+    void SetParentBiDiMode(bool Value) { FParts.ParentBiDiMode = Value; }
+    TCursor DragCursor() const { return FParts.DragCursor; }
+    void SetDragCursor(TCursor Value) { FParts.DragCursor = Value; }
+    TDragKind DragKind() const { return FParts.DragKind; }
+    void SetDragKind(TDragKind Value) { FParts.DragKind = Value; }
+    TDragMode DragMode() const { return FParts.DragMode; }
+    void SetDragMode(TDragMode Value) { FParts.DragMode = Value; }
+    TStyleElements StyleElements() const { return FParts.StyleElements; }
+    void SetStyleElements(TStyleElements Value) { FParts.StyleElements = Value; }
     int HelpContext() const { return FParts.HelpContext; }
     void SetHelpContext(int Value) { FParts.HelpContext = Value; }
     const std::string& HelpKeyword() const { return FParts.HelpKeyword; }
@@ -341,8 +365,9 @@ class TWinControl : public TControl
 
   private:
     friend class TControl;
-    int FTabSlot = -1;  // in the parent's FTabList
-    int FTabOrder = -1; // while loading: the value read, applied once loaded
+    int FTabSlot = -1;          // in the parent's FTabList
+    int FTabOrder = -1;         // while loading: the value read, applied once loaded
+    bool FTabOrderRead = false; // the form file gave it
     // Children in insertion order, destroyed with this control.
     TSlotList<TControl, &TControl::FParentSlot> FControls;
     TSlotList<TWinControl, &TWinControl::FTabSlot> FTabList; // windowed children in tab order

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/CommonProps.h"
 #include "platform/controls/ControlProps.h"
 
 namespace rtl
@@ -89,6 +90,9 @@ const TPropertyTable& TRadioGroup::Published()
         T.Event("OnClick", &TControl::OnClick)
             .Event("OnEnter", &TWinControl::OnEnter)
             .Event("OnExit", &TWinControl::OnExit);
+        props::CommonWin(T);
+        props::Padding(T);
+        props::ParentBackground(T);
         return T;
     }();
     return Table;
@@ -170,6 +174,7 @@ const TPropertyTable& TSplitter::Published()
         T.Integer("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize, 30);
         props::ParentColor(T, true);
         props::Visible(T);
+        props::Common(T);
         return T;
     }();
     return Table;
@@ -207,6 +212,7 @@ const TPropertyTable& TPanel::Published()
         props::Visible(T);
         props::MouseEvents(T);
         T.Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);
+        props::PanelExtras(T);
         return T;
     }();
     return Table;

@@ -82,6 +82,17 @@ class TPanel : public TCustomControl
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut Value);
 
+    // Kept as read (props::PanelExtras).
+    TAlignment Alignment = TAlignment::taCenter;
+    TBevelCut BevelInner = TBevelCut::bvNone;
+    std::uint8_t BevelKind = 0;
+    int BevelWidth = 1;
+    std::uint8_t BorderStyle = 0; // bsNone
+    bool FullRepaint = true;
+    bool Locked = false;
+    bool ShowCaption = true;
+    std::uint8_t VerticalAlignment = 2; // taVerticalCenter
+
   private:
     TBevelCut FBevelOuter = TBevelCut::bvRaised;
 };

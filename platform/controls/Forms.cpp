@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/CommonProps.h"
 #include "platform/controls/ControlProps.h"
 
 namespace rtl
@@ -86,6 +87,7 @@ const TPropertyTable& TCustomForm::Published()
         T.Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, PositionNames,
                static_cast<int>(TPosition::poDesigned));
         T.Boolean("Visible", &TControl::Visible, &TControl::SetVisible, false);
+        props::FormExtras(T);
         props::MouseEvents(T);
         T.Event("OnClose", &TCustomForm::OnClose)
             .Event("OnCloseQuery", &TCustomForm::OnCloseQuery)
@@ -421,6 +423,15 @@ void TCustomForm::Notification(TComponent* Component, TOperation Operation)
 {
     TWinControl::Notification(Component, Operation);
     if (Operation == TOperation::opRemove && Component == FActiveControl) FActiveControl = nullptr;
+    if (Operation == TOperation::opRemove && Component == FMenu) FMenu = nullptr;
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value)
+{
+    if (FMenu == Value) return;
+    if (FMenu) FMenu->RemoveFreeNotification(this);
+    FMenu = Value;
+    if (FMenu) FMenu->FreeNotification(this);
 }
 
 void TCustomForm::LoadLayout(std::string_view Text, const TReadOptions& Options)
@@ -485,6 +496,9 @@ const TPropertyTable& TFrame::Published()
         props::Visible(T);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::CommonWin(T);
+        props::Padding(T);
+        props::ParentBackground(T);
         return T;
     }();
     return Table;

@@ -19,6 +19,8 @@
 #include "platform/components/Streaming.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/Pictures.h"
 
 namespace rtl
 {
@@ -109,6 +111,30 @@ class TCustomForm : public TWinControl
     void SetModalResult(int Value) { FModalResult = Value; }
     bool Modal() const { return FModal; }
 
+    // Kept as read; the model does not act on them.
+    bool AlphaBlend = false;
+    int AlphaBlendValue = 255;
+    bool AutoScroll = true;
+    bool AutoSize = false;
+    int DefaultMonitor = 3; // dmActiveForm
+    int FormStyle = 0;      // fsNormal
+    std::string HelpFile;
+    bool KeyPreview = false;
+    bool Scaled = true;
+    bool ScreenSnap = false;
+    int SnapBuffer = 10;
+    int WindowState = 0; // wsNormal
+    TControlScrollBar HorzScrollBar;
+    TControlScrollBar VertScrollBar;
+    TIcon Icon;
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnShortCut;
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -156,6 +182,7 @@ class TCustomForm : public TWinControl
     void HideCore();
     void CloseModal();
 
+    TMainMenu* FMenu = nullptr;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = TPosition::poDesigned;

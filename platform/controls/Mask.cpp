@@ -1,5 +1,6 @@
 #include "platform/controls/Mask.h"
 
+#include "platform/controls/CommonProps.h"
 #include "platform/controls/ControlProps.h"
 
 namespace rtl
@@ -35,6 +36,7 @@ const TPropertyTable& TMaskEdit::Published()
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::EditExtras(T, true);
         return T;
     }();
     return Table;

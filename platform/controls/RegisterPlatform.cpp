@@ -3,12 +3,20 @@
 #include "platform/controls/ActnList.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/ComCtrls.h"
+#include "platform/controls/ComCtrlsBars.h"
+#include "platform/controls/ComCtrlsDates.h"
+#include "platform/controls/ComCtrlsPages.h"
+#include "platform/controls/ComCtrlsViews.h"
 #include "platform/controls/ExtCtrls.h"
+#include "platform/controls/ExtCtrlsGraphic.h"
+#include "platform/controls/ExtCtrlsMisc.h"
 #include "platform/controls/Forms.h"
+#include "platform/controls/ImgList.h"
 #include "platform/controls/Mask.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
+#include "platform/controls/ToolWin.h"
 
 namespace rtl
 {
@@ -24,6 +32,38 @@ void RegisterPlatformClasses()
         &TRadioGroup::StaticClass(), &TSplitter::StaticClass(),    &TPanel::StaticClass(),
         &TListBox::StaticClass(),    &TPopupMenu::StaticClass(),   &TMainMenu::StaticClass(),
         &TMenuItem::StaticClass(),   &TActionList::StaticClass(),  &TAction::StaticClass(),
+    });
+    // The common controls, tool bars, pictures and the non-visual classes of the standard pages.
+    RegisterClasses({
+        &TPageControl::StaticClass(),
+        &TTabSheet::StaticClass(),
+        &TTabControl::StaticClass(),
+        &THeaderControl::StaticClass(),
+        &TToolBar::StaticClass(),
+        &TToolButton::StaticClass(),
+        &TCoolBar::StaticClass(),
+        &TStatusBar::StaticClass(),
+        &TProgressBar::StaticClass(),
+        &TTrackBar::StaticClass(),
+        &TUpDown::StaticClass(),
+        &THotKey::StaticClass(),
+        &TAnimate::StaticClass(),
+        &TDateTimePicker::StaticClass(),
+        &TMonthCalendar::StaticClass(),
+        &TListView::StaticClass(),
+        &TTreeView::StaticClass(),
+        &TComboBoxEx::StaticClass(),
+        &TImage::StaticClass(),
+        &TShape::StaticClass(),
+        &TBevel::StaticClass(),
+        &TPaintBox::StaticClass(),
+        &TTimer::StaticClass(),
+        &TTrayIcon::StaticClass(),
+        &TBalloonHint::StaticClass(),
+        &TLinkLabel::StaticClass(),
+        &TImageList::StaticClass(),
+        &TImageCollection::StaticClass(),
+        &TVirtualImageList::StaticClass(),
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/CommonProps.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/runtime/SysUtils.h"
 
@@ -106,6 +107,7 @@ const TPropertyTable& TSpinEdit::Published()
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::EditExtras(T, false);
         return T;
     }();
     return Table;

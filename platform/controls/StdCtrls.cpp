@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/CommonProps.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/Forms.h"
 #include "platform/runtime/SysUtils.h"
@@ -139,6 +140,7 @@ const TPropertyTable& TEdit::Published()
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::EditExtras(T, true);
         return T;
     }();
     return Table;
@@ -218,6 +220,7 @@ const TPropertyTable& TMemo::Published()
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::EditExtras(T, true);
         return T;
     }();
     return Table;
@@ -389,6 +392,7 @@ const TPropertyTable& TComboBox::Published()
         props::MouseEvents(T);
         props::FocusEvents(T);
         T.Strings("Items", static_cast<TStringList& (TCustomComboBox::*)()>(&TCustomComboBox::Items));
+        props::ComboBoxExtras(T);
         return T;
     }();
     return Table;
@@ -442,6 +446,7 @@ const TPropertyTable& TButton::Published()
         props::Visible(T);
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
+        props::ButtonExtras(T);
         return T;
     }();
     return Table;
@@ -505,6 +510,7 @@ const TPropertyTable& TCheckBox::Published()
         props::Visible(T);
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
+        props::ButtonExtras(T);
         return T;
     }();
     return Table;
@@ -553,6 +559,7 @@ const TPropertyTable& TRadioButton::Published()
         props::Visible(T);
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
+        props::ButtonExtras(T);
         return T;
     }();
     return Table;
@@ -634,6 +641,7 @@ const TPropertyTable& TLabel::Published()
         props::Visible(T);
         T.Boolean("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false);
         props::MouseEvents(T);
+        props::LabelExtras(T);
         return T;
     }();
     return Table;
@@ -672,6 +680,9 @@ const TPropertyTable& TGroupBox::Published()
         props::Visible(T);
         props::MouseEvents(T);
         T.Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);
+        props::CommonWin(T);
+        props::Padding(T);
+        props::ParentBackground(T);
         return T;
     }();
     return Table;
@@ -862,6 +873,7 @@ const TPropertyTable& TListBox::Published()
         props::Visible(T);
         props::MouseEvents(T);
         props::FocusEvents(T);
+        props::ListBoxExtras(T);
         return T;
     }();
     return Table;

@@ -12,6 +12,8 @@
 namespace rtl
 {
 
+class TCustomImageList;
+
 // ---- edits ----
 
 // Single- and multi-line text. OnChange fires after every change of the text, by the program or the user,
@@ -35,6 +37,22 @@ class TCustomEdit : public TWinControl
     void SetReadOnly(bool Value);
 
     TNotifyEvent OnChange;
+
+    // Kept as read (props::EditExtras); the model does not act on them.
+    std::string TextHint;
+    std::string PasswordChar;
+    bool AutoSelect = true;
+    bool AutoSize = true;
+    bool HideSelection = true;
+    bool NumbersOnly = false;
+    bool OEMConvert = false;
+    std::uint8_t BorderStyle = 1; // bsSingle
+    std::uint8_t CharCase = 0;    // ecNormal
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t BevelKind = 0;  // bkNone
+    int BevelWidth = 1;
 
     // The user changed the text (typing, pasting): cut to MaxLength, caret at Caret (-1: at the end).
     virtual void UserSetText(const std::string& Value, int Caret = -1);
@@ -156,6 +174,14 @@ class TCustomComboBox : public TWinControl
     // The first item whose whole text equals S ignoring case, or -1.
     int ItemIndexOf(std::string_view S) const;
 
+    // Kept as read (props::ComboBoxExtras).
+    std::string TextHint;
+    bool AutoComplete = true;
+    bool AutoCloseUp = false;
+    bool AutoDropDown = false;
+    std::uint8_t CharCase = 0;
+    std::uint8_t BevelKind = 0;
+
     TNotifyEvent OnChange;
 
     // The user chose an item from the list: OnClick, then OnChange.
@@ -191,6 +217,16 @@ class TButtonControl : public TWinControl
     RTL_CLASS(TButtonControl)
   public:
     explicit TButtonControl(TComponent* Owner);
+    // Kept as read (props::ButtonExtras).
+    bool WordWrap = false;
+    int ImageIndex = -1;
+    std::string ImageName;
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    void Notification(TComponent* Component, TOperation Operation) override;
+
+  private:
+    TCustomImageList* FImages = nullptr;
 };
 
 // A click first sets the form's ModalResult to the button's (when not mrNone), then fires OnClick.
@@ -372,6 +408,13 @@ class TCustomListBox : public TWinControl
     void SetColumns(int Value);
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int Value) { FItemHeight = Value; }
+    // Kept as read (props::ListBoxExtras).
+    std::uint8_t ListStyle = 0;   // published as Style: lbStandard
+    std::uint8_t BorderStyle = 1; // bsSingle
+    std::uint8_t BevelKind = 0;
+    bool AutoComplete = true;
+    bool IntegralHeight = false;
+    int TabWidth = 0;
     // The classic whole-text search: the first item whose text equals S ignoring case, or -1.
     // ("edit1 : tedit" finds "Edit1 : TEdit"; "Edit" does not.)
     int ItemIndexOf(std::string_view S) const;

@@ -43,7 +43,15 @@ const TPropertyTable& TToolButton::Published()
     static const TPropertyTable Table = []
     {
         using C = TToolButton;
-        TPropertyTable T = TPropertyTable::Derive(TControl::Published());
+        // The tool bar sizes its buttons: only a separator's width is the button's own.
+        auto OwnWidth = [](const TPersistent& P)
+        {
+            const auto Style = static_cast<const TToolButton&>(P).Style();
+            return Style == TToolButtonStyle::tbsSeparator || Style == TToolButtonStyle::tbsDivider;
+        };
+        TPropertyTable T = TPropertyTable::Derive(TControl::Published())
+                               .StoredIf("Width", OwnWidth)
+                               .StoredIf("Height", [](const TPersistent&) { return false; });
         props::Action(T);
         T.Boolean("AllowAllUp", &C::AllowAllUp, &C::AllowAllUp, false)
             .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false);
@@ -74,11 +82,32 @@ TToolBar* TToolButton::ToolBar() const
     return dynamic_cast<TToolBar*>(Parent());
 }
 
+void TToolButton::SetParent(TWinControl* Value)
+{
+    TGraphicControl::SetParent(Value);
+    if (TToolBar* Bar = ToolBar()) Bar->SizeButton(*this);
+}
+
+void TToolBar::SizeButton(TToolButton& Button)
+{
+    const auto Style = Button.Style();
+    const bool Separator = Style == TToolButtonStyle::tbsSeparator || Style == TToolButtonStyle::tbsDivider;
+    Button.SetBounds(Button.Left(), Button.Top(), Separator ? Button.Width() : FButtonWidth, FButtonHeight);
+}
+
+void TToolBar::SizeButtons()
+{
+    for (int I = 0; I < ButtonCount(); ++I)
+        SizeButton(*Buttons(I));
+}
+
 void TToolButton::SetStyle(TToolButtonStyle Value)
 {
-    if (FStyle == Value) return;
-    FStyle = Value;
-    Changed(TChange::Style);
+    if (!SetAndNotify(FStyle, Value, TChange::Style)) return;
+    // A separator read from the file keeps the width read after it; a button takes the bar's size.
+    if (TToolBar* Bar = ToolBar();
+        Bar && FStyle != TToolButtonStyle::tbsSeparator && FStyle != TToolButtonStyle::tbsDivider)
+        Bar->SizeButton(*this);
 }
 
 void TToolButton::SetImageIndex(int Value)
@@ -100,7 +129,8 @@ void TToolButton::SetDown(bool Value)
     int Self = 0;
     while (Self < Count && Bar->Buttons(Self) != this)
         ++Self;
-    auto InGroup = [](const TToolButton* B) { return B->Grouped && B->Style() == TToolButtonStyle::tbsCheck; };
+    auto InGroup = [](const TToolButton* B)
+    { return B->Grouped && B->Style() == TToolButtonStyle::tbsCheck; };
     for (int Dir : {-1, 1})
         for (int I = Self + Dir; I >= 0 && I < Count && InGroup(Bar->Buttons(I)); I += Dir)
             Bar->Buttons(I)->SetDown(false);
@@ -212,16 +242,12 @@ void TToolBar::SetImageList(int Which, TCustomImageList* Value)
 
 void TToolBar::SetButtonHeight(int Value)
 {
-    if (FButtonHeight == Value) return;
-    FButtonHeight = Value;
-    Changed(TChange::ButtonHeight);
+    if (SetAndNotify(FButtonHeight, Value, TChange::ButtonHeight)) SizeButtons();
 }
 
 void TToolBar::SetButtonWidth(int Value)
 {
-    if (FButtonWidth == Value) return;
-    FButtonWidth = Value;
-    Changed(TChange::ButtonWidth);
+    if (SetAndNotify(FButtonWidth, Value, TChange::ButtonWidth)) SizeButtons();
 }
 
 void TToolBar::SetShowCaptions(bool Value)
@@ -264,22 +290,21 @@ void TToolBar::Notification(TComponent* Component, TOperation Operation)
 const TPropertyTable& TCoolBand::Published()
 {
     using C = TCoolBand;
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Boolean("Break", &C::Break, &C::Break, true)
-                                            .Component("Control", &C::Control, &C::SetControl)
-                                            .Boolean("FixedBackground", &C::FixedBackground,
-                                                     &C::FixedBackground, true)
-                                            .Boolean("FixedSize", &C::FixedSize, &C::FixedSize, false)
-                                            .Boolean("HorizontalOnly", &C::HorizontalOnly,
-                                                     &C::HorizontalOnly, false)
-                                            .Integer("ImageIndex", &C::ImageIndex, &C::ImageIndex, -1)
-                                            .Integer("MinHeight", &C::MinHeight, &C::MinHeight, 25)
-                                            .Integer("MinWidth", &C::MinWidth, &C::MinWidth, 0)
-                                            .Boolean("ParentBitmap", &C::ParentBitmap, &C::ParentBitmap, true)
-                                            .Boolean("ParentColor", &C::ParentColor, &C::ParentColor, true)
-                                            .String("Text", &C::Text, &C::Text)
-                                            .Boolean("Visible", &C::Visible, &C::Visible, true)
-                                            .Integer("Width", &C::Width, &C::Width);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Boolean("Break", &C::Break, &C::Break, true)
+            .Component("Control", &C::Control, &C::SetControl)
+            .Boolean("FixedBackground", &C::FixedBackground, &C::FixedBackground, true)
+            .Boolean("FixedSize", &C::FixedSize, &C::FixedSize, false)
+            .Boolean("HorizontalOnly", &C::HorizontalOnly, &C::HorizontalOnly, false)
+            .Integer("ImageIndex", &C::ImageIndex, &C::ImageIndex, -1)
+            .Integer("MinHeight", &C::MinHeight, &C::MinHeight, 25)
+            .Integer("MinWidth", &C::MinWidth, &C::MinWidth, 0)
+            .Boolean("ParentBitmap", &C::ParentBitmap, &C::ParentBitmap, true)
+            .Boolean("ParentColor", &C::ParentColor, &C::ParentColor, true)
+            .String("Text", &C::Text, &C::Text)
+            .Boolean("Visible", &C::Visible, &C::Visible, true)
+            .Integer("Width", &C::Width, &C::Width);
     return Table;
 }
 

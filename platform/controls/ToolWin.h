@@ -77,6 +77,7 @@ class TToolButton : public TGraphicControl
     void SetDropdownMenu(TPopupMenu* Value);
     TMenuItem* MenuItem() const { return FMenuItem; }
     void SetMenuItem(TMenuItem* Value);
+    void SetParent(TWinControl* Value) override;
     // A check button's click toggles Down (or, grouped, makes it the one down), then fires OnClick.
     void Click() override;
     void Notification(TComponent* Component, TOperation Operation) override;
@@ -126,6 +127,9 @@ class TToolBar : public TToolWindow
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
     void Notification(TComponent* Component, TOperation Operation) override;
+    // Buttons take ButtonWidth x ButtonHeight; separators keep their width.
+    void SizeButton(TToolButton& Button);
+    void SizeButtons();
 
     // Kept as read.
     bool AllowTextButtons = false;

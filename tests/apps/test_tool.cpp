@@ -425,11 +425,11 @@ TEST(Tool, UnreadableFormFiles)
 TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
 {
     const std::string Form = WriteTemp("thirdparty.dfm", "object Form1: TForm1\n"
-                                                         "  object grdOrders: TStringGrid\n"
+                                                         "  object grdOrders: TVendorGrid\n"
                                                          "    ColCount = 3\n"
                                                          "  end\n"
                                                          "  object edtName: TEdit\n"
-                                                         "    AutoSelect = False\n"
+                                                         "    VendorStyle = False\n"
                                                          "  end\n"
                                                          "  object Korvane1: TKorvane\n"
                                                          "    Component = (\n"
@@ -438,18 +438,18 @@ TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
                                                          "end\n");
     TRun Strict = Tool({"validate", Form});
     EXPECT_EQ(Strict.Status, 2);
-    EXPECT_NE(Strict.Err.find("Class TStringGrid not found"), std::string::npos) << Strict.Err;
+    EXPECT_NE(Strict.Err.find("Class TVendorGrid not found"), std::string::npos) << Strict.Err;
 
     TRun R = Tool({"validate", Form, "--skip-unknown", "--set", "edtName=ab"});
     EXPECT_EQ(R.Status, 1);
     EXPECT_EQ(R.Out,
               "error:\n  The field Name expects text with a minimum length of 3 characters.\nfailed\n");
-    EXPECT_EQ(R.Err, "korvane: read class TStringGrid as TPanel\n"
+    EXPECT_EQ(R.Err, "korvane: read class TVendorGrid as TPanel\n"
                      "korvane: skipped Form1.grdOrders.ColCount (" +
                          Form +
                          ", line 3): Property ColCount does not exist\n"
-                         "korvane: skipped Form1.edtName.AutoSelect (" +
-                         Form + ", line 6): Property AutoSelect does not exist\n");
+                         "korvane: skipped Form1.edtName.VendorStyle (" +
+                         Form + ", line 6): Property VendorStyle does not exist\n");
 }
 
 // --now and --setting fix what the run depends on, whatever the machine's clock.

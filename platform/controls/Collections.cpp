@@ -143,7 +143,9 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
     }
     switch (Prop->Kind)
     {
-    case TPropKind::pkString: Prop->SetString(Object, Reader.ReadString()); return;
+    case TPropKind::pkString:
+        Prop->SetString(Object, Reader.ReadString());
+        return;
     case TPropKind::pkInteger:
         if (Reader.NextValue() == TValueType::vaIdent && Prop->IdentToInt)
         {
@@ -156,14 +158,19 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
         }
         Prop->SetOrdinal(Object, Reader.ReadInteger());
         return;
-    case TPropKind::pkBoolean: Prop->SetOrdinal(Object, Reader.ReadBoolean() ? 1 : 0); return;
-    case TPropKind::pkFloat: Prop->SetFloat(Object, Reader.ReadFloat()); return;
+    case TPropKind::pkBoolean:
+        Prop->SetOrdinal(Object, Reader.ReadBoolean() ? 1 : 0);
+        return;
+    case TPropKind::pkFloat:
+        Prop->SetFloat(Object, Reader.ReadFloat());
+        return;
     case TPropKind::pkEnum:
     {
         const std::string Ident = Reader.ReadIdent();
         const int Ordinal = EnumOrdinal(Prop->EnumNames, Ident);
         if (Ordinal < 0)
-            throw EReadError("Invalid property value: " + Ident + " is not one of " + JoinNames(Prop->EnumNames));
+            throw EReadError("Invalid property value: " + Ident + " is not one of " +
+                             JoinNames(Prop->EnumNames));
         Prop->SetOrdinal(Object, Ordinal);
         return;
     }
@@ -192,7 +199,8 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
         return;
     case TPropKind::pkStrings:
     case TPropKind::pkObject:
-    case TPropKind::pkEvent: break;
+    case TPropKind::pkEvent:
+        break;
     }
     throw EReadError("Property " + Name + " cannot be read in a collection item");
 }
@@ -234,8 +242,12 @@ void TCollection::WriteItemProperties(TWriter& Writer, TPersistent& Object, cons
         std::string Ident;
         switch (P.Kind)
         {
-        case TPropKind::pkObject: WriteItemProperties(Writer, P.GetObject(Object), Name + "."); continue;
-        case TPropKind::pkString: Writer.WritePropName(Name), Writer.WriteString(P.GetString(Object)); break;
+        case TPropKind::pkObject:
+            WriteItemProperties(Writer, P.GetObject(Object), Name + ".");
+            continue;
+        case TPropKind::pkString:
+            Writer.WritePropName(Name), Writer.WriteString(P.GetString(Object));
+            break;
         case TPropKind::pkInteger:
             Writer.WritePropName(Name);
             if (P.IntToIdent && P.IntToIdent(P.GetOrdinal(Object), Ident))
@@ -243,8 +255,12 @@ void TCollection::WriteItemProperties(TWriter& Writer, TPersistent& Object, cons
             else
                 Writer.WriteInteger(P.GetOrdinal(Object));
             break;
-        case TPropKind::pkBoolean: Writer.WritePropName(Name), Writer.WriteBoolean(P.GetOrdinal(Object)); break;
-        case TPropKind::pkFloat: Writer.WritePropName(Name), Writer.WriteFloat(P.GetFloat(Object)); break;
+        case TPropKind::pkBoolean:
+            Writer.WritePropName(Name), Writer.WriteBoolean(P.GetOrdinal(Object));
+            break;
+        case TPropKind::pkFloat:
+            Writer.WritePropName(Name), Writer.WriteFloat(P.GetFloat(Object));
+            break;
         case TPropKind::pkEnum:
             Writer.WritePropName(Name), Writer.WriteIdent(EnumName(P.EnumNames, P.GetOrdinal(Object)));
             break;
@@ -256,7 +272,8 @@ void TCollection::WriteItemProperties(TWriter& Writer, TPersistent& Object, cons
                 Writer.WritePropName(Name), Writer.WriteIdent(Target->Name());
             break;
         case TPropKind::pkStrings:
-        case TPropKind::pkEvent: break;
+        case TPropKind::pkEvent:
+            break;
         }
     }
     TDefinedProperties Defined(Object);

@@ -76,10 +76,7 @@ class TCollection : public TPersistent
 template <class T> class TOwnedCollection : public TCollection
 {
   public:
-    explicit TOwnedCollection(TComponent* Owner)
-        : TCollection(Owner, [] { return std::make_unique<T>(); })
-    {
-    }
+    explicit TOwnedCollection(TComponent* Owner) : TCollection(Owner, [] { return std::make_unique<T>(); }) {}
     T& Add() { return static_cast<T&>(TCollection::Add()); }
     T* Items(int Index) const { return static_cast<T*>(TCollection::Items(Index)); }
     T& operator[](int Index) const { return *Items(Index); }

@@ -242,8 +242,8 @@ class TUpDown : public TRangeControl
 using THKModifiers = std::uint8_t;
 inline constexpr const char* HKModifierNames[] = {"hkShift", "hkCtrl", "hkAlt", "hkExt"};
 using THKInvalidKeys = std::uint8_t;
-inline constexpr const char* HKInvalidKeyNames[] = {"hcNone",      "hcShift",     "hcCtrl",    "hcAlt",
-                                                   "hcShiftCtrl", "hcShiftAlt", "hcCtrlAlt", "hcShiftCtrlAlt"};
+inline constexpr const char* HKInvalidKeyNames[] = {
+    "hcNone", "hcShift", "hcCtrl", "hcAlt", "hcShiftCtrl", "hcShiftAlt", "hcCtrlAlt", "hcShiftCtrlAlt"};
 
 // A box that shows a key combination; HotKey is a classic short cut (key plus scShift/scCtrl/scAlt).
 class THotKey : public TWinControl
@@ -276,8 +276,8 @@ enum class TCommonAVI : std::uint8_t
     aviEmptyRecycle,
     aviDeleteFile
 };
-inline constexpr const char* CommonAVINames[] = {"aviNone",     "aviFindFolder", "aviFindFile",
-                                                 "aviFindComputer", "aviCopyFiles", "aviCopyFile",
+inline constexpr const char* CommonAVINames[] = {"aviNone",         "aviFindFolder",   "aviFindFile",
+                                                 "aviFindComputer", "aviCopyFiles",    "aviCopyFile",
                                                  "aviRecycleFile",  "aviEmptyRecycle", "aviDeleteFile"};
 
 class TAnimate : public TWinControl

@@ -147,7 +147,10 @@ class TPageControl : public TCustomTabControl
     int TabIndex() const;
     void SetTabIndex(int Value);
     int ActivePageIndex() const { return FActivePage ? FActivePage->PageIndex() : -1; }
-    void SetActivePageIndex(int Value) { SetActivePage(Value >= 0 && Value < PageCount() ? Pages(Value) : nullptr); }
+    void SetActivePageIndex(int Value)
+    {
+        SetActivePage(Value >= 0 && Value < PageCount() ? Pages(Value) : nullptr);
+    }
     // The next (or previous) sheet after Current with a visible tab, wrapping; null when there is none.
     TTabSheet* FindNextPage(TTabSheet* Current, bool GoForward) const;
     void SelectNextPage(bool GoForward);

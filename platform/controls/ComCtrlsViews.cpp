@@ -73,15 +73,16 @@ const std::string* TKeptItems::Find(const std::string& Name) const
 const TPropertyTable& TListColumn::Published()
 {
     using C = TListColumn;
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Enum("Alignment", &C::Alignment, &C::Alignment, AlignmentNames, 0)
-                                            .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
-                                            .String("Caption", &C::Caption, &C::Caption)
-                                            .Integer("ImageIndex", &C::ImageIndex, &C::ImageIndex, -1)
-                                            .Integer("MaxWidth", &C::MaxWidth, &C::MaxWidth, 0)
-                                            .Integer("MinWidth", &C::MinWidth, &C::MinWidth, 0)
-                                            .Integer("Tag", &C::Tag, &C::Tag, 0)
-                                            .Integer("Width", &C::Width, &C::Width, 50);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Enum("Alignment", &C::Alignment, &C::Alignment, AlignmentNames, 0)
+            .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
+            .String("Caption", &C::Caption, &C::Caption)
+            .Integer("ImageIndex", &C::ImageIndex, &C::ImageIndex, -1)
+            .Integer("MaxWidth", &C::MaxWidth, &C::MaxWidth, 0)
+            .Integer("MinWidth", &C::MinWidth, &C::MinWidth, 0)
+            .Integer("Tag", &C::Tag, &C::Tag, 0)
+            .Integer("Width", &C::Width, &C::Width, 50);
     return Table;
 }
 

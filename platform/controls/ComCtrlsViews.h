@@ -222,9 +222,8 @@ enum class TComboBoxExStyle : std::uint8_t
 };
 inline constexpr const char* ComboBoxExStyleNames[] = {"csExDropDown", "csExSimple", "csExDropDownList"};
 using TComboBoxExStyles = std::uint8_t;
-inline constexpr const char* ComboBoxExStyleExNames[] = {"csExCaseSensitive", "csExNoEditImage",
-                                                         "csExNoEditImageIndent", "csExNoSizeLimit",
-                                                         "csExPathWordBreak"};
+inline constexpr const char* ComboBoxExStyleExNames[] = {
+    "csExCaseSensitive", "csExNoEditImage", "csExNoEditImageIndent", "csExNoSizeLimit", "csExPathWordBreak"};
 
 // A combo box whose items (ItemsEx) have pictures; Items follows the items' captions.
 class TComboBoxEx : public TCustomComboBox

@@ -56,8 +56,7 @@ void TWICImage::DefineProperties(TFiler& Filer)
 const TPropertyTable& TImageCollectionSourceItem::Published()
 {
     static const TPropertyTable Table =
-        TPropertyTable::Derive(TPersistent::Published())
-            .Object("Image", &TImageCollectionSourceItem::Image);
+        TPropertyTable::Derive(TPersistent::Published()).Object("Image", &TImageCollectionSourceItem::Image);
     return Table;
 }
 
@@ -94,12 +93,13 @@ std::string TImageCollection::ImageData(const std::string& Name)
 const TPropertyTable& TVirtualImageListItem::Published()
 {
     using C = TVirtualImageListItem;
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Integer("CollectionIndex", &C::CollectionIndex, &C::CollectionIndex)
-                                            .String("CollectionName", &C::CollectionName, &C::CollectionName)
-                                            .Boolean("Disabled", &C::Disabled, &C::Disabled, false)
-                                            .String("Name", &C::Name, &C::Name)
-                                            .String("Description", &C::Description, &C::Description);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Integer("CollectionIndex", &C::CollectionIndex, &C::CollectionIndex)
+            .String("CollectionName", &C::CollectionName, &C::CollectionName)
+            .Boolean("Disabled", &C::Disabled, &C::Disabled, false)
+            .String("Name", &C::Name, &C::Name)
+            .String("Description", &C::Description, &C::Description);
     return Table;
 }
 

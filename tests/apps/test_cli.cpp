@@ -140,8 +140,8 @@ TEST(Cli, DashReadsTheFormFromStandardInput)
 TEST(Cli, AnUnknownClassOrPropertySuggestsSkipUnknown)
 {
     const std::vector<std::pair<const char*, const char*>> Forms = {
-        {"Property", "object Form1: TForm1\n  Ctl3D = False\nend\n"},
-        {"Class", "object Form1: TForm1\n  object Grid1: TStringGrid\n  end\nend\n"},
+        {"Property", "object Form1: TForm1\n  VendorFlag = False\nend\n"},
+        {"Class", "object Form1: TForm1\n  object Grid1: TVendorGrid\n  end\nend\n"},
     };
     for (const auto& [Kind, Text] : Forms)
     {

@@ -40,19 +40,22 @@ const char* ToolFooter =
 // name after "help" would start that command.
 int ShowHelp(CLI::App& App, const std::vector<std::string>& Args)
 {
-    if (Args.size() > 1) throw TUsageError("help takes one command name");
-    if (Args.empty())
+    // "help rule add": a command's own commands are named after it.
+    CLI::App* Shown = &App;
+    std::string Path = App.get_name(); // the names before the one shown, as its usage line starts
+    std::string Named;
+    for (const std::string& Name : Args)
     {
-        std::cout << App.help();
-        return ExitPassed;
+        Named += (Named.empty() ? "" : " ") + Name;
+        CLI::App* Found = nullptr;
+        for (CLI::App* Sub : Shown->get_subcommands({}))
+            if (Sub->get_name() == Name) Found = Sub;
+        if (!Found) throw TUsageError("unknown command '" + Named + "' (run 'korvane help' for the list)");
+        if (Shown != &App) Path += " " + Shown->get_name();
+        Shown = Found;
     }
-    for (CLI::App* Sub : App.get_subcommands({}))
-        if (Sub->get_name() == Args[0])
-        {
-            std::cout << Sub->help(App.get_name());
-            return ExitPassed;
-        }
-    throw TUsageError("unknown command '" + Args[0] + "' (run 'korvane help' for the list)");
+    std::cout << (Shown == &App ? App.help() : Shown->help(Path));
+    return ExitPassed;
 }
 
 TCommand AddHelpCommand(CLI::App& App)
@@ -115,6 +118,8 @@ int main(int argc, char** argv)
     for (const TCommand& C : Commands)
     {
         C.Sub->group("Commands");
+        for (CLI::App* Nested : C.Sub->get_subcommands({}))
+            Nested->group("Commands");
         if (!C.Help.ExitStatus.empty()) C.Sub->footer(HelpFooter(C.Help));
     }
 

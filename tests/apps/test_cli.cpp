@@ -24,12 +24,12 @@ std::vector<std::string> Lines(const std::string& Text)
     return L;
 }
 
-// The commands `korvane help` lists, so that a command added later is held to the same conventions.
-std::vector<std::string> ListedCommands()
+// The commands a help text lists under "Commands:".
+std::vector<std::string> Listed(const std::string& Help)
 {
     std::vector<std::string> Names;
     bool InList = false;
-    for (const std::string& Line : Lines(Tool({"help"}).Out))
+    for (const std::string& Line : Lines(Help))
     {
         if (Line == "Commands:")
             InList = true;
@@ -37,6 +37,30 @@ std::vector<std::string> ListedCommands()
             InList = false;
         else if (InList)
             Names.push_back(Line.substr(2, Line.find(' ', 2) - 2));
+    }
+    return Names;
+}
+
+std::vector<std::string> Words(const std::string& Text)
+{
+    std::vector<std::string> W;
+    std::istringstream In(Text);
+    for (std::string Word; In >> Word;)
+        W.push_back(Word);
+    return W;
+}
+
+// Every command `korvane help` lists, and the commands of those ("rule add"), so that a command added
+// later is held to the same conventions.
+std::vector<std::string> ListedCommands()
+{
+    std::vector<std::string> Names = Listed(Tool({"help"}).Out);
+    for (std::size_t I = 0; I < Names.size(); ++I)
+    {
+        std::vector<std::string> Args = Words(Names[I]);
+        Args.insert(Args.begin(), "help");
+        for (const std::string& Nested : Listed(Tool(Args).Out))
+            Names.push_back(Names[I] + " " + Nested);
     }
     return Names;
 }
@@ -53,14 +77,18 @@ TEST(Cli, HelpListsTheCommandsAndEachCommandsHelpGivesItsExitStatusAndExamples)
     for (const std::string& Name : Names)
     {
         SCOPED_TRACE(Name);
-        TRun Help = Tool({"help", Name});
+        std::vector<std::string> Args = Words(Name);
+        Args.insert(Args.begin(), "help");
+        TRun Help = Tool(Args);
         EXPECT_EQ(Help.Status, 0);
         EXPECT_NE(Help.Out.find("Usage: korvane " + Name), std::string::npos) << Help.Out;
         EXPECT_NE(Help.Out.find("Exit status: 0"), std::string::npos) << Help.Out;
         EXPECT_NE(Help.Out.find("Examples:\n  korvane " + Name), std::string::npos) << Help.Out;
         if (Name != "help")
         {
-            EXPECT_EQ(Tool({Name, "--help"}).Out, Help.Out);
+            Args.erase(Args.begin());
+            Args.push_back("--help");
+            EXPECT_EQ(Tool(Args).Out, Help.Out);
         }
     }
 }
@@ -98,14 +126,15 @@ TEST_P(CliErrors, StartWithTheToolsNameAndExitTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliErrors,
-    ::testing::Values(TErrorCase{"NoCommand", {}, "a command is required"},
-                      TErrorCase{"UnknownOption", {"--bogus"}, "--bogus"},
-                      TErrorCase{"UnknownCommand", {"bogus"}, "bogus"},
-                      TErrorCase{"HelpOnAnUnknownCommand", {"help", "bogus"}, "unknown command 'bogus'"},
-                      TErrorCase{"MissingForm", {"validate"}, "FORM is required"},
-                      TErrorCase{"BadChoice", {"validate", Signup, "--threshold", "high"}, "--threshold"},
-                      TErrorCase{"UnknownOptionOfACommand", {"rules", Signup, "--bogus"}, "--bogus"},
-                      TErrorCase{"MissingFile", {"rules", "/nonexistent/form.dfm"}, "/nonexistent/form.dfm"}),
+    ::testing::Values(
+        TErrorCase{"NoCommand", {}, "a command is required"},
+        TErrorCase{"UnknownOption", {"--bogus"}, "--bogus"}, TErrorCase{"UnknownCommand", {"bogus"}, "bogus"},
+        TErrorCase{"HelpOnAnUnknownCommand", {"help", "bogus"}, "unknown command 'bogus'"},
+        TErrorCase{"HelpOnAnUnknownNestedCommand", {"help", "rules", "x"}, "unknown command 'rules x'"},
+        TErrorCase{"MissingForm", {"validate"}, "FORM is required"},
+        TErrorCase{"BadChoice", {"validate", Signup, "--threshold", "high"}, "--threshold"},
+        TErrorCase{"UnknownOptionOfACommand", {"rules", Signup, "--bogus"}, "--bogus"},
+        TErrorCase{"MissingFile", {"rules", "/nonexistent/form.dfm"}, "/nonexistent/form.dfm"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Cli, TheParsersMessagesAreNotAllTheSame)

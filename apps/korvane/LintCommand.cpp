@@ -20,6 +20,7 @@
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
+#include "apps/korvane/FormText.h"
 #include "apps/korvane/Lint.h"
 #include "apps/korvane/LintOutput.h"
 #include "platform/components/Streaming.h"
@@ -163,6 +164,8 @@ class TFormLinter
     std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines) const
     {
         const std::string Text = ReadText(File);
+        // Whatever else the platform reads, such as a binary form, it tells by itself.
+        if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, &Lines));
         if (FArgs.Ancestors.empty() || !StartsInherited(Text))
             return rtl::ReadComponentText(Text, Options(File, &Lines));
         std::unique_ptr<rtl::TComponent> Root =

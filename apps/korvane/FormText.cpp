@@ -173,6 +173,22 @@ std::optional<std::string> ObjectClass(std::string_view Text, std::string_view N
     return Found;
 }
 
+std::map<std::string, std::string> ObjectClasses(std::string_view Text)
+{
+    const std::vector<TToken> Tokens = ShapeTokens(Text);
+    std::map<std::string, std::string> Classes;
+    WalkObjects(Tokens,
+                [&](std::size_t, std::size_t Header, std::size_t)
+                {
+                    if (Header + 2 >= Tokens.size()) return;
+                    std::string Name(Tokens[Header + 1].Text);
+                    for (char& C : Name)
+                        if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + 32);
+                    Classes.emplace(std::move(Name), Tokens[Header + 2].Text);
+                });
+    return Classes;
+}
+
 std::optional<std::size_t> RootEndLine(std::string_view Text)
 {
     const std::vector<TToken> Tokens = ShapeTokens(Text);

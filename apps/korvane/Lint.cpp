@@ -136,6 +136,16 @@ class TValidatorLint
             Add(Line, Rule.Name, MissingControl, Message);
             return;
         }
+        // A class the platform does not model was read as another: what the run does with it is unknown.
+        auto InFile = FLines.FileClasses.find(rtl::LowerCase(C->Name()));
+        if (InFile != FLines.FileClasses.end() && !rtl::GetClass(InFile->second))
+        {
+            if (InFile->second != Rule.ClassName)
+                Add(Line, Rule.Name, ClassMismatch,
+                    "the rule was made for a " + Rule.ClassName + ", the control is a " + InFile->second +
+                        ": the control picker offers it again");
+            return;
+        }
         if (C->ClassName() != Rule.ClassName)
             Add(Line, Rule.Name, ClassMismatch,
                 "the rule was made for a " + Rule.ClassName + ", the control is a " + C->ClassName() +

@@ -123,15 +123,18 @@ class TFormLinter
     TLintResult Lint(const std::string& File) const
     {
         TLintResult Result{File, {}, {}};
+        bool MetUnknown = false;
         try
         {
             TPropertyLines Lines;
-            std::unique_ptr<rtl::TComponent> Root = Load(File, Lines);
+            std::unique_ptr<rtl::TComponent> Root = Load(File, Lines, MetUnknown);
             Result.Findings = LintForm(*Root, Lines);
         }
         catch (const rtl::Exception& E)
         {
             Result.Unreadable = E.Message();
+            if (MetUnknown)
+                Result.Unreadable += " (--skip-unknown reads past what this platform does not model)";
         }
         catch (const TUsageError& E)
         {
@@ -141,19 +144,24 @@ class TFormLinter
     }
 
   private:
-    rtl::TReadOptions Options(const std::string& File, TPropertyLines* Lines) const
+    rtl::TReadOptions Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const
     {
         rtl::TReadOptions O;
         O.FileName = File;
         O.OnUnknownMethod = [](const std::string&) { return true; };
         O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
         { return &rtl::TForm::StaticClass(); };
-        if (FArgs.SkipUnknown)
+        const bool Skip = FArgs.SkipUnknown;
+        O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
         {
-            O.OnUnknownProperty = [](const std::string&) { return true; };
-            O.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
-            { return &rtl::TPanel::StaticClass(); };
-        }
+            MetUnknown = true;
+            return Skip;
+        };
+        O.OnUnknownClass = [Skip, &MetUnknown](const std::string&) -> const rtl::TClassInfo*
+        {
+            MetUnknown = true;
+            return Skip ? &rtl::TPanel::StaticClass() : nullptr;
+        };
         if (Lines)
             O.OnProperty = [Lines](rtl::TComponent& C, const std::string& Name, int Line)
             { Lines->Add(C, Name, Line); };
@@ -161,18 +169,19 @@ class TFormLinter
     }
 
     // An inherited form is read over its ancestors, oldest first; only its own lines are kept.
-    std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines) const
+    std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines, bool& Met) const
     {
         const std::string Text = ReadText(File);
+        if (FArgs.SkipUnknown) Lines.FileClasses = ObjectClasses(Text);
         // Whatever else the platform reads, such as a binary form, it tells by itself.
-        if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, &Lines));
+        if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, &Lines, Met));
         if (FArgs.Ancestors.empty() || !StartsInherited(Text))
-            return rtl::ReadComponentText(Text, Options(File, &Lines));
+            return rtl::ReadComponentText(Text, Options(File, &Lines, Met));
         std::unique_ptr<rtl::TComponent> Root =
-            rtl::LoadFormFile(FArgs.Ancestors[0], Options(FArgs.Ancestors[0], nullptr));
+            rtl::LoadFormFile(FArgs.Ancestors[0], Options(FArgs.Ancestors[0], nullptr, Met));
         for (std::size_t I = 1; I < FArgs.Ancestors.size(); ++I)
-            rtl::LoadFormFile(FArgs.Ancestors[I], *Root, Options(FArgs.Ancestors[I], nullptr));
-        rtl::ReadComponentText(Text, *Root, Options(File, &Lines));
+            rtl::LoadFormFile(FArgs.Ancestors[I], *Root, Options(FArgs.Ancestors[I], nullptr, Met));
+        rtl::ReadComponentText(Text, *Root, Options(File, &Lines, Met));
         return Root;
     }
 

@@ -303,3 +303,26 @@ TEST(Lint, StandardInput)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(Lint, ClassesThePlatformDoesNotModel)
+{
+    TRun Strict = Lint({"unmodelled"});
+    EXPECT_EQ(Strict.Status, 2);
+    EXPECT_EQ(Strict.Err,
+              "korvane: Error reading frmThird.edtCode (unmodelled/third-party.dfm, line 3): Class "
+              "TFancyEdit not found (--skip-unknown reads past what this platform does not model)\n");
+    // Read past: a control of an unmodelled class is judged by the class its file names, never as the
+    // panel it was read as.
+    TRun Skipping = Lint({"--skip-unknown", "unmodelled"});
+    EXPECT_EQ(Skipping.Status, 1);
+    EXPECT_EQ(Skipping.Out,
+              "unmodelled/third-party.dfm:22: warning: edtNote: the rule was made for a TEdit, the "
+              "control is a TFancyEdit: the control picker offers it again [class-mismatch]\n"
+              "unmodelled/third-party.dfm:23: error: pnlBox: the control is a TPanel, a kind the run "
+              "never checks: the rule has no effect [unchecked-kind]\n");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/components/Properties.h"
 #include "platform/components/Streaming.h"
@@ -126,12 +127,11 @@ TComponent::~TComponent()
 {
     SetState(csDestroying);
     // Whoever holds a link to this component hears of its end first.
-    std::vector<TComponent*> Notifies;
+    std::unordered_set<TComponent*> Notifies;
     Notifies.swap(FFreeNotifies);
     for (TComponent* Other : Notifies)
     {
-        auto& Theirs = Other->FFreeNotifies;
-        Theirs.erase(std::remove(Theirs.begin(), Theirs.end(), this), Theirs.end());
+        Other->FFreeNotifies.erase(this);
         Other->Notification(this, TOperation::opRemove);
     }
     DestroyComponents();
@@ -215,19 +215,13 @@ void TComponent::Loaded()
 void TComponent::FreeNotification(TComponent* Component)
 {
     if (!Component || Component == this) return;
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), Component) == FFreeNotifies.end())
-    {
-        FFreeNotifies.push_back(Component);
-        Component->FFreeNotifies.push_back(this);
-    }
+    if (FFreeNotifies.insert(Component).second) Component->FFreeNotifies.insert(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* Component)
 {
-    auto Drop = [](std::vector<TComponent*>& List, TComponent* C)
-    { List.erase(std::remove(List.begin(), List.end(), C), List.end()); };
-    Drop(FFreeNotifies, Component);
-    if (Component) Drop(Component->FFreeNotifies, this);
+    FFreeNotifies.erase(Component);
+    if (Component) Component->FFreeNotifies.erase(this);
 }
 
 void TComponent::Notification(TComponent* /*Component*/, TOperation /*Operation*/)

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/Exceptions.h"
@@ -225,7 +226,8 @@ class TComponent : public TPersistent
     TSlotList<TComponent, &TComponent::FOwnerSlot> FComponents; // owned
     // The names of FComponents, ignoring case: forms are large.
     std::unordered_map<std::string, TComponent*, TTextHash, TTextEqual> FNameIndex;
-    std::vector<TComponent*> FFreeNotifies; // not owned; each also lists this one
+    // Not owned; each also lists this one. A set: one popup menu may serve thousands of controls.
+    std::unordered_set<TComponent*> FFreeNotifies;
     std::unique_ptr<std::map<std::string, std::any>> FMethods;
     TComponentState FComponentState = 0;
     int FTag = 0;

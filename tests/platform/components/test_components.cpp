@@ -134,6 +134,27 @@ TEST(TComponent, FreeNotificationClearsLinks)
     EXPECT_EQ(A->Buddy, nullptr);
 }
 
+// Many components linked to one: each link goes with either end, in any order.
+TEST(TComponent, ManyLinksToOneComponentClearWithEitherEnd)
+{
+    TComponent Root(nullptr);
+    auto* Shared = new TSample(&Root);
+    std::vector<TSample*> Linked;
+    for (int I = 0; I < 1000; ++I)
+    {
+        Linked.push_back(new TSample(&Root));
+        Linked.back()->Buddy = Shared;
+        Shared->FreeNotification(Linked.back());
+        Shared->FreeNotification(Linked.back()); // once only
+    }
+    // The ones gone first leave Shared's links (else deleting Shared would reach freed memory).
+    for (std::size_t I = 0; I < Linked.size(); I += 2)
+        delete Linked[I];
+    delete Shared;
+    for (std::size_t I = 1; I < Linked.size(); I += 2)
+        EXPECT_EQ(Linked[I]->Buddy, nullptr);
+}
+
 TEST(TPropertyTable, InheritedFirstAndClassicStoredness)
 {
     TSample S(nullptr);

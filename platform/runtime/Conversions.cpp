@@ -1,4 +1,4 @@
-// Number reading and writing: StrToInt, StrToFloat, FloatToStr, FormatFixed and Format.
+// Number reading and writing: StrToInt, StrToFloat, FloatToStr and FormatFixed (Format is in Format.cpp).
 // Reading validates the classic syntax here and leaves the arithmetic of doubles to <charconv>,
 // which rounds correctly in both directions and never looks at the C locale.
 #include <algorithm>
@@ -209,11 +209,6 @@ void IncrementDigits(std::string& Digits)
     Digits.insert(Digits.begin(), '1');
 }
 
-[[noreturn]] void RaiseInvalidFormat(std::string_view Template)
-{
-    throw EConvertError("Format '" + QuotedForMessage(Template) + "' invalid or incompatible with argument");
-}
-
 } // namespace
 
 std::int32_t StrToInt(std::string_view S)
@@ -345,76 +340,6 @@ std::string FormatFixed(double Value, int Digits)
     {
         Result += FormatSettings().DecimalSeparator;
         Result.append(All, IntDigits);
-    }
-    return Result;
-}
-
-std::string Format(std::string_view Template, std::initializer_list<TVarRec> Args)
-{
-    return Format(Template, std::span<const TVarRec>(Args.begin(), Args.size()));
-}
-
-std::string Format(std::string_view Template, std::span<const TVarRec> Args)
-{
-    std::string Result;
-    Result.reserve(Template.size() + 16);
-    std::size_t Next = 0;
-    auto TakeArgument = [&](TVarRec::TKind Kind) -> const TVarRec&
-    {
-        if (Next == Args.size())
-            throw EConvertError("No argument for format '" + QuotedForMessage(Template) + "'");
-        const TVarRec& Arg = Args[Next++];
-        if (Arg.Kind != Kind) RaiseInvalidFormat(Template);
-        return Arg;
-    };
-    for (std::size_t P = 0; P < Template.size(); ++P)
-    {
-        if (Template[P] != '%')
-        {
-            Result += Template[P];
-            continue;
-        }
-        if (++P == Template.size()) RaiseInvalidFormat(Template);
-        if (Template[P] == '%')
-        {
-            Result += '%';
-            continue;
-        }
-        // Only %0.Nf and %.Nf carry a width or a precision.
-        int Precision = -1;
-        if (Template[P] == '0' && P + 1 < Template.size() && Template[P + 1] == '.') ++P;
-        if (Template[P] == '.')
-        {
-            ++P;
-            const std::size_t Start = P;
-            Precision = 0;
-            while (P < Template.size() && IsDigit(Template[P]))
-            {
-                Precision = Precision * 10 + (Template[P] - '0');
-                if (Precision > 100'000) RaiseInvalidFormat(Template);
-                ++P;
-            }
-            if (P == Start || P == Template.size()) RaiseInvalidFormat(Template);
-        }
-        switch (Template[P])
-        {
-        case 's':
-        case 'S':
-            if (Precision >= 0) RaiseInvalidFormat(Template);
-            Result += TakeArgument(TVarRec::TKind::vtString).S;
-            break;
-        case 'd':
-        case 'D':
-            if (Precision >= 0) RaiseInvalidFormat(Template);
-            Result += std::to_string(TakeArgument(TVarRec::TKind::vtInteger).I);
-            break;
-        case 'f':
-        case 'F':
-            Result += FormatFixed(TakeArgument(TVarRec::TKind::vtFloat).F, Precision >= 0 ? Precision : 2);
-            break;
-        default:
-            RaiseInvalidFormat(Template);
-        }
     }
     return Result;
 }

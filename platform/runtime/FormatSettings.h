@@ -17,6 +17,13 @@ struct TFormatSettings
     char TimeSeparator = ':';
     char DecimalSeparator = '.';
     char ThousandSeparator = ',';
+    // Money (%m): CurrencyFormat 0 "£1", 1 "1£", 2 "£ 1", 3 "1 £"; NegCurrFormat 0 to 15 are the classic
+    // layouts "(£1)", "-£1", "£-1", "£1-", "(1£)", "-1£", "1-£", "1£-", "-1 £", "-£ 1", "1 £-", "£ 1-",
+    // "£ -1", "1- £", "(£ 1)", "(1 £)".
+    std::string CurrencyString = "\xC2\xA3"; // the pound sign, UTF-8
+    int CurrencyFormat = 0;
+    int NegCurrFormat = 1;
+    int CurrencyDecimals = 2;
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
     int TwoDigitYearCenturyWindow = 50;

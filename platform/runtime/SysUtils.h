@@ -89,37 +89,61 @@ std::string FloatToStr(double Value);
 std::string FormatFixed(double Value, int Digits);
 
 // One typed argument of Format. Text arguments are inserted literally, even when they hold % codes.
+// An int is a 32-bit integer (vtInteger), the wider and the unsigned integer types are 64-bit
+// (vtInt64); %u and %x read a negative value as the bit pattern of its width.
 struct TVarRec
 {
     enum class TKind : std::uint8_t
     {
         vtString,
         vtInteger,
-        vtFloat
+        vtInt64,
+        vtFloat,
+        vtPointer
     };
     TKind Kind;
     std::string S;
     std::int64_t I = 0;
     double F = 0;
+    const void* P = nullptr;
 
     TVarRec(const char* Value) : Kind(TKind::vtString), S(Value) {}
     TVarRec(std::string Value) : Kind(TKind::vtString), S(std::move(Value)) {}
     TVarRec(std::string_view Value) : Kind(TKind::vtString), S(Value) {}
     TVarRec(int Value) : Kind(TKind::vtInteger), I(Value) {}
-    TVarRec(long Value) : Kind(TKind::vtInteger), I(Value) {}
-    TVarRec(long long Value) : Kind(TKind::vtInteger), I(Value) {}
+    TVarRec(long Value) : Kind(TKind::vtInt64), I(Value) {}
+    TVarRec(long long Value) : Kind(TKind::vtInt64), I(Value) {}
     // Counts and sizes; values beyond the int64 range wrap.
-    TVarRec(unsigned Value) : Kind(TKind::vtInteger), I(Value) {}
-    TVarRec(unsigned long Value) : Kind(TKind::vtInteger), I(static_cast<std::int64_t>(Value)) {}
-    TVarRec(unsigned long long Value) : Kind(TKind::vtInteger), I(static_cast<std::int64_t>(Value)) {}
+    TVarRec(unsigned Value) : Kind(TKind::vtInt64), I(Value) {}
+    TVarRec(unsigned long Value) : Kind(TKind::vtInt64), I(static_cast<std::int64_t>(Value)) {}
+    TVarRec(unsigned long long Value) : Kind(TKind::vtInt64), I(static_cast<std::int64_t>(Value)) {}
     TVarRec(double Value) : Kind(TKind::vtFloat), F(Value) {}
+    TVarRec(const void* Value) : Kind(TKind::vtPointer), P(Value) {}
 };
 
-// The templates the system uses: %s, %d, %0.Nf or %.Nf (N up to several hundred), %f (2 digits), %%;
-// the letter may be upper case. %s takes text, %d an integer, %f a double, with no conversion between them.
-// A trailing %, any other code, a missing argument or one of the wrong kind raises EConvertError
-// "Format '%x' invalid or incompatible with argument" or "No argument for format '%s'", naming the template.
-// Format("%s is %0.1f", {"pi", 3.14159}) gives "pi is 3.1"; Format("%s", {"%d"}) gives "%d".
+// The classic template language: %[index:][-][width][.precision]code, where index, width and precision
+// are decimal digits or * (the next argument, an integer; a negative width counts by its size).
+// The index counts from 0 and sets the argument the following codes go on from. Width pads with
+// spaces (on the right after -) and never cuts; widths, precisions and * values above 100000 are refused.
+// Codes, in either case:
+//   d  integer, precision = at least that many digits, zero-padded: %.5d of -42 gives -00042
+//   u  integer read unsigned: %u of -1 gives 4294967295 (of a 64-bit -1, 18446744073709551615)
+//   x  integer in upper-case hexadecimal, precision as for d: %.4x of 255 gives 00FF
+//   f  float, fixed, precision digits after the DecimalSeparator (default 2), as FormatFixed
+//   n  as f, with a ThousandSeparator every three integer digits: 1,234,567.89
+//   m  as n, with CurrencyString, CurrencyFormat or NegCurrFormat; default CurrencyDecimals
+//   e  float, d.dddE+ddd with precision significant digits (default 15, 2 to 17), the exponent
+//      signed and of at least three digits: %.3e of 1234.5 gives 1.23E+003
+//   g  float, precision significant digits (default 15, 2 to 17) without trailing zeros, in exponent
+//      form (1.23E3, 1E-6) when the exponent is at least the precision or below -5, as FloatToStr
+//   s  text, precision = at most that many characters (UTF-8 characters are counted whole)
+//   p  pointer, sixteen upper-case hexadecimal digits
+//   %% a percent sign
+// Digits are rounded from the double's exact value, exact ties away from zero; a value that rounds to
+// zero loses its sign; infinities and NaN are INF, -INF and NAN.
+// An invalid template (a trailing %, an unknown code, a code of the wrong kind for its argument) raises
+// EConvertError "Format '%x' invalid or incompatible with argument"; a missing argument
+// "No argument for format '%s'", naming the template. Format("%s", {"%d"}) gives "%d".
 std::string Format(std::string_view Template, std::initializer_list<TVarRec> Args);
 // The same over arguments collected at run time.
 std::string Format(std::string_view Template, std::span<const TVarRec> Args);

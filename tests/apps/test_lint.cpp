@@ -113,7 +113,20 @@ TEST(Lint, EachFixtureGivesItsFindingsAndItsExitStatus)
         EXPECT_NE(Expected.find("[" + Check + "]"), std::string::npos);
         Checks.insert(Check);
     }
-    EXPECT_GE(Checks.size(), 12u);
+    // Every check the tool lists in its help has its fixture.
+    std::set<std::string> Listed;
+    std::istringstream Help(Lint({"--help"}).Out);
+    bool InChecks = false;
+    for (std::string Line; std::getline(Help, Line);)
+    {
+        if (Line == "Checks:")
+            InChecks = true;
+        else if (InChecks && Line.rfind("  ", 0) == 0)
+            Listed.insert(Line.substr(2, Line.find(' ', 2) - 2));
+        else
+            InChecks = false;
+    }
+    EXPECT_EQ(Checks, Listed);
 }
 
 TEST(Lint, CleanFormsGiveNothing)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/components/Properties.h"
+#include "platform/controls/ImgList.h"
 #include "platform/controls/Menus.h"
 
 namespace rtl
@@ -12,7 +13,7 @@ RTL_IMPLEMENT_ABSTRACT(TContainedAction, TComponent)
 RTL_IMPLEMENT_ABSTRACT(TCustomAction, TContainedAction)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TAction, TCustomAction)
 RTL_IMPLEMENT_ABSTRACT(TCustomActionList, TComponent)
-RTL_IMPLEMENT_COMPONENT(TActionList, TCustomActionList)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TActionList, TCustomActionList)
 
 TContainedAction::~TContainedAction()
 {
@@ -73,7 +74,17 @@ const TPropertyTable& TAction::Published()
             .Boolean("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled, true)
             .String("Hint", &TCustomAction::Hint, &TCustomAction::SetHint)
             .Boolean("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible, true)
-            .Event("OnExecute", &TCustomAction::OnExecute);
+            .Boolean("AutoCheck", &TCustomAction::AutoCheck, &TCustomAction::AutoCheck, false)
+            .Integer("GroupIndex", &TCustomAction::GroupIndex, &TCustomAction::GroupIndex, 0)
+            .Integer("HelpContext", &TCustomAction::HelpContext, &TCustomAction::HelpContext, 0)
+            .String("HelpKeyword", &TCustomAction::HelpKeyword, &TCustomAction::HelpKeyword)
+            .Integer("ImageIndex", &TCustomAction::ImageIndex, &TCustomAction::ImageIndex, -1)
+            .String("ImageName", &TCustomAction::ImageName, &TCustomAction::ImageName)
+            .Strings("SecondaryShortCuts", &TCustomAction::SecondaryShortCuts)
+            .Integer("ShortCut", &TCustomAction::ShortCut, &TCustomAction::ShortCut, 0)
+            .Event("OnExecute", &TCustomAction::OnExecute)
+            .Event("OnHint", &TCustomAction::OnHint)
+            .Event("OnUpdate", &TCustomAction::OnUpdate);
     return Table;
 }
 
@@ -82,6 +93,32 @@ TCustomActionList::~TCustomActionList()
     for (TContainedAction* Action : FActions)
         Action->FActionList = nullptr;
     FActions.clear();
+}
+
+const TPropertyTable& TActionList::Published()
+{
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TComponent::Published())
+            .Component("Images", &TActionList::Images, &TActionList::SetImages)
+            .Enum("State", &TActionList::State, &TActionList::State, ActionListStateNames, 0)
+            .Event("OnChange", &TActionList::OnChange)
+            .Event("OnExecute", &TActionList::OnExecute)
+            .Event("OnUpdate", &TActionList::OnUpdate);
+    return Table;
+}
+
+void TActionList::SetImages(TCustomImageList* Value)
+{
+    if (FImages == Value) return;
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+}
+
+void TActionList::Notification(TComponent* Component, TOperation Operation)
+{
+    TCustomActionList::Notification(Component, Operation);
+    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 void TCustomActionList::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)

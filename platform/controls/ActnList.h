@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/components/Classes.h"
+#include "platform/runtime/Lists.h"
 
 namespace rtl
 {
 
 class TCustomActionList;
+class TCustomImageList;
 class TMenuItem;
 
 class TContainedAction : public TComponent
@@ -52,6 +54,18 @@ class TCustomAction : public TContainedAction
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& Value) { FHint = Value; }
 
+    // Kept as read; short cuts are classic key codes (scCtrl + 'S' is 16467).
+    bool AutoCheck = false;
+    int GroupIndex = 0;
+    int HelpContext = 0;
+    std::string HelpKeyword;
+    int ImageIndex = -1;
+    std::string ImageName;
+    int ShortCut = 0;
+    TStringList SecondaryShortCuts;
+    TNotifyEvent OnHint;
+    TNotifyEvent OnUpdate;
+
     TNotifyEvent OnExecute;
     // Runs OnExecute (sender: the action); false when the action is disabled or has no handler.
     bool Execute();
@@ -89,11 +103,32 @@ class TCustomActionList : public TComponent
     std::vector<TContainedAction*> FActions; // not owned: the form owns its actions
 };
 
+enum class TActionListState : std::uint8_t
+{
+    asNormal,
+    asSuspended,
+    asSuspendedEnabled
+};
+inline constexpr const char* ActionListStateNames[] = {"asNormal", "asSuspended", "asSuspendedEnabled"};
+
 class TActionList : public TCustomActionList
 {
     RTL_CLASS(TActionList)
   public:
     using TCustomActionList::TCustomActionList;
+    static const TPropertyTable& Published();
+    // The image list of the actions' ImageIndex; cleared when it goes.
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    void Notification(TComponent* Component, TOperation Operation) override;
+
+    TActionListState State = TActionListState::asNormal;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnExecute;
+    TNotifyEvent OnUpdate;
+
+  private:
+    TCustomImageList* FImages = nullptr;
 };
 
 } // namespace rtl

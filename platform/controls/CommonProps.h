@@ -12,6 +12,23 @@ inline void Action(TPropertyTable& T)
     T.Component("Action", &TControl::Action, &TControl::SetAction);
 }
 
+// Caption and hint are written only where they are not the linked action's (call after both are declared).
+inline void ActionLinked(TPropertyTable& T)
+{
+    T.StoredIf("Caption",
+               [](const TPersistent& P)
+               {
+                   const auto& C = static_cast<const TControl&>(P);
+                   return !C.Action() || C.Caption() != C.Action()->Caption();
+               })
+        .StoredIf("Hint",
+                  [](const TPersistent& P)
+                  {
+                      const auto& C = static_cast<const TControl&>(P);
+                      return !C.Action() || C.Hint() != C.Action()->Hint();
+                  });
+}
+
 inline void Anchors(TPropertyTable& T)
 {
     T.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorNames, akLeft | akTop);

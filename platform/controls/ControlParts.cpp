@@ -149,6 +149,13 @@ void TControl::SetAction(TCustomAction* Value)
     SetVisible(FAction->Visible());
 }
 
+void TControl::ActionLoaded()
+{
+    if (!FAction) return;
+    if (Caption().empty()) SetCaption(FAction->Caption());
+    if (FHint.empty()) SetHint(FAction->Hint());
+}
+
 void TControl::DefineProperties(TFiler& Filer)
 {
     TComponent::DefineProperties(Filer);

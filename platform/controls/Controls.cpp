@@ -212,6 +212,7 @@ void TControl::Notification(TComponent* Component, TOperation Operation)
 void TControl::Loaded()
 {
     TComponent::Loaded();
+    ActionLoaded();
     // The parent fixes its tab order once, in its own Loaded.
     if (FParent)
     {

@@ -213,6 +213,8 @@ class TControl : public TComponent
     // The action whose caption, hint and state the control shows; cleared when the action goes.
     TCustomAction* Action() const { return FAction; }
     void SetAction(TCustomAction* Value);
+    // What the file left out of the linked action's caption and hint comes from the action (once loaded).
+    void ActionLoaded();
     // Bounds before alignment or scaling moved the control, as newer form files record them.
     void DefineProperties(TFiler& Filer) override;
 

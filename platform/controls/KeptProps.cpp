@@ -102,6 +102,7 @@ void ButtonExtras(TPropertyTable& T)
         .Component("Images", &C::Images, &C::SetImages)
         .Boolean("WordWrap", &C::WordWrap, &C::WordWrap, false);
     CommonWin(T);
+    ActionLinked(T);
 }
 
 void PanelExtras(TPropertyTable& T)

@@ -33,7 +33,8 @@ const TPropertyTable& TSpeedButton::Published()
         T.Boolean("AllowAllUp", &C::AllowAllUp, &C::AllowAllUp, false);
         props::Caption(T);
         props::Common(T);
-        T.Integer("GroupIndex", &C::GroupIndex, &C::SetGroupIndex, 0).Boolean("Down", &C::Down, &C::SetDown, false);
+        T.Integer("GroupIndex", &C::GroupIndex, &C::SetGroupIndex, 0)
+            .Boolean("Down", &C::Down, &C::SetDown, false);
         props::Enabled(T);
         T.Boolean("Flat", &C::Flat, &C::SetFlat, false);
         props::Font(T);
@@ -46,9 +47,11 @@ const TPropertyTable& TSpeedButton::Published()
             .Integer("NumGlyphs", &C::NumGlyphs, &C::NumGlyphs, 1);
         props::ParentFont(T);
         props::PopupMenu(T);
-        T.Integer("Spacing", &C::Spacing, &C::Spacing, 4).Boolean("Transparent", &C::Transparent, &C::Transparent, true);
+        T.Integer("Spacing", &C::Spacing, &C::Spacing, 4)
+            .Boolean("Transparent", &C::Transparent, &C::Transparent, true);
         props::Visible(T);
         props::MouseEvents(T);
+        props::ActionLinked(T);
         return T;
     }();
     return Table;
@@ -148,6 +151,7 @@ TScrollBox::TScrollBox(TComponent* Owner) : TWinControl(Owner)
 {
     SetBoundsDefault(185, 41);
     SetColorDefault(clBtnFace, true);
+    SetParentBackground(false);
 }
 
 const TPropertyTable& TScrollBox::Published()

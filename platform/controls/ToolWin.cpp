@@ -72,6 +72,7 @@ const TPropertyTable& TToolButton::Published()
         props::Visible(T);
         T.Boolean("Wrap", &C::Wrap, &C::Wrap, false);
         props::MouseEvents(T);
+        props::ActionLinked(T);
         return T;
     }();
     return Table;

@@ -9,17 +9,27 @@
 #include <string>
 
 #include "platform/components/Streaming.h"
+#include "platform/controls/AppEvnts.h"
+#include "platform/controls/CheckLst.h"
 #include "platform/controls/ComCtrlsBars.h"
 #include "platform/controls/ComCtrlsDates.h"
 #include "platform/controls/ComCtrlsPages.h"
 #include "platform/controls/ComCtrlsViews.h"
+#include "platform/controls/CommonDialogs.h"
 #include "platform/controls/ExtCtrls.h"
+#include "platform/controls/ExtCtrlsEdits.h"
 #include "platform/controls/ExtCtrlsGraphic.h"
 #include "platform/controls/ExtCtrlsMisc.h"
+#include "platform/controls/ExtCtrlsPanels.h"
 #include "platform/controls/Forms.h"
+#include "platform/controls/Grids.h"
 #include "platform/controls/ImgList.h"
 #include "platform/controls/RegisterPlatform.h"
+#include "platform/controls/StdActns.h"
+#include "platform/controls/StdCtrlsMore.h"
+#include "platform/controls/Tabs.h"
 #include "platform/controls/ToolWin.h"
+#include "platform/controls/ValEdit.h"
 
 using namespace rtl;
 
@@ -108,8 +118,56 @@ void CheckCommon(TComponent& F)
     EXPECT_TRUE(Form.ShowHint());
 }
 
+void CheckPages(TComponent& F)
+{
+    auto& Form = dynamic_cast<TCustomForm&>(F);
+    EXPECT_EQ(Form.BorderWidth(), 4);
+    EXPECT_EQ(Form.Constraints().MinWidth, 400);
+    EXPECT_EQ(Form.Menu(), &Find<TMainMenu>(F, "mnuMain"));
+    EXPECT_FALSE(Find<TPanel>(F, "pnlTop").FullRepaint);
+
+    auto& Go = Find<TButton>(F, "btnGo");
+    EXPECT_EQ(Go.Action(), &Find<TAction>(F, "actGo"));
+    EXPECT_EQ(Go.Caption(), "&Go"); // from the action, the file leaves it out
+    EXPECT_EQ(Go.Anchors(), akTop | akRight);
+    EXPECT_TRUE(Go.AlignWithMargins());
+    EXPECT_EQ(Go.Margins().Left, 5);
+    EXPECT_EQ(Go.Margins().Top, 3);
+    EXPECT_EQ(Go.Cursor(), crHandPoint);
+    EXPECT_EQ(Find<TAction>(F, "actGo").ShortCut, 16455);
+
+    auto& Find1 = Find<TButtonedEdit>(F, "edtFind");
+    EXPECT_TRUE(Find1.RightButton().Visible);
+    EXPECT_EQ(Find1.RightButton().ImageIndex, 2);
+    EXPECT_EQ(Find1.TextHint, "Find...");
+    auto& Named = Find<TLabeledEdit>(F, "ledName");
+    EXPECT_EQ(Named.EditLabel().Caption(), "Name");
+    EXPECT_EQ(Named.EditLabel().Top(), 24 - 13 - 3); // above the edit
+
+    auto& Grid = Find<TStringGrid>(F, "grdOrders");
+    EXPECT_EQ(Grid.ColCount(), 3);
+    EXPECT_EQ(Grid.ColWidths(0), 120);
+    EXPECT_EQ(Grid.ColWidths(1), 64);
+    EXPECT_TRUE(Grid.Options() & goRowSelect);
+    EXPECT_EQ(Find<TValueListEditor>(F, "vleSettings").Values("Port"), "8080");
+    EXPECT_EQ(Find<TCheckListBox>(F, "clbOptions").Items().Count(), 2);
+    EXPECT_EQ(Find<TShape>(F, "shpMark").Brush().Color, clRed);
+    EXPECT_EQ(Find<TColorBox>(F, "cbxColor").Selected(), clRed);
+    EXPECT_EQ(Find<TTimer>(F, "tmrPoll").Interval(), 250);
+    auto& Grid2 = Find<TGridPanel>(F, "gpnLayout");
+    ASSERT_EQ(Grid2.ControlCollection().Count(), 1);
+    EXPECT_EQ(Grid2.ControlCollection()[0].Control(), &Find<TCheckBox>(F, "chkLate"));
+    EXPECT_DOUBLE_EQ(Grid2.ColumnCollection()[1].Value, 80);
+    EXPECT_EQ(Find<TImageCollection>(F, "icoImages").ImageData("open"), std::string("\x01\x02\x03\x04\x05"));
+    EXPECT_EQ(Find<TVirtualImageList>(F, "vilImages").ImageCollection(),
+              &Find<TImageCollection>(F, "icoImages"));
+    EXPECT_EQ(Find<TOpenDialog>(F, "dlgOpen").Filter, "Text files (*.txt)|*.txt");
+    EXPECT_EQ(Find<TNextTab>(F, "NextTab1").Wrap, true);
+}
+
 const TFixtureCase FixtureCases[] = {
     {"CommonControls", "classes_comctrls.dfm", CheckCommon},
+    {"StandardPages", "classes_stdpages.dfm", CheckPages},
 };
 
 class StandardClasses : public ::testing::TestWithParam<TFixtureCase>

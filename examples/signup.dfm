@@ -150,6 +150,7 @@ object frmSignup: TfrmSignup
     Width = 75
     Height = 25
     Caption = 'Sign up'
+    Default = True
     TabOrder = 10
     OnClick = btnSignUpClick
   end

@@ -52,5 +52,6 @@ TCommand AddRulesCommand(CLI::App& App);
 TCommand AddLintCommand(CLI::App& App);
 TCommand AddRuleCommand(CLI::App& App);
 TCommand AddExpressionCommand(CLI::App& App);
+TCommand AddRunCommand(CLI::App& App);
 
 } // namespace korvane::tool

@@ -6,6 +6,11 @@
 
 #include "platform/controls/Backend.h"
 
+namespace rtl
+{
+class TCustomForm;
+}
+
 namespace korvane::tool
 {
 
@@ -17,5 +22,10 @@ bool InstallGuiBackend();
 std::string GuiProblem();
 // Called for each message box the Qt backend shows.
 void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)> Observer);
+
+// Runs the window system's loop while a form is shown; 0 at once without the Qt backend.
+int RunGuiLoop();
+// Writes a picture of a shown form's window to a PNG file; false without the Qt backend or on failure.
+bool GrabWindow(const rtl::TCustomForm& Form, const std::string& Path);
 
 } // namespace korvane::tool

@@ -19,4 +19,13 @@ void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)>)
 {
 }
 
+int RunGuiLoop()
+{
+    return 0;
+}
+bool GrabWindow(const rtl::TCustomForm&, const std::string&)
+{
+    return false;
+}
+
 } // namespace korvane::tool

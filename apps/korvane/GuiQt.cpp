@@ -111,4 +111,15 @@ void SetMessageObserver(std::function<void(const rtl::TMessageRecord&)> Observer
     rtl::qt::SetMessageObserver(std::move(Observer));
 }
 
+int RunGuiLoop()
+{
+    return rtl::qt::ExecWhileFormsVisible();
+}
+
+bool GrabWindow(const rtl::TCustomForm& Form, const std::string& Path)
+{
+    rtl::qt::ProcessEvents();
+    return rtl::qt::GrabForm(Form, Path);
+}
+
 } // namespace korvane::tool

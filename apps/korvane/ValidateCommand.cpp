@@ -9,6 +9,7 @@
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
 #include "apps/korvane/ReportJson.h"
+#include "apps/korvane/ValidateReport.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
@@ -108,30 +109,6 @@ void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
         FindControl(Root, Name).SetEnabled(false);
 }
 
-std::map<std::string, std::string> EditTexts(rtl::TComponent& Root)
-{
-    std::map<std::string, std::string> Texts;
-    for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(Root.Components(I)))
-            Texts[Edit->Name()] = Edit->Text();
-    return Texts;
-}
-
-// Box texts end every message with CR LF; shown as one message a line.
-void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box)
-{
-    Out << rtl::MsgDlgTypeName(Box.DlgType) << ":\n";
-    std::string Text = rtl::StringReplace(Box.Text, "\r\n", "\n", rtl::rfReplaceAll);
-    std::size_t Start = 0;
-    while (Start < Text.size())
-    {
-        std::size_t End = Text.find('\n', Start);
-        if (End == std::string::npos) End = Text.size();
-        Out << "  " << Text.substr(Start, End - Start) << "\n";
-        Start = End + 1;
-    }
-}
-
 int RunValidate(const TValidateArgs& A)
 {
     const TSeverity Threshold = ParseThreshold(A.Threshold);
@@ -172,22 +149,21 @@ int RunValidate(const TValidateArgs& A)
         };
     }
 
-    const auto Before = EditTexts(*Root);
-    const bool Passed = Validator.Validate(Threshold);
-    const auto After = EditTexts(*Root);
-    std::map<std::string, std::string> Rewritten;
-    for (const auto& [Name, Text] : After)
-        if (auto It = Before.find(Name); It != Before.end() && It->second != Text) Rewritten[Name] = Text;
+    TValidationRun Run;
+    RunValidation(Validator, *Root, Threshold, Run);
+    Run.Boxes = std::move(Boxes);
+    const bool Passed = Run.Passed;
+    const auto& Rewritten = Run.Rewritten;
 
     if (A.Json)
     {
-        const json Doc = RunReportJson(Validator, Boxes, Rewritten);
+        const json Doc = RunReportJson(Validator, Run.Boxes, Rewritten);
         std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     }
     else
     {
         if (A.Gui)
-            for (const auto& Box : Boxes)
+            for (const auto& Box : Run.Boxes)
                 PrintBox(std::cout, Box);
         for (const auto& [Name, Text] : Rewritten)
             std::cout << "rewritten: " << Name << " = '" << Text << "'\n";

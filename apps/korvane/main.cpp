@@ -112,8 +112,8 @@ int main(int argc, char** argv)
     App.get_formatter()->label("Subcommands", "Commands");
 
     std::vector<TCommand> Commands = {
-        AddValidateCommand(App), AddRulesCommand(App),      AddLintCommand(App),
-        AddRuleCommand(App),     AddExpressionCommand(App), AddHelpCommand(App),
+        AddValidateCommand(App),   AddRulesCommand(App), AddLintCommand(App), AddRuleCommand(App),
+        AddExpressionCommand(App), AddRunCommand(App),   AddHelpCommand(App),
     };
     for (const TCommand& C : Commands)
     {

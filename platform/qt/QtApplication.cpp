@@ -30,6 +30,11 @@ TQtApplication::~TQtApplication()
 
 int TQtApplication::Exec()
 {
+    return ExecWhileFormsVisible();
+}
+
+int ExecWhileFormsVisible()
+{
     // Forms hide rather than close their windows, so Qt's last-window rule does not apply.
     auto AnyVisible = []
     {

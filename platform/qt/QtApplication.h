@@ -49,6 +49,9 @@ bool InstallQtBackend(int& argc, char** argv);
 // Observes every message box the Qt backend shows (null to stop); false when the Qt backend is not active.
 bool SetMessageObserver(std::function<void(const TMessageRecord&)> Observer);
 
+// Runs the event loop while any form is visible (the tool's windows); returns its exit code.
+int ExecWhileFormsVisible();
+
 // Lets Qt deliver pending events, including deferred deletions, and does the model's loop work.
 void ProcessEvents();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -519,6 +520,25 @@ end
     EXPECT_EQ(Late.Out,
               "error:\n  The value 2030-01-02 for When is greater than the maximum value of 2029-12-31.\n"
               "rewritten: edtWhen = '2030-01-02'\nfailed\n");
+}
+
+// run shows the form in a window (the offscreen platform here): a picture of it, and what it refuses.
+TEST(ToolRun, ShowsTheFormAndRefusesWhatItCannotRun)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string Picture = TempPath("run.png");
+    TRun Shown = Tool({"run", Signup, "--screenshot", Picture});
+    EXPECT_EQ(Shown.Status, 0) << Shown.Err;
+    EXPECT_EQ(ReadFile(Picture).substr(0, 4), "\x89PNG");
+
+    TRun NoButton = Tool({"run", Signup, "--validate-on", "lblName"});
+    EXPECT_EQ(NoButton.Status, 2);
+    EXPECT_NE(NoButton.Err.find("korvane: --validate-on: the form holds no button named lblName"),
+              std::string::npos)
+        << NoButton.Err;
+    TRun Missing = Tool({"run", TempPath("missing.dfm")});
+    EXPECT_EQ(Missing.Status, 2);
+    EXPECT_EQ(Missing.Err.rfind("korvane: ", 0), 0U) << Missing.Err;
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+// korvane run: the form in a real window, its validator behind the default button and F9.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/korvane/Commands.h"
+#include "apps/korvane/Common.h"
+#include "apps/korvane/Gui.h"
+#include "apps/korvane/RunSession.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+struct TRunArgs
+{
+    std::string Form;
+    std::string ValidateOn;
+    std::string Component;
+    std::string Threshold = "error";
+    std::string Now;
+    std::vector<std::string> Settings;
+    std::string Screenshot;
+    bool Json = false;
+    bool SkipUnknown = false;
+};
+
+void PrintRun(const TValidationRun& Run, const TKorvane& Validator, bool Json)
+{
+    if (Json)
+        std::cout << DumpJson(ReportJson(Run, Validator)) << "\n";
+    else
+    {
+        for (const auto& Box : Run.Boxes)
+            PrintBox(std::cout, Box);
+        for (const auto& [Name, Text] : Run.Rewritten)
+            std::cout << "rewritten: " << Name << " = '" << Text << "'\n";
+        std::cout << (Run.Passed ? "passed" : "failed") << "\n";
+    }
+    std::cout.flush();
+}
+
+int RunForm(const TRunArgs& A)
+{
+    TRunOptions Options;
+    Options.ValidateOn = A.ValidateOn;
+    Options.Component = A.Component;
+    Options.Threshold = ParseThreshold(A.Threshold);
+    for (const auto& S : A.Settings)
+        ApplySetting(S);
+    if (!A.Now.empty())
+    {
+        rtl::TDateTime Moment = ParseMoment(A.Now);
+        rtl::SetClock([Moment] { return Moment; });
+    }
+    TRunSession Session(LoadForm(A.Form, A.SkipUnknown), Options);
+    if (!InstallGuiBackend())
+        throw TUsageError("run: no display to show the form on (or this build has no Qt backend)");
+    SetMessageObserver([&](const rtl::TMessageRecord& Box) { Session.BoxShown(Box); });
+    Session.OnRun = [&](const TValidationRun& Run) { PrintRun(Run, Session.Validator(), A.Json); };
+    if (!Session.Trigger())
+        std::cerr << "korvane: the form has no default button; press F9 to validate (or name one with "
+                     "--validate-on)\n";
+
+    Session.Form().Show();
+    if (!A.Screenshot.empty())
+    {
+        const bool Written = GrabWindow(Session.Form(), A.Screenshot);
+        Session.Form().Hide();
+        SetMessageObserver(nullptr);
+        if (!Written) throw TUsageError("--screenshot: cannot write " + A.Screenshot);
+        return ExitPassed;
+    }
+    RunGuiLoop();
+    SetMessageObserver(nullptr);
+    return ExitPassed;
+}
+
+} // namespace
+
+TCommand AddRunCommand(CLI::App& App)
+{
+    auto A = std::make_shared<TRunArgs>();
+    CLI::App* Run = App.add_subcommand("run", "show the form in a window and validate it as its user would");
+    Run->add_option("FORM", A->Form, "the form file (text form format)")->required();
+    Run->add_option("--validate-on", A->ValidateOn,
+                    "the button that runs the validator (default: the form's "
+                    "default button); F9 runs it too")
+        ->type_name("NAME");
+    Run->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
+    Run->add_option("--threshold", A->Threshold, "the least severity that fails a run")
+        ->check(CLI::IsMember({"none", "warning", "error"}))
+        ->capture_default_str();
+    Run->add_option("--now", A->Now, "fix the current moment for Today and Now")
+        ->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");
+    Run->add_option("--setting", A->Settings, "set a process-wide format setting")->type_name("NAME=VALUE");
+    Run->add_flag("--json", A->Json, "print each run's report as one JSON document");
+    Run->add_flag("--skip-unknown", A->SkipUnknown, "read unknown properties and classes as far as possible");
+    Run->add_option("--screenshot", A->Screenshot, "write a picture of the window to a PNG file and exit")
+        ->type_name("FILE");
+    TCommandHelp Help("0 when the window was closed, 2 usage error, unreadable form file or no display",
+                      {"korvane run examples/signup.dfm",
+                       "korvane run examples/signup.dfm --validate-on btnSignUp --threshold warning --json"},
+                      "Each run prints what `korvane validate` prints. Closing the window ends the program.");
+    return {Run, [A] { return RunForm(*A); }, std::move(Help)};
+}
+
+} // namespace korvane::tool

@@ -1,0 +1,81 @@
+#include "apps/korvane/RunSession.h"
+
+#include "apps/korvane/Common.h"
+
+namespace korvane::tool
+{
+
+rtl::TButton* DefaultButton(rtl::TComponent& Root)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* Button = dynamic_cast<rtl::TButton*>(Root.Components(I)); Button && Button->Default())
+            return Button;
+    return nullptr;
+}
+
+TRunSession::TRunSession(std::unique_ptr<rtl::TComponent> ARoot, const TRunOptions& Options)
+    : FRoot(std::move(ARoot)), FOptions(Options)
+{
+    if (auto* Frame = dynamic_cast<rtl::TCustomFrame*>(FRoot.get()))
+    {
+        // A frame lives on a form in its application; alone it could not take the focus.
+        Host = std::make_unique<rtl::TForm>(nullptr);
+        Host->SetBounds(Frame->Left(), Frame->Top(), Frame->Width() + 16, Frame->Height() + 36);
+        Host->SetCaption(Frame->Name());
+        Frame->SetParent(Host.get());
+    }
+    else if (!dynamic_cast<rtl::TCustomForm*>(FRoot.get()))
+        throw TUsageError("the file holds a " + FRoot->ClassName() + ", not a form that can be shown");
+    FValidator = &FindValidator(*FRoot, Options.Component);
+    if (!Options.ValidateOn.empty())
+    {
+        FTrigger = dynamic_cast<rtl::TButton*>(FRoot->FindComponent(Options.ValidateOn));
+        if (!FTrigger || FTrigger->Name() != Options.ValidateOn)
+            throw TUsageError("--validate-on: the form holds no button named " + Options.ValidateOn);
+    }
+    else
+        FTrigger = DefaultButton(*FRoot);
+    // The form's own handlers live in its application; in their place the button runs the validator.
+    if (FTrigger) FTrigger->OnClick = [this](rtl::TObject*) { Validate(); };
+    HookKeys(Form());
+}
+
+TRunSession::~TRunSession() = default;
+
+void TRunSession::HookKeys(rtl::TWinControl& Control)
+{
+    Control.OnKeyDown = [this](rtl::TObject*, rtl::Word& Key, rtl::TShiftState Shift)
+    {
+        if (Key != VK_F9 || Shift != 0) return;
+        Key = 0;
+        Validate();
+    };
+    for (int I = 0; I < Control.ControlCount(); ++I)
+        if (auto* Child = dynamic_cast<rtl::TWinControl*>(Control.Controls(I))) HookKeys(*Child);
+}
+
+void TRunSession::Validate()
+{
+    if (FCurrent) return; // F9 pressed again while a box of the run is open
+    TValidationRun Run;
+    FCurrent = &Run;
+    try
+    {
+        RunValidation(*FValidator, *FRoot, FOptions.Threshold, Run);
+    }
+    catch (...)
+    {
+        FCurrent = nullptr;
+        throw;
+    }
+    FCurrent = nullptr;
+    ++FRuns;
+    if (OnRun) OnRun(Run);
+}
+
+void TRunSession::BoxShown(const rtl::TMessageRecord& Box)
+{
+    if (FCurrent) FCurrent->Boxes.push_back(Box);
+}
+
+} // namespace korvane::tool

@@ -53,5 +53,6 @@ TCommand AddLintCommand(CLI::App& App);
 TCommand AddRuleCommand(CLI::App& App);
 TCommand AddExpressionCommand(CLI::App& App);
 TCommand AddRunCommand(CLI::App& App);
+TCommand AddEditCommand(CLI::App& App);
 
 } // namespace korvane::tool

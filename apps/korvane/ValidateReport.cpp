@@ -1,7 +1,6 @@
 #include "apps/korvane/ValidateReport.h"
 
 #include "apps/korvane/ReportJson.h"
-
 #include "platform/controls/StdCtrls.h"
 #include "platform/runtime/SysUtils.h"
 

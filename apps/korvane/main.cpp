@@ -113,7 +113,7 @@ int main(int argc, char** argv)
 
     std::vector<TCommand> Commands = {
         AddValidateCommand(App),   AddRulesCommand(App), AddLintCommand(App), AddRuleCommand(App),
-        AddExpressionCommand(App), AddRunCommand(App),   AddHelpCommand(App),
+        AddExpressionCommand(App), AddRunCommand(App),   AddEditCommand(App), AddHelpCommand(App),
     };
     for (const TCommand& C : Commands)
     {

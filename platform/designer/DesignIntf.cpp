@@ -227,6 +227,21 @@ std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentC
     return Editor;
 }
 
+std::vector<TRegisteredProperty> RegisteredProperties(const TClassInfo& ComponentClass)
+{
+    std::vector<TRegisteredProperty> Result;
+    for (const TPropertyEditorEntry& E : Registry().PropertyEditors)
+    {
+        if (E.PropertyName.empty() || (E.ComponentClass && Distance(ComponentClass, *E.ComponentClass) < 0))
+            continue;
+        const bool Known = std::any_of(Result.begin(), Result.end(),
+                                       [&](const TRegisteredProperty& P)
+                                       { return SameText(P.PropertyName, E.PropertyName); });
+        if (!Known) Result.push_back({E.PropertyTypeName, E.PropertyName});
+    }
+    return Result;
+}
+
 void ClearDesignRegistry()
 {
     auto& R = Registry();

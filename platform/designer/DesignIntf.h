@@ -152,6 +152,16 @@ std::unique_ptr<TPropertyEditor> FindPropertyEditor(const TClassInfo& ComponentC
                                                     const std::vector<TPersistent*>& Selection,
                                                     std::string_view PropertyTypeName = {});
 
+// The properties that editors were registered for by name for components of ComponentClass (its own
+// registrations, its ancestors' and those for any class), each once, in registration order: the object
+// inspector offers them even when the class does not publish them (a list streamed by the component itself).
+struct TRegisteredProperty
+{
+    std::string PropertyTypeName;
+    std::string PropertyName;
+};
+std::vector<TRegisteredProperty> RegisteredProperties(const TClassInfo& ComponentClass);
+
 // Forgets every registration (designers unloading a package; tests).
 void ClearDesignRegistry();
 

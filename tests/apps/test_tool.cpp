@@ -541,4 +541,22 @@ TEST(ToolRun, ShowsTheFormAndRefusesWhatItCannotRun)
     EXPECT_EQ(Missing.Err.rfind("korvane: ", 0), 0U) << Missing.Err;
 }
 
+// edit opens the designer (offscreen here): its picture with the Validation Editor open leaves the file
+// as it was; a file it cannot read is the reader's message and exit status 2.
+TEST(ToolEdit, PicturesTheDesignerWithoutTouchingTheFileAndRefusesAnUnreadableOne)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string Form = WriteTemp("edit.dfm", ReadFile(Signup));
+    const std::string Picture = TempPath("edit.png");
+    TRun Shown = Tool({"edit", Form, "--screenshot", Picture});
+    EXPECT_EQ(Shown.Status, 0) << Shown.Err;
+    EXPECT_EQ(ReadFile(Picture).substr(0, 4), "\x89PNG");
+    EXPECT_EQ(ReadFile(Form), ReadFile(Signup));
+
+    const std::string Broken = WriteTemp("broken.dfm", "object Form1: TForm\n  Width = 'wide'\nend\n");
+    TRun Refused = Tool({"edit", Broken, "--screenshot", Picture});
+    EXPECT_EQ(Refused.Status, 2);
+    EXPECT_NE(Refused.Err.find("korvane: Error reading Form1.Width"), std::string::npos) << Refused.Err;
+}
+
 } // namespace

@@ -1,0 +1,92 @@
+// korvane edit: the form designer on one form file, with the package loaded for design.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/korvane/Commands.h"
+#include "apps/korvane/Common.h"
+#include "apps/korvane/EditWindow.h"
+#include "apps/korvane/Gui.h"
+#include "design/FormDesigner.h"
+#include "design/Registration.h"
+#include "package/Package.h"
+#include "platform/controls/Backend.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/Forms.h"
+#include "platform/designer/DesignIntf.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+struct TEditArgs
+{
+    std::string Form;
+    std::string Screenshot;
+};
+
+rtl::TReadOptions EditReadOptions(const std::string& Path)
+{
+    rtl::TReadOptions Options;
+    Options.FileName = Path;
+    // Handlers live in the application's source: their names are kept, nothing is bound.
+    Options.OnUnknownMethod = [](const std::string&) { return true; };
+    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TForm::StaticClass(); };
+    return Options;
+}
+
+int RunEdit(const TEditArgs& A)
+{
+    rtl::ClearDesignRegistry();
+    RegisterStandardPalette();
+    korvane::Register(); // the package, loaded for design
+    TFormDesigner Designer;
+    Designer.BitmapSource = [](const rtl::TClassInfo& Class)
+    {
+        const auto Bytes = PaletteBitmap();
+        return &Class == &TKorvane::StaticClass() ? std::string(Bytes.begin(), Bytes.end()) : std::string();
+    };
+    // Read before any window opens: a file that cannot be read is the reader's message in a box (none
+    // when taking a picture), then on stderr.
+    std::string Failure;
+    if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
+        Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
+    const bool Opened = Designer.Open(A.Form, EditReadOptions(A.Form));
+    if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
+    const bool Gui = InstallGuiBackend();
+    if (!Opened)
+    {
+        if (Gui && A.Screenshot.empty()) rtl::MessageDlg(Failure, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        throw TUsageError(Failure);
+    }
+    if (!Gui) throw TUsageError("edit: no display to show the designer on (or this build has no Qt backend)");
+    if (!RunEditWindows(Designer, A.Screenshot))
+        throw TUsageError("edit: the designer's windows cannot be shown");
+    return ExitPassed;
+}
+
+} // namespace
+
+TCommand AddEditCommand(CLI::App& App)
+{
+    auto A = std::make_shared<TEditArgs>();
+    CLI::App* Edit =
+        App.add_subcommand("edit", "open a form file in the form designer, with TKorvane on its palette");
+    Edit->add_option("FORM", A->Form, "the form file (text form format)")->required();
+    Edit->add_option("--screenshot", A->Screenshot,
+                     "open the Validation Editor on the first TKorvane, write a picture of the windows to a "
+                     "PNG file and exit without saving")
+        ->type_name("FILE");
+    TCommandHelp Help(
+        "0 when the designer was closed, 2 usage error, unreadable form file or no display",
+        {"korvane edit examples/signup.dfm"},
+        "Click a palette button, then the form, to place a component; drag to move, Del deletes; "
+        "double-click a component for its editor. Ctrl+S saves; closing asks about unsaved changes.");
+    return {Edit, [A] { return RunEdit(*A); }, std::move(Help)};
+}
+
+} // namespace korvane::tool

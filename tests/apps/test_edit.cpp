@@ -1,0 +1,205 @@
+// korvane edit in real (offscreen) windows: the form on its design surface is inert, the mouse and keys
+// on it act on the designer, a double-click opens the Validation Editor, closing with changes asks.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "apps/korvane/EditWindowQt.h"
+#include "design/Registration.h"
+#include "design/ValidationEditor.h"
+#include "package/Package.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/controls/UserActions.h"
+#include "tests/qt/QtTestSupport.h"
+#include "validation/Korvane.h"
+
+namespace
+{
+
+using namespace korvane;
+using namespace korvane::tool;
+
+const std::string Example = KORVANE_TEST_DATA "/../../examples/signup.dfm";
+
+std::string ReadFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+class EditInWindow : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        korvane::RegisterPackageClasses();
+        rtl::ClearDesignRegistry();
+        RegisterStandardPalette();
+        korvane::Register();
+        Path = ::testing::TempDir() + "korvane_edit_" + std::to_string(getpid()) + ".dfm";
+        Original = ReadFile(Example);
+        std::ofstream(Path, std::ios::binary) << Original;
+        rtl::TReadOptions Options;
+        Options.OnUnknownMethod = [](const std::string&) { return true; };
+        Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+        { return &rtl::TForm::StaticClass(); };
+        ASSERT_TRUE(Designer.Open(Path, Options));
+        Windows = std::make_unique<TEditWindows>(Designer);
+        Glass = Windows->Surface().Glass();
+        ASSERT_NE(Glass, nullptr);
+        QWidget* FormWindow = Windows->Surface().Window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormWindow));
+        QApplication::setActiveWindow(FormWindow);
+        qttest::Settle();
+    }
+    void TearDown() override
+    {
+        Windows.reset();
+        qttest::Settle();
+        rtl::ClearDesignRegistry();
+        std::remove(Path.c_str());
+    }
+    QPoint Centre(const std::string& Name)
+    {
+        const rtl::TRect R = Designer.DesignRect(*Designer.Root()->FindComponent(Name));
+        return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    }
+    rtl::TEdit& NameEdit() { return *static_cast<rtl::TEdit*>(Designer.Root()->FindComponent("edtName")); }
+
+    std::string Path;
+    std::string Original;
+    TFormDesigner Designer;
+    std::unique_ptr<TEditWindows> Windows;
+    QWidget* Glass = nullptr;
+};
+
+TEST_F(EditInWindow, TheFormIsInertClicksSelectDragsMoveAndDelDeletes)
+{
+    auto* Line = qttest::WidgetOf<QLineEdit>(NameEdit());
+    ASSERT_NE(Line, nullptr);
+    EXPECT_TRUE(Line->isVisible()); // drawn by its peer, at its bounds
+    EXPECT_EQ(Line->geometry(), QRect(120, 16, 220, 21));
+    auto* Form = dynamic_cast<rtl::TCustomForm*>(Designer.Root());
+    EXPECT_EQ(Form->ActiveControl(), nullptr); // activating the window gave no control the focus
+    EXPECT_FALSE(Form->Visible());             // nor was the form shown in the model
+
+    QTest::mouseClick(Glass, Qt::LeftButton, {}, Centre("edtName"));
+    QTest::keyClicks(Glass, "typed");
+    qttest::Settle();
+    EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{&NameEdit()});
+    EXPECT_EQ(NameEdit().Text(), "");
+    EXPECT_EQ(Line->text(), "");
+    EXPECT_EQ(Form->ActiveControl(), nullptr);
+    EXPECT_FALSE(Designer.IsModified());
+
+    const QPoint From = Centre("edtName");
+    QTest::mousePress(Glass, Qt::LeftButton, {}, From);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(From + QPoint(8, 4)),
+                     Glass->mapToGlobal(QPointF(From + QPoint(8, 4))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Glass, &Move);
+    QTest::mouseRelease(Glass, Qt::LeftButton, {}, From + QPoint(8, 4));
+    qttest::Settle();
+    EXPECT_EQ(NameEdit().Left(), 128);
+    EXPECT_EQ(NameEdit().Top(), 20);
+    EXPECT_EQ(Line->geometry().topLeft(), QPoint(128, 20));
+    EXPECT_TRUE(Designer.IsModified());
+    EXPECT_EQ(rtl::qt::FormWindow(Windows->Window())->windowTitle().right(2), " *");
+    EXPECT_TRUE(qttest::WidgetOf<QPushButton>(*Windows->Window().btnSave)->isEnabled());
+
+    QTest::keyClick(Glass, Qt::Key_Delete);
+    qttest::Settle();
+    EXPECT_EQ(Designer.Root()->FindComponent("edtName"), nullptr);
+}
+
+TEST_F(EditInWindow, PlacingFromThePaletteAndDoubleClickingTheValidatorOpenTheEditor)
+{
+    TfrmFormDesigner& Window = Windows->Window();
+    rtl::user::Pick(*Window.cmbPage, "Standard");
+    auto* EditButton = qttest::WidgetOf<QPushButton>(*Window.PaletteButton("TEdit"));
+    ASSERT_NE(EditButton, nullptr);
+    QTest::mouseClick(EditButton, Qt::LeftButton);
+    QTest::mouseClick(Glass, Qt::LeftButton, {}, QPoint(200, 160));
+    qttest::Settle();
+    auto* Placed = dynamic_cast<rtl::TEdit*>(Designer.Root()->FindComponent("Edit1"));
+    ASSERT_NE(Placed, nullptr);
+    QWidget* Widget = rtl::qt::ControlWidget(*Placed);
+    ASSERT_NE(Widget, nullptr);
+    EXPECT_TRUE(Widget->isVisible());
+    EXPECT_EQ(Widget->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Glass->parentWidget()->children().last(), Glass); // the glass stays on top
+
+    std::set<TfrmValidationEditor*> Shown; // each editor closed once, however often the timer fires
+    QTimer Closer;
+    QObject::connect(&Closer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (int I = 0; I < rtl::Screen().FormCount(); ++I)
+                             if (auto* Editor = dynamic_cast<TfrmValidationEditor*>(rtl::Screen().Forms(I));
+                                 Editor && Editor->Visible() && rtl::qt::FormWindow(*Editor) &&
+                                 !Shown.count(Editor))
+                             {
+                                 Shown.insert(Editor);
+                                 rtl::qt::FormWindow(*Editor)->close(); // the window's close button
+                             }
+                     });
+    Closer.start(20);
+    QTest::mouseDClick(Glass, Qt::LeftButton, {}, Centre("Korvane1"));
+    qttest::Settle();
+    Closer.stop();
+    EXPECT_EQ(Shown.size(), 1U);
+    EXPECT_EQ(Designer.Selection(),
+              std::vector<rtl::TComponent*>{Designer.Root()->FindComponent("Korvane1")});
+    EXPECT_TRUE(Designer.IsModified());
+}
+
+TEST_F(EditInWindow, ClosingTheFormsWindowWithChangesAsksAndCancelKeepsItOpen)
+{
+    Designer.Select(&NameEdit());
+    Designer.MoveSelection(0, 2);
+    auto Answer = [](QMessageBox::StandardButton Button, QString* Text)
+    {
+        qttest::Later(
+            [=]
+            {
+                QMessageBox* Box = qttest::ActiveMessageBox();
+                ASSERT_NE(Box, nullptr);
+                *Text = Box->text();
+                EXPECT_NE(Box->button(QMessageBox::Yes), nullptr);
+                EXPECT_NE(Box->button(QMessageBox::No), nullptr);
+                QTest::mouseClick(Box->button(Button), Qt::LeftButton);
+            },
+            50);
+    };
+    QString Asked;
+    Answer(QMessageBox::Cancel, &Asked);
+    Windows->Surface().Window()->close();
+    qttest::Settle();
+    EXPECT_TRUE(Asked.startsWith("Save changes to ")) << Asked.toStdString();
+    EXPECT_TRUE(Windows->Window().Visible());
+    EXPECT_TRUE(Windows->Surface().Window()->isVisible());
+
+    Answer(QMessageBox::No, &Asked);
+    Windows->Surface().Window()->close();
+    qttest::Settle();
+    EXPECT_FALSE(Windows->Window().Visible()); // the designer closes: the program would end
+    EXPECT_EQ(ReadFile(Path), Original);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return qttest::RunAll(argc, argv);
+}

@@ -57,13 +57,13 @@ int RunEdit(const TEditArgs& A)
         Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
     const bool Opened = Designer.Open(A.Form, EditReadOptions(A.Form));
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
-    const bool Gui = InstallGuiBackend();
+    const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Opened)
     {
         if (Gui && A.Screenshot.empty()) rtl::MessageDlg(Failure, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
         throw TUsageError(Failure);
     }
-    if (!Gui) throw TUsageError("edit: no display to show the designer on (or this build has no Qt backend)");
+    if (!Gui) throw TUsageError("edit: " + GuiProblem());
     if (!RunEditWindows(Designer, A.Screenshot))
         throw TUsageError("edit: the designer's windows cannot be shown");
     return ExitPassed;

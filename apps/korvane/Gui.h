@@ -17,7 +17,8 @@ namespace korvane::tool
 void SetArguments(int Argc, char** Argv);
 // Installs the Qt backend; false when this build has none or no display a user can see can be opened,
 // with the reason in GuiProblem(). Never aborts and never leaves boxes waiting on an invisible screen.
-bool InstallGuiBackend();
+// ForPicture: windows only pictured, never answered, so the offscreen platform serves.
+bool InstallGuiBackend(bool ForPicture = false);
 // Why InstallGuiBackend failed, as one sentence ("no display: DISPLAY and WAYLAND_DISPLAY are not set").
 std::string GuiProblem();
 // Called for each message box the Qt backend shows.

@@ -7,7 +7,7 @@ namespace korvane::tool
 void SetArguments(int, char**)
 {
 }
-bool InstallGuiBackend()
+bool InstallGuiBackend(bool)
 {
     return false;
 }

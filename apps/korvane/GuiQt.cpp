@@ -56,11 +56,11 @@ bool PlatformOpens()
 }
 
 // Empty when a window a user can answer can be shown.
-std::string FindProblem()
+std::string FindProblem(bool ForPicture)
 {
     const std::string Platform = Env("QT_QPA_PLATFORM");
     const std::string Name = Platform.substr(0, Platform.find(':'));
-    if (Name == "offscreen" || Name == "minimal" || Name == "minimalegl")
+    if (!ForPicture && (Name == "offscreen" || Name == "minimal" || Name == "minimalegl"))
         return "QT_QPA_PLATFORM=" + Name + " has no screen on which anyone could answer the message boxes";
     if (Platform.empty() && Env("DISPLAY").empty() && Env("WAYLAND_DISPLAY").empty())
         return "no display: DISPLAY and WAYLAND_DISPLAY are not set";
@@ -83,10 +83,10 @@ void SetArguments(int Argc, char** Argv)
     GArgv = Argv;
 }
 
-bool InstallGuiBackend()
+bool InstallGuiBackend(bool ForPicture)
 {
     if (rtl::qt::QtBackend()) return true;
-    GProblem = FindProblem();
+    GProblem = FindProblem(ForPicture);
     if (!GProblem.empty()) return false;
     // Qt's own warnings are the tool's messages too: one line each, prefixed; its chatter is dropped.
     qInstallMessageHandler(

@@ -57,8 +57,7 @@ int RunForm(const TRunArgs& A)
         rtl::SetClock([Moment] { return Moment; });
     }
     TRunSession Session(LoadForm(A.Form, A.SkipUnknown), Options);
-    if (!InstallGuiBackend())
-        throw TUsageError("run: no display to show the form on (or this build has no Qt backend)");
+    if (!InstallGuiBackend(!A.Screenshot.empty())) throw TUsageError("run: " + GuiProblem());
     SetMessageObserver([&](const rtl::TMessageRecord& Box) { Session.BoxShown(Box); });
     Session.OnRun = [&](const TValidationRun& Run) { PrintRun(Run, Session.Validator(), A.Json); };
     if (!Session.Trigger())

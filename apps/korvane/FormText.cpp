@@ -217,8 +217,13 @@ std::string FitLines(std::string_view Lines, const std::string& Indent, std::str
     return Out;
 }
 
-std::string UnifiedDiff(std::string_view Old, std::string_view New, const std::string& OldName,
-                        const std::string& NewName)
+namespace
+{
+
+using TScript = std::vector<std::pair<char, std::string_view>>;
+
+// ' ', '-' or '+' a line, in order; empty when the texts are equal.
+TScript EditScript(std::string_view Old, std::string_view New)
 {
     auto Split = [](std::string_view T)
     {
@@ -241,11 +246,11 @@ std::string UnifiedDiff(std::string_view Old, std::string_view New, const std::s
     while (Tail < A.size() - Head && Tail < B.size() - Head &&
            A[A.size() - 1 - Tail] == B[B.size() - 1 - Tail])
         ++Tail;
-    if (Head == A.size() && Head == B.size()) return "";
+    if (Head == A.size() && Head == B.size()) return {};
     const std::size_t N = A.size() - Head - Tail, M = B.size() - Head - Tail;
-    // ' ', '-' or '+' a line, in order: a longest common subsequence of the middles when they are small
-    // enough for a table, else the whole middle replaced.
-    std::vector<std::pair<char, std::string_view>> Script;
+    // A longest common subsequence of the middles when they are small enough for a table, else the whole
+    // middle replaced.
+    TScript Script;
     for (std::size_t I = 0; I < Head; ++I)
         Script.push_back({' ', A[I]});
     if (N * M <= 4'000'000)
@@ -280,6 +285,16 @@ std::string UnifiedDiff(std::string_view Old, std::string_view New, const std::s
     for (std::size_t I = A.size() - Tail; I < A.size(); ++I)
         Script.push_back({' ', A[I]});
 
+    return Script;
+}
+
+} // namespace
+
+std::string UnifiedDiff(std::string_view Old, std::string_view New, const std::string& OldName,
+                        const std::string& NewName)
+{
+    const TScript Script = EditScript(Old, New);
+    if (Script.empty()) return "";
     std::string Out = "--- " + OldName + "\n+++ " + NewName + "\n";
     const std::size_t Context = 3;
     std::size_t K = 0;

@@ -191,15 +191,15 @@ class TFormLinter
 // Each worker is a process of its own: the platform's state (format settings, the backend that records
 // the compiler's messages, the list of forms) is process-wide, and a worker changes it while it checks.
 // Workers take every Jobs-th file and send one JSON line per file back through a pipe.
-std::vector<TLintResult> LintInWorkers(const TFormLinter& Linter, const std::vector<std::string>& Files,
-                                       int Jobs)
+struct TWorker
 {
-    struct TWorker
-    {
-        pid_t Pid = -1;
-        int Fd = -1;
-        std::string Data;
-    };
+    pid_t Pid = -1;
+    int Fd = -1;
+    std::string Data;
+};
+
+std::vector<TWorker> StartWorkers(const TFormLinter& Linter, const std::vector<std::string>& Files, int Jobs)
+{
     std::vector<TWorker> Workers(static_cast<std::size_t>(Jobs));
     std::cout.flush();
     std::cerr.flush();
@@ -231,7 +231,12 @@ std::vector<TLintResult> LintInWorkers(const TFormLinter& Linter, const std::vec
         close(Fds[1]);
         Workers[static_cast<std::size_t>(W)] = {Pid, Fds[0], {}};
     }
-    // Read every pipe as it fills, so that no worker waits on a full one.
+    return Workers;
+}
+
+// Reads every pipe as it fills, so that no worker waits on a full one, then waits for the workers.
+void ReadWorkers(std::vector<TWorker>& Workers)
+{
     std::vector<pollfd> Polls;
     for (const TWorker& W : Workers)
         Polls.push_back({W.Fd, POLLIN, 0});
@@ -261,7 +266,13 @@ std::vector<TLintResult> LintInWorkers(const TFormLinter& Linter, const std::vec
     }
     for (const TWorker& W : Workers)
         waitpid(W.Pid, nullptr, 0);
+}
 
+std::vector<TLintResult> LintInWorkers(const TFormLinter& Linter, const std::vector<std::string>& Files,
+                                       int Jobs)
+{
+    std::vector<TWorker> Workers = StartWorkers(Linter, Files, Jobs);
+    ReadWorkers(Workers);
     std::vector<TLintResult> Results(Files.size());
     std::vector<bool> Have(Files.size(), false);
     for (const TWorker& W : Workers)

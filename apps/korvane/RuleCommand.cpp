@@ -138,6 +138,10 @@ template <class F> int RunEdit(const TEditArgs& A, bool MayCreate, F&& Edit)
     {
         auto Span = FindChildObject(Text, Validator->Name());
         if (!Span) throw TUsageError(A.Form + ": the lines of " + Validator->Name() + " were not found");
+        // An inherited validator's lines hold only what differs from its ancestor's.
+        if (Text.compare(Span->Begin + Span->Indent.size(), 7, "object ") != 0)
+            throw TUsageError(A.Form + ": " + Validator->Name() +
+                              " is inherited; edit the form it is inherited from");
         NewText = Text.substr(0, Span->Begin) + FitLines(Lines, Span->Indent, Text) + Text.substr(Span->End);
     }
     std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, A.Form);

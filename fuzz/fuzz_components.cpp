@@ -116,6 +116,9 @@ double HostileFloat(FuzzedDataProvider& In)
     return Raw;
 }
 
+// KORVANE_FUZZ_VERBOSE=1 prints the rule lines made, to judge a finding.
+const bool Verbose = std::getenv("KORVANE_FUZZ_VERBOSE") != nullptr;
+
 bool IsGeometry(const std::string& Name)
 {
     for (const char* G : {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"})
@@ -209,6 +212,7 @@ void AddRules(FuzzedDataProvider& In, korvane::TKorvane& Validator)
             std::erase(Text, ';');
             Line += Text + ";";
         }
+        if (Verbose) std::fprintf(stderr, "rule line [%s]\n", Line.c_str());
         try
         {
             Validator.GetValidationList()->Add(korvane::ReadCompData(Line));

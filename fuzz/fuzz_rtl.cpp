@@ -134,5 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Try("Format", [&] { (void)rtl::Format(Pattern, {Text, Integer, Float}); });
     Try("Format", [&] { (void)rtl::Format(Pattern, {Raw, std::string(Text)}); });
     Try("Format", [&] { (void)rtl::Format(Text, {Pattern, Raw, Integer}); });
+    // Every kind of argument, 32-bit integers first so that * finds one.
+    Try("Format",
+        [&]
+        {
+            (void)rtl::Format(Pattern, {static_cast<int>(Integer % 64), static_cast<int>(Integer), Float,
+                                        std::string(Text), static_cast<const void*>(Data), Integer, Raw});
+        });
     return 0;
 }

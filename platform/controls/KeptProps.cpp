@@ -15,7 +15,6 @@ constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBotto
 constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
 constexpr const char* EditCharCaseNames[] = {"ecNormal", "ecUpperCase", "ecLowerCase"};
 constexpr const char* FormBorderNames[] = {"bsNone", "bsSingle"};
-constexpr const char* ButtonStyleNames[] = {"bsPushButton", "bsCommandLink", "bsSplitButton"};
 constexpr const char* ListBoxStyleNames[] = {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable",
                                              "lbVirtual", "lbVirtualOwnerDraw"};
 constexpr const char* VerticalAlignmentNames[] = {"taAlignTop", "taAlignBottom", "taVerticalCenter"};

@@ -155,6 +155,18 @@ TEST(Readme, EveryPageHasRunsAndEachUsedFileExists)
     }
 }
 
+// Lines that need a display (edit, run, --gui) or would change the repository's files (rule and
+// expression edits without --dry-run) are not run here.
+bool RunsHere(const std::string& Line)
+{
+    auto Has = [&](const char* Word) { return (" " + Line + " ").find(Word) != std::string::npos; };
+    if (Has(" edit ") || Has(" run ") || Has(" --gui ")) return false;
+    if ((Line.rfind("korvane rule ", 0) == 0 || Line.rfind("korvane expression ", 0) == 0) &&
+        !Has(" --dry-run "))
+        return false;
+    return true;
+}
+
 // The README's tool lines (a shell block, no output shown) run: exit 0 or 1, nothing on stderr.
 TEST(Readme, ToolLinesRun)
 {
@@ -164,7 +176,7 @@ TEST(Readme, ToolLinesRun)
     {
         if (Line.rfind("```", 0) == 0)
             InBlock = !InBlock;
-        else if (InBlock && Line.rfind("korvane ", 0) == 0)
+        else if (InBlock && Line.rfind("korvane ", 0) == 0 && RunsHere(Line))
         {
             SCOPED_TRACE(Line);
             ++Count;

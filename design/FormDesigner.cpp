@@ -99,10 +99,27 @@ TFormDesigner::~TFormDesigner()
 
 bool TFormDesigner::Open(const std::string& Path, const rtl::TReadOptions& Options)
 {
+    return Open(Path, {}, Options);
+}
+
+bool TFormDesigner::Open(const std::string& Path, const std::vector<std::string>& Ancestors,
+                         const rtl::TReadOptions& Options)
+{
     std::unique_ptr<rtl::TComponent> Root;
     try
     {
-        Root = rtl::LoadFormFile(Path, Options);
+        auto Read = [&](const std::string& File)
+        {
+            rtl::TReadOptions O = Options;
+            O.FileName = File;
+            if (!Root)
+                Root = rtl::LoadFormFile(File, O);
+            else
+                rtl::LoadFormFile(File, *Root, O);
+        };
+        for (const std::string& Ancestor : Ancestors)
+            Read(Ancestor);
+        Read(Path);
     }
     catch (const rtl::Exception& E)
     {
@@ -110,12 +127,14 @@ bool TFormDesigner::Open(const std::string& Path, const rtl::TReadOptions& Optio
         return false;
     }
     Adopt(std::move(Root), Path);
+    FAncestors = Ancestors;
     return true;
 }
 
 void TFormDesigner::Adopt(std::unique_ptr<rtl::TComponent> Root, const std::string& Path)
 {
     FSelection.clear();
+    FAncestors.clear();
     FRoot = std::move(Root);
     FFileName = Path;
     FModified = false;
@@ -370,6 +389,14 @@ bool TFormDesigner::Save()
 bool TFormDesigner::SaveAs(const std::string& Path)
 {
     if (!FRoot) return false;
+    if (Inherited())
+    {
+        rtl::MessageDlg(
+            FileTitle(FFileName) + " inherits from " + FileTitle(FAncestors.back()) +
+                ": saving it would write the ancestor's components into it as its own, so it is not saved",
+            rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        return false;
+    }
     try
     {
         rtl::SaveFormFile(Path, *FRoot);

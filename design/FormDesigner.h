@@ -54,6 +54,12 @@ class TFormDesigner : public rtl::IFormDesigner
     // Reads a form file. When it cannot be read: an error box with the reader's message, false, and the
     // form open before (if any) stays.
     bool Open(const std::string& Path, const rtl::TReadOptions& Options);
+    // A form that inherits from others: the ancestors' files first (the first one's class makes the
+    // root), then the form's own, whose inherited objects find what the ancestors made. Such a form is
+    // not saved: the writer would put the ancestors' components into it as its own.
+    bool Open(const std::string& Path, const std::vector<std::string>& Ancestors,
+              const rtl::TReadOptions& Options);
+    bool Inherited() const { return !FAncestors.empty(); }
     // Takes a form read elsewhere, unchanged, to be saved to Path.
     void Adopt(std::unique_ptr<rtl::TComponent> Root, const std::string& Path);
     rtl::TComponent* Root() const { return FRoot.get(); }
@@ -117,6 +123,7 @@ class TFormDesigner : public rtl::IFormDesigner
     void Changed();
     std::unique_ptr<rtl::TComponent> FRoot;
     std::string FFileName;
+    std::vector<std::string> FAncestors;
     bool FModified = false;
     std::vector<rtl::TComponent*> FSelection;
     const rtl::TClassInfo* FPaletteClass = nullptr;

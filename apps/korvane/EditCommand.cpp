@@ -25,6 +25,7 @@ namespace
 struct TEditArgs
 {
     std::string Form;
+    std::vector<std::string> Ancestors;
     std::string Screenshot;
 };
 
@@ -55,7 +56,7 @@ int RunEdit(const TEditArgs& A)
     std::string Failure;
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
         Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
-    const bool Opened = Designer.Open(A.Form, EditReadOptions(A.Form));
+    const bool Opened = Designer.Open(A.Form, A.Ancestors, EditReadOptions(A.Form));
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Opened)
@@ -77,6 +78,11 @@ TCommand AddEditCommand(CLI::App& App)
     CLI::App* Edit =
         App.add_subcommand("edit", "open a form file in the form designer, with TKorvane on its palette");
     Edit->add_option("FORM", A->Form, "the form file (text form format)")->required();
+    Edit->add_option(
+            "--ancestor", A->Ancestors,
+            "the form file of an ancestor form, read first (repeat for each, the base first); such a "
+            "form is shown and edited but not saved")
+        ->type_name("FILE");
     Edit->add_option("--screenshot", A->Screenshot,
                      "open the Validation Editor on the first TKorvane, write a picture of the windows to a "
                      "PNG file and exit without saving")

@@ -503,6 +503,45 @@ TEST_F(FormDesigner, AFailedSaveShowsTheWritersErrorAndKeepsTheOldFile)
     EXPECT_EQ(ReadFile(Path), Original);
 }
 
+TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsNotSaved)
+{
+    const std::string Base = Scratch("base.dfm");
+    std::ofstream(Base, std::ios::binary) << "object frmBase: TForm\n"
+                                             "  Caption = 'Base'\n"
+                                             "  object edtName: TEdit\n"
+                                             "    Left = 8\n"
+                                             "  end\n"
+                                             "end\n";
+    const std::string Child = "inherited frmChild: TForm\n"
+                              "  Caption = 'Child'\n"
+                              "  inherited edtName: TEdit\n"
+                              "    Left = 16\n"
+                              "  end\n"
+                              "  object edtAge: TEdit\n"
+                              "    Left = 8\n"
+                              "    Top = 40\n"
+                              "  end\n"
+                              "end\n";
+    std::ofstream(Path, std::ios::binary) << Child;
+    Window.reset();
+    ASSERT_TRUE(Designer.Open(Path, {Base}, EditOptions()));
+    EXPECT_TRUE(Designer.Inherited());
+    EXPECT_EQ(Designer.Root()->Name(), "frmChild");
+    EXPECT_EQ(Named<rtl::TEdit>("edtName").Left(), 16); // the ancestor's control, as the form changes it
+    EXPECT_EQ(Named<rtl::TEdit>("edtAge").Top(), 40);
+
+    Designer.Select(&Named<rtl::TEdit>("edtAge"));
+    Designer.MoveSelection(4, 0);
+    Headless().ClearTranscript();
+    EXPECT_FALSE(Designer.Save());
+    ASSERT_EQ(Headless().Transcript().size(), 1U);
+    EXPECT_NE(Headless().Transcript()[0].Text.find("_base.dfm: saving it would write the ancestor"),
+              std::string::npos)
+        << Headless().Transcript()[0].Text;
+    EXPECT_EQ(ReadFile(Path), Child);
+    std::remove(Base.c_str());
+}
+
 TEST_F(FormDesigner, AFileThatCannotBeReadIsAnErrorBoxAndTheOpenFormStays)
 {
     const std::string Broken = Scratch("broken.dfm");

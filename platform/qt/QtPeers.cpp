@@ -2,6 +2,7 @@
 
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/Forms.h"
+#include "platform/qt/QtComPeers.h"
 #include "platform/qt/QtExtPeers.h"
 #include "platform/qt/QtFormPeer.h"
 
@@ -21,6 +22,7 @@ class TQtContainerPeer : public TQtControlPeer
 std::unique_ptr<TQtControlPeer> MakePeer(TControl& Control)
 {
     if (auto* Form = dynamic_cast<TCustomForm*>(&Control)) return std::make_unique<TQtFormPeer>(*Form);
+    if (auto Peer = MakeComPeer(Control)) return Peer;
     if (auto* Spin = dynamic_cast<TSpinEdit*>(&Control)) return std::make_unique<TQtSpinEditPeer>(*Spin);
     if (auto* Memo = dynamic_cast<TCustomMemo*>(&Control)) return std::make_unique<TQtMemoPeer>(*Memo);
     if (auto* Edit = dynamic_cast<TCustomEdit*>(&Control)) return std::make_unique<TQtEditPeer>(*Edit);

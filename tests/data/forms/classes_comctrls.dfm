@@ -206,10 +206,11 @@ object frmCommon: TForm
     TabOrder = 2
   end
   object hdrColumns: THeaderControl
-    Left = 0
-    Top = 29
-    Width = 640
+    Left = 8
+    Top = 336
+    Width = 400
     Height = 17
+    Align = alNone
     Sections = <
       item
         Text = 'First'

@@ -1,0 +1,99 @@
+// A form of the common controls read from a form file, shown as a real window and captured as a PNG.
+// With KORVANE_CLASSES_FORM_PNG set the picture is written there too (docs/common-controls.png is made
+// this way).
+#include <QImage>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <set>
+
+#include "platform/components/Streaming.h"
+#include "platform/controls/ComCtrlsBars.h"
+#include "platform/controls/ComCtrlsPages.h"
+#include "platform/controls/RegisterPlatform.h"
+#include "platform/controls/StdCtrls.h"
+#include "tests/qt/QtTestSupport.h"
+
+using namespace rtl;
+
+namespace
+{
+
+std::unique_ptr<TForm> LoadCommonForm()
+{
+    RegisterPlatformClasses();
+    TReadOptions Options;
+    Options.OnUnknownMethod = [](const std::string&) { return true; };
+    std::unique_ptr<TComponent> Root = LoadFormFile(KORVANE_TEST_DATA "/forms/classes_comctrls.dfm", Options);
+    return std::unique_ptr<TForm>(dynamic_cast<TForm*>(Root.release()));
+}
+
+TEST(ClassesForm, TheCommonControlsShowAndTheFormIsCapturedAsAPng)
+{
+    std::unique_ptr<TForm> Form = LoadCommonForm();
+    ASSERT_NE(Form, nullptr);
+    Form->Show();
+    qttest::Settle();
+
+    // Only the active sheet's controls are on screen.
+    auto* Count = dynamic_cast<TEdit*>(Form->FindComponent("edtCount"));
+    auto* Filter = dynamic_cast<TEdit*>(Form->FindComponent("edtFilter"));
+    ASSERT_TRUE(Count && Filter);
+    EXPECT_TRUE(qt::ControlWidget(*Count)->isVisible());
+    EXPECT_FALSE(qt::ControlWidget(*Filter)->isVisible());
+
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const std::string Path = (Dir.path() + "/classes.png").toStdString();
+    ASSERT_TRUE(qt::GrabForm(*Form, Path));
+    QImage Image(QString::fromStdString(Path));
+    ASSERT_FALSE(Image.isNull());
+    EXPECT_EQ(Image.size() / Image.devicePixelRatio(), QSize(640, 460));
+    std::set<QRgb> Colours;
+    for (int Y = 0; Y < Image.height(); Y += 3)
+        for (int X = 0; X < Image.width(); X += 3)
+            Colours.insert(Image.pixel(X, Y));
+    EXPECT_GT(Colours.size(), 10u);
+
+    if (const QByteArray Out = qgetenv("KORVANE_CLASSES_FORM_PNG"); !Out.isEmpty())
+    {
+        EXPECT_TRUE(qt::GrabForm(*Form, Out.toStdString()));
+    }
+    Form.reset();
+    qttest::Settle();
+}
+
+TEST(ClassesForm, ClickingATabShowsItsSheetAndTheUpDownStepsItsEdit)
+{
+    std::unique_ptr<TForm> Form = LoadCommonForm();
+    ASSERT_NE(Form, nullptr);
+    Form->Show();
+    qttest::Settle();
+    auto* Pages = dynamic_cast<TPageControl*>(Form->FindComponent("pgcMain"));
+    auto* Up = dynamic_cast<TUpDown*>(Form->FindComponent("udCount"));
+    auto* Count = dynamic_cast<TEdit*>(Form->FindComponent("edtCount"));
+    ASSERT_TRUE(Pages && Up && Count);
+
+    // The up arrow is the upper half.
+    QWidget* Arrows = qt::ControlWidget(*Up);
+    QTest::mouseClick(Arrows, Qt::LeftButton, {}, QPoint(Arrows->width() / 2, 3));
+    EXPECT_EQ(Up->Position(), 4);
+    EXPECT_EQ(Count->Text(), "4");
+
+    // The user picks the second tab of the tab bar.
+    auto* Bar = qt::ControlWidget(*Pages)->findChild<QTabBar*>();
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_EQ(Bar->count(), 2); // the hidden tab is not shown
+    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->tabRect(1).center());
+    qttest::Settle();
+    EXPECT_EQ(Pages->ActivePage()->Name(), "tshList");
+    EXPECT_FALSE(qt::ControlWidget(*Count)->isVisible());
+    Form.reset();
+    qttest::Settle();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return qttest::RunAll(argc, argv);
+}

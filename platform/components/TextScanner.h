@@ -41,13 +41,44 @@ struct TToken
     bool Surrogates = false; // the string holds surrogate halves for JoinSurrogates
 };
 
+// Character classes by table: the scanner asks once a byte of the text.
+enum : std::uint8_t
+{
+    ccIdentStart = 1,
+    ccIdentChar = 2,
+    ccBlank = 4,      // skipped between tokens; line breaks counted apart
+    ccStringStop = 8, // ends a quoted run: quote, line break
+};
+struct TCharClasses
+{
+    std::uint8_t Of[256] = {};
+    constexpr TCharClasses()
+    {
+        for (int C = 0; C < 256; ++C)
+        {
+            const bool Letter = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
+            if (Letter) Of[C] |= ccIdentStart | ccIdentChar;
+            if (C >= '0' && C <= '9') Of[C] |= ccIdentChar;
+        }
+        for (char C : {' ', '\t', '\r', '\f', '\v', '\0'})
+            Of[static_cast<unsigned char>(C)] |= ccBlank;
+        for (char C : {'\'', '\n', '\r'})
+            Of[static_cast<unsigned char>(C)] |= ccStringStop;
+    }
+};
+inline constexpr TCharClasses CharClasses;
+inline bool CharIs(char C, std::uint8_t Class)
+{
+    return CharClasses.Of[static_cast<unsigned char>(C)] & Class;
+}
+
 inline bool IsIdentStart(char C)
 {
-    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
+    return CharIs(C, ccIdentStart);
 }
 inline bool IsIdentChar(char C)
 {
-    return IsIdentStart(C) || (C >= '0' && C <= '9');
+    return CharIs(C, ccIdentChar);
 }
 inline bool IsDigit(char C)
 {
@@ -95,7 +126,14 @@ class TScanner
     void Next()
     {
         SkipBlanks();
-        FToken = TToken();
+        // Field by field: the text keeps its buffer, so a token costs no allocation.
+        FToken.Kind = TTok::tEOF;
+        FToken.Symbol = 0;
+        FToken.Text.clear();
+        FToken.Int = 0;
+        FToken.Float = 0;
+        FToken.FloatType = 0;
+        FToken.Surrogates = false;
         FToken.Line = FLine;
         if (FPos >= FText.size()) return;
         try
@@ -169,7 +207,7 @@ class TScanner
             char C = FText[FPos];
             if (C == '\n')
                 ++FLine;
-            else if (C != ' ' && C != '\t' && C != '\r' && C != '\f' && C != '\v' && C != '\0')
+            else if (!CharIs(C, ccBlank))
                 break;
             ++FPos;
         }
@@ -189,7 +227,7 @@ class TScanner
                 break;
         }
         FToken.Kind = TTok::tIdent;
-        FToken.Text = std::string(FText.substr(Start, FPos - Start));
+        FToken.Text.assign(FText.substr(Start, FPos - Start));
     }
 
     // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'. Raw bytes
@@ -207,8 +245,7 @@ class TScanner
                 while (true)
                 {
                     std::size_t Start = FPos;
-                    while (FPos < FText.size() && FText[FPos] != '\'' && FText[FPos] != '\n' &&
-                           FText[FPos] != '\r')
+                    while (FPos < FText.size() && !CharIs(FText[FPos], ccStringStop))
                         ++FPos;
                     AppendFileBytes(S, FText.substr(Start, FPos - Start));
                     if (FPos >= FText.size() || FText[FPos] != '\'')

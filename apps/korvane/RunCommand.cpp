@@ -26,6 +26,8 @@ struct TRunArgs
     std::string Screenshot;
     bool Json = false;
     bool SkipUnknown = false;
+    bool Inline = false;
+    bool Live = false;
 };
 
 void PrintRun(const TValidationRun& Run, const TKorvane& Validator, bool Json)
@@ -49,6 +51,8 @@ int RunForm(const TRunArgs& A)
     Options.ValidateOn = A.ValidateOn;
     Options.Component = A.Component;
     Options.Threshold = ParseThreshold(A.Threshold);
+    Options.Inline = A.Inline;
+    Options.Live = A.Live;
     for (const auto& S : A.Settings)
         ApplySetting(S);
     if (!A.Now.empty())
@@ -98,11 +102,16 @@ TCommand AddRunCommand(CLI::App& App)
     Run->add_option("--setting", A->Settings, "set a process-wide format setting")->type_name("NAME=VALUE");
     Run->add_flag("--json", A->Json, "print each run's report as one JSON document");
     Run->add_flag("--skip-unknown", A->SkipUnknown, "read unknown properties and classes as far as possible");
+    Run->add_flag("--inline", A->Inline,
+                  "mark the failing controls (a red frame, the message as tooltip) instead of the boxes, and "
+                  "focus the first");
+    Run->add_flag("--live", A->Live, "check each control by its rules when it loses the focus");
     Run->add_option("--screenshot", A->Screenshot, "write a picture of the window to a PNG file and exit")
         ->type_name("FILE");
     TCommandHelp Help("0 when the window was closed, 2 usage error, unreadable form file or no display",
                       {"korvane run examples/signup.dfm",
-                       "korvane run examples/signup.dfm --validate-on btnSignUp --threshold warning --json"},
+                       "korvane run examples/signup.dfm --validate-on btnSignUp --threshold warning --json",
+                       "korvane run examples/signup.dfm --inline --live"},
                       "Each run prints what `korvane validate` prints. Closing the window ends the program.");
     return {Run, [A] { return RunForm(*A); }, std::move(Help)};
 }

@@ -38,6 +38,12 @@ TRunSession::TRunSession(std::unique_ptr<rtl::TComponent> ARoot, const TRunOptio
     // The form's own handlers live in its application; in their place the button runs the validator.
     if (FTrigger) FTrigger->OnClick = [this](rtl::TObject*) { Validate(); };
     HookKeys(Form());
+    if (Options.Inline)
+    {
+        FInline = std::make_unique<TInlinePresenter>(*FValidator);
+        FValidator->SetPresenter(FInline.get());
+    }
+    if (Options.Live) FLive = std::make_unique<TLiveValidation>(*FValidator, Options.Threshold);
 }
 
 TRunSession::~TRunSession() = default;
@@ -69,6 +75,7 @@ void TRunSession::Validate()
         throw;
     }
     FCurrent = nullptr;
+    if (FInline) FocusFirstFailure(*FValidator);
     ++FRuns;
     if (OnRun) OnRun(Run);
 }

@@ -10,6 +10,7 @@
 #include "apps/korvane/ValidateReport.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
+#include "validation/Feedback.h"
 
 namespace korvane::tool
 {
@@ -21,6 +22,11 @@ struct TRunOptions
     std::string ValidateOn; // the button's name; empty: the form's default button
     std::string Component;  // the TKorvane's name; empty: the first one
     TSeverity Threshold = TSeverity::svError;
+    // Marks at the failing controls instead of boxes (the expression's message still comes as a box),
+    // and the first of them takes the focus.
+    bool Inline = false;
+    // Each control is checked by its rules when it loses the focus.
+    bool Live = false;
 };
 
 class TRunSession
@@ -49,6 +55,9 @@ class TRunSession
 
   private:
     void HookKeys(rtl::TWinControl& Control);
+    // Declared first so that they go last, after the validator that refers to them.
+    std::unique_ptr<TInlinePresenter> FInline;
+    std::unique_ptr<TLiveValidation> FLive;
     // Declared before the root so that the root goes first: a parent frees its child controls.
     std::unique_ptr<rtl::TForm> Host;
     std::unique_ptr<rtl::TComponent> FRoot;

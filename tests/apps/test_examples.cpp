@@ -206,6 +206,26 @@ TEST(Readme, TheSnippetIsTheExampleProgramAndItRuns)
                      "failed\n");
 }
 
+// The README's second program, which handles a run's outcome itself, is examples/report/main.cpp.
+TEST(Readme, TheReportSnippetIsItsExampleProgramAndItRuns)
+{
+    const std::string Program = ReadFile(Root + "/examples/report/main.cpp");
+    ASSERT_FALSE(Program.empty());
+    EXPECT_NE(ReadFile(Root + "/README.md").find("```cpp\n" + Program + "```\n"), std::string::npos)
+        << "README.md does not show examples/report/main.cpp as it is";
+    TRun R = Shell("cd " + Quote(Root) + " && " + Quote(KORVANE_REPORT_CHECK) + " examples/signup.dfm");
+    EXPECT_EQ(R.Status, 1) << R.Err;
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out,
+              "edtName: The field Name expects text with a minimum length of 2 characters.\n"
+              "edtBirth: The value  for Date of birth is not a valid date in the format dd/mm/yyyy.\n"
+              "edtStart: The value  for Start is not a valid date and time in the format dd/mm/yyyy hh:nn.\n"
+              "edtAlarm: The value  for Reminder is not a valid time in the format hh:nn.\n"
+              "edtBudget: The value  for Budget is not a valid floating point value.\n"
+              "edtAge: The value 17 for Age is less than the minimum value of 18.\n"
+              "cmbCountry: A value for cmbCountry should be chosen from the list.\n");
+}
+
 #ifdef KORVANE_SIGNUP_WINDOW
 // The Qt application example: its own QApplication and main window, the form validated from a button,
 // and the application's quit closes the form's window instead of being cancelled by it.

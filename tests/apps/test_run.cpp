@@ -124,6 +124,37 @@ TEST_F(RunHeadless, AFormFilledInWellPassesWithoutBoxes)
         EXPECT_TRUE(Rule["valid"]) << Rule["name"];
 }
 
+TEST_F(RunHeadless, InlineMarksTheFailingControlsFocusesTheFirstAndChecksOnLeaving)
+{
+    TRunOptions O = Options("btnSignUp");
+    O.Inline = true;
+    O.Live = true;
+    Open(O);
+    auto& Name = Named<rtl::TEdit>(*Session, "edtName");
+    auto& Age = Named<rtl::TEdit>(*Session, "edtAge");
+    user::Type(Age, "17");
+    user::Click(*Session->Trigger());
+
+    // Only the expression's message, which belongs to no control, comes as a box.
+    ASSERT_EQ(Reports.size(), 1U);
+    ASSERT_EQ(Reports[0]["boxes"].size(), 1U);
+    EXPECT_EQ(Reports[0]["boxes"][0]["text"],
+              "Please accept the terms and choose how we may contact you.\r\n");
+    EXPECT_EQ(Age.Mark(), "The value 17 for Age is less than the minimum value of 18.");
+    EXPECT_FALSE(Name.Mark().empty());
+    EXPECT_TRUE(Name.Focused()); // the first failing control in the form's order
+
+    // Leaving a control checks it at once: the name mends, the age stays marked until it does.
+    user::Type(Name, "Ada");
+    EXPECT_TRUE(Name.Mark().empty());
+    user::Focus(Age);
+    EXPECT_TRUE(Name.Mark().empty());
+    user::Retype(Age, "16");
+    user::Focus(Name);
+    EXPECT_EQ(Age.Mark(), "The value 16 for Age is less than the minimum value of 18.");
+    EXPECT_EQ(Reports.size(), 1U); // leaving a control is no run
+}
+
 TEST_F(RunHeadless, RefusesWhatCannotBeRun)
 {
     struct TCase

@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "platform/components/Properties.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ComCtrls.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Menus.h"
-#include "platform/controls/Spin.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/runtime/SysUtils.h"
 
@@ -431,16 +426,31 @@ bool TFormDesigner::CloseQuery()
 
 void RegisterStandardPalette()
 {
-    rtl::RegisterComponents("Standard", {&rtl::TMainMenu::StaticClass(), &rtl::TPopupMenu::StaticClass(),
-                                         &rtl::TLabel::StaticClass(), &rtl::TEdit::StaticClass(),
-                                         &rtl::TMemo::StaticClass(), &rtl::TButton::StaticClass(),
-                                         &rtl::TCheckBox::StaticClass(), &rtl::TRadioButton::StaticClass(),
-                                         &rtl::TListBox::StaticClass(), &rtl::TComboBox::StaticClass(),
-                                         &rtl::TGroupBox::StaticClass(), &rtl::TRadioGroup::StaticClass(),
-                                         &rtl::TPanel::StaticClass()});
-    rtl::RegisterComponents("Additional", {&rtl::TBitBtn::StaticClass(), &rtl::TMaskEdit::StaticClass(),
-                                           &rtl::TSpinEdit::StaticClass(), &rtl::TRichEdit::StaticClass(),
-                                           &rtl::TSplitter::StaticClass()});
+    // By name: a class this build of the platform lacks is left out.
+    static const std::vector<std::pair<const char*, std::vector<const char*>>> Pages = {
+        {"Standard",
+         {"TMainMenu", "TPopupMenu", "TLabel", "TEdit", "TMemo", "TButton", "TCheckBox", "TRadioButton",
+          "TListBox", "TComboBox", "TGroupBox", "TRadioGroup", "TPanel", "TActionList"}},
+        {"Additional",
+         {"TBitBtn",      "TSpeedButton",  "TMaskEdit",   "TStringGrid",        "TDrawGrid",
+          "TImage",       "TShape",        "TBevel",      "TScrollBox",         "TCheckListBox",
+          "TSplitter",    "TStaticText",   "TControlBar", "TApplicationEvents", "TValueListEditor",
+          "TLabeledEdit", "TButtonedEdit", "TColorBox",   "TColorListBox",      "TFlowPanel",
+          "TGridPanel"}},
+        {"Win32",
+         {"TTabControl", "TPageControl", "TImageList", "TRichEdit", "TTrackBar", "TProgressBar", "TUpDown",
+          "THotKey", "TAnimate", "TDateTimePicker", "TMonthCalendar", "TTreeView", "TListView",
+          "THeaderControl", "TStatusBar", "TToolBar", "TCoolBar", "TComboBoxEx"}},
+        {"System", {"TTimer", "TPaintBox"}},
+        {"Dialogs",
+         {"TOpenDialog", "TSaveDialog", "TFontDialog", "TColorDialog", "TPrintDialog", "TPrinterSetupDialog",
+          "TFindDialog", "TReplaceDialog"}},
+        {"Samples", {"TSpinEdit"}},
+    };
+    for (const auto& [Page, Names] : Pages)
+        for (const char* Name : Names)
+            if (const rtl::TClassInfo* Class = rtl::GetClass(Name); Class && Class->Create)
+                rtl::RegisterComponents(Page, {Class});
 }
 
 } // namespace korvane

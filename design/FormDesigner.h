@@ -132,7 +132,8 @@ class TFormDesigner : public rtl::IFormDesigner
     int FDragY = 0;
 };
 
-// The designer's own palette pages of platform classes ("Standard", "Additional"); packages add theirs.
+// The designer's own palette pages of the platform's registered classes ("Standard", "Additional", "Win32",
+// ...); packages add theirs.
 void RegisterStandardPalette();
 
 } // namespace korvane

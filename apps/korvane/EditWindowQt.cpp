@@ -39,9 +39,15 @@ TEditWindows::TEditWindows(TFormDesigner& Designer) : FDesigner(Designer)
     Hooks.CloseRequested = [this] { FWindow->Close(); };
     Hooks.Marks = [this](std::vector<rtl::TRect>& Selection, std::vector<rtl::qt::TDesignIcon>& Icons)
     {
+        // Controls that the backend shows no widget for (pictures, shapes) would be invisible.
+        if (rtl::TComponent* Root = FDesigner.Root())
+            for (int I = 0; I < Root->ComponentCount(); ++I)
+                if (auto* Control = dynamic_cast<rtl::TControl*>(Root->Components(I));
+                    Control && Control != Root && Control->Visible() && !rtl::qt::ControlWidget(*Control))
+                    Icons.push_back({FDesigner.DesignRect(*Control), Control->Name(), {}, true});
         for (const TDesignMark& M : FDesigner.Marks())
             if (M.Kind == TDesignMark::TKind::mkIcon)
-                Icons.push_back({M.Rect, M.Text, M.Bitmap});
+                Icons.push_back({M.Rect, M.Text, M.Bitmap, false});
             else
                 Selection.push_back(M.Rect);
     };

@@ -111,6 +111,13 @@ class TDesignGlass : public QWidget
         for (const TDesignIcon& Icon : Icons)
         {
             const QRect R(Icon.Rect.Left, Icon.Rect.Top, Icon.Rect.Width(), Icon.Rect.Height());
+            if (Icon.Outline)
+            {
+                P.setPen(QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine));
+                P.drawRect(R.adjusted(0, 0, -1, -1));
+                P.drawText(R.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, QStr(Icon.Name));
+                continue;
+            }
             P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
             P.setPen(QColor(0x80, 0x80, 0x80));
             P.drawRect(R.adjusted(0, 0, -1, -1));

@@ -20,7 +20,8 @@ struct TDesignIcon
 {
     TRect Rect;
     std::string Name;
-    std::string Bitmap; // BMP file bytes, or empty
+    std::string Bitmap;   // BMP file bytes, or empty
+    bool Outline = false; // a control without a widget of its own: a dashed frame with its name inside
 };
 
 struct TDesignSurfaceHooks

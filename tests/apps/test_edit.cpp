@@ -2,9 +2,11 @@
 // on it act on the designer, a double-click opens the Validation Editor, closing with changes asks.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -162,6 +164,42 @@ TEST_F(EditInWindow, PlacingFromThePaletteAndDoubleClickingTheValidatorOpenTheEd
     EXPECT_EQ(Designer.Selection(),
               std::vector<rtl::TComponent*>{Designer.Root()->FindComponent("Korvane1")});
     EXPECT_TRUE(Designer.IsModified());
+}
+
+// Every palette class placed on the shown form shows under the glass: its peer's widget, or for a
+// control the backend has no widget for, a dashed frame the glass draws.
+TEST_F(EditInWindow, EveryPaletteClassShowsUnderTheGlass)
+{
+    int Controls = 0;
+    for (const std::string& Page : rtl::PalettePages())
+        for (const rtl::TClassInfo* Class : rtl::PaletteClasses(Page))
+        {
+            SCOPED_TRACE(Class->Name);
+            Designer.SetPaletteClass(Class);
+            QTest::mouseClick(Glass, Qt::LeftButton, {}, QPoint(4, 4));
+            qttest::Settle();
+            ASSERT_EQ(&Designer.Selection().front()->ClassType(), Class);
+            if (auto* Control = dynamic_cast<rtl::TControl*>(Designer.Selection().front()))
+            {
+                ++Controls;
+                if (!rtl::qt::ControlWidget(*Control))
+                {
+                    const QImage Shown = Glass->grab().toImage();
+                    const rtl::TRect R = Designer.DesignRect(*Control);
+                    // Some of the left edge (away from the selection's handles) is drawn on.
+                    int Drawn = 0;
+                    for (int Y = R.Top + 4; Y < R.Bottom - 4; ++Y)
+                        if (std::abs(Y - (R.Top + R.Bottom) / 2) > 4 &&
+                            Shown.pixelColor(R.Left, Y) != Shown.pixelColor(R.Left + 1, Y))
+                            ++Drawn;
+                    EXPECT_GT(Drawn, 0) << "no frame drawn";
+                }
+            }
+            EXPECT_EQ(Glass->parentWidget()->children().last(), Glass);
+            QTest::keyClick(Glass, Qt::Key_Delete);
+            qttest::Settle();
+        }
+    EXPECT_GT(Controls, 30);
 }
 
 TEST_F(EditInWindow, ClosingTheFormsWindowWithChangesAsksAndCancelKeepsItOpen)

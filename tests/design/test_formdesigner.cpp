@@ -158,7 +158,8 @@ TEST_F(FormDesigner, ThePaletteShowsEveryPageAndPlacesWithUniqueNames)
     std::vector<std::string> Pages;
     for (int I = 0; I < Window->cmbPage->Items().Count(); ++I)
         Pages.push_back(Window->cmbPage->Items()[I]);
-    EXPECT_EQ(Pages, (std::vector<std::string>{"Standard", "Additional", "Quarnel"}));
+    EXPECT_EQ(Pages, (std::vector<std::string>{"Standard", "Additional", "Win32", "System", "Dialogs",
+                                               "Samples", "Quarnel"}));
     user::Pick(*Window->cmbPage, "Quarnel");
     rtl::TBitBtn* Button = Window->PaletteButton("TKorvane");
     ASSERT_NE(Button, nullptr);
@@ -193,6 +194,28 @@ TEST_F(FormDesigner, ThePaletteShowsEveryPageAndPlacesWithUniqueNames)
     EXPECT_EQ(Edit.Top(), 20);
     EXPECT_EQ(Edit.Text(), "Edit1");
     EXPECT_EQ(Designer.DesignRect(Edit).Left, 20);
+}
+
+// Every class on every page can be placed, and the form with all of them saved and read back.
+TEST_F(FormDesigner, EveryPaletteClassPlacesSavesAndReadsBack)
+{
+    std::vector<std::string> Placed;
+    for (const std::string& Page : rtl::PalettePages())
+        for (const rtl::TClassInfo* Class : rtl::PaletteClasses(Page))
+        {
+            SCOPED_TRACE(Class->Name);
+            Designer.SetPaletteClass(Class);
+            Designer.MouseDown(4 + 3 * static_cast<int>(Placed.size() % 60), 4, 0);
+            ASSERT_EQ(Designer.Selection().size(), 1U);
+            ASSERT_EQ(&Designer.Selection().front()->ClassType(), Class);
+            Placed.push_back(Designer.Selection().front()->Name());
+        }
+    EXPECT_GT(Placed.size(), 40U);
+    ASSERT_TRUE(Designer.Save());
+    TFormDesigner Again;
+    ASSERT_TRUE(Again.Open(Path, EditOptions()));
+    for (const std::string& Name : Placed)
+        EXPECT_NE(Again.Root()->FindComponent(Name), nullptr) << Name;
 }
 
 TEST_F(FormDesigner, ClicksSelectDragsMoveAndDeleteDeletes)

@@ -90,6 +90,12 @@ class TKorvane : public rtl::TComponent
     void ReadData(rtl::TReader& Reader);
 
   private:
+    // The run's steps: check each control by its rules, combine the results with the expression's
+    // (dropping the messages of rules that count as valid), show what is left.
+    void CheckControls(TSeverity Threshold);
+    bool CombineResults(bool ExpressionResult);
+    void ShowMessages();
+
     std::string FExpression;
     std::string FExpressionMessage;
     bool FValidateVisible = true;

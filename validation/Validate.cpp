@@ -64,9 +64,19 @@ bool TKorvane::Validate(TSeverity Threshold)
     FErrorList->Clear();
     FLastReport = TValidationReport();
     FLastReport.Threshold = Threshold;
+    CheckControls(Threshold);
+    const bool ExpressionResult = ValidateExpression(Threshold);
+    const bool Result = CombineResults(ExpressionResult);
+    FLastReport.Passed = Result;
+    ShowMessages();
+    if (FAfterValidate) FAfterValidate(this);
+    return Result;
+}
+
+void TKorvane::CheckControls(TSeverity Threshold)
+{
     std::vector<TRuleReport>& Reports = FLastReport.Rules;
     Reports.resize(static_cast<std::size_t>(FValidationList->Count()));
-
     int Checks = 0;
     if (rtl::TComponent* Form = Owner())
     {
@@ -101,10 +111,11 @@ bool TKorvane::Validate(TSeverity Threshold)
         Report.Outcome = SkipReason(Owner(), Rule.Name);
         Rule.Valid = true;
     }
+}
 
-    const bool ExpressionResult = ValidateExpression(Threshold);
+bool TKorvane::CombineResults(bool ExpressionResult)
+{
     bool Result = ExpressionResult;
-
     // Edit-control rules enter the answer; when the expression holds, the messages of those that
     // count as valid are dropped.
     const auto EditNames = EditControlNames(Owner());
@@ -120,11 +131,15 @@ bool TKorvane::Validate(TSeverity Threshold)
             if (Dropped.count(FErrorList->Items(I)->Name)) FErrorList->Delete(I);
     for (int I = 0; I < FValidationList->Count(); ++I)
     {
-        TRuleReport& Report = Reports[static_cast<std::size_t>(I)];
+        TRuleReport& Report = FLastReport.Rules[static_cast<std::size_t>(I)];
         Report.Valid = FValidationList->Items(I)->Valid;
         Report.MessageShown = !Report.Message.empty() && !Dropped.count(Report.Name);
     }
+    return Result;
+}
 
+void TKorvane::ShowMessages()
+{
     std::string Texts[3];
     for (const TErrorComp* Entry : *FErrorList)
     {
@@ -132,7 +147,6 @@ bool TKorvane::Validate(TSeverity Threshold)
         Text += Entry->Message;
         Text += "\r\n";
     }
-    FLastReport.Passed = Result;
     const rtl::TMsgDlgType Types[3] = {rtl::TMsgDlgType::mtInformation, rtl::TMsgDlgType::mtWarning,
                                        rtl::TMsgDlgType::mtError};
     for (int I = 0; I < 3; ++I)
@@ -142,9 +156,6 @@ bool TKorvane::Validate(TSeverity Threshold)
             Presenter().Summary(Types[I], Texts[I]);
         }
     Presenter().Finished(FLastReport);
-
-    if (FAfterValidate) FAfterValidate(this);
-    return Result;
 }
 
 bool TKorvane::ValidateExpression(TSeverity Threshold)

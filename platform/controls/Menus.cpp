@@ -4,14 +4,23 @@
 
 #include "platform/components/Properties.h"
 #include "platform/controls/ActnList.h"
+#include "platform/controls/ImgList.h"
 
 namespace rtl
 {
 
+namespace
+{
+constexpr const char* MenuBreakNames[] = {"mbNone", "mbBreak", "mbBarBreak"};
+constexpr const char* MenuAutoFlagNames[] = {"maAutomatic", "maManual", "maParent"};
+constexpr const char* PopupAlignmentNames[] = {"paLeft", "paRight", "paCenter"};
+constexpr const char* TrackButtonNames[] = {"tbLeftButton", "tbRightButton"};
+} // namespace
+
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMenuItem, TComponent)
 RTL_IMPLEMENT_ABSTRACT(TMenu, TComponent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TPopupMenu, TMenu)
-RTL_IMPLEMENT_COMPONENT(TMainMenu, TMenu)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMainMenu, TMenu)
 
 TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner)
 {
@@ -41,7 +50,20 @@ const TPropertyTable& TMenuItem::Published()
             .Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
             .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
             .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
-            .Event("OnClick", &TMenuItem::OnClick);
+            .Boolean("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::AutoCheck, false)
+            .Object("Bitmap", &TMenuItem::Bitmap)
+            .Enum("Break", &TMenuItem::Break, &TMenuItem::Break, MenuBreakNames, 0)
+            .Boolean("Default", &TMenuItem::Default, &TMenuItem::Default, false)
+            .Integer("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::GroupIndex, 0)
+            .String("Hint", &TMenuItem::Hint, &TMenuItem::Hint)
+            .Integer("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::ImageIndex, -1)
+            .String("ImageName", &TMenuItem::ImageName, &TMenuItem::ImageName)
+            .Boolean("RadioItem", &TMenuItem::RadioItem, &TMenuItem::RadioItem, false)
+            .Integer("ShortCut", &TMenuItem::ShortCut, &TMenuItem::ShortCut, 0)
+            .Event("OnClick", &TMenuItem::OnClick)
+            .Event("OnAdvancedDrawItem", &TMenuItem::OnAdvancedDrawItem)
+            .Event("OnDrawItem", &TMenuItem::OnDrawItem)
+            .Event("OnMeasureItem", &TMenuItem::OnMeasureItem);
     return Table;
 }
 
@@ -138,10 +160,53 @@ void TMenu::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent
     FItems->GetChildren(Proc, Root);
 }
 
+void TMenu::AddMenuProperties(TPropertyTable& T)
+{
+    T.Enum("AutoHotkeys", &TMenu::AutoHotkeys, &TMenu::AutoHotkeys, MenuAutoFlagNames, 0)
+        .Enum("AutoLineReduction", &TMenu::AutoLineReduction, &TMenu::AutoLineReduction, MenuAutoFlagNames, 0)
+        .Component("Images", &TMenu::Images, &TMenu::SetImages)
+        .Boolean("OwnerDraw", &TMenu::OwnerDraw, &TMenu::OwnerDraw, false)
+        .Event("OnChange", &TMenu::OnChange);
+}
+
+void TMenu::SetImages(TCustomImageList* Value)
+{
+    if (FImages == Value) return;
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+}
+
+void TMenu::Notification(TComponent* Component, TOperation Operation)
+{
+    TComponent::Notification(Component, Operation);
+    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
+}
+
 const TPropertyTable& TPopupMenu::Published()
 {
-    static const TPropertyTable Table =
-        TPropertyTable::Derive(TComponent::Published()).Event("OnPopup", &TPopupMenu::OnPopup);
+    static const TPropertyTable Table = []
+    {
+        TPropertyTable T =
+            TPropertyTable::Derive(TComponent::Published())
+                .Enum("Alignment", &TPopupMenu::Alignment, &TPopupMenu::Alignment, PopupAlignmentNames, 0)
+                .Boolean("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::AutoPopup, true)
+                .Enum("TrackButton", &TPopupMenu::TrackButton, &TPopupMenu::TrackButton, TrackButtonNames, 1);
+        AddMenuProperties(T);
+        T.Event("OnPopup", &TPopupMenu::OnPopup);
+        return T;
+    }();
+    return Table;
+}
+
+const TPropertyTable& TMainMenu::Published()
+{
+    static const TPropertyTable Table = []
+    {
+        TPropertyTable T = TPropertyTable::Derive(TComponent::Published());
+        AddMenuProperties(T);
+        return T;
+    }();
     return Table;
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/components/Classes.h"
+#include "platform/controls/Graphics.h"
 
 namespace rtl
 {
 
 class TCustomAction;
 class TMenu;
+class TCustomImageList;
 
 class TMenuItem : public TComponent
 {
@@ -39,6 +41,21 @@ class TMenuItem : public TComponent
     void Remove(TMenuItem* Item);
     // The menu this item belongs to (through its parents), or null.
     TMenu* Menu() const;
+
+    // Kept as read; short cuts are classic key codes (scCtrl + 'S' is 16467).
+    bool AutoCheck = false;
+    TBitmap Bitmap;
+    std::uint8_t Break = 0; // mbNone
+    bool Default = false;
+    int GroupIndex = 0;
+    std::string Hint;
+    int ImageIndex = -1;
+    std::string ImageName;
+    bool RadioItem = false;
+    int ShortCut = 0;
+    TNotifyEvent OnAdvancedDrawItem;
+    TNotifyEvent OnDrawItem;
+    TNotifyEvent OnMeasureItem;
 
     TNotifyEvent OnClick;
     // The user chose the item: nothing when disabled.
@@ -72,9 +89,23 @@ class TMenu : public TComponent
     TMenuItem& Items() { return *FItems; }
     const TMenuItem& Items() const { return *FItems; }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+    // The pictures of the items' ImageIndex; cleared when the list goes.
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    void Notification(TComponent* Component, TOperation Operation) override;
+
+    // Kept as read.
+    std::uint8_t AutoHotkeys = 0;       // maAutomatic
+    std::uint8_t AutoLineReduction = 0; // maAutomatic
+    bool OwnerDraw = false;
+    TNotifyEvent OnChange;
+
+  protected:
+    static void AddMenuProperties(TPropertyTable& T);
 
   private:
     TMenuItem* FItems;
+    TCustomImageList* FImages = nullptr;
 };
 
 class TPopupMenu : public TMenu
@@ -83,6 +114,9 @@ class TPopupMenu : public TMenu
   public:
     using TMenu::TMenu;
     static const TPropertyTable& Published();
+    std::uint8_t Alignment = 0; // paLeft
+    bool AutoPopup = true;
+    std::uint8_t TrackButton = 1; // tbRightButton
     // The control the menu was last opened on.
     TComponent* PopupComponent() const { return FPopupComponent; }
     void SetPopupComponent(TComponent* Value) { FPopupComponent = Value; }
@@ -99,6 +133,7 @@ class TMainMenu : public TMenu
     RTL_CLASS(TMainMenu)
   public:
     using TMenu::TMenu;
+    static const TPropertyTable& Published();
 };
 
 } // namespace rtl

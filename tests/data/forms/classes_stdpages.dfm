@@ -370,8 +370,24 @@ object frmPages: TForm
     Top = 420
   end
   object mnuMain: TMainMenu
+    Images = imlSmall
     Left = 24
     Top = 456
+    object mniFile: TMenuItem
+      Caption = '&File'
+      object mniOpen: TMenuItem
+        Caption = '&Open...'
+        Hint = 'Open a file'
+        ImageIndex = 1
+        ShortCut = 16463
+      end
+      object mniWrap: TMenuItem
+        Caption = '&Wrap'
+        AutoCheck = True
+        GroupIndex = 1
+        RadioItem = True
+      end
+    end
   end
   object actMain: TActionList
     Images = imlSmall

@@ -163,6 +163,10 @@ void CheckPages(TComponent& F)
               &Find<TImageCollection>(F, "icoImages"));
     EXPECT_EQ(Find<TOpenDialog>(F, "dlgOpen").Filter, "Text files (*.txt)|*.txt");
     EXPECT_EQ(Find<TNextTab>(F, "NextTab1").Wrap, true);
+    EXPECT_EQ(Find<TMenuItem>(F, "mniOpen").ShortCut, 16463);
+    EXPECT_EQ(Find<TMenuItem>(F, "mniOpen").ImageIndex, 1);
+    EXPECT_TRUE(Find<TMenuItem>(F, "mniWrap").RadioItem);
+    EXPECT_EQ(Find<TMainMenu>(F, "mnuMain").Images(), &Find<TImageList>(F, "imlSmall"));
 }
 
 const TFixtureCase FixtureCases[] = {

@@ -91,14 +91,14 @@ const TClassInfo* GetClass(std::string_view Name)
 const TClassInfo& FindClass(std::string_view Name)
 {
     const TClassInfo* Class = GetClass(Name);
-    if (!Class) throw EClassNotFound("Class " + std::string(Name) + " not found");
+    if (!Class) throw EClassNotFound("Class " + QuotedForMessage(Name) + " not found");
     return *Class;
 }
 
 TComponent* CreateComponent(std::string_view ClassName, TComponent* Owner)
 {
     const TClassInfo& Class = FindClass(ClassName);
-    if (!Class.Create) throw EClassNotFound("Class " + std::string(ClassName) + " cannot be created");
+    if (!Class.Create) throw EClassNotFound("Class " + QuotedForMessage(ClassName) + " cannot be created");
     return Class.Create(Owner);
 }
 
@@ -168,11 +168,12 @@ void TComponent::SetName(const std::string& NewName)
 {
     if (FName == NewName) return;
     if (!NewName.empty() && !IsValidIdent(NewName))
-        throw EComponentError("\"" + NewName + "\" is not a valid component name");
+        throw EComponentError("\"" + QuotedForMessage(NewName) + "\" is not a valid component name");
     if (FOwner && !NewName.empty())
     {
         TComponent* Other = FOwner->FindComponent(NewName);
-        if (Other && Other != this) throw EComponentError("A component named " + NewName + " already exists");
+        if (Other && Other != this)
+            throw EComponentError("A component named " + QuotedForMessage(NewName) + " already exists");
     }
     if (FOwner)
     {
@@ -186,7 +187,7 @@ void TComponent::InsertComponent(TComponent* Component)
 {
     if (!Component || Component->FOwner == this) return;
     if (!Component->FName.empty() && FindComponent(Component->FName))
-        throw EComponentError("A component named " + Component->FName + " already exists");
+        throw EComponentError("A component named " + QuotedForMessage(Component->FName) + " already exists");
     if (Component->FOwner) Component->FOwner->RemoveComponent(Component);
     FComponents.Add(Component);
     if (!Component->FName.empty()) FNameIndex[Component->FName] = Component;

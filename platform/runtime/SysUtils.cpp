@@ -124,12 +124,12 @@ std::string IntToStr(std::int64_t Value)
 
 std::string QuotedForMessage(std::string_view Token)
 {
-    if (Token.size() <= MaxQuotedLength) return std::string(Token);
-    std::size_t Cut = MaxQuotedLength;
-    // Back up over continuation bytes so that the last character stays whole.
-    while (Cut > 0 && (static_cast<unsigned char>(Token[Cut]) & 0xC0) == 0x80)
-        --Cut;
-    return std::string(Token.substr(0, Cut)) + "...";
+    // Characters are counted by the bytes that start them, so a sequence is never split.
+    std::size_t Characters = 0;
+    for (std::size_t I = 0; I < Token.size(); ++I)
+        if ((static_cast<unsigned char>(Token[I]) & 0xC0) != 0x80 && Characters++ == MaxQuotedLength)
+            return std::string(Token.substr(0, I)) + "...";
+    return std::string(Token);
 }
 
 } // namespace rtl

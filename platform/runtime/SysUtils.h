@@ -56,8 +56,8 @@ std::string StringReplace(std::string_view S, std::string_view OldPattern, std::
 
 std::string IntToStr(std::int64_t Value);
 
-// A token as an error message quotes it: the first MaxQuotedLength bytes, then "..." when there is more.
-// The cut never splits a UTF-8 sequence. The caller adds the quotes: "'" + QuotedForMessage(S) + "'".
+// A token as an error message quotes it: the first MaxQuotedLength characters (UTF-8 sequences count
+// as one), then "..." when there is more. The caller adds the quotes: "'" + QuotedForMessage(S) + "'".
 constexpr std::size_t MaxQuotedLength = 80;
 std::string QuotedForMessage(std::string_view Token);
 

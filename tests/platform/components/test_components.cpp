@@ -203,5 +203,30 @@ TEST(ClassRegistry, CreatesRegisteredClassesByName)
     EXPECT_THROW(CreateComponent("TMissing", &Root), EClassNotFound);
 }
 
+TEST(TComponent, MessagesQuoteAtMostTheFirstCharactersOfAName)
+{
+    const auto MessageOf = [](const auto& Call) -> std::string
+    {
+        try
+        {
+            Call();
+        }
+        catch (const Exception& E)
+        {
+            return E.Message();
+        }
+        return "no error";
+    };
+    const std::string Huge(1'000'000, 'x');
+    const std::string Quoted = std::string(80, 'x') + "...";
+    TComponent Root(nullptr);
+    auto* A = new TSample(&Root);
+    EXPECT_EQ(MessageOf([&] { A->SetName(Huge + " "); }), "\"" + Quoted + "\" is not a valid component name");
+    A->SetName(Huge);
+    auto* B = new TSample(&Root);
+    EXPECT_EQ(MessageOf([&] { B->SetName(Huge); }), "A component named " + Quoted + " already exists");
+    EXPECT_EQ(MessageOf([&] { CreateComponent(Huge, &Root); }), "Class " + Quoted + " not found");
+}
+
 } // namespace
 } // namespace rtl

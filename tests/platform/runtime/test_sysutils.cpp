@@ -116,16 +116,23 @@ TEST(IntToStr, CoversTheWhole64BitRange)
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
 }
 
-TEST(QuotedForMessage, KeepsShortTokensAndCutsLongOnesWhole)
+TEST(QuotedForMessage, KeepsShortTokensAndCutsLongOnesAtACharacter)
 {
     const std::string Eighty(MaxQuotedLength, 'a');
     EXPECT_EQ(QuotedForMessage(""), "");
     EXPECT_EQ(QuotedForMessage(Eighty), Eighty);
     EXPECT_EQ(QuotedForMessage(Eighty + "b"), Eighty + "...");
     EXPECT_EQ(QuotedForMessage(std::string(100'000'000, 'x')), std::string(MaxQuotedLength, 'x') + "...");
-    // A two-byte character across the cut is left out whole rather than split.
-    const std::string Straddling = std::string(MaxQuotedLength - 1, 'a') + "\xC3\xA9" + "tail";
-    EXPECT_EQ(QuotedForMessage(Straddling), std::string(MaxQuotedLength - 1, 'a') + "...");
+    // Characters are counted, not bytes: eighty two-byte characters are kept whole.
+    const std::string Accents = []
+    {
+        std::string S;
+        for (std::size_t I = 0; I < MaxQuotedLength; ++I)
+            S += "\xC3\xA9";
+        return S;
+    }();
+    EXPECT_EQ(QuotedForMessage(Accents), Accents);
+    EXPECT_EQ(QuotedForMessage(Accents + "x"), Accents + "...");
     // A NUL byte is an ordinary byte here.
     EXPECT_EQ(QuotedForMessage(std::string("a\0b", 3)), std::string("a\0b", 3));
 }

@@ -301,7 +301,10 @@ void TWinControl::AlignControls()
 {
     if (FAligning) return;
     FAligning = true;
+    // The border width is room kept free inside the edge.
     TRect Rect = ClientRect();
+    Rect = {Rect.Left + BorderWidth(), Rect.Top + BorderWidth(), Rect.Right - BorderWidth(),
+            Rect.Bottom - BorderWidth()};
     auto Place = [&](TAlign A)
     {
         std::vector<TControl*> List;

@@ -84,6 +84,7 @@ class TPanel : public TCustomControl
 
     // Kept as read (props::PanelExtras).
     TAlignment Alignment = TAlignment::taCenter;
+    bool AutoSize = false;
     TBevelCut BevelInner = TBevelCut::bvNone;
     std::uint8_t BevelKind = 0;
     int BevelWidth = 1;

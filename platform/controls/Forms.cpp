@@ -447,8 +447,27 @@ const TPropertyTable& TDataModule::Published()
     static const TPropertyTable Table =
         TPropertyTable::Derive(TComponent::Published())
             .Boolean("OldCreateOrder", &TDataModule::OldCreateOrder, &TDataModule::SetOldCreateOrder)
-            .Event("OnCreate", &TDataModule::OnCreate);
+            .Event("OnCreate", &TDataModule::OnCreate)
+            .Event("OnDestroy", &TDataModule::OnDestroy)
+            .Integer("PixelsPerInch", &TDataModule::PixelsPerInch, &TDataModule::SetPixelsPerInch)
+            .StoredIf("PixelsPerInch", [](const TPersistent& P)
+                      { return static_cast<const TDataModule&>(P).FPixelsPerInchStored; });
     return Table;
+}
+
+void TDataModule::DefineProperties(TFiler& Filer)
+{
+    TComponent::DefineProperties(Filer);
+    static const char* const Names[] = {"Height", "HorizontalOffset", "VerticalOffset", "Width"};
+    for (int I = 0; I < 4; ++I)
+        Filer.DefineProperty(
+            Names[I],
+            [this, I](TReader& Reader)
+            {
+                FDesign[I] = static_cast<int>(Reader.ReadInteger());
+                FDesignRead |= static_cast<std::uint8_t>(1 << I);
+            },
+            [this, I](TWriter& Writer) { Writer.WriteInteger(FDesign[I]); }, FDesignRead & (1 << I));
 }
 
 void TDataModule::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)

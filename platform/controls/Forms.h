@@ -214,15 +214,24 @@ class TDataModule : public TComponent
     using TComponent::TComponent;
     static const TPropertyTable& Published();
     TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value, FPixelsPerInchStored = true; }
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+    // The designer's size and scroll offsets of the module's window, kept as read.
+    void DefineProperties(TFiler& Filer) override;
 
   protected:
     void LoadLayout(std::string_view Text, const TReadOptions& Options = {});
 
   private:
     bool FOldCreateOrder = false;
+    bool FPixelsPerInchStored = false;
+    int FPixelsPerInch = 96;
+    int FDesign[4] = {0, 0, 0, 0}; // Height, HorizontalOffset, VerticalOffset, Width
+    std::uint8_t FDesignRead = 0;
 };
 
 // A windowed control that owns controls of its own; not a form.

@@ -108,6 +108,7 @@ void PanelExtras(TPropertyTable& T)
 {
     using C = TPanel;
     T.Enum("Alignment", &C::Alignment, &C::Alignment, AlignmentNames, static_cast<int>(TAlignment::taCenter))
+        .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
         .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 0)
         .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
         .Integer("BevelWidth", &C::BevelWidth, &C::BevelWidth, 1)

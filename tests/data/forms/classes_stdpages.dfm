@@ -21,9 +21,9 @@ object frmPages: TForm
   PixelsPerInch = 96
   TextHeight = 13
   object pnlTop: TPanel
-    Left = 0
-    Top = 0
-    Width = 640
+    Left = 4
+    Top = 4
+    Width = 632
     Height = 60
     Align = alTop
     BevelOuter = bvNone

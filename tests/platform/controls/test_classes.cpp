@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/components/Streaming.h"
+#include "platform/controls/ActnList.h"
 #include "platform/controls/AppEvnts.h"
 #include "platform/controls/CheckLst.h"
 #include "platform/controls/ComCtrlsBars.h"
@@ -169,9 +170,22 @@ void CheckPages(TComponent& F)
     EXPECT_EQ(Find<TMainMenu>(F, "mnuMain").Images(), &Find<TImageList>(F, "imlSmall"));
 }
 
+void CheckDataModule(TComponent& F)
+{
+    auto& Module = dynamic_cast<TDataModule&>(F);
+    EXPECT_EQ(Module.PixelsPerInch(), 96);
+    EXPECT_FALSE(Find<TTimer>(F, "tmrSave").Enabled());
+    EXPECT_EQ(Find<TImageList>(F, "imlMain").Width(), 24);
+    auto& Save = Find<TAction>(F, "actSave");
+    EXPECT_EQ(Save.ShortCut, 16467);
+    EXPECT_EQ(Save.SecondaryShortCuts.Count(), 1);
+    EXPECT_EQ(Find<TActionList>(F, "actMain").Images(), &Find<TImageList>(F, "imlMain"));
+}
+
 const TFixtureCase FixtureCases[] = {
     {"CommonControls", "classes_comctrls.dfm", CheckCommon},
     {"StandardPages", "classes_stdpages.dfm", CheckPages},
+    {"DataModule", "classes_datamodule.dfm", CheckDataModule},
 };
 
 class StandardClasses : public ::testing::TestWithParam<TFixtureCase>

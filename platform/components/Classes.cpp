@@ -250,6 +250,12 @@ void TComponent::DefineProperties(TFiler& Filer)
         [this](TWriter& Writer) { Writer.WriteInteger(FDesignTop); }, Stored);
 }
 
+TStreamedData& TComponent::EnsureStreamed()
+{
+    if (!FStreamed) FStreamed = std::make_unique<TStreamedData>();
+    return *FStreamed;
+}
+
 std::map<std::string, std::any>& TComponent::MethodTable()
 {
     if (!FMethods) FMethods = std::make_unique<std::map<std::string, std::any>>();

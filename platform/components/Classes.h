@@ -28,6 +28,7 @@ class TComponent;
 class TPersistent;
 class TPropertyTable;
 class TFiler;
+struct TStreamedData;
 
 // What the registry knows of a class: its name, its parent, how to make one, its published properties.
 struct TClassInfo
@@ -217,8 +218,14 @@ class TComponent : public TPersistent
     // The registered method as a std::function<void(Args...)> in an any, or null.
     const std::any* FindMethod(const std::string& MethodName) const;
 
+    // What a lossless read kept of this component for writing it back (Streaming.h); null for most.
+    TStreamedData* Streamed() const { return FStreamed.get(); }
+    TStreamedData& EnsureStreamed();
+
   private:
     std::map<std::string, std::any>& MethodTable();
+
+    std::unique_ptr<TStreamedData> FStreamed;
 
     TComponent* FOwner = nullptr;
     std::string FName;

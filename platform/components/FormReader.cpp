@@ -1,15 +1,12 @@
-#include "platform/components/Streaming.h"
-
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <limits>
+// The component reader: a form tree applied to components, the root first, then each property in file
+// order, then each child; references resolved once everything is read, then Loaded.
+#include <string>
+#include <vector>
 
 #include "platform/components/Properties.h"
+#include "platform/components/Streaming.h"
 #include "platform/components/StreamingDetail.h"
-#include "platform/components/TextScanner.h"
+#include "platform/components/TextEncoding.h"
 #include "platform/runtime/SysUtils.h"
 
 namespace rtl
@@ -17,18 +14,43 @@ namespace rtl
 
 using namespace streaming;
 
+std::string TKeptReport::Message() const
+{
+    TPlacer Placer{FileName, false};
+    return Placer.Where(Path, Line) + ": " + What + " kept as read";
+}
+
 class TFormReader
 {
   public:
-    TFormReader(std::string_view Text, const TReadOptions& Options) : FScanner(Text), FOptions(Options) {}
+    explicit TFormReader(const TReadOptions& Options) : FOptions(Options)
+    {
+        FPlacer.FileName = Options.FileName;
+    }
 
-    // Reads the file into Root, or into a new root when Root is null; returns the root.
-    TComponent* Read(TComponent* SuppliedRoot)
+    // Applies the layers (ancestor forms first, the form itself last) to Root, or to a new root when Root
+    // is null; returns the root. On error nothing made here is left.
+    TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary)
     {
         TComponent* Root = SuppliedRoot;
         try
         {
-            ReadRoot(SuppliedRoot, Root);
+            FPlacer.Offsets = Binary;
+            CreateRoot(*Layers.back(), SuppliedRoot, Root);
+            if (Binary) Root->EnsureStreamed().Format = TFormFormat::ffBinary;
+            for (std::size_t I = 0; I < Layers.size(); ++I)
+            {
+                FLayer = I;
+                FLastLayer = I + 1 == Layers.size();
+                TFormObject& O = *Layers[I];
+                // An inherited form without its ancestor: its own properties are differences, kept as read.
+                const bool AsRead =
+                    FOptions.KeepUnknown && Layers.size() == 1 && O.Kind != TFormObjectKind::okObject;
+                if (AsRead) Root->EnsureStreamed().AsRead = true;
+                if (O.Kind != TFormObjectKind::okObject && FLastLayer && FOptions.KeepUnknown)
+                    Root->EnsureStreamed().Kind = O.Kind;
+                ApplyObject(*Root, O, O.Name.empty() ? O.ClassName : O.Name, 1, AsRead);
+            }
             ResolveReferences();
             CallLoaded();
             return Root;
@@ -68,37 +90,12 @@ class TFormReader
         std::string Name;
         std::string Path;
         int Line;
+        TComponent* Component; // the component the property belongs to
+        std::string PropName;  // as the file names it
+        std::string After;     // the property before it in the file
     };
 
-    // "Form1.Edit1.Text (f.dfm, line 4)"; a huge name is cut.
-    std::string Where(const std::string& Path, int Line) const
-    {
-        std::string Place;
-        if (!FOptions.FileName.empty()) Place = Clip(FOptions.FileName, 4096);
-        if (Line > 0) Place += (Place.empty() ? "line " : ", line ") + std::to_string(Line);
-        std::string Result = Path.empty() ? std::string("form") : ClipPath(Path);
-        if (!Place.empty()) Result += " (" + Place + ")";
-        return Result;
-    }
-
-    static std::string ClipPath(const std::string& Path)
-    {
-        if (Path.size() <= 200) return Path;
-        std::string Out;
-        for (std::size_t Start = 0; Start <= Path.size();)
-        {
-            std::size_t Dot = Path.find('.', Start);
-            if (Dot == std::string::npos) Dot = Path.size();
-            Out += (Out.empty() ? "" : ".") + Clip(std::string_view(Path).substr(Start, Dot - Start));
-            Start = Dot + 1;
-        }
-        return Out;
-    }
-
-    [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
-    {
-        throw EPlacedReadError("Error reading " + Where(Path, Line) + ": " + Message);
-    }
+    std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
 
     // Runs Fn and places any fault in it at Path and Line.
     template <class F> void Placed(const std::string& Path, int Line, F&& Fn)
@@ -113,7 +110,7 @@ class TFormReader
         }
         catch (const TReadFault& Fault)
         {
-            Fail(Path, Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
+            FPlacer.Fail(Path, Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
         }
         catch (const std::bad_alloc&)
         {
@@ -122,387 +119,198 @@ class TFormReader
         catch (const std::exception& E)
         {
             // A setter's or stream property's message may quote the whole value.
-            Fail(Path, FReader.FItems ? FReader.Line() : Line, ClipQuoted(E.what()));
+            FPlacer.Fail(Path, FReader.FItems ? FReader.Line() : Line, ClipQuoted(E.what()));
         }
     }
 
-    // The current token; a token that could not be scanned raises its fault here.
-    const TToken& Tok() const
+    void Kept(const std::string& Path, int Line, const std::string& What)
     {
-        const TToken& T = FScanner.Token();
-        if (T.Kind == TTok::tError) throw TReadFault{T.Text, T.Line};
-        return T;
-    }
-    [[noreturn]] void Expected(const std::string& What) const
-    {
-        throw TReadFault{What + " expected but " + Describe(Tok()) + " found", Tok().Line};
-    }
-    std::string ExpectIdent()
-    {
-        if (Tok().Kind != TTok::tIdent) Expected("Identifier");
-        std::string S = Tok().Text;
-        FScanner.Next();
-        return S;
-    }
-    void ExpectSymbol(char C)
-    {
-        if (!SymbolIs(Tok(), C)) Expected(std::string("'") + C + "'");
-        FScanner.Next();
-    }
-    bool AtObjectStart() const
-    {
-        return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
+        if (FOptions.OnKept)
+            FOptions.OnKept(TKeptReport{FOptions.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
     }
 
-    struct THeader
+    static std::string PathOf(const std::string& Parent, const TFormObject& O)
     {
-        std::string Kind, Name, ClassName;
-        int Line = 0;
-    };
-    THeader ReadHeader()
-    {
-        THeader H;
-        H.Line = Tok().Line;
-        if (!AtObjectStart()) Expected("'object'");
-        H.Kind = Tok().Text;
-        FScanner.Next();
-        std::string First = ExpectIdent();
-        if (SymbolIs(Tok(), ':'))
-        {
-            FScanner.Next();
-            H.Name = First;
-            H.ClassName = ExpectIdent();
-        }
-        else
-            H.ClassName = First; // an object without a name: object TClass
-        if (SymbolIs(Tok(), '['))
-        {
-            // The child position of inherited forms; the order of the file decides here.
-            FScanner.Next();
-            if (Tok().Kind != TTok::tInteger) Expected("Integer");
-            FScanner.Next();
-            ExpectSymbol(']');
-        }
-        return H;
-    }
-
-    static std::string PathOf(const std::string& Parent, const THeader& H)
-    {
-        std::string Own = H.Name.empty() ? H.ClassName : H.Name;
+        const std::string& Own = O.Name.empty() ? O.ClassName : O.Name;
         return Parent.empty() ? Own : Parent + "." + Own;
     }
 
-    void ReadRoot(TComponent* Supplied, TComponent*& Root)
+    void CreateRoot(const TFormObject& O, TComponent* Supplied, TComponent*& Root)
     {
-        THeader H;
-        Placed("", 0,
-               [&]
-               {
-                   FScanner.Next();
-                   H = ReadHeader();
-               });
-        std::string Path = H.Name.empty() ? H.ClassName : H.Name;
-        Placed(Path, H.Line,
+        const std::string Path = O.Name.empty() ? O.ClassName : O.Name;
+        Placed(Path, O.Line,
                [&]
                {
                    if (Supplied)
                        Root = Supplied;
                    else
                    {
-                       const TClassInfo* Class = GetClass(H.ClassName);
+                       const TClassInfo* Class = GetClass(O.ClassName);
                        if (!Class && FOptions.OnUnknownRootClass)
-                           Class = FOptions.OnUnknownRootClass(H.ClassName);
+                           Class = FOptions.OnUnknownRootClass(O.ClassName);
                        // An application's own form class (TfrmSignup) derives from TForm: read as one,
                        // its handlers being the application's methods, kept by name and bound to nothing.
                        if (!Class && !FOptions.OnUnknownRootClass && (Class = GetClass("TForm")))
                            FRootStandIn = true;
-                       if (!Class) throw TReadFault{"Class " + Clip(H.ClassName) + " not found", H.Line};
+                       if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
                        if (!Class->Create)
-                           throw TReadFault{"Class " + Clip(H.ClassName) + " cannot be created", H.Line};
+                           throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
                        Root = Class->Create(nullptr);
                    }
                    FRoot = Root;
                    FReader.FRoot = Root;
                    Root->SetState(csLoading | csReading);
                    FLoaded.push_back(Root);
-                   Root->SetName(H.Name);
-               });
-        ReadBody(*Root, Path, 1);
-        Placed(Path, FScanner.Token().Line,
-               [&]
-               {
-                   if (Tok().Kind != TTok::tEOF) Expected("End of file");
+                   Root->SetName(O.Name);
+                   // Written back with the class its file names.
+                   if (O.ClassName != Root->ClassName()) Root->EnsureStreamed().ClassName = O.ClassName;
                });
     }
 
-    // Properties, then nested objects, then 'end'.
-    void ReadBody(TComponent& Component, const std::string& Path, int Depth)
+    void ApplyObject(TComponent& C, TFormObject& O, const std::string& Path, int Depth, bool AsRead)
     {
-        while (true)
-        {
-            bool Done = false;
-            Placed(Path, FScanner.Token().Line,
-                   [&]
-                   {
-                       if (Tok().Kind == TTok::tEOF) Expected("'end'");
-                       Done = AtObjectStart() || TokenIs(Tok(), "end");
-                   });
-            if (Done) break;
-            ReadProperty(Component, Path, Depth);
-        }
-        while (true)
-        {
-            bool IsEnd = false;
-            Placed(Path, FScanner.Token().Line,
-                   [&]
-                   {
-                       IsEnd = TokenIs(Tok(), "end");
-                       if (!IsEnd && !AtObjectStart()) Expected("'end'");
-                   });
-            if (IsEnd) break;
-            ReadChild(Component, Path, Depth + 1);
-        }
-        Placed(Path, FScanner.Token().Line, [&] { FScanner.Next(); });
+        std::string Anchor;
+        for (TFormProperty& P : O.Properties)
+            ApplyProperty(C, P, Path, AsRead, Anchor);
+        std::string LastChild;
+        for (TFormObject& Child : O.Children)
+            ApplyChild(C, Child, Path, Depth + 1, LastChild);
     }
 
-    void ReadChild(TComponent& Parent, const std::string& ParentPath, int Depth)
+    // One property: applied to the component, or kept as read (lossless reading), or skipped (the caller
+    // says so), or an error.
+    void ApplyProperty(TComponent& C, TFormProperty& P, const std::string& ObjectPath, bool AsRead,
+                       std::string& Anchor)
     {
-        THeader H;
-        Placed(ParentPath, FScanner.Token().Line,
-               [&]
-               {
-                   if (Depth > MaxObjectDepth) throw TReadFault{"Objects nested too deeply", Tok().Line};
-                   H = ReadHeader();
-               });
-        std::string Path = PathOf(ParentPath, H);
+        const std::string Path = ObjectPath + "." + P.Name;
+        FReader.FItems = &P.Values;
+        FReader.FPos = 0;
+        FReader.FPropLine = P.Line;
+        FComponent = &C;
+        FPropName = P.Name;
+        FAnchor = Anchor;
+        bool Keep = AsRead;
+        if (AsRead)
+        {
+            // A stand-in takes what it can; everything is written back as read anyway.
+            try
+            {
+                ApplyPath(C, P.Name, Path, P.Line);
+            }
+            catch (const std::bad_alloc&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+            }
+        }
+        else
+            Placed(Path, P.Line,
+                   [&]
+                   {
+                       try
+                       {
+                           ApplyPath(C, P.Name, Path, P.Line);
+                       }
+                       catch (const TReadFault& Fault)
+                       {
+                           const int Line = Fault.Line > 0 ? Fault.Line : P.Line;
+                           if (!Fault.UnknownProperty) throw;
+                           if (FOptions.KeepUnknown)
+                           {
+                               Keep = true;
+                               Kept(Path, Line, "property");
+                           }
+                           else if (!FOptions.OnUnknownProperty ||
+                                    !FOptions.OnUnknownProperty(Where(Path, Line) + ": " + Fault.Message))
+                               throw;
+                           FReader.FPos = P.Values.size(); // its value goes unread
+                       }
+                       if (FReader.FPos < P.Values.size())
+                           throw TReadFault{"Invalid property value: more than the property reads",
+                                            P.Values[FReader.FPos].Line};
+                   });
+        FReader.FItems = nullptr;
+        if (FOptions.OnProperty) FOptions.OnProperty(C, P.Name, P.Line);
+        if (Keep)
+            C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor});
+        else
+            Anchor = P.Name;
+    }
+
+    void ApplyChild(TComponent& Parent, TFormObject& O, const std::string& ParentPath, int Depth,
+                    std::string& LastChild)
+    {
+        const std::string Path = PathOf(ParentPath, O);
         TComponent* Child = nullptr;
-        Placed(Path, H.Line,
+        const TClassInfo* StandIn = nullptr;
+        std::string KeepAs; // why the whole object is kept as read
+        Placed(Path, O.Line,
                [&]
                {
-                   if (SameText(H.Kind, "inherited"))
+                   if (O.Kind != TFormObjectKind::okObject)
                    {
-                       // Made by the root's ancestor already: found by name, not created.
-                       Child = H.Name.empty() ? nullptr : FRoot->FindComponent(H.Name);
-                       if (!Child)
+                       // Made by an ancestor form already: found by name, not created.
+                       Child = O.Name.empty() ? nullptr : FRoot->FindComponent(O.Name);
+                       if (!Child && FOptions.KeepUnknown)
+                           KeepAs = O.Kind == TFormObjectKind::okInline
+                                        ? "inline object without its form"
+                                        : "inherited object without its ancestor";
+                       else if (!Child)
                            throw TReadFault{"Ancestor component " +
-                                                Clip(H.Name.empty() ? H.ClassName : H.Name) + " not found",
-                                            H.Line};
+                                                Clip(O.Name.empty() ? O.ClassName : O.Name) + " not found",
+                                            O.Line};
+                       return;
                    }
-                   else
+                   const TClassInfo* Class = GetClass(O.ClassName);
+                   if (!Class && FOptions.OnUnknownClass)
+                       Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
+                   if (!Class && FOptions.KeepUnknown)
                    {
-                       const TClassInfo* Class = GetClass(H.ClassName);
-                       if (!Class && FOptions.OnUnknownClass) Class = FOptions.OnUnknownClass(H.ClassName);
-                       if (!Class) throw TReadFault{"Class " + Clip(H.ClassName) + " not found", H.Line};
-                       if (!Class->Create)
-                           throw TReadFault{"Class " + Clip(H.ClassName) + " cannot be created", H.Line};
-                       if (!H.Name.empty() && FRoot->FindComponent(H.Name))
-                           throw TReadFault{"A component named " + Clip(H.Name) + " already exists", H.Line};
-                       Child = Class->Create(FRoot);
-                       FCreated.push_back(Child);
+                       KeepAs = "object of class " + Clip(O.ClassName);
+                       return;
                    }
+                   if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
+                   if (!Class->Create)
+                       throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
+                   if (!O.Name.empty() && FRoot->FindComponent(O.Name))
+                       throw TReadFault{"A component named " + Clip(O.Name) + " already exists", O.Line};
+                   Child = Class->Create(FRoot);
+                   FCreated.push_back(Child);
+               });
+        if (!KeepAs.empty())
+        {
+            Kept(Path, O.Line, KeepAs);
+            Parent.EnsureStreamed().Children.push_back({std::move(O), LastChild});
+            return;
+        }
+        Placed(Path, O.Line,
+               [&]
+               {
                    Child->SetState(csLoading | csReading);
                    FLoaded.push_back(Child);
-                   if (!H.Name.empty()) Child->SetName(H.Name);
+                   if (!O.Name.empty()) Child->SetName(O.Name);
                    Child->SetParentComponent(&Parent);
                });
-        ReadBody(*Child, Path, Depth);
+        const bool AsRead = StandIn && FOptions.KeepUnknown;
+        if (StandIn) Child->EnsureStreamed().ClassName = O.ClassName;
+        if (AsRead)
+        {
+            Child->EnsureStreamed().AsRead = true;
+            Kept(Path, O.Line, "object of class " + Clip(O.ClassName) + " (read as " + StandIn->Name + ")");
+        }
+        if (FLastLayer &&
+            (O.Position >= 0 || (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))
+        {
+            Child->EnsureStreamed().Kind = O.Kind;
+            Child->EnsureStreamed().Position = O.Position;
+        }
+        ApplyObject(*Child, O, Path, Depth, AsRead);
+        if (!Child->Name().empty()) LastChild = Child->Name();
     }
 
-    // Name = value, applied at once to the published property of that name or else its defined property.
-    void ReadProperty(TComponent& Component, const std::string& ObjectPath, int Depth)
-    {
-        std::string Name;
-        int Line = FScanner.Token().Line;
-        std::vector<TValueItem> Items;
-        Placed(ObjectPath, Line, [&] { Name = ExpectIdent(); });
-        std::string Path = ObjectPath + "." + Name;
-        // A value that cannot be scanned is the fault of this property.
-        Placed(Path, Line,
-               [&]
-               {
-                   ExpectSymbol('=');
-                   ReadValue(Items, Depth + 1);
-               });
-        FReader.FItems = &Items;
-        FReader.FPos = 0;
-        FReader.FPropLine = Line;
-        Placed(Path, Line,
-               [&]
-               {
-                   try
-                   {
-                       ApplyProperty(Component, Name, Path, Line);
-                   }
-                   catch (const TReadFault& Fault)
-                   {
-                       if (!Fault.UnknownProperty || !FOptions.OnUnknownProperty ||
-                           !FOptions.OnUnknownProperty(Where(Path, Fault.Line > 0 ? Fault.Line : Line) +
-                                                       ": " + Fault.Message))
-                           throw;
-                       FReader.FPos = Items.size(); // its value goes unread
-                   }
-                   if (FReader.FPos < Items.size())
-                       throw TReadFault{"Invalid property value: more than the property reads",
-                                        Items[FReader.FPos].Line};
-               });
-        FReader.FItems = nullptr;
-        if (FOptions.OnProperty) FOptions.OnProperty(Component, Name, Line);
-    }
-
-    void ReadValue(std::vector<TValueItem>& Items, int Depth)
-    {
-        if (Depth > MaxObjectDepth + MaxValueDepth) throw TReadFault{"Values nested too deeply", Tok().Line};
-        TValueItem Item;
-        Item.Line = Tok().Line;
-        const TToken& T = Tok();
-        switch (T.Kind)
-        {
-        case TTok::tInteger:
-            Item.Type = IntegerType(T.Int);
-            Item.Int = T.Int;
-            FScanner.Next();
-            Items.push_back(std::move(Item));
-            return;
-        case TTok::tFloat:
-            Item.Type = T.FloatType == 's'   ? TValueType::vaSingle
-                        : T.FloatType == 'c' ? TValueType::vaCurrency
-                        : T.FloatType == 'd' ? TValueType::vaDate
-                                             : TValueType::vaExtended;
-            Item.Float = T.Float;
-            FScanner.Next();
-            Items.push_back(std::move(Item));
-            return;
-        case TTok::tString:
-        {
-            Item.Type = TValueType::vaString;
-            Item.Text = T.Text;
-            bool Surrogates = T.Surrogates;
-            FScanner.Next();
-            // 'abc' +
-            //   'def'
-            while (SymbolIs(Tok(), '+'))
-            {
-                FScanner.Next();
-                if (Tok().Kind != TTok::tString) Expected("String");
-                Item.Text += Tok().Text;
-                Surrogates = Surrogates || Tok().Surrogates;
-                FScanner.Next();
-            }
-            // A surrogate pair may be split over two parts of a broken line.
-            if (Surrogates) Item.Text = JoinSurrogates(Item.Text);
-            Items.push_back(std::move(Item));
-            return;
-        }
-        case TTok::tIdent:
-            if (SameText(T.Text, "True"))
-                Item.Type = TValueType::vaTrue;
-            else if (SameText(T.Text, "False"))
-                Item.Type = TValueType::vaFalse;
-            else if (SameText(T.Text, "nil"))
-                Item.Type = TValueType::vaNil;
-            else
-            {
-                Item.Type = TValueType::vaIdent;
-                Item.Text = T.Text;
-            }
-            FScanner.Next();
-            Items.push_back(std::move(Item));
-            return;
-        case TTok::tSymbol:
-            break;
-        case TTok::tEOF:
-        case TTok::tError:
-            Expected("Value");
-        }
-        const int Nested = Depth + 1;
-        TValueItem End;
-        switch (T.Symbol)
-        {
-        case '(':
-            Item.Type = TValueType::vaList;
-            Items.push_back(std::move(Item));
-            FScanner.Next();
-            while (!SymbolIs(Tok(), ')'))
-                ReadValue(Items, Nested);
-            End.Line = Tok().Line;
-            FScanner.Next();
-            Items.push_back(std::move(End));
-            return;
-        case '[':
-            Item.Type = TValueType::vaSet;
-            Items.push_back(std::move(Item));
-            FScanner.Next();
-            while (!SymbolIs(Tok(), ']'))
-            {
-                TValueItem Element;
-                Element.Line = Tok().Line;
-                Element.Type = TValueType::vaIdent;
-                Element.Text = ExpectIdent();
-                Items.push_back(std::move(Element));
-                if (SymbolIs(Tok(), ','))
-                    FScanner.Next();
-                else if (!SymbolIs(Tok(), ']'))
-                    Expected("']'");
-            }
-            End.Line = Tok().Line;
-            FScanner.Next();
-            Items.push_back(std::move(End));
-            return;
-        case '<':
-            Item.Type = TValueType::vaCollection;
-            Items.push_back(std::move(Item));
-            FScanner.Next();
-            while (!SymbolIs(Tok(), '>'))
-            {
-                if (!TokenIs(Tok(), "item")) Expected("'item'");
-                FScanner.Next();
-                TValueItem Begin;
-                Begin.Line = Tok().Line;
-                if (SymbolIs(Tok(), '['))
-                {
-                    FScanner.Next();
-                    if (Tok().Kind != TTok::tInteger) Expected("Integer");
-                    TValueItem Order;
-                    Order.Line = Tok().Line;
-                    Order.Type = IntegerType(Tok().Int);
-                    Order.Int = Tok().Int;
-                    Items.push_back(std::move(Order));
-                    FScanner.Next();
-                    ExpectSymbol(']');
-                }
-                Begin.Type = TValueType::vaList;
-                Items.push_back(std::move(Begin));
-                while (!TokenIs(Tok(), "end"))
-                {
-                    TValueItem Prop;
-                    Prop.Line = Tok().Line;
-                    Prop.PropName = true;
-                    Prop.Type = TValueType::vaString;
-                    Prop.Text = ExpectIdent();
-                    Items.push_back(std::move(Prop));
-                    ExpectSymbol('=');
-                    ReadValue(Items, Nested + 1);
-                }
-                TValueItem ItemEnd;
-                ItemEnd.Line = Tok().Line;
-                Items.push_back(std::move(ItemEnd));
-                FScanner.Next();
-            }
-            End.Line = Tok().Line;
-            FScanner.Next();
-            Items.push_back(std::move(End));
-            return;
-        case '{':
-            Item.Type = TValueType::vaBinary;
-            Item.Text = FScanner.ScanBinary();
-            Items.push_back(std::move(Item));
-            return;
-        default:
-            Expected("Value");
-        }
-    }
-
-    void ApplyProperty(TComponent& Component, const std::string& Name, const std::string& Path, int Line)
+    void ApplyPath(TComponent& Component, const std::string& Name, const std::string& Path, int Line)
     {
         TPersistent* Object = &Component;
         std::size_t Start = 0;
@@ -630,7 +438,8 @@ class TFormReader
             if (R.NextValue() != TValueType::vaIdent) R.ValueError("component name");
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
-            FFixups.push_back({&Object, &Prop, R.ReadIdent(), Path, ItemLine});
+            FFixups.push_back(
+                {&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, FPropName, FAnchor});
             return;
         }
         case TPropKind::pkEvent:
@@ -665,16 +474,30 @@ class TFormReader
             Placed(F.Path, F.Line,
                    [&]
                    {
+                       std::string Fault;
+                       TComponent* Target = nullptr;
                        if (F.Name.find('.') != std::string::npos)
-                           throw TReadFault{
-                               "Reference to " + Clip(F.Name) + " in another form is not supported", F.Line};
-                       TComponent* Target =
-                           SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name);
-                       if (!Target) throw TReadFault{"Component " + Clip(F.Name) + " not found", F.Line};
-                       if (!F.Prop->SetComponent(*F.Instance, Target))
-                           throw TReadFault{"Invalid property value: " + Clip(F.Name) + " is a " +
-                                                Target->ClassName(),
-                                            F.Line};
+                           Fault = "Reference to " + Clip(F.Name) + " in another form is not supported";
+                       else if (!(Target =
+                                      SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name)))
+                           Fault = "Component " + Clip(F.Name) + " not found";
+                       else if (!F.Prop->SetComponent(*F.Instance, Target))
+                           Fault = "Invalid property value: " + Clip(F.Name) + " is a " + Target->ClassName();
+                       if (Fault.empty()) return;
+                       if (!FOptions.KeepUnknown) throw TReadFault{Fault, F.Line};
+                       if (F.Component->Streamed() && F.Component->Streamed()->AsRead)
+                           return; // kept with the rest
+                       // Written back in its own place, as read.
+                       TFormProperty P;
+                       P.Name = F.PropName;
+                       P.Line = F.Line;
+                       TValueItem Item;
+                       Item.Type = TValueType::vaIdent;
+                       Item.Text = F.Name;
+                       Item.Line = F.Line;
+                       P.Values.push_back(std::move(Item));
+                       F.Component->EnsureStreamed().Properties.push_back({std::move(P), F.PropName});
+                       Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
                    });
     }
 
@@ -690,26 +513,80 @@ class TFormReader
         }
     }
 
-    TScanner FScanner;
     const TReadOptions& FOptions;
+    TPlacer FPlacer;
     TReader FReader;
     TComponent* FRoot = nullptr;
     bool FRootStandIn = false;         // the root's own class is not registered and TForm stands in for it
+    std::size_t FLayer = 0;            // ancestor forms first
+    bool FLastLayer = true;            // the form itself
+    TComponent* FComponent = nullptr;  // of the property being applied
+    std::string FPropName, FAnchor;    // the property being applied, the one before it
     std::vector<TComponent*> FCreated; // by this reader, in creation order
     std::vector<TComponent*> FLoaded;  // every component read, root first
     std::vector<TFixup> FFixups;
 };
 
+namespace
+{
+
+// The form and its ancestors as layers; with ancestors, the ancestor form alone is read too, for the
+// writer to write differences from.
+TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options)
+{
+    TFormObject Tree = ParseForm(Data, Options.FileName);
+    std::vector<TFormObject> Ancestors;
+    for (std::size_t I = 0; I < Options.Ancestors.size(); ++I)
+        Ancestors.push_back(ParseForm(Options.Ancestors[I],
+                                      I < Options.AncestorNames.size() ? Options.AncestorNames[I] : ""));
+    std::vector<TFormObject*> Layers;
+    for (TFormObject& A : Ancestors)
+        Layers.push_back(&A);
+    std::vector<TFormObject> Copies;
+    if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
+    Layers.push_back(&Tree);
+    TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data));
+    if (Ancestors.empty()) return Root;
+    try
+    {
+        std::vector<TFormObject*> Own;
+        for (TFormObject& A : Copies)
+            Own.push_back(&A);
+        TReadOptions AncestorOptions = Options;
+        AncestorOptions.Ancestors.clear();
+        AncestorOptions.OnKept = nullptr;
+        AncestorOptions.OnProperty = nullptr;
+        std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
+        Root->EnsureStreamed().Ancestor = std::move(Ancestor);
+    }
+    catch (...)
+    {
+        if (!Supplied) delete Root;
+        throw;
+    }
+    return Root;
+}
+
+} // namespace
+
+std::unique_ptr<TComponent> ReadComponent(std::string_view Data, const TReadOptions& Options)
+{
+    return std::unique_ptr<TComponent>(ReadLayers(Data, nullptr, Options));
+}
+
+void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& Options)
+{
+    ReadLayers(Data, &Root, Options);
+}
+
 std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options)
 {
-    TFormReader Reader(Text, Options);
-    return std::unique_ptr<TComponent>(Reader.Read(nullptr));
+    return ReadComponent(Text, Options);
 }
 
 void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptions& Options)
 {
-    TFormReader Reader(Text, Options);
-    Reader.Read(&Root);
+    ReadComponent(Text, Root, Options);
 }
 
 } // namespace rtl

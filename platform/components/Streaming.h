@@ -1,5 +1,5 @@
 #pragma once
-// The form reader and writer over the classic text form format:
+// The form reader and writer over the classic form formats, text and binary (TPF0):
 //   object Form1: TForm1
 //     Caption = 'Sign up'
 //     Items.Strings = (
@@ -12,10 +12,22 @@
 // Values: integers (-5, $FF), floats (1.5, 1E-20), strings ('It''s'#13#10'x' + 'y'), identifiers
 // (True, clRed, nil), sets [a, b], lists ( ... ), collections < item ... end >, binary { 0AFF }.
 //
-// The reader reads one property at a time: the published property of that name, else the defined
-// property (DefineProperties) of that name, else "Property X does not exist". Every error reaches the
-// caller as one EReadError: "Error reading Form1.Korvane1.Component (main.dfm, line 12): '' is not a
-// valid integer value".
+// Two layers. A form file parses into a TFormObject tree of objects, properties and values, as written,
+// without any class known (ParseForm; WriteFormText and WriteFormBinary write such a tree back, in the
+// canonical layout). The component reader applies a tree to components: one property at a time, the
+// published property of that name, else the defined property (DefineProperties) of that name, else
+// "Property X does not exist". Every error reaches the caller as one EReadError: "Error reading
+// Form1.Korvane1.Component (main.dfm, line 12): '' is not a valid integer value".
+//
+// Lossless reading (TReadOptions::KeepUnknown) keeps what the platform does not model in the components
+// read (TStreamedData) and the writer writes it back in its place, so that a form read and saved loses
+// nothing:
+//   TReadOptions Options;
+//   Options.KeepUnknown = true;                  // unknown properties, classes, references kept as read
+//   Options.OnKept = [](const TKeptReport& K) { ... };  // told of each, with file, line and path
+//   auto Root = LoadFormFile("main.dfm", Options);
+//   ...                                          // change what the model knows
+//   SaveFormFile("main.dfm", *Root);             // written back with everything kept
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +81,47 @@ struct TValueItem
     double Float = 0;
     std::string Text; // strings, identifiers, binary bytes, property names
 };
+
+// A property as a form file holds it: its name (dotted for nested objects, Font.Height) and its values.
+struct TFormProperty
+{
+    std::string Name;
+    int Line = 0;
+    std::vector<TValueItem> Values;
+};
+
+enum class TFormObjectKind : std::uint8_t
+{
+    okObject,    // object Name: TClass
+    okInherited, // inherited Name: TClass, made by the ancestor form
+    okInline     // inline Name: TClass, a frame with its own form file
+};
+
+// An object as a form file holds it, properties and children in file order.
+struct TFormObject
+{
+    TFormObjectKind Kind = TFormObjectKind::okObject;
+    std::string Name; // may be empty: object TClass
+    std::string ClassName;
+    int Position = -1; // [n]: the child position in an inherited form, -1 when not given
+    int Line = 0;
+    std::vector<TFormProperty> Properties;
+    std::vector<TFormObject> Children;
+};
+
+enum class TFormFormat : std::uint8_t
+{
+    ffText,
+    ffBinary
+};
+
+// True when Data starts with the binary signature TPF0.
+bool IsBinaryForm(std::string_view Data);
+// Parses a form file of either format; EReadError with file, line (text) or offset (binary) and path.
+TFormObject ParseForm(std::string_view Data, const std::string& FileName = {});
+// Canonical text (ASCII, LF line ends) and classic binary of a tree.
+std::string WriteFormText(const TFormObject& Root);
+std::string WriteFormBinary(const TFormObject& Root);
 
 class TFormReader;
 
@@ -152,18 +205,19 @@ class TWriter : public TFiler
   private:
     friend class TFormWriter;
     TWriter() = default;
-    void BeginValue();
-    void NewLine();
+    void Add(TValueItem Item);
+    void Expect(char Open, const char* What);
 
-    std::string* FOut = nullptr;
+    std::vector<TValueItem>* FValues = nullptr; // of the property being written
     TComponent* FRoot = nullptr;
-    std::string FPrefix; // dotted path of a nested object's defined properties
-    int FIndent = 0;
-    int FListDepth = 0;
-    int FValues = 0; // values written at the top level of the current property
-    bool FAfterPropName = false;
-    std::vector<int> FSavedListDepths; // one per open collection
+    std::string FPrefix;                               // dotted path of a nested object's defined properties
+    std::vector<TFormProperty>* FProperties = nullptr; // where defined properties go
+    std::function<void(const std::string& Name, bool Written)> FOnSlot; // after each defined property
+    std::string FOpen;  // open lists '(', collections '<' and items 'i'
+    int FTopValues = 0; // values at the top level of the current property
 };
+
+struct TKeptReport;
 
 struct TReadOptions
 {
@@ -182,10 +236,61 @@ struct TReadOptions
     // Told of each property once it is read, with the line its name stands on, e.g. by a checker that
     // places what it finds in the file.
     std::function<void(TComponent& Component, const std::string& Name, int Line)> OnProperty;
+
+    // Lossless reading: what the platform does not model is kept as read in the components read and
+    // written back in its place by the writer, instead of failing (or being skipped): an unknown property
+    // with its value, an object of an unknown class with everything in it (or, when OnUnknownClass gives
+    // a stand-in class, that stand-in, written back with the class and the properties as read), a
+    // reference that cannot be resolved here (MainForm.actPreferences, a kept object, a component of
+    // another class), an inherited or inline object whose ancestor is not at hand.
+    bool KeepUnknown = false;
+    std::function<void(const TKeptReport& Kept)> OnKept; // told of each thing kept
+    // Ancestor forms of an inherited form, the oldest first, as file contents (either format); their file
+    // names for messages beside them. The form reads as its ancestors plus its differences, and is
+    // written back as its differences only.
+    std::vector<std::string> Ancestors;
+    std::vector<std::string> AncestorNames;
 };
 
-// Reads a whole form and returns its root, which the caller owns. Every error raises EReadError naming
-// the file, the line and the property path; nothing is left half-created.
+// What a lossless read kept: "Form1.Grid1 (f.dfm, line 3): object of class TThirdPartyGrid kept as read".
+struct TKeptReport
+{
+    std::string FileName;
+    std::string Path; // Form1.Edit1.Ctl3D
+    int Line = 0;
+    std::string What; // "property", "object of class TThirdPartyGrid", "reference to Form2.Edit1", ...
+    std::string Message() const;
+};
+
+// What a component read keeps beyond its published state, for writing it back as it was read.
+struct TStreamedData
+{
+    struct TKeptProperty
+    {
+        TFormProperty Property;
+        std::string After; // written after the property of this name ("" first); its own name: in its place
+    };
+    struct TKeptObject
+    {
+        TFormObject Object;
+        std::string After; // written after the child of this name ("" first)
+    };
+    std::string ClassName; // the class the file names, when it is read as another (TfrmSignup as TForm)
+    TFormObjectKind Kind = TFormObjectKind::okObject;
+    int Position = -1;
+    bool AsRead = false; // a stand-in: its properties are written as read, not from the model
+    TFormFormat Format = TFormFormat::ffText; // of the file the root came from
+    std::vector<TKeptProperty> Properties;
+    std::vector<TKeptObject> Children;
+    std::unique_ptr<TComponent>
+        Ancestor; // the root's ancestor form, read alone: the writer writes differences
+};
+
+// The class name a component is written with: the one its file named, else its own.
+std::string StreamedClassName(const TComponent& Component);
+
+// Reads a whole form, text or binary, and returns its root, which the caller owns. Every error raises
+// EReadError naming the file, the line and the property path; nothing is left half-created.
 std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options = {});
 // Fills an existing root, e.g. a dialog loading its own layout; the root's name is taken from the file.
 // On error the components read so far are destroyed; the root stays.
@@ -193,8 +298,15 @@ void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptio
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options = {});
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options = {});
 
-// Writes the canonical text of a root and its children (LF line ends).
+// Reads either format (binary when it starts with TPF0).
+std::unique_ptr<TComponent> ReadComponent(std::string_view Data, const TReadOptions& Options = {});
+void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& Options = {});
+
+// Writes the canonical text of a root and its children (LF line ends), with what a lossless read kept.
 std::string WriteComponentText(TComponent& Root);
+std::string WriteComponentBinary(TComponent& Root);
+// The tree the writer writes.
+TFormObject WriteComponentTree(TComponent& Root);
 // Writes the text to a file beside Path, syncs it and renames it over Path (ReplaceFileContents in
 // platform/runtime/FileReplace.h): a link is followed, a read-only file or directory is refused with
 // EFCreateError "Cannot create file 'Path': Permission denied", a failed write is EWriteError, and the

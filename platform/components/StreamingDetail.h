@@ -31,6 +31,25 @@ class EPlacedReadError : public EReadError
     using EReadError::EReadError;
 };
 
+// Names the place of a fault: "Form1.Edit1.Text (f.dfm, line 4)". In a binary file the place is the
+// byte offset. A huge name is cut.
+struct TPlacer
+{
+    std::string FileName;
+    bool Offsets = false; // binary: "offset N" instead of "line N"
+
+    std::string Where(const std::string& Path, int Line) const;
+    [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
+    {
+        throw EPlacedReadError("Error reading " + Where(Path, Line) + ": " + Message);
+    }
+};
+
+// The float layout of the text format (FormText.cpp); EWriteError for inf and nan.
+std::string FloatText(double Value);
+TFormObject ParseFormText(std::string_view Text, const std::string& FileName);
+TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName);
+
 inline const char* ValueTypeName(TValueType Type, bool PropName = false)
 {
     if (PropName) return "property name";

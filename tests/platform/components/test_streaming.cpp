@@ -416,8 +416,7 @@ TEST_F(Streaming, FaultMessagesCutHugeTokens)
         {"object Form1: TSampleRoot\n  Caption 1" + Huge + "\nend",
          "Error reading Form1.Caption (line 2): Invalid number"},
         {"object Form1: TSampleRoot\n  Caption = " + Huge + " +\nend",
-         "Error reading Form1.Caption (line 2): Invalid property value: string expected but identifier "
-         "found"},
+         "Error reading Form1 (line 2): Identifier expected but '+' found"},
         {"object Form1: TSampleRoot\n  Component = (\n    'bad" + Huge + "')\nend",
          "Error reading Form1.Component (line 3): 'bad" + std::string(77, 'x') +
              "...' is not a valid integer value"},
@@ -505,7 +504,7 @@ const TErrorCase ErrorCases[] = {
     {"MissingEquals", "object Form1: TSampleRoot\n  Caption 'x'\nend",
      "Error reading Form1.Caption (line 2): '=' expected but string found"},
     {"MissingValue", "object Form1: TSampleRoot\n  Caption =\nend",
-     "Error reading Form1.Caption (line 3): Invalid property value: string expected but identifier found"},
+     "Error reading Form1.Caption (line 3): Value expected but end found"},
     {"UnterminatedString", "object Form1: TSampleRoot\n  Caption = 'abc\nend",
      "Error reading Form1.Caption (line 2): Unterminated string"},
     {"ConcatenationWithoutString", "object Form1: TSampleRoot\n  Caption = 'a' +\n    5\nend",

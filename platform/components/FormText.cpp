@@ -1,0 +1,660 @@
+// The text form format: parsing into a tree (see TextScanner.h for the tokens) and the canonical layout.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/components/Streaming.h"
+#include "platform/components/StreamingDetail.h"
+#include "platform/components/TextEncoding.h"
+#include "platform/components/TextScanner.h"
+#include "platform/runtime/SysUtils.h"
+
+namespace rtl
+{
+
+namespace streaming
+{
+
+std::string TPlacer::Where(const std::string& Path, int Line) const
+{
+    std::string Place;
+    if (!FileName.empty()) Place = Clip(FileName, 4096);
+    if (Line > 0)
+        Place +=
+            (Place.empty() ? "" : ", ") + std::string(Offsets ? "offset " : "line ") + std::to_string(Line);
+    std::string Result = Path.empty() ? std::string("form") : Path;
+    if (Result.size() > 200)
+    {
+        // Each name cut on its own: the path stays readable.
+        std::string Short;
+        for (std::size_t Start = 0; Start <= Result.size();)
+        {
+            std::size_t Dot = Result.find('.', Start);
+            if (Dot == std::string::npos) Dot = Result.size();
+            Short += (Short.empty() ? "" : ".") + Clip(std::string_view(Result).substr(Start, Dot - Start));
+            Start = Dot + 1;
+        }
+        Result = Short;
+    }
+    if (!Place.empty()) Result += " (" + Place + ")";
+    return Result;
+}
+
+} // namespace streaming
+
+using namespace streaming;
+
+namespace
+{
+
+class TTextParser
+{
+  public:
+    TTextParser(std::string_view Text, const std::string& FileName) : FScanner(Text)
+    {
+        FPlacer.FileName = FileName;
+    }
+
+    TFormObject Parse()
+    {
+        TFormObject Root;
+        try
+        {
+            Placed("", 0,
+                   [&]
+                   {
+                       FScanner.Next();
+                       ReadHeader(Root);
+                   });
+            const std::string Path = PathOf("", Root);
+            ReadBody(Root, Path, 1);
+            Placed(Path, FScanner.Token().Line,
+                   [&]
+                   {
+                       if (Tok().Kind != TTok::tEOF) Expected("End of file");
+                   });
+        }
+        catch (const EPlacedReadError& E)
+        {
+            throw EReadError(E.what());
+        }
+        return Root;
+    }
+
+  private:
+    template <class F> void Placed(const std::string& Path, int Line, F&& Fn)
+    {
+        try
+        {
+            Fn();
+        }
+        catch (const TReadFault& Fault)
+        {
+            FPlacer.Fail(Path, Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
+        }
+    }
+
+    // The current token; a token that could not be scanned raises its fault here.
+    const TToken& Tok() const
+    {
+        const TToken& T = FScanner.Token();
+        if (T.Kind == TTok::tError) throw TReadFault{T.Text, T.Line};
+        return T;
+    }
+    [[noreturn]] void Expected(const std::string& What) const
+    {
+        throw TReadFault{What + " expected but " + Describe(Tok()) + " found", Tok().Line};
+    }
+    std::string ExpectIdent()
+    {
+        if (Tok().Kind != TTok::tIdent) Expected("Identifier");
+        std::string S = Tok().Text;
+        FScanner.Next();
+        return S;
+    }
+    void ExpectSymbol(char C)
+    {
+        if (!SymbolIs(Tok(), C)) Expected(std::string("'") + C + "'");
+        FScanner.Next();
+    }
+    bool AtObjectStart() const
+    {
+        return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
+    }
+
+    void ReadHeader(TFormObject& O)
+    {
+        O.Line = Tok().Line;
+        if (!AtObjectStart()) Expected("'object'");
+        O.Kind = TokenIs(Tok(), "inherited") ? TFormObjectKind::okInherited
+                 : TokenIs(Tok(), "inline")  ? TFormObjectKind::okInline
+                                             : TFormObjectKind::okObject;
+        FScanner.Next();
+        std::string First = ExpectIdent();
+        if (SymbolIs(Tok(), ':'))
+        {
+            FScanner.Next();
+            O.Name = std::move(First);
+            O.ClassName = ExpectIdent();
+        }
+        else
+            O.ClassName = std::move(First); // an object without a name: object TClass
+        if (SymbolIs(Tok(), '['))
+        {
+            // The child position of inherited forms.
+            FScanner.Next();
+            if (Tok().Kind != TTok::tInteger) Expected("Integer");
+            if (Tok().Int < 0 || Tok().Int > 0x7FFFFFFF)
+                throw TReadFault{"Invalid child position", Tok().Line};
+            O.Position = static_cast<int>(Tok().Int);
+            FScanner.Next();
+            ExpectSymbol(']');
+        }
+    }
+
+    static std::string PathOf(const std::string& Parent, const TFormObject& O)
+    {
+        const std::string& Own = O.Name.empty() ? O.ClassName : O.Name;
+        return Parent.empty() ? Own : Parent + "." + Own;
+    }
+
+    // Properties, then nested objects, then 'end'.
+    void ReadBody(TFormObject& O, const std::string& Path, int Depth)
+    {
+        while (true)
+        {
+            bool Done = false;
+            Placed(Path, FScanner.Token().Line,
+                   [&]
+                   {
+                       if (Tok().Kind == TTok::tEOF) Expected("'end'");
+                       Done = AtObjectStart() || TokenIs(Tok(), "end");
+                   });
+            if (Done) break;
+            ReadProperty(O, Path, Depth);
+        }
+        while (true)
+        {
+            bool IsEnd = false;
+            Placed(Path, FScanner.Token().Line,
+                   [&]
+                   {
+                       IsEnd = TokenIs(Tok(), "end");
+                       if (!IsEnd && !AtObjectStart()) Expected("'end'");
+                   });
+            if (IsEnd) break;
+            TFormObject Child;
+            Placed(Path, FScanner.Token().Line,
+                   [&]
+                   {
+                       if (Depth + 1 > MaxObjectDepth)
+                           throw TReadFault{"Objects nested too deeply", Tok().Line};
+                       ReadHeader(Child);
+                   });
+            ReadBody(Child, PathOf(Path, Child), Depth + 1);
+            O.Children.push_back(std::move(Child));
+        }
+        Placed(Path, FScanner.Token().Line, [&] { FScanner.Next(); });
+    }
+
+    void ReadProperty(TFormObject& O, const std::string& ObjectPath, int Depth)
+    {
+        TFormProperty P;
+        P.Line = FScanner.Token().Line;
+        Placed(ObjectPath, P.Line, [&] { P.Name = ExpectIdent(); });
+        // A value that cannot be scanned is the fault of this property.
+        Placed(ObjectPath + "." + P.Name, P.Line,
+               [&]
+               {
+                   ExpectSymbol('=');
+                   ReadValue(P.Values, Depth + 1);
+               });
+        O.Properties.push_back(std::move(P));
+    }
+
+    void ReadValue(std::vector<TValueItem>& Items, int Depth)
+    {
+        if (Depth > MaxObjectDepth + MaxValueDepth) throw TReadFault{"Values nested too deeply", Tok().Line};
+        TValueItem Item;
+        Item.Line = Tok().Line;
+        const TToken& T = Tok();
+        switch (T.Kind)
+        {
+        case TTok::tInteger:
+            Item.Type = IntegerType(T.Int);
+            Item.Int = T.Int;
+            FScanner.Next();
+            Items.push_back(std::move(Item));
+            return;
+        case TTok::tFloat:
+            Item.Type = T.FloatType == 's'   ? TValueType::vaSingle
+                        : T.FloatType == 'c' ? TValueType::vaCurrency
+                        : T.FloatType == 'd' ? TValueType::vaDate
+                                             : TValueType::vaExtended;
+            Item.Float = T.Float;
+            FScanner.Next();
+            Items.push_back(std::move(Item));
+            return;
+        case TTok::tString:
+        {
+            Item.Type = TValueType::vaString;
+            Item.Text = T.Text;
+            bool Surrogates = T.Surrogates;
+            FScanner.Next();
+            // 'abc' +
+            //   'def'
+            while (SymbolIs(Tok(), '+'))
+            {
+                FScanner.Next();
+                if (Tok().Kind != TTok::tString) Expected("String");
+                Item.Text += Tok().Text;
+                Surrogates = Surrogates || Tok().Surrogates;
+                FScanner.Next();
+            }
+            // A surrogate pair may be split over two parts of a broken line.
+            if (Surrogates) Item.Text = JoinSurrogates(Item.Text);
+            Items.push_back(std::move(Item));
+            return;
+        }
+        case TTok::tIdent:
+            // A keyword of the layout is no value: "Caption =" at the end of an object.
+            if (SameText(T.Text, "end") || SameText(T.Text, "object")) Expected("Value");
+            if (SameText(T.Text, "True"))
+                Item.Type = TValueType::vaTrue;
+            else if (SameText(T.Text, "False"))
+                Item.Type = TValueType::vaFalse;
+            else if (SameText(T.Text, "nil"))
+                Item.Type = TValueType::vaNil;
+            else
+            {
+                Item.Type = TValueType::vaIdent;
+                Item.Text = T.Text;
+            }
+            FScanner.Next();
+            Items.push_back(std::move(Item));
+            return;
+        case TTok::tSymbol:
+            break;
+        case TTok::tEOF:
+        case TTok::tError:
+            Expected("Value");
+        }
+        const int Nested = Depth + 1;
+        TValueItem End;
+        switch (T.Symbol)
+        {
+        case '(':
+            Item.Type = TValueType::vaList;
+            Items.push_back(std::move(Item));
+            FScanner.Next();
+            while (!SymbolIs(Tok(), ')'))
+                ReadValue(Items, Nested);
+            End.Line = Tok().Line;
+            FScanner.Next();
+            Items.push_back(std::move(End));
+            return;
+        case '[':
+            Item.Type = TValueType::vaSet;
+            Items.push_back(std::move(Item));
+            FScanner.Next();
+            while (!SymbolIs(Tok(), ']'))
+            {
+                TValueItem Element;
+                Element.Line = Tok().Line;
+                Element.Type = TValueType::vaIdent;
+                Element.Text = ExpectIdent();
+                Items.push_back(std::move(Element));
+                if (SymbolIs(Tok(), ','))
+                    FScanner.Next();
+                else if (!SymbolIs(Tok(), ']'))
+                    Expected("']'");
+            }
+            End.Line = Tok().Line;
+            FScanner.Next();
+            Items.push_back(std::move(End));
+            return;
+        case '<':
+            Item.Type = TValueType::vaCollection;
+            Items.push_back(std::move(Item));
+            FScanner.Next();
+            while (!SymbolIs(Tok(), '>'))
+            {
+                if (!TokenIs(Tok(), "item")) Expected("'item'");
+                FScanner.Next();
+                TValueItem Begin;
+                Begin.Line = Tok().Line;
+                if (SymbolIs(Tok(), '['))
+                {
+                    FScanner.Next();
+                    if (Tok().Kind != TTok::tInteger) Expected("Integer");
+                    TValueItem Order;
+                    Order.Line = Tok().Line;
+                    Order.Type = IntegerType(Tok().Int);
+                    Order.Int = Tok().Int;
+                    Items.push_back(std::move(Order));
+                    FScanner.Next();
+                    ExpectSymbol(']');
+                }
+                Begin.Type = TValueType::vaList;
+                Items.push_back(std::move(Begin));
+                while (!TokenIs(Tok(), "end"))
+                {
+                    TValueItem Prop;
+                    Prop.Line = Tok().Line;
+                    Prop.PropName = true;
+                    Prop.Type = TValueType::vaString;
+                    Prop.Text = ExpectIdent();
+                    Items.push_back(std::move(Prop));
+                    ExpectSymbol('=');
+                    ReadValue(Items, Nested + 1);
+                }
+                TValueItem ItemEnd;
+                ItemEnd.Line = Tok().Line;
+                Items.push_back(std::move(ItemEnd));
+                FScanner.Next();
+            }
+            End.Line = Tok().Line;
+            FScanner.Next();
+            Items.push_back(std::move(End));
+            return;
+        case '{':
+            Item.Type = TValueType::vaBinary;
+            Item.Text = FScanner.ScanBinary();
+            Items.push_back(std::move(Item));
+            return;
+        default:
+            Expected("Value");
+        }
+    }
+
+    TScanner FScanner;
+    TPlacer FPlacer;
+};
+
+// The canonical layout, as the classic writer lays a form out.
+class TTextLayout
+{
+  public:
+    std::string Write(const TFormObject& Root)
+    {
+        WriteObject(Root, 0);
+        return std::move(FOut);
+    }
+
+  private:
+    void Indent(int N) { FOut.append(static_cast<std::size_t>(N), ' '); }
+    void NewLine(int N)
+    {
+        FOut += '\n';
+        Indent(N);
+    }
+
+    void WriteObject(const TFormObject& O, int Depth)
+    {
+        if (Depth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
+        const int At = 2 * Depth;
+        Indent(At);
+        FOut += O.Kind == TFormObjectKind::okInherited ? "inherited "
+                : O.Kind == TFormObjectKind::okInline  ? "inline "
+                                                       : "object ";
+        if (!O.Name.empty()) FOut += O.Name + ": ";
+        FOut += O.ClassName;
+        if (O.Position >= 0) FOut += "[" + std::to_string(O.Position) + "]";
+        FOut += '\n';
+        for (const TFormProperty& P : O.Properties)
+        {
+            Indent(At + 2);
+            FOut += P.Name + " = ";
+            std::size_t I = 0;
+            WriteValue(P.Values, I, At + 2);
+            if (I != P.Values.size())
+                throw EWriteError("Property " + P.Name + " must hold exactly one value");
+            FOut += '\n';
+        }
+        for (const TFormObject& Child : O.Children)
+            WriteObject(Child, Depth + 1);
+        Indent(At);
+        FOut += "end\n";
+    }
+
+    static const TValueItem& At(const std::vector<TValueItem>& V, std::size_t I)
+    {
+        if (I >= V.size()) throw EWriteError("A value ends early");
+        return V[I];
+    }
+
+    // One value from V[I] on, I moved past it; At is the indent of the line the value starts on.
+    void WriteValue(const std::vector<TValueItem>& V, std::size_t& I, int Indent)
+    {
+        const TValueItem& Item = At(V, I++);
+        switch (Item.Type)
+        {
+        case TValueType::vaNull:
+            throw EWriteError("An end of list without its list");
+        case TValueType::vaList:
+            FOut += '(';
+            while (At(V, I).Type != TValueType::vaNull)
+            {
+                NewLine(Indent + 2);
+                WriteValue(V, I, Indent + 2);
+            }
+            ++I;
+            FOut += ')';
+            return;
+        case TValueType::vaInt8:
+        case TValueType::vaInt16:
+        case TValueType::vaInt32:
+        case TValueType::vaInt64:
+            FOut += std::to_string(Item.Int);
+            return;
+        case TValueType::vaExtended:
+        case TValueType::vaDouble:
+            FOut += FloatText(Item.Float);
+            return;
+        case TValueType::vaSingle:
+            FOut += FloatText(Item.Float) + "s";
+            return;
+        case TValueType::vaCurrency:
+            FOut += FloatText(Item.Float) + "c";
+            return;
+        case TValueType::vaDate:
+            FOut += FloatText(Item.Float) + "d";
+            return;
+        case TValueType::vaString:
+        case TValueType::vaLString:
+        case TValueType::vaWString:
+        case TValueType::vaUTF8String:
+            WriteString(Item.Text, Indent + 2);
+            return;
+        case TValueType::vaIdent:
+            FOut += Item.Text;
+            return;
+        case TValueType::vaFalse:
+            FOut += "False";
+            return;
+        case TValueType::vaTrue:
+            FOut += "True";
+            return;
+        case TValueType::vaNil:
+            FOut += "nil";
+            return;
+        case TValueType::vaSet:
+            FOut += '[';
+            for (bool First = true; At(V, I).Type != TValueType::vaNull; First = false)
+                FOut += (First ? "" : ", ") + V[I++].Text;
+            ++I;
+            FOut += ']';
+            return;
+        case TValueType::vaBinary:
+        {
+            static const char Hex[] = "0123456789ABCDEF";
+            FOut += '{';
+            for (std::size_t K = 0; K < Item.Text.size(); ++K)
+            {
+                if (K % BinaryBytesPerLine == 0) NewLine(Indent + 2);
+                auto B = static_cast<unsigned char>(Item.Text[K]);
+                FOut += Hex[B >> 4];
+                FOut += Hex[B & 15];
+            }
+            FOut += '}';
+            return;
+        }
+        case TValueType::vaCollection:
+            WriteCollection(V, I, Indent + 2);
+            return;
+        }
+    }
+
+    //   Entries = <
+    //     item
+    //       Text = 'first'
+    //     end>
+    void WriteCollection(const std::vector<TValueItem>& V, std::size_t& I, int Indent)
+    {
+        FOut += '<';
+        while (At(V, I).Type != TValueType::vaNull)
+        {
+            NewLine(Indent);
+            FOut += "item";
+            if (IsIntegerType(V[I].Type) && !V[I].PropName) FOut += " [" + std::to_string(V[I++].Int) + "]";
+            if (At(V, I).Type != TValueType::vaList || V[I].PropName)
+                throw EWriteError("A collection item without its list");
+            ++I;
+            while (!(At(V, I).Type == TValueType::vaNull && !V[I].PropName))
+            {
+                if (!V[I].PropName) throw EWriteError("A collection item value without its property name");
+                NewLine(Indent + 2);
+                FOut += V[I++].Text + " = ";
+                WriteValue(V, I, Indent + 2);
+            }
+            ++I;
+            NewLine(Indent);
+            FOut += "end";
+        }
+        ++I;
+        FOut += '>';
+    }
+
+    // Classic ASCII text: printable ASCII in quotes (a quote doubled), every other character as #nnn of
+    // its code point, one outside the basic plane as its UTF-16 surrogate pair (#55357#56832). A long
+    // value breaks after each 64 UTF-16 units with ' +' and goes on on the next line.
+    void WriteString(std::string_view S, int Indent)
+    {
+        if (S.empty())
+        {
+            FOut += "''";
+            return;
+        }
+        auto Printable = [](char C) { return C >= ' ' && C <= '~'; };
+        std::size_t Units = 0; // of the whole value, to know whether it breaks at all
+        for (std::size_t I = 0; I < S.size() && Units <= StringLineLength;)
+            Units += NextCodePoint(S, I) >= 0x10000 ? 2 : 1;
+        if (Units > StringLineLength) NewLine(Indent);
+        std::size_t I = 0, Line = 0; // Line: units on the current line
+        while (I < S.size())
+        {
+            if (Printable(S[I]))
+            {
+                FOut += '\'';
+                do
+                {
+                    if (S[I] == '\'') FOut += '\'';
+                    FOut += S[I++];
+                    ++Line;
+                } while (I < S.size() && Printable(S[I]) && Line < StringLineLength);
+                FOut += '\'';
+            }
+            else
+            {
+                std::uint32_t Code = NextCodePoint(S, I);
+                if (Code >= 0x10000)
+                {
+                    Code -= 0x10000;
+                    FOut += '#' + std::to_string(0xD800 + (Code >> 10)) + '#' +
+                            std::to_string(0xDC00 + (Code & 0x3FF));
+                    Line += 2;
+                }
+                else
+                {
+                    FOut += '#' + std::to_string(Code);
+                    ++Line;
+                }
+            }
+            if (Line >= StringLineLength && I < S.size())
+            {
+                FOut += " +";
+                NewLine(Indent);
+                Line = 0;
+            }
+        }
+    }
+
+    std::string FOut;
+};
+
+} // namespace
+
+namespace streaming
+{
+
+// Shortest digits that read back to the same double, laid out as the classic writer does where they
+// fit: 1.5 -> 1.500000000000000000, 1/3 -> 0.333333333333333300, -0.0 keeps its sign.
+std::string FloatText(double Value)
+{
+    if (!std::isfinite(Value)) throw EWriteError("Cannot write the float value " + std::to_string(Value));
+    char Buf[64];
+    auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::scientific);
+    (void)Ec;
+    std::string Sci(Buf, End);
+    std::size_t EPos = Sci.find('e');
+    std::string Mantissa = Sci.substr(0, EPos);
+    int Exponent = std::stoi(Sci.substr(EPos + 1));
+    bool Negative = !Mantissa.empty() && Mantissa[0] == '-';
+    std::string Digits;
+    for (char C : Mantissa)
+        if (IsDigit(C)) Digits += C;
+    const int IntDigits = Exponent + 1;
+    const int FracDigits = std::max(0, static_cast<int>(Digits.size()) - IntDigits);
+    if (IntDigits > 16 || FracDigits > 18)
+        return Mantissa + "E" + (Exponent < 0 ? "-" : "+") + std::to_string(std::abs(Exponent));
+    std::string IntPart, FracPart;
+    if (IntDigits <= 0)
+    {
+        IntPart = "0";
+        FracPart = std::string(static_cast<std::size_t>(-IntDigits), '0') + Digits;
+    }
+    else
+    {
+        IntPart = Digits.substr(0, std::min<std::size_t>(Digits.size(), static_cast<std::size_t>(IntDigits)));
+        IntPart.append(static_cast<std::size_t>(IntDigits) - IntPart.size(), '0');
+        if (Digits.size() > static_cast<std::size_t>(IntDigits))
+            FracPart = Digits.substr(static_cast<std::size_t>(IntDigits));
+    }
+    FracPart.append(18 - FracPart.size(), '0');
+    return (Negative ? "-" : "") + IntPart + "." + FracPart;
+}
+
+TFormObject ParseFormText(std::string_view Text, const std::string& FileName)
+{
+    return TTextParser(Text, FileName).Parse();
+}
+
+} // namespace streaming
+
+bool IsBinaryForm(std::string_view Data)
+{
+    return Data.substr(0, 4) == "TPF0";
+}
+
+TFormObject ParseForm(std::string_view Data, const std::string& FileName)
+{
+    return IsBinaryForm(Data) ? ParseFormBinary(Data, FileName) : ParseFormText(Data, FileName);
+}
+
+std::string WriteFormText(const TFormObject& Root)
+{
+    return TTextLayout().Write(Root);
+}
+
+} // namespace rtl

@@ -54,5 +54,6 @@ TCommand AddRuleCommand(CLI::App& App);
 TCommand AddExpressionCommand(CLI::App& App);
 TCommand AddRunCommand(CLI::App& App);
 TCommand AddEditCommand(CLI::App& App);
+TCommand AddConvertCommand(CLI::App& App);
 
 } // namespace korvane::tool

@@ -21,27 +21,39 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, cons
     return {Arg.substr(0, Eq), Arg.substr(Eq + 1)};
 }
 
-// With SkipUnknown, what a real application's form holds beyond this platform's classes (a third-party
-// control, a property no check needs) is read as far as it goes and reported on stderr instead of failing;
-// without it such a failure says that the option exists. "-" reads the form from standard input.
-std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown)
+// Skipping: what a real application's form holds beyond this platform's classes (a third-party control,
+// a property no check needs, a reference into another form, an inherited object without its ancestor) is
+// kept as read, unknown objects standing in as panels for layout and visibility, each reported on stderr.
+// Keeping: the same, quietly, for a command that saves the form back without losing anything. Strict: such
+// a failure says that --skip-unknown exists. "-" reads the form from standard input.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
+                                          const std::vector<std::string>& Ancestors)
 {
     const bool FromInput = Path == "-";
     rtl::TReadOptions Options;
     bool MetUnknown = false;
-    Options.OnUnknownProperty = [&](const std::string& Message)
+    if (Mode != TLoadMode::lmStrict)
     {
-        if (SkipUnknown) std::cerr << "korvane: skipped " << Message << "\n";
-        MetUnknown = true;
-        return SkipUnknown;
-    };
-    Options.OnUnknownClass = [&](const std::string& ClassName) -> const rtl::TClassInfo*
+        Options.KeepUnknown = true;
+        Options.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
+        { return &rtl::TPanel::StaticClass(); };
+    }
+    else
     {
-        MetUnknown = true;
-        if (!SkipUnknown) return nullptr;
-        std::cerr << "korvane: read class " << ClassName << " as TPanel\n";
-        return &rtl::TPanel::StaticClass();
-    };
+        Options.OnUnknownProperty = [&](const std::string&)
+        {
+            MetUnknown = true;
+            return false;
+        };
+        Options.OnUnknownClass = [&](const std::string&) -> const rtl::TClassInfo*
+        {
+            MetUnknown = true;
+            return nullptr;
+        };
+    }
+    if (Mode == TLoadMode::lmSkipUnknown)
+        Options.OnKept = [](const rtl::TKeptReport& Kept)
+        { std::cerr << "korvane: " << Kept.Message() << "\n"; };
     Options.FileName = FromInput ? "<stdin>" : Path;
     // Handlers live in the application, not here: keep their names, bind nothing.
     Options.OnUnknownMethod = [](const std::string&) { return true; };
@@ -50,17 +62,27 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnkn
     { return &rtl::TForm::StaticClass(); };
     try
     {
+        for (const std::string& Ancestor : Ancestors)
+        {
+            Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
+            Options.AncestorNames.push_back(Ancestor);
+        }
         if (!FromInput) return rtl::LoadFormFile(Path, Options);
         std::ostringstream Text;
         Text << std::cin.rdbuf();
-        return rtl::ReadComponentText(Text.str(), Options);
+        return rtl::ReadComponent(Text.str(), Options);
     }
     catch (const rtl::Exception& E)
     {
-        if (MetUnknown && !SkipUnknown)
+        if (MetUnknown)
             throw TUsageError(E.Message() + " (--skip-unknown reads past what this platform does not model)");
         throw TUsageError(E.Message());
     }
+}
+
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown)
+{
+    return LoadForm(Path, SkipUnknown ? TLoadMode::lmSkipUnknown : TLoadMode::lmStrict);
 }
 
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)

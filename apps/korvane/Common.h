@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/components/Classes.h"
 #include "platform/controls/Controls.h"
@@ -25,8 +26,16 @@ struct TUsageError : std::runtime_error
 
 // "NAME=VALUE" of the option --Option.
 std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, const char* Option);
-// Reads a form file ("-": standard input) with every class registered; with SkipUnknown what the platform
-// does not model is skipped (properties) or read as panels (classes), each reported on stderr.
+enum class TLoadMode
+{
+    lmStrict,      // an unknown class, property or reference is an error
+    lmSkipUnknown, // kept as read (unknown objects as panels), each reported on stderr
+    lmKeep         // kept as read, quietly: for commands that save the form back losslessly
+};
+// Reads a form file (text or binary; "-": standard input) with every class registered, on top of its ancestor
+// forms (an inherited form; the oldest first) when given.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
+                                          const std::vector<std::string>& Ancestors = {});
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown);
 // The form's TKorvane named Name, or its first one when Name is empty.
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name);

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
@@ -21,6 +22,7 @@ struct TRulesArgs
     std::string Component;
     bool Json = false;
     bool SkipUnknown = false;
+    std::vector<std::string> Ancestors;
 };
 
 // The whole record, the settings of the other data types included (they are empty unless an edited file
@@ -54,7 +56,8 @@ json DataTypeRecJson(const korvane::TDataTypeRec& D)
 
 int RunRules(const TRulesArgs& A)
 {
-    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.SkipUnknown);
+    std::unique_ptr<rtl::TComponent> Root =
+        LoadForm(A.Form, A.SkipUnknown ? TLoadMode::lmSkipUnknown : TLoadMode::lmStrict, A.Ancestors);
     TKorvane& Validator = FindValidator(*Root, A.Component);
     if (A.Json)
     {
@@ -100,9 +103,13 @@ TCommand AddRulesCommand(CLI::App& App)
     Rules->add_option("FORM", A->Form, "the form file ('-': standard input)")->required();
     Rules->add_option("--component", A->Component, "the TKorvane to list, when the form has several");
     Rules->add_flag("--json", A->Json, "print one JSON document");
-    Rules->add_flag("--skip-unknown", A->SkipUnknown,
-                    "read unknown properties and classes as far as possible (skipped, or read as panels), "
-                    "reporting each on stderr");
+    Rules->add_flag(
+        "--skip-unknown", A->SkipUnknown,
+        "keep what this platform does not model (unknown properties and classes, references into other "
+        "forms, inherited objects without their ancestor) as read, unknown objects as panels, "
+        "reporting each on stderr");
+    Rules->add_option("--ancestor", A->Ancestors, "an ancestor form of an inherited form, the oldest first")
+        ->type_name("FILE");
     TCommandHelp Help{
         "0 listed, 2 usage error or unreadable form file",
         {"korvane rules signup.dfm", "korvane rules signup.dfm --json", "cat signup.dfm | korvane rules -"}};

@@ -34,6 +34,7 @@ struct TValidateArgs
     bool Json = false;
     bool Gui = false;
     bool SkipUnknown = false;
+    std::vector<std::string> Ancestors;
 };
 
 // Sets the controls as a user would have left them before the application validates.
@@ -121,7 +122,8 @@ int RunValidate(const TValidateArgs& A)
     }
     // Declared before the root so that the root goes first: a parent frees its child controls.
     std::unique_ptr<rtl::TForm> Host;
-    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.SkipUnknown);
+    std::unique_ptr<rtl::TComponent> Root =
+        LoadForm(A.Form, A.SkipUnknown ? TLoadMode::lmSkipUnknown : TLoadMode::lmStrict, A.Ancestors);
     // In an application a frame sits on a form; alone, none of its controls could take the focus
     // and a run would check nothing.
     if (auto* Frame = dynamic_cast<rtl::TCustomFrame*>(Root.get()))
@@ -201,9 +203,13 @@ TCommand AddValidateCommand(CLI::App& App)
     Validate->add_flag("--json", A->Json, "print one JSON document");
     Validate->add_flag("--gui", A->Gui, "show real message boxes");
     const char* SkipHelp =
-        "read unknown properties and classes as far as possible (skipped, or read as panels), "
+        "keep what this platform does not model (unknown properties and classes, references into other "
+        "forms, inherited objects without their ancestor) as read, unknown objects as panels, "
         "reporting each on stderr";
     Validate->add_flag("--skip-unknown", A->SkipUnknown, SkipHelp);
+    Validate
+        ->add_option("--ancestor", A->Ancestors, "an ancestor form of an inherited form, the oldest first")
+        ->type_name("FILE");
     TCommandHelp Help{"0 passed, 1 failed, 2 usage error, unreadable form file or (--gui) no display",
                       {"korvane validate signup.dfm --set edtName=ada --set edtAge=17 --threshold warning",
                        "korvane validate signup.dfm --now 2024-06-15T12:00:00 --check chkAgree --json",

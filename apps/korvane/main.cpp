@@ -2,6 +2,7 @@
 //   korvane validate signup.dfm --set edtAge=17 --threshold warning
 //   korvane rules signup.dfm --json
 //   korvane help validate
+//   korvane convert signup.dfm --to binary -o signup.bin
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
@@ -112,8 +113,9 @@ int main(int argc, char** argv)
     App.get_formatter()->label("Subcommands", "Commands");
 
     std::vector<TCommand> Commands = {
-        AddValidateCommand(App),   AddRulesCommand(App), AddLintCommand(App), AddRuleCommand(App),
-        AddExpressionCommand(App), AddRunCommand(App),   AddEditCommand(App), AddHelpCommand(App),
+        AddValidateCommand(App), AddRulesCommand(App),      AddLintCommand(App),
+        AddRuleCommand(App),     AddExpressionCommand(App), AddRunCommand(App),
+        AddEditCommand(App),     AddHelpCommand(App),       AddConvertCommand(App),
     };
     for (const TCommand& C : Commands)
     {

@@ -282,6 +282,9 @@ class TBinaryParser
             ReadCollection(Items, Path, Depth);
             return;
         }
+        if (Item.Type == TValueType::vaLString || Item.Type == TValueType::vaWString ||
+            Item.Type == TValueType::vaUTF8String)
+            Item.Type = TValueType::vaString;
         Items.push_back(std::move(Item));
     }
 

@@ -68,6 +68,11 @@ TReadOptions WithFileName(const std::string& Path, const TReadOptions& Options)
 }
 } // namespace
 
+std::string ReadFormFileData(const std::string& Path)
+{
+    return ReadWholeFile(Path);
+}
+
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options)
 {
     return ReadComponentText(ReadWholeFile(Path), WithFileName(Path, Options));

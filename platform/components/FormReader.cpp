@@ -220,7 +220,7 @@ class TFormReader
                            if (FOptions.KeepUnknown)
                            {
                                Keep = true;
-                               Kept(Path, Line, "property");
+                               Kept(Path, Line, "unknown property");
                            }
                            else if (!FOptions.OnUnknownProperty ||
                                     !FOptions.OnUnknownProperty(Where(Path, Line) + ": " + Fault.Message))
@@ -268,7 +268,7 @@ class TFormReader
                        Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
                    if (!Class && FOptions.KeepUnknown)
                    {
-                       KeepAs = "object of class " + Clip(O.ClassName);
+                       KeepAs = "object of unknown class " + Clip(O.ClassName);
                        return;
                    }
                    if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
@@ -298,7 +298,8 @@ class TFormReader
         if (AsRead)
         {
             Child->EnsureStreamed().AsRead = true;
-            Kept(Path, O.Line, "object of class " + Clip(O.ClassName) + " (read as " + StandIn->Name + ")");
+            Kept(Path, O.Line,
+                 "object of unknown class " + Clip(O.ClassName) + " (read as " + StandIn->Name + ")");
         }
         if (FLastLayer &&
             (O.Position >= 0 || (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))

@@ -252,13 +252,16 @@ struct TReadOptions
     std::vector<std::string> AncestorNames;
 };
 
-// What a lossless read kept: "Form1.Grid1 (f.dfm, line 3): object of class TThirdPartyGrid kept as read".
+// What a lossless read kept, told as "Form1.Grid1 (f.dfm, line 3): object of unknown class TThirdPartyGrid
+// kept as read".
 struct TKeptReport
 {
     std::string FileName;
     std::string Path; // Form1.Edit1.Ctl3D
     int Line = 0;
-    std::string What; // "property", "object of class TThirdPartyGrid", "reference to Form2.Edit1", ...
+    // "unknown property", "object of unknown class TThirdPartyGrid", "reference to Form2.Edit1",
+    // "inherited object without its ancestor", "inline object without its form"
+    std::string What;
     std::string Message() const;
 };
 
@@ -295,6 +298,8 @@ std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TRead
 // Fills an existing root, e.g. a dialog loading its own layout; the root's name is taken from the file.
 // On error the components read so far are destroyed; the root stays.
 void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptions& Options = {});
+// The bytes of a form file; EReadError "Cannot open file 'X': Is a directory" and the like.
+std::string ReadFormFileData(const std::string& Path);
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options = {});
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options = {});
 

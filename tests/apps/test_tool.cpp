@@ -445,12 +445,10 @@ TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
     EXPECT_EQ(R.Status, 1);
     EXPECT_EQ(R.Out,
               "error:\n  The field Name expects text with a minimum length of 3 characters.\nfailed\n");
-    EXPECT_EQ(R.Err, "korvane: read class TVendorGrid as TPanel\n"
-                     "korvane: skipped Form1.grdOrders.ColCount (" +
-                         Form +
-                         ", line 3): Property ColCount does not exist\n"
-                         "korvane: skipped Form1.edtName.VendorStyle (" +
-                         Form + ", line 6): Property VendorStyle does not exist\n");
+    EXPECT_EQ(R.Err, "korvane: Form1.grdOrders (" + Form +
+                         ", line 2): object of unknown class TVendorGrid (read as TPanel) kept as read\n"
+                         "korvane: Form1.edtName.VendorStyle (" +
+                         Form + ", line 6): unknown property kept as read\n");
 }
 
 // --now and --setting fix what the run depends on, whatever the machine's clock.
@@ -560,3 +558,38 @@ TEST(ToolEdit, PicturesTheDesignerWithoutTouchingTheFileAndRefusesAnUnreadableOn
 }
 
 } // namespace
+
+// convert works on the file's values alone: any form converts both ways and comes back the same.
+TEST(Tool, ConvertBetweenTextAndBinaryLosesNothing)
+{
+    const TRun Text = Tool({"convert", Signup});
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    const std::string Canonical = WriteTemp("canonical.dfm", Text.Out);
+    EXPECT_EQ(Tool({"convert", Canonical}).Out, Text.Out); // canonical text converts to the same bytes
+
+    const std::string Binary = TempPath("signup.bin");
+    const TRun ToBinary = Tool({"convert", Signup, "--to", "binary", "-o", Binary});
+    ASSERT_EQ(ToBinary.Status, 0) << ToBinary.Err;
+    EXPECT_EQ(ReadFile(Binary).substr(0, 4), "TPF0");
+    EXPECT_EQ(Tool({"convert", Binary}).Out, Text.Out);
+    // Every command reads the binary form as it reads the text one.
+    EXPECT_EQ(Tool({"rules", Binary, "--json"}).Out, Tool({"rules", Signup, "--json"}).Out);
+
+    // Classes no build knows convert all the same.
+    const std::string Foreign = WriteTemp("foreign.dfm", "inherited frmX: TfrmX\n"
+                                                         "  object Grid: TVirtualStringTree\n"
+                                                         "    Header.Columns = <\n"
+                                                         "      item\n"
+                                                         "        Text = #233\n"
+                                                         "      end>\n"
+                                                         "    Action = MainForm.actGo\n"
+                                                         "  end\n"
+                                                         "end\n");
+    const std::string ForeignBinary = TempPath("foreign.bin");
+    ASSERT_EQ(Tool({"convert", Foreign, "--to", "binary", "-o", ForeignBinary}).Status, 0);
+    EXPECT_EQ(Tool({"convert", ForeignBinary}).Out, ReadFile(Foreign));
+
+    const TRun Directory = Tool({"convert", ::testing::TempDir()});
+    EXPECT_EQ(Directory.Status, 2);
+    EXPECT_EQ(Directory.Err, "korvane: Cannot open file '" + ::testing::TempDir() + "': Is a directory\n");
+}

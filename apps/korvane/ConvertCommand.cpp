@@ -1,0 +1,93 @@
+// korvane convert: a form file from text to binary (TPF0) or back, in the writer's canonical layout. It
+// works on the file's tree of objects and values, so no class need be known and nothing is lost.
+//   korvane convert main.dfm --to binary -o main.bin
+//   korvane convert main.bin > main.txt
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
+#include "apps/korvane/Commands.h"
+#include "apps/korvane/Common.h"
+#include "platform/components/Streaming.h"
+#include "platform/runtime/FileReplace.h"
+
+namespace korvane::tool
+{
+
+namespace
+{
+
+struct TConvertArgs
+{
+    std::string Form;
+    std::string Out;
+    std::string To = "text";
+};
+
+std::string ReadInput(const std::string& Path)
+{
+    if (Path != "-") return rtl::ReadFormFileData(Path);
+    std::string Data(std::istreambuf_iterator<char>(std::cin), {});
+    if (std::cin.bad()) throw TUsageError("cannot read standard input");
+    return Data;
+}
+
+int RunConvert(const TConvertArgs& A)
+{
+    const bool Binary = A.To == "binary";
+    const bool ToStdout = A.Out.empty() || A.Out == "-";
+    if (Binary && ToStdout && ::isatty(STDOUT_FILENO))
+        throw TUsageError(
+            "binary form data is not written to a terminal: give -o FILE or redirect the output");
+    std::string Result;
+    try
+    {
+        const rtl::TFormObject Tree =
+            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "standard input" : A.Form);
+        Result = Binary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(E.Message());
+    }
+    if (!ToStdout)
+    {
+        try
+        {
+            rtl::ReplaceFileContents(A.Out, Result); // the old file stays whole if this fails
+        }
+        catch (const rtl::Exception& E)
+        {
+            throw TUsageError(E.Message());
+        }
+    }
+    else if (!std::cout.write(Result.data(), static_cast<std::streamsize>(Result.size())).flush())
+        throw TUsageError("cannot write standard output");
+    return ExitPassed;
+}
+
+} // namespace
+
+TCommand AddConvertCommand(CLI::App& App)
+{
+    auto A = std::make_shared<TConvertArgs>();
+    CLI::App* Convert =
+        App.add_subcommand("convert", "convert a form file between text and binary, losing nothing");
+    Convert->add_option("FORM", A->Form, "the form file, text or binary; - for standard input")->required();
+    Convert->add_option("-o,--output", A->Out, "where to write (default: standard output)")->type_name("OUT");
+    Convert->add_option("--to", A->To, "the format to write")
+        ->check(CLI::IsMember({"text", "binary"}))
+        ->capture_default_str();
+    TCommandHelp Help{
+        "0 converted, 2 usage error or unreadable form file",
+        {"korvane convert main.dfm --to binary -o main.bin", "korvane convert main.bin > main.txt",
+         "cat main.bin | korvane convert -"},
+        "Works on the file's objects and values alone: no class need be known. Binary output goes to a\n"
+        "file or to a pipe, never to a terminal."};
+    return {Convert, [A] { return RunConvert(*A); }, std::move(Help)};
+}
+
+} // namespace korvane::tool

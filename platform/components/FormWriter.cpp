@@ -277,4 +277,10 @@ std::string WriteComponentBinary(TComponent& Root)
     return WriteFormBinary(WriteComponentTree(Root));
 }
 
+std::string WriteComponent(TComponent& Root)
+{
+    const TStreamedData* S = Root.Streamed();
+    return S && S->Format == TFormFormat::ffBinary ? WriteComponentBinary(Root) : WriteComponentText(Root);
+}
+
 } // namespace rtl

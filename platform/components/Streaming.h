@@ -310,6 +310,8 @@ void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& 
 // Writes the canonical text of a root and its children (LF line ends), with what a lossless read kept.
 std::string WriteComponentText(TComponent& Root);
 std::string WriteComponentBinary(TComponent& Root);
+// In the format the root was read from (text unless it came from a binary file).
+std::string WriteComponent(TComponent& Root);
 // The tree the writer writes.
 TFormObject WriteComponentTree(TComponent& Root);
 // Writes the text to a file beside Path, syncs it and renames it over Path (ReplaceFileContents in

@@ -47,6 +47,9 @@ TEST_F(FormFormats, BinaryWriterWritesWhatTheClassicConverterWrites)
     // Both read to the same tree, and to the same components.
     EXPECT_EQ(WriteFormText(ParseForm(Binary)), WriteFormText(ParseForm(Text)));
     EXPECT_EQ(WriteComponentText(*ReadComponent(Binary)), WriteComponentText(*ReadComponentText(Text)));
+    // Written back in the format it came in.
+    EXPECT_TRUE(IsBinaryForm(WriteComponent(*ReadComponent(Binary))));
+    EXPECT_FALSE(IsBinaryForm(WriteComponent(*ReadComponent(Text))));
 }
 
 TEST_F(FormFormats, BinaryValuesAsTheClassicConverterWroteThem)

@@ -39,7 +39,8 @@ bool TCheckListBox::Checked(int Index) const
 void TCheckListBox::SetChecked(int Index, bool Value)
 {
     if (Checked(Index) == Value) return;
-    if (FChecked.size() <= static_cast<std::size_t>(Index)) FChecked.resize(static_cast<std::size_t>(Index) + 1);
+    if (FChecked.size() <= static_cast<std::size_t>(Index))
+        FChecked.resize(static_cast<std::size_t>(Index) + 1);
     FChecked[static_cast<std::size_t>(Index)] = Value;
     Changed(TChange::Checked);
 }

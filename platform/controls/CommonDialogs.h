@@ -31,11 +31,12 @@ class TCommonDialog : public TComponent
 
 using TOpenOptions = std::uint32_t;
 inline constexpr const char* OpenOptionNames[] = {
-    "ofReadOnly",          "ofOverwritePrompt",    "ofHideReadOnly",    "ofNoChangeDir",   "ofShowHelp",
-    "ofNoValidate",        "ofAllowMultiSelect",   "ofExtensionDifferent", "ofPathMustExist", "ofFileMustExist",
-    "ofCreatePrompt",      "ofShareAware",         "ofNoReadOnlyReturn", "ofNoTestFileCreate", "ofNoNetworkButton",
-    "ofNoLongNames",       "ofOldStyleDialog",     "ofNoDereferenceLinks", "ofEnableIncludeNotify",
-    "ofEnableSizing",      "ofDontAddToRecent",    "ofForceShowHidden"};
+    "ofReadOnly",         "ofOverwritePrompt",    "ofHideReadOnly",        "ofNoChangeDir",
+    "ofShowHelp",         "ofNoValidate",         "ofAllowMultiSelect",    "ofExtensionDifferent",
+    "ofPathMustExist",    "ofFileMustExist",      "ofCreatePrompt",        "ofShareAware",
+    "ofNoReadOnlyReturn", "ofNoTestFileCreate",   "ofNoNetworkButton",     "ofNoLongNames",
+    "ofOldStyleDialog",   "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing",
+    "ofDontAddToRecent",  "ofForceShowHidden"};
 constexpr TOpenOptions DefaultOpenOptions = (1u << 2) | (1u << 19); // [ofHideReadOnly, ofEnableSizing]
 inline constexpr const char* OpenOptionExNames[] = {"ofExNoPlacesBar"};
 
@@ -89,9 +90,10 @@ class TSavePictureDialog : public TOpenDialog
 
 using TFontDialogOptions = std::uint32_t;
 inline constexpr const char* FontDialogOptionNames[] = {
-    "fdAnsiOnly",   "fdTrueTypeOnly", "fdEffects",     "fdFixedPitchOnly", "fdForceFontExist", "fdNoFaceSel",
-    "fdNoOEMFonts", "fdNoSimulations", "fdNoSizeSel",  "fdNoStyleSel",     "fdNoVectorFonts",  "fdShowHelp",
-    "fdWysiwyg",    "fdLimitSize",    "fdScalableOnly", "fdApplyButton"};
+    "fdAnsiOnly",       "fdTrueTypeOnly", "fdEffects",       "fdFixedPitchOnly",
+    "fdForceFontExist", "fdNoFaceSel",    "fdNoOEMFonts",    "fdNoSimulations",
+    "fdNoSizeSel",      "fdNoStyleSel",   "fdNoVectorFonts", "fdShowHelp",
+    "fdWysiwyg",        "fdLimitSize",    "fdScalableOnly",  "fdApplyButton"};
 enum class TFontDialogDevice : std::uint8_t
 {
     fdScreen,
@@ -146,8 +148,8 @@ class TPrinterSetupDialog : public TCommonDialog
 };
 
 using TPrintDialogOptions = std::uint8_t;
-inline constexpr const char* PrintDialogOptionNames[] = {"poPrintToFile", "poPageNums", "poSelection",
-                                                         "poWarning",     "poHelp",     "poDisablePrintToFile"};
+inline constexpr const char* PrintDialogOptionNames[] = {
+    "poPrintToFile", "poPageNums", "poSelection", "poWarning", "poHelp", "poDisablePrintToFile"};
 enum class TPrintRange : std::uint8_t
 {
     prAllPages,
@@ -190,9 +192,9 @@ class TPageSetupDialog : public TCommonDialog
 
 using TFindOptions = std::uint32_t;
 inline constexpr const char* FindOptionNames[] = {
-    "frDown",           "frFindNext",      "frHideMatchCase",    "frHideWholeWord", "frHideUpDown",
-    "frMatchCase",      "frDisableMatchCase", "frDisableUpDown", "frDisableWholeWord", "frReplace",
-    "frReplaceAll",     "frWholeWord",     "frShowHelp"};
+    "frDown",       "frFindNext",         "frHideMatchCase", "frHideWholeWord",    "frHideUpDown",
+    "frMatchCase",  "frDisableMatchCase", "frDisableUpDown", "frDisableWholeWord", "frReplace",
+    "frReplaceAll", "frWholeWord",        "frShowHelp"};
 
 class TFindDialog : public TCommonDialog
 {

@@ -20,7 +20,8 @@ const TPropertyTable& TBoundLabel::Published()
     {
         // Where the label sits follows from the edit: its position is not the label's own.
         auto Never = [](const TPersistent&) { return false; };
-        TPropertyTable T = TPropertyTable::Derive(TLabel::Published()).StoredIf("Left", Never).StoredIf("Top", Never);
+        TPropertyTable T =
+            TPropertyTable::Derive(TLabel::Published()).StoredIf("Left", Never).StoredIf("Top", Never);
         return T;
     }();
     return Table;
@@ -36,10 +37,11 @@ const TPropertyTable& TLabeledEdit::Published()
     static const TPropertyTable Table = []
     {
         using C = TLabeledEdit;
-        TPropertyTable T = TPropertyTable::Derive(TEdit::Published())
-                               .Object("EditLabel", &C::EditLabel)
-                               .Enum("LabelPosition", &C::LabelPosition, &C::SetLabelPosition, LabelPositionNames, 0)
-                               .Integer("LabelSpacing", &C::LabelSpacing, &C::SetLabelSpacing, 3);
+        TPropertyTable T =
+            TPropertyTable::Derive(TEdit::Published())
+                .Object("EditLabel", &C::EditLabel)
+                .Enum("LabelPosition", &C::LabelPosition, &C::SetLabelPosition, LabelPositionNames, 0)
+                .Integer("LabelSpacing", &C::LabelSpacing, &C::SetLabelSpacing, 3);
         return T;
     }();
     return Table;
@@ -84,8 +86,12 @@ void TLabeledEdit::PlaceLabel()
     int T = Top();
     switch (FLabelPosition)
     {
-    case TLabelPosition::lpAbove: T = Top() - H - FLabelSpacing; break;
-    case TLabelPosition::lpBelow: T = Top() + Height() + FLabelSpacing; break;
+    case TLabelPosition::lpAbove:
+        T = Top() - H - FLabelSpacing;
+        break;
+    case TLabelPosition::lpBelow:
+        T = Top() + Height() + FLabelSpacing;
+        break;
     case TLabelPosition::lpLeft:
         L = Left() - W - FLabelSpacing;
         T = Top() + (Height() - H) / 2;
@@ -181,15 +187,32 @@ struct TNamedColor
     TColorBoxStyle Group; // bit of the style that offers it
 };
 constexpr TNamedColor NamedColors[] = {
-    {clBlack, "clBlack", 1},        {clMaroon, "clMaroon", 1},   {clGreen, "clGreen", 1},
-    {clOlive, "clOlive", 1},        {clNavy, "clNavy", 1},       {clPurple, "clPurple", 1},
-    {clTeal, "clTeal", 1},          {clGray, "clGray", 1},       {clSilver, "clSilver", 1},
-    {clRed, "clRed", 1},            {clLime, "clLime", 1},       {clYellow, "clYellow", 1},
-    {clBlue, "clBlue", 1},          {clFuchsia, "clFuchsia", 1}, {clAqua, "clAqua", 1},
-    {clWhite, "clWhite", 1},        {0xC0DCC0, "clMoneyGreen", 2}, {0xF0CAA6, "clSkyBlue", 2},
-    {0xF0FBFF, "clCream", 2},       {0xA4A0A0, "clMedGray", 2},  {clBtnFace, "clBtnFace", 4},
-    {clWindow, "clWindow", 4},      {clWindowText, "clWindowText", 4}, {clHighlight, "clHighlight", 4},
-    {clBtnText, "clBtnText", 4},    {clGrayText, "clGrayText", 4},
+    {clBlack, "clBlack", 1},
+    {clMaroon, "clMaroon", 1},
+    {clGreen, "clGreen", 1},
+    {clOlive, "clOlive", 1},
+    {clNavy, "clNavy", 1},
+    {clPurple, "clPurple", 1},
+    {clTeal, "clTeal", 1},
+    {clGray, "clGray", 1},
+    {clSilver, "clSilver", 1},
+    {clRed, "clRed", 1},
+    {clLime, "clLime", 1},
+    {clYellow, "clYellow", 1},
+    {clBlue, "clBlue", 1},
+    {clFuchsia, "clFuchsia", 1},
+    {clAqua, "clAqua", 1},
+    {clWhite, "clWhite", 1},
+    {0xC0DCC0, "clMoneyGreen", 2},
+    {0xF0CAA6, "clSkyBlue", 2},
+    {0xF0FBFF, "clCream", 2},
+    {0xA4A0A0, "clMedGray", 2},
+    {clBtnFace, "clBtnFace", 4},
+    {clWindow, "clWindow", 4},
+    {clWindowText, "clWindowText", 4},
+    {clHighlight, "clHighlight", 4},
+    {clBtnText, "clBtnText", 4},
+    {clGrayText, "clGrayText", 4},
 };
 } // namespace
 
@@ -219,16 +242,17 @@ const TPropertyTable& TColorBox::Published()
     static const TPropertyTable Table = []
     {
         using C = TColorBox;
-        TPropertyTable T = TPropertyTable::Derive(TComboBox::Published())
-                               .StoredIf("Items", [](const TPersistent&) { return false; })
-                               .StoredIf("ItemIndex", [](const TPersistent&) { return false; })
-                               .Integer("DefaultColorColor", &C::DefaultColorColor, &C::DefaultColorColor, clBlack)
-                               .Idents("DefaultColorColor", ColorToIdent, IdentToColor)
-                               .Integer("NoneColorColor", &C::NoneColorColor, &C::NoneColorColor, clBlack)
-                               .Idents("NoneColorColor", ColorToIdent, IdentToColor)
-                               .Integer("Selected", &C::Selected, &C::SetSelected, clBlack)
-                               .Idents("Selected", ColorToIdent, IdentToColor)
-                               .Set("Style", &C::ColorStyle, &C::ColorStyle, ColorBoxStyleNames, DefaultColorBoxStyle);
+        TPropertyTable T =
+            TPropertyTable::Derive(TComboBox::Published())
+                .StoredIf("Items", [](const TPersistent&) { return false; })
+                .StoredIf("ItemIndex", [](const TPersistent&) { return false; })
+                .Integer("DefaultColorColor", &C::DefaultColorColor, &C::DefaultColorColor, clBlack)
+                .Idents("DefaultColorColor", ColorToIdent, IdentToColor)
+                .Integer("NoneColorColor", &C::NoneColorColor, &C::NoneColorColor, clBlack)
+                .Idents("NoneColorColor", ColorToIdent, IdentToColor)
+                .Integer("Selected", &C::Selected, &C::SetSelected, clBlack)
+                .Idents("Selected", ColorToIdent, IdentToColor)
+                .Set("Style", &C::ColorStyle, &C::ColorStyle, ColorBoxStyleNames, DefaultColorBoxStyle);
         props::CommonWin(T);
         return T;
     }();
@@ -252,15 +276,16 @@ const TPropertyTable& TColorListBox::Published()
     static const TPropertyTable Table = []
     {
         using C = TColorListBox;
-        TPropertyTable T = TPropertyTable::Derive(TListBox::Published())
-                               .StoredIf("Items", [](const TPersistent&) { return false; })
-                               .Integer("DefaultColorColor", &C::DefaultColorColor, &C::DefaultColorColor, clBlack)
-                               .Idents("DefaultColorColor", ColorToIdent, IdentToColor)
-                               .Integer("NoneColorColor", &C::NoneColorColor, &C::NoneColorColor, clBlack)
-                               .Idents("NoneColorColor", ColorToIdent, IdentToColor)
-                               .Integer("Selected", &C::Selected, &C::SetSelected, clBlack)
-                               .Idents("Selected", ColorToIdent, IdentToColor)
-                               .Set("Style", &C::ColorStyle, &C::ColorStyle, ColorBoxStyleNames, DefaultColorBoxStyle);
+        TPropertyTable T =
+            TPropertyTable::Derive(TListBox::Published())
+                .StoredIf("Items", [](const TPersistent&) { return false; })
+                .Integer("DefaultColorColor", &C::DefaultColorColor, &C::DefaultColorColor, clBlack)
+                .Idents("DefaultColorColor", ColorToIdent, IdentToColor)
+                .Integer("NoneColorColor", &C::NoneColorColor, &C::NoneColorColor, clBlack)
+                .Idents("NoneColorColor", ColorToIdent, IdentToColor)
+                .Integer("Selected", &C::Selected, &C::SetSelected, clBlack)
+                .Idents("Selected", ColorToIdent, IdentToColor)
+                .Set("Style", &C::ColorStyle, &C::ColorStyle, ColorBoxStyleNames, DefaultColorBoxStyle);
         return T;
     }();
     return Table;

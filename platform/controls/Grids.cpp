@@ -40,13 +40,16 @@ void DefineSizes(TFiler& Filer, const char* Name, std::vector<int>& Sizes)
 
 int SizeAt(const std::vector<int>& Sizes, int Index, int Default)
 {
-    return Index >= 0 && Index < static_cast<int>(Sizes.size()) ? Sizes[static_cast<std::size_t>(Index)] : Default;
+    return Index >= 0 && Index < static_cast<int>(Sizes.size()) ? Sizes[static_cast<std::size_t>(Index)]
+                                                                : Default;
 }
 
 void SetSizeAt(std::vector<int>& Sizes, int Count, int Index, int Value, int Default)
 {
-    if (Index < 0 || Index >= Count) throw EListError("Grid index out of range (" + std::to_string(Index) + ")");
-    if (Sizes.size() < static_cast<std::size_t>(Count)) Sizes.resize(static_cast<std::size_t>(Count), Default);
+    if (Index < 0 || Index >= Count)
+        throw EListError("Grid index out of range (" + std::to_string(Index) + ")");
+    if (Sizes.size() < static_cast<std::size_t>(Count))
+        Sizes.resize(static_cast<std::size_t>(Count), Default);
     Sizes[static_cast<std::size_t>(Index)] = Value;
     // Back to "all default" when nothing differs, as the classic writer then stores nothing.
     if (std::all_of(Sizes.begin(), Sizes.end(), [Default](int V) { return V == Default; })) Sizes.clear();
@@ -60,7 +63,8 @@ TCustomGrid::TCustomGrid(TComponent* Owner) : TCustomControl(Owner)
     SetTabStopDefault(true);
 }
 
-void TCustomGrid::SetGridDefaults(int Cols, int Rows, int FixedColsValue, int ColWidth, TGridOptions OptionsValue)
+void TCustomGrid::SetGridDefaults(int Cols, int Rows, int FixedColsValue, int ColWidth,
+                                  TGridOptions OptionsValue)
 {
     FColCount = Cols;
     FRowCount = Rows;
@@ -171,7 +175,8 @@ void TCustomGrid::AddGridProperties(TPropertyTable& T)
     props::ParentColor(T, false);
     props::ParentFont(T);
     props::PopupMenu(T);
-    T.Enum("ScrollBars", &C::ScrollBars, &C::ScrollBars, ScrollStyleNames, static_cast<int>(TScrollStyle::ssBoth));
+    T.Enum("ScrollBars", &C::ScrollBars, &C::ScrollBars, ScrollStyleNames,
+           static_cast<int>(TScrollStyle::ssBoth));
     props::TabOrder(T);
     props::TabStop(T, true);
     props::Visible(T);
@@ -208,13 +213,15 @@ std::string TStringGrid::Cells(int ACol, int ARow) const
 {
     if (ARow < 0 || ARow >= static_cast<int>(FCells.size())) return {};
     const auto& Line = FCells[static_cast<std::size_t>(ARow)];
-    return ACol >= 0 && ACol < static_cast<int>(Line.size()) ? Line[static_cast<std::size_t>(ACol)] : std::string();
+    return ACol >= 0 && ACol < static_cast<int>(Line.size()) ? Line[static_cast<std::size_t>(ACol)]
+                                                             : std::string();
 }
 
 void TStringGrid::SetCells(int ACol, int ARow, const std::string& Value)
 {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
-        throw EListError("Grid index out of range (" + std::to_string(ACol) + ", " + std::to_string(ARow) + ")");
+        throw EListError("Grid index out of range (" + std::to_string(ACol) + ", " + std::to_string(ARow) +
+                         ")");
     if (FCells.size() <= static_cast<std::size_t>(ARow)) FCells.resize(static_cast<std::size_t>(ARow) + 1);
     auto& Line = FCells[static_cast<std::size_t>(ARow)];
     if (Line.size() <= static_cast<std::size_t>(ACol)) Line.resize(static_cast<std::size_t>(ACol) + 1);

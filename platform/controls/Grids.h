@@ -12,10 +12,10 @@ namespace rtl
 
 using TGridOptions = std::uint32_t;
 inline constexpr const char* GridOptionNames[] = {
-    "goFixedVertLine", "goFixedHorzLine", "goVertLine",   "goHorzLine",         "goRangeSelect",
-    "goDrawFocusSelected", "goRowSizing", "goColSizing",  "goRowMoving",        "goColMoving",
-    "goEditing",       "goTabs",          "goRowSelect",  "goAlwaysShowEditor", "goThumbTracking",
-    "goFixedColClick", "goFixedRowClick", "goFixedHotTrack"};
+    "goFixedVertLine",     "goFixedHorzLine", "goVertLine",     "goHorzLine",         "goRangeSelect",
+    "goDrawFocusSelected", "goRowSizing",     "goColSizing",    "goRowMoving",        "goColMoving",
+    "goEditing",           "goTabs",          "goRowSelect",    "goAlwaysShowEditor", "goThumbTracking",
+    "goFixedColClick",     "goFixedRowClick", "goFixedHotTrack"};
 constexpr TGridOptions goFixedVertLine = 1 << 0;
 constexpr TGridOptions goFixedHorzLine = 1 << 1;
 constexpr TGridOptions goVertLine = 1 << 2;

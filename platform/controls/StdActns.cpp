@@ -105,7 +105,8 @@ bool TTabAction::Step(bool GoForward)
     TTabSheet* Next = FTabControl->FindNextPage(Current, GoForward);
     // Without Wrap the last sheet is the end: OnFinish instead of going round.
     const int From = Current ? Current->PageIndex() : -1;
-    const bool WentRound = Next && Current && (GoForward ? Next->PageIndex() <= From : Next->PageIndex() >= From);
+    const bool WentRound =
+        Next && Current && (GoForward ? Next->PageIndex() <= From : Next->PageIndex() >= From);
     if (!Next || (WentRound && !Wrap))
     {
         OnFinish(this);

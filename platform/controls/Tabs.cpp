@@ -52,7 +52,9 @@ const TPropertyTable& TTabSet::Published()
         T.Integer("UnselectedColor", &C::UnselectedColor, &C::UnselectedColor, clWindow)
             .Idents("UnselectedColor", ColorToIdent, IdentToColor);
         props::Visible(T);
-        T.Event("OnChange", &C::OnChange).Event("OnDrawTab", &C::OnDrawTab).Event("OnMeasureTab", &C::OnMeasureTab);
+        T.Event("OnChange", &C::OnChange)
+            .Event("OnDrawTab", &C::OnDrawTab)
+            .Event("OnMeasureTab", &C::OnMeasureTab);
         props::MouseEvents(T);
         props::FocusEvents(T);
         return T;

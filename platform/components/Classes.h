@@ -99,26 +99,47 @@ template <class... Args> class TEvent
     TEvent(std::nullptr_t) {}
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TEvent> &&
                                                 std::is_invocable_v<F&, Args...>>>
-    TEvent(F Fn) : FFunction(std::move(Fn))
+    TEvent(F Fn) : TEvent(TFunction(std::move(Fn)), std::string())
     {
     }
     TEvent(TFunction Fn, std::string MethodName)
-        : FFunction(std::move(Fn)), FMethodName(std::move(MethodName))
+    {
+        if (Fn || !MethodName.empty())
+            FBinding = std::make_unique<TBinding>(TBinding{std::move(Fn), std::move(MethodName)});
+    }
+    TEvent(const TEvent& Other)
+        : FBinding(Other.FBinding ? std::make_unique<TBinding>(*Other.FBinding) : nullptr)
     {
     }
+    TEvent(TEvent&&) noexcept = default;
+    TEvent& operator=(const TEvent& Other)
+    {
+        if (this != &Other) FBinding = Other.FBinding ? std::make_unique<TBinding>(*Other.FBinding) : nullptr;
+        return *this;
+    }
+    TEvent& operator=(TEvent&&) noexcept = default;
 
     // Assigned when it has a handler, or a method name the reader could not bind (kept for writing back).
-    bool Assigned() const { return static_cast<bool>(FFunction) || !FMethodName.empty(); }
+    bool Assigned() const { return FBinding != nullptr; }
     explicit operator bool() const { return Assigned(); }
     void operator()(Args... A) const
     {
-        if (FFunction) FFunction(std::forward<Args>(A)...);
+        if (FBinding && FBinding->Function) FBinding->Function(std::forward<Args>(A)...);
     }
-    const std::string& MethodName() const { return FMethodName; }
+    const std::string& MethodName() const
+    {
+        static const std::string None;
+        return FBinding ? FBinding->MethodName : None;
+    }
 
   private:
-    TFunction FFunction;
-    std::string FMethodName;
+    struct TBinding
+    {
+        TFunction Function;
+        std::string MethodName;
+    };
+    // One pointer while unassigned, as most events of most controls are: forms hold thousands.
+    std::unique_ptr<TBinding> FBinding;
 };
 
 using TNotifyEvent = TEvent<TObject*>;

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the form reader with every class registered (the platform's, TKorvane with
 // its rule lines, and the sample classes with collections and binary data): any input must end in a
 // form or in an EReadError, never in a crash, a hang or a leak. A form that reads must also write and
-// read back.
+// read back, and its second writing read back must write the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,8 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         try
         {
             Written = rtl::WriteComponentText(*Root);
+            // The first reading may place what the file leaves open (the tab position of a child whose
+            // class does not publish TabOrder), so the second writing is the one that must hold.
             std::unique_ptr<rtl::TComponent> Again = rtl::ReadComponentText(Written, Options);
-            if (rtl::WriteComponentText(*Again) != Written) Fail("the second writing differs", Written);
+            const std::string Second = rtl::WriteComponentText(*Again);
+            Written = Second;
+            std::unique_ptr<rtl::TComponent> Third = rtl::ReadComponentText(Second, Options);
+            if (const std::string Last = rtl::WriteComponentText(*Third); Last != Second)
+                Fail("the third writing differs", Second + "\n----\n" + Last);
         }
         catch (const rtl::Exception& E)
         {

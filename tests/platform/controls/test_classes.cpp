@@ -218,3 +218,58 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StandardClasses, ::testing::ValuesIn(FixtureC
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
+
+namespace
+{
+
+struct TCollectionFault
+{
+    const char* Name;
+    const char* Item; // the lines of one status panel
+    const char* Message;
+};
+
+const TCollectionFault CollectionFaults[] = {
+    {"UnknownProperty", "        Colour = 5\n",
+     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Property Colour does not exist"},
+    {"WrongKind", "        Width = 'wide'\n",
+     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Invalid property value: integer expected but string "
+     "found"},
+    {"UnknownElement", "        Bevel = pbSunken\n",
+     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Invalid property value: pbSunken is not one of pbNone, "
+     "pbLowered, pbRaised"},
+};
+
+class CollectionItems : public ::testing::TestWithParam<TCollectionFault>
+{
+};
+
+TEST_P(CollectionItems, AFaultInAnItemNamesTheFileTheLineAndTheCollection)
+{
+    RegisterPlatformClasses();
+    const std::string Text = std::string("object Form1: TForm\n"
+                                         "  object stbMain: TStatusBar\n"
+                                         "    Panels = <\n"
+                                         "      item\n"
+                                         "        Text = 'Ready'\n") +
+                             GetParam().Item +
+                             "      end>\n"
+                             "  end\n"
+                             "end\n";
+    TReadOptions Options;
+    Options.FileName = "f.dfm";
+    try
+    {
+        ReadComponentText(Text, Options);
+        FAIL() << "read without an error";
+    }
+    catch (const EReadError& E)
+    {
+        EXPECT_EQ(std::string(E.what()), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CollectionItems, ::testing::ValuesIn(CollectionFaults),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

@@ -158,20 +158,30 @@ void TBitmap::DefineProperties(TFiler& Filer)
         [this](TWriter& Writer) { Writer.WriteBinary(FData); }, !FData.empty());
 }
 
+namespace
+{
+constexpr const char* QualityNames[] = {"fqDefault",         "fqDraft",       "fqProof",
+                                        "fqNonAntialiased",  "fqAntialiased", "fqClearType",
+                                        "fqClearTypeNatural"};
+} // namespace
+
 const TPropertyTable& TFont::Published()
 {
     // The classic order; Size is derived from Height and never written.
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Integer("Charset", &TFont::Charset, &TFont::SetCharset)
-                                            .Idents("Charset", CharsetToIdent, IdentToCharset)
-                                            .Integer("Color", &TFont::Color, &TFont::SetColor)
-                                            .Idents("Color", ColorToIdent, IdentToColor)
-                                            .Integer("Height", &TFont::Height, &TFont::SetHeight)
-                                            .String("Name", &TFont::Name, &TFont::SetName)
-                                            .Enum("Pitch", &TFont::Pitch, &TFont::SetPitch, PitchNames, 0)
-                                            .Integer("Size", &TFont::Size, &TFont::SetSize)
-                                            .StoredIf("Size", [](const TPersistent&) { return false; })
-                                            .Set("Style", &TFont::Style, &TFont::SetStyle, StyleNames);
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Integer("Charset", &TFont::Charset, &TFont::SetCharset)
+            .Idents("Charset", CharsetToIdent, IdentToCharset)
+            .Integer("Color", &TFont::Color, &TFont::SetColor)
+            .Idents("Color", ColorToIdent, IdentToColor)
+            .Integer("Height", &TFont::Height, &TFont::SetHeight)
+            .String("Name", &TFont::Name, &TFont::SetName)
+            .Enum("Pitch", &TFont::Pitch, &TFont::SetPitch, PitchNames, 0)
+            .Integer("Size", &TFont::Size, &TFont::SetSize)
+            .StoredIf("Size", [](const TPersistent&) { return false; })
+            .Set("Style", &TFont::Style, &TFont::SetStyle, StyleNames)
+            .Integer("Orientation", &TFont::Orientation, &TFont::SetOrientation, 0)
+            .Enum("Quality", &TFont::Quality, &TFont::SetQuality, QualityNames, 0);
     return Table;
 }
 
@@ -184,13 +194,16 @@ void TFont::Assign(const TFont& Other)
     FStyle = Other.FStyle;
     FCharset = Other.FCharset;
     FPitch = Other.FPitch;
+    FQuality = Other.FQuality;
+    FOrientation = Other.FOrientation;
     Changed();
 }
 
 bool TFont::SameAs(const TFont& Other) const
 {
     return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor &&
-           FStyle == Other.FStyle && FCharset == Other.FCharset && FPitch == Other.FPitch;
+           FStyle == Other.FStyle && FCharset == Other.FCharset && FPitch == Other.FPitch &&
+           FQuality == Other.FQuality && FOrientation == Other.FOrientation;
 }
 
 void TFont::SetName(const std::string& Value)

@@ -121,6 +121,21 @@ class TFont : public TPersistent
     void SetCharset(int Value);
     TFontPitch Pitch() const { return FPitch; }
     void SetPitch(TFontPitch Value);
+    // Kept as read: how glyphs are smoothed and the angle of the text in tenths of a degree.
+    int Quality() const { return FQuality; }
+    void SetQuality(int Value)
+    {
+        if (FQuality == Value) return;
+        FQuality = Value;
+        Changed();
+    }
+    int Orientation() const { return FOrientation; }
+    void SetOrientation(int Value)
+    {
+        if (FOrientation == Value) return;
+        FOrientation = Value;
+        Changed();
+    }
     // Height of a line of text, as a group box reserves it for its caption: 13 for height -11.
     int TextHeight() const { return FHeight < 0 ? -FHeight + 2 : FHeight; }
 
@@ -137,6 +152,8 @@ class TFont : public TPersistent
     TFontStyles FStyle = 0;
     int FCharset = DEFAULT_CHARSET;
     TFontPitch FPitch = TFontPitch::fpDefault;
+    int FQuality = 0;
+    int FOrientation = 0;
 };
 
 // A picture as the form file stores it: the defined property Data, whose bytes are the size of the

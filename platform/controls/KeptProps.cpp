@@ -20,6 +20,9 @@ constexpr const char* ListBoxStyleNames[] = {"lbStandard", "lbOwnerDrawFixed", "
 constexpr const char* VerticalAlignmentNames[] = {"taAlignTop", "taAlignBottom", "taVerticalCenter"};
 constexpr const char* FormStyleNames[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
 constexpr const char* WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+constexpr const char* ImeModeNames[] = {"imDisable", "imClose",   "imOpen",     "imDontCare",
+                                        "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
+                                        "imKata",    "imChinese", "imSHanguel", "imHanguel"};
 constexpr const char* DefaultMonitorNames[] = {"dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm"};
 } // namespace
 
@@ -87,6 +90,8 @@ void EditExtras(TPropertyTable& T, bool TextHint)
         .Boolean("HideSelection", &C::HideSelection, &C::HideSelection, true)
         .Boolean("NumbersOnly", &C::NumbersOnly, &C::NumbersOnly, false)
         .Boolean("OEMConvert", &C::OEMConvert, &C::OEMConvert, false)
+        .Enum("ImeMode", &C::ImeMode, &C::ImeMode, ImeModeNames, 3)
+        .String("ImeName", &C::ImeName, &C::ImeName)
         .String("PasswordChar", &C::PasswordChar, &C::PasswordChar);
     if (TextHint) T.String("TextHint", &C::TextHint, &C::TextHint);
     CommonWin(T);

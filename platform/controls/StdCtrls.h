@@ -53,6 +53,8 @@ class TCustomEdit : public TWinControl
     std::uint8_t BevelOuter = 1; // bvLowered
     std::uint8_t BevelKind = 0;  // bkNone
     int BevelWidth = 1;
+    std::uint8_t ImeMode = 3; // imDontCare
+    std::string ImeName;
 
     // The user changed the text (typing, pasting): cut to MaxLength, caret at Caret (-1: at the end).
     virtual void UserSetText(const std::string& Value, int Caret = -1);

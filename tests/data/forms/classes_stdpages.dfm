@@ -10,6 +10,7 @@ object frmPages: TForm
   Font.Height = -11
   Font.Name = 'Tahoma'
   Font.Style = []
+  Font.Quality = fqClearTypeNatural
   OldCreateOrder = False
   Position = poScreenCenter
   Menu = mnuMain

@@ -233,10 +233,12 @@ const TCollectionFault CollectionFaults[] = {
     {"UnknownProperty", "        Colour = 5\n",
      "Error reading Form1.stbMain.Panels (f.dfm, line 6): Property Colour does not exist"},
     {"WrongKind", "        Width = 'wide'\n",
-     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Invalid property value: integer expected but string "
+     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Invalid property value: integer expected but "
+     "string "
      "found"},
     {"UnknownElement", "        Bevel = pbSunken\n",
-     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Invalid property value: pbSunken is not one of pbNone, "
+     "Error reading Form1.stbMain.Panels (f.dfm, line 6): Invalid property value: pbSunken is not one of "
+     "pbNone, "
      "pbLowered, pbRaised"},
 };
 

@@ -76,6 +76,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
     {
         if (MetUnknown)
             throw TUsageError(E.Message() + " (--skip-unknown reads past what this platform does not model)");
+        if (Ancestors.empty() && std::string(E.what()).find("Ancestor component ") != std::string::npos)
+            throw TUsageError(E.Message() + " (--ancestor FILE reads an inherited form on its ancestor)");
         throw TUsageError(E.Message());
     }
 }

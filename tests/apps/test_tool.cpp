@@ -593,3 +593,32 @@ TEST(Tool, ConvertBetweenTextAndBinaryLosesNothing)
     EXPECT_EQ(Directory.Status, 2);
     EXPECT_EQ(Directory.Err, "korvane: Cannot open file '" + ::testing::TempDir() + "': Is a directory\n");
 }
+
+// An inherited form reads on its ancestor; without it the failure says how.
+TEST(Tool, InheritedFormReadsOnItsAncestor)
+{
+    const std::string Base = WriteTemp("base.dfm", "object frmBase: TfrmBase\n"
+                                                   "  object edtName: TEdit\n"
+                                                   "  end\n"
+                                                   "  object Korvane1: TKorvane\n"
+                                                   "    Component = (\n"
+                                                   "      'edtName;TEdit;Name;2;0;;3;0;')\n"
+                                                   "  end\n"
+                                                   "end\n");
+    const std::string Child = WriteTemp("child.dfm", "inherited frmChild: TfrmChild\n"
+                                                     "  inherited edtName: TEdit\n"
+                                                     "    Text = 'ab'\n"
+                                                     "  end\n"
+                                                     "end\n");
+    const TRun Alone = Tool({"rules", Child});
+    EXPECT_EQ(Alone.Status, 2);
+    EXPECT_EQ(Alone.Err,
+              "korvane: Error reading frmChild.edtName (" + Child +
+                  ", line 2): Ancestor component edtName not found (--ancestor FILE reads an inherited "
+                  "form on its ancestor)\n");
+    const TRun Rules = Tool({"rules", Child, "--ancestor", Base});
+    EXPECT_EQ(Rules.Status, 0) << Rules.Err;
+    EXPECT_NE(Rules.Out.find("edtName : TEdit"), std::string::npos) << Rules.Out;
+    const TRun Run = Tool({"validate", Child, "--ancestor", Base});
+    EXPECT_EQ(Run.Status, 1); // the text the child form gives is too short
+}

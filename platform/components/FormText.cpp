@@ -391,6 +391,16 @@ class TTextLayout
 
   private:
     void Indent(int N) { FOut.append(static_cast<std::size_t>(N), ' '); }
+
+    // What a binary file may hold and text cannot: a name that is no (dotted) identifier.
+    static const std::string& Name(const std::string& S, const char* What)
+    {
+        bool Valid = !S.empty() && IsIdentStart(S[0]);
+        for (std::size_t I = 1; Valid && I < S.size(); ++I)
+            Valid = IsIdentChar(S[I]) || (S[I] == '.' && I + 1 < S.size() && IsIdentStart(S[I + 1]));
+        if (!Valid) throw EWriteError(std::string(What) + " '" + Clip(S) + "' cannot be written as text");
+        return S;
+    }
     void NewLine(int N)
     {
         FOut += '\n';
@@ -405,14 +415,14 @@ class TTextLayout
         FOut += O.Kind == TFormObjectKind::okInherited ? "inherited "
                 : O.Kind == TFormObjectKind::okInline  ? "inline "
                                                        : "object ";
-        if (!O.Name.empty()) FOut += O.Name + ": ";
-        FOut += O.ClassName;
+        if (!O.Name.empty()) FOut += Name(O.Name, "The component name") + ": ";
+        FOut += Name(O.ClassName, "The class name");
         if (O.Position >= 0) FOut += "[" + std::to_string(O.Position) + "]";
         FOut += '\n';
         for (const TFormProperty& P : O.Properties)
         {
             Indent(At + 2);
-            FOut += P.Name + " = ";
+            FOut += Name(P.Name, "The property name") + " = ";
             std::size_t I = 0;
             WriteValue(P.Values, I, At + 2);
             if (I != P.Values.size())
@@ -475,7 +485,7 @@ class TTextLayout
             WriteString(Item.Text, Indent + 2);
             return;
         case TValueType::vaIdent:
-            FOut += Item.Text;
+            FOut += Name(Item.Text, "The identifier");
             return;
         case TValueType::vaFalse:
             FOut += "False";
@@ -489,7 +499,7 @@ class TTextLayout
         case TValueType::vaSet:
             FOut += '[';
             for (bool First = true; At(V, I).Type != TValueType::vaNull; First = false)
-                FOut += (First ? "" : ", ") + V[I++].Text;
+                FOut += (First ? "" : ", ") + Name(V[I++].Text, "The set element");
             ++I;
             FOut += ']';
             return;
@@ -532,7 +542,7 @@ class TTextLayout
             {
                 if (!V[I].PropName) throw EWriteError("A collection item value without its property name");
                 NewLine(Indent + 2);
-                FOut += V[I++].Text + " = ";
+                FOut += Name(V[I++].Text, "The property name") + " = ";
                 WriteValue(V, I, Indent + 2);
             }
             ++I;

@@ -406,6 +406,10 @@ TEST_F(Forms, AnApplicationsOwnFormClassReadsAsAFormWithItsHandlersUnbound)
     ASSERT_NE(Ok, nullptr);
     EXPECT_EQ(Ok->OnClick.MethodName(), "btnOkClick");
     Ok->Click(); // unbound: does nothing
+    // Written back, the form keeps its own class and its handler names.
+    const std::string Written = WriteComponentText(*Form);
+    EXPECT_EQ(Written.rfind("object frmSignup: TfrmSignup\n", 0), 0u) << Written;
+    EXPECT_NE(Written.find("OnClick = btnOkClick"), std::string::npos) << Written;
 
     TReadOptions Strict;
     Strict.OnUnknownMethod = [](const std::string&) { return false; };

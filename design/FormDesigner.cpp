@@ -103,18 +103,14 @@ bool TFormDesigner::Open(const std::string& Path, const std::vector<std::string>
     std::unique_ptr<rtl::TComponent> Root;
     try
     {
-        auto Read = [&](const std::string& File)
-        {
-            rtl::TReadOptions O = Options;
-            O.FileName = File;
-            if (!Root)
-                Root = rtl::LoadFormFile(File, O);
-            else
-                rtl::LoadFormFile(File, *Root, O);
-        };
+        rtl::TReadOptions O = Options;
+        if (O.FileName.empty()) O.FileName = Path;
         for (const std::string& Ancestor : Ancestors)
-            Read(Ancestor);
-        Read(Path);
+        {
+            O.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
+            O.AncestorNames.push_back(Ancestor);
+        }
+        Root = rtl::LoadFormFile(Path, O);
     }
     catch (const rtl::Exception& E)
     {
@@ -384,14 +380,6 @@ bool TFormDesigner::Save()
 bool TFormDesigner::SaveAs(const std::string& Path)
 {
     if (!FRoot) return false;
-    if (Inherited())
-    {
-        rtl::MessageDlg(
-            FileTitle(FFileName) + " inherits from " + FileTitle(FAncestors.back()) +
-                ": saving it would write the ancestor's components into it as its own, so it is not saved",
-            rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
-        return false;
-    }
     try
     {
         rtl::SaveFormFile(Path, *FRoot);

@@ -54,9 +54,8 @@ class TFormDesigner : public rtl::IFormDesigner
     // Reads a form file. When it cannot be read: an error box with the reader's message, false, and the
     // form open before (if any) stays.
     bool Open(const std::string& Path, const rtl::TReadOptions& Options);
-    // A form that inherits from others: the ancestors' files first (the first one's class makes the
-    // root), then the form's own, whose inherited objects find what the ancestors made. Such a form is
-    // not saved: the writer would put the ancestors' components into it as its own.
+    // A form that inherits from others (their files, the oldest first): it reads as its ancestors plus
+    // its differences and is saved as its differences only.
     bool Open(const std::string& Path, const std::vector<std::string>& Ancestors,
               const rtl::TReadOptions& Options);
     bool Inherited() const { return !FAncestors.empty(); }

@@ -13,6 +13,7 @@
 #include "package/Package.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
 #include "platform/designer/DesignIntf.h"
 
@@ -33,6 +34,10 @@ rtl::TReadOptions EditReadOptions(const std::string& Path)
 {
     rtl::TReadOptions Options;
     Options.FileName = Path;
+    // Lossless: what the platform does not model is kept as read and written back in its place.
+    Options.KeepUnknown = true;
+    Options.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TPanel::StaticClass(); };
     // Handlers live in the application's source: their names are kept, nothing is bound.
     Options.OnUnknownMethod = [](const std::string&) { return true; };
     Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*

@@ -55,6 +55,7 @@ std::string Scratch(const std::string& Name)
 rtl::TReadOptions EditOptions()
 {
     rtl::TReadOptions O;
+    O.KeepUnknown = true;
     O.OnUnknownMethod = [](const std::string&) { return true; };
     O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
     { return &rtl::TForm::StaticClass(); };
@@ -417,6 +418,8 @@ TEST_P(EditAndSave, ARuleAddedThroughThePickerIsSavedWithNothingElseChanged)
                                                 "  object Edit1: TEdit",
                                             }));
 
+    EXPECT_EQ(Saved.substr(0, Saved.find('\n')), "object frmSignup: TfrmSignup"); // the root's own class
+
     // And it reads back as it was left.
     TFormDesigner Again;
     ASSERT_TRUE(Again.Open(Path, EditOptions()));
@@ -526,7 +529,7 @@ TEST_F(FormDesigner, AFailedSaveShowsTheWritersErrorAndKeepsTheOldFile)
     EXPECT_EQ(ReadFile(Path), Original);
 }
 
-TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsNotSaved)
+TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsSavedAsItsDifferences)
 {
     const std::string Base = Scratch("base.dfm");
     std::ofstream(Base, std::ios::binary) << "object frmBase: TForm\n"
@@ -555,14 +558,61 @@ TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsNotSaved)
 
     Designer.Select(&Named<rtl::TEdit>("edtAge"));
     Designer.MoveSelection(4, 0);
-    Headless().ClearTranscript();
-    EXPECT_FALSE(Designer.Save());
-    ASSERT_EQ(Headless().Transcript().size(), 1U);
-    EXPECT_NE(Headless().Transcript()[0].Text.find("_base.dfm: saving it would write the ancestor"),
-              std::string::npos)
-        << Headless().Transcript()[0].Text;
-    EXPECT_EQ(ReadFile(Path), Child);
+    ASSERT_TRUE(Designer.Save());
+    // Still inherited, with the differences only: the ancestor's control as this form changes it, the
+    // form's own control as the writer writes a new one.
+    EXPECT_EQ(ReadFile(Path), "inherited frmChild: TForm\n"
+                              "  Caption = 'Child'\n"
+                              "  inherited edtName: TEdit\n"
+                              "    Left = 16\n"
+                              "  end\n"
+                              "  object edtAge: TEdit\n"
+                              "    Left = 12\n"
+                              "    Top = 40\n"
+                              "    Width = 121\n"
+                              "    Height = 21\n"
+                              "    TabOrder = 1\n"
+                              "  end\n"
+                              "end\n");
     std::remove(Base.c_str());
+}
+
+// What the platform does not model is kept as read and written back in its place.
+TEST_F(FormDesigner, WhatThePlatformDoesNotModelIsSavedAsRead)
+{
+    const std::string Text = "object frmVendor: TfrmVendor\n"
+                             "  Caption = 'Vendor'\n"
+                             "  VendorTheme = vtDark\n"
+                             "  object grdOrders: TVendorGrid\n"
+                             "    Left = 8\n"
+                             "    Top = 8\n"
+                             "    Columns = <\n"
+                             "      item\n"
+                             "        Title = 'Order'\n"
+                             "      end>\n"
+                             "  end\n"
+                             "  object edtName: TEdit\n"
+                             "    Left = 8\n"
+                             "    Top = 100\n"
+                             "    Width = 121\n"
+                             "    Height = 21\n"
+                             "    Ctl3D = False\n"
+                             "    TabOrder = 0\n"
+                             "  end\n"
+                             "end\n";
+    std::ofstream(Path, std::ios::binary) << Text;
+    Window.reset();
+    ASSERT_TRUE(Designer.Open(Path, EditOptions()));
+    Designer.Select(&Named<rtl::TEdit>("edtName"));
+    Designer.MoveSelection(0, 4);
+    ASSERT_TRUE(Designer.Save());
+    const std::string Saved = ReadFile(Path);
+    EXPECT_EQ(Saved.substr(0, Saved.find('\n')), "object frmVendor: TfrmVendor");
+    for (const char* Kept :
+         {"\n  VendorTheme = vtDark\n", "\n  object grdOrders: TVendorGrid\n    Left = 8\n    Top = 8\n",
+          "\n    Columns = <\n      item\n        Title = 'Order'\n      end>\n", "\n    Ctl3D = False\n",
+          "\n    Top = 104\n"})
+        EXPECT_NE(Saved.find(Kept), std::string::npos) << Kept << " in\n" << Saved;
 }
 
 TEST_F(FormDesigner, AFileThatCannotBeReadIsAnErrorBoxAndTheOpenFormStays)

@@ -172,9 +172,14 @@ class TFormReader
         std::string Anchor;
         for (TFormProperty& P : O.Properties)
             ApplyProperty(C, P, Path, AsRead, Anchor);
+        // What the last layer has applied goes at once: the components take its place in memory.
+        if (FLastLayer) std::vector<TFormProperty>().swap(O.Properties);
         std::string LastChild;
         for (TFormObject& Child : O.Children)
+        {
             ApplyChild(C, Child, Path, Depth + 1, LastChild);
+            if (FLastLayer) Child = TFormObject();
+        }
     }
 
     // One property: applied to the component, or kept as read (lossless reading), or skipped (the caller
@@ -182,7 +187,9 @@ class TFormReader
     void ApplyProperty(TComponent& C, TFormProperty& P, const std::string& ObjectPath, bool AsRead,
                        std::string& Anchor)
     {
-        const std::string Path = ObjectPath + "." + P.Name;
+        // One buffer for every property's path: no property is read within another.
+        std::string& Path = FPropPath;
+        Path.assign(ObjectPath).append(".").append(P.Name);
         FReader.FItems = &P.Values;
         FReader.FPos = 0;
         FReader.FPropLine = P.Line;
@@ -526,6 +533,7 @@ class TFormReader
     std::vector<TComponent*> FCreated; // by this reader, in creation order
     std::vector<TComponent*> FLoaded;  // every component read, root first
     std::vector<TFixup> FFixups;
+    std::string FPropPath;
 };
 
 namespace

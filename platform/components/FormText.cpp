@@ -204,12 +204,16 @@ class TTextParser
         P.Line = FScanner.Token().Line;
         Placed(ObjectPath, P.Line, [&] { P.Name = ExpectIdent(); });
         // A value that cannot be scanned is the fault of this property.
-        Placed(ObjectPath + "." + P.Name, P.Line,
-               [&]
-               {
-                   ExpectSymbol('=');
-                   ReadValue(P.Values, Depth + 1);
-               });
+        // The path is made only for a fault: a form has many properties.
+        try
+        {
+            ExpectSymbol('=');
+            ReadValue(P.Values, Depth + 1);
+        }
+        catch (const TReadFault& Fault)
+        {
+            FPlacer.Fail(ObjectPath + "." + P.Name, Fault.Line > 0 ? Fault.Line : P.Line, Fault.Message);
+        }
         O.Properties.push_back(std::move(P));
     }
 

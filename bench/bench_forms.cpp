@@ -1,5 +1,6 @@
 // Reading, writing and freeing generated forms of 5,000 to 40,000 edit controls and one validator
-// with a rule line for each, and the path `korvane validate` takes: read the file, validate, free.
+// with a rule line for each, as text and as binary, and the path `korvane validate` takes: read the
+// file, validate, free.
 // Each should cost about twice as much when the form doubles.
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,15 @@ const std::string& FormText(int Count)
 std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Text)
 {
     RegisterPackageClasses();
-    return rtl::ReadComponentText(Text);
+    return rtl::ReadComponent(Text);
+}
+
+const std::string& BinaryForm(int Count)
+{
+    static std::map<int, std::string> Forms;
+    std::string& Data = Forms[Count];
+    if (Data.empty()) Data = rtl::WriteComponentBinary(*ReadForm(FormText(Count)));
+    return Data;
 }
 
 void Report(benchmark::State& State, std::size_t Bytes)
@@ -63,6 +72,33 @@ void BM_WriteForm(benchmark::State& State)
     for (auto _ : State)
     {
         std::string Written = rtl::WriteComponentText(*Form);
+        Bytes = Written.size();
+        benchmark::DoNotOptimize(Written);
+    }
+    Report(State, Bytes);
+}
+
+void BM_ReadBinaryForm(benchmark::State& State)
+{
+    const std::string& Data = BinaryForm(static_cast<int>(State.range(0)));
+    for (auto _ : State)
+    {
+        std::unique_ptr<rtl::TComponent> Form = ReadForm(Data);
+        benchmark::DoNotOptimize(Form.get());
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    Report(State, Data.size());
+}
+
+void BM_WriteBinaryForm(benchmark::State& State)
+{
+    std::unique_ptr<rtl::TComponent> Form = ReadForm(BinaryForm(static_cast<int>(State.range(0))));
+    std::size_t Bytes = 0;
+    for (auto _ : State)
+    {
+        std::string Written = rtl::WriteComponentBinary(*Form);
         Bytes = Written.size();
         benchmark::DoNotOptimize(Written);
     }
@@ -110,6 +146,8 @@ void Sizes(benchmark::internal::Benchmark* B)
 
 BENCHMARK(BM_ReadForm)->Apply(Sizes);
 BENCHMARK(BM_WriteForm)->Apply(Sizes);
+BENCHMARK(BM_ReadBinaryForm)->Apply(Sizes);
+BENCHMARK(BM_WriteBinaryForm)->Apply(Sizes);
 BENCHMARK(BM_FreeForm)->Apply(Sizes);
 BENCHMARK(BM_ValidateTool)->Apply(Sizes);
 

@@ -14,6 +14,7 @@ RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TMargins, TPersistent)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TPadding, TMargins)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TTouchManager, TPersistent)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TControlScrollBar, TPersistent)
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TGlassFrame, TPersistent)
 
 namespace
 {
@@ -129,6 +130,20 @@ const TPropertyTable& TControlScrollBar::Published()
                                             .Integer("ThumbSize", &C::ThumbSize, &C::ThumbSize, 0)
                                             .Boolean("Tracking", &C::Tracking, &C::Tracking, false)
                                             .Boolean("Visible", &C::Visible, &C::Visible, true);
+    return Table;
+}
+
+const TPropertyTable& TGlassFrame::Published()
+{
+    using C = TGlassFrame;
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Boolean("Enabled", &C::Enabled, &C::Enabled, false)
+            .Integer("Left", &C::Left, &C::Left, 0)
+            .Integer("Top", &C::Top, &C::Top, 0)
+            .Integer("Right", &C::Right, &C::Right, 0)
+            .Integer("Bottom", &C::Bottom, &C::Bottom, 0)
+            .Boolean("SheetOfGlass", &C::SheetOfGlass, &C::SheetOfGlass, false);
     return Table;
 }
 

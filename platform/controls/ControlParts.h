@@ -99,6 +99,20 @@ class TControlScrollBar : public TPersistent
     bool Visible = true;
 };
 
+// The frame of a form drawn as glass, kept as read.
+class TGlassFrame : public TPersistent
+{
+    RTL_CLASS(TGlassFrame)
+  public:
+    static const TPropertyTable& Published();
+    bool Enabled = false;
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool SheetOfGlass = false;
+};
+
 enum class TBiDiMode : std::uint8_t
 {
     bdLeftToRight,

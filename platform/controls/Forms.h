@@ -124,6 +124,7 @@ class TCustomForm : public TWinControl
     bool ScreenSnap = false;
     int SnapBuffer = 10;
     int WindowState = 0; // wsNormal
+    TGlassFrame GlassFrame;
     TControlScrollBar HorzScrollBar;
     TControlScrollBar VertScrollBar;
     TIcon Icon;

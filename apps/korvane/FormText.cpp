@@ -160,35 +160,6 @@ std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view
     return Found;
 }
 
-std::optional<std::string> ObjectClass(std::string_view Text, std::string_view Name)
-{
-    const std::vector<TToken> Tokens = ShapeTokens(Text);
-    std::optional<std::string> Found;
-    WalkObjects(Tokens,
-                [&](std::size_t, std::size_t Header, std::size_t)
-                {
-                    if (!Found && Header + 2 < Tokens.size() && Same(Tokens[Header + 1].Text, Name))
-                        Found = std::string(Tokens[Header + 2].Text);
-                });
-    return Found;
-}
-
-std::map<std::string, std::string> ObjectClasses(std::string_view Text)
-{
-    const std::vector<TToken> Tokens = ShapeTokens(Text);
-    std::map<std::string, std::string> Classes;
-    WalkObjects(Tokens,
-                [&](std::size_t, std::size_t Header, std::size_t)
-                {
-                    if (Header + 2 >= Tokens.size()) return;
-                    std::string Name(Tokens[Header + 1].Text);
-                    for (char& C : Name)
-                        if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + 32);
-                    Classes.emplace(std::move(Name), Tokens[Header + 2].Text);
-                });
-    return Classes;
-}
-
 std::optional<std::size_t> RootEndLine(std::string_view Text)
 {
     const std::vector<TToken> Tokens = ShapeTokens(Text);

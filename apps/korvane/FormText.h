@@ -2,7 +2,6 @@
 // Edits of a text form file that keep every byte outside the edited object: an object's lines are
 // found by scanning the text's tokens (strings, binary data and collection items are skipped whole),
 // and replaced by new lines or new lines are put before the root's last "end".
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +22,6 @@ struct TTextSpan
 bool IsTextForm(std::string_view Text);
 // The span of the root's direct child named Name (letter case ignored, as the reader finds names).
 std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view Name);
-// The class an object of that name has in the text, at any depth: what the file says, also for a class
-// the platform does not model.
-std::optional<std::string> ObjectClass(std::string_view Text, std::string_view Name);
-// Every named object's class as the text names it, by name in lower case.
-std::map<std::string, std::string> ObjectClasses(std::string_view Text);
 // The offset of the start of the line holding the root's "end".
 std::optional<std::size_t> RootEndLine(std::string_view Text);
 // Object lines as the writer wrote them (indented from column 0, LF line ends), indented and with the

@@ -7,6 +7,7 @@
 #include "design/DataTypeChecks.h"
 #include "expression/Compiler.h"
 #include "platform/components/Properties.h"
+#include "platform/components/Streaming.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/StdCtrls.h"
@@ -137,12 +138,11 @@ class TValidatorLint
             return;
         }
         // A class the platform does not model was read as another: what the run does with it is unknown.
-        auto InFile = FLines.FileClasses.find(rtl::LowerCase(C->Name()));
-        if (InFile != FLines.FileClasses.end() && !rtl::GetClass(InFile->second))
+        if (const std::string InFile = rtl::StreamedClassName(*C); !rtl::GetClass(InFile))
         {
-            if (InFile->second != Rule.ClassName)
+            if (InFile != Rule.ClassName)
                 Add(Line, Rule.Name, ClassMismatch,
-                    "the rule was made for a " + Rule.ClassName + ", the control is a " + InFile->second +
+                    "the rule was made for a " + Rule.ClassName + ", the control is a " + InFile +
                         ": the control picker offers it again");
             return;
         }

@@ -45,10 +45,6 @@ class TPropertyLines
     void Add(const rtl::TComponent& Component, const std::string& Name, int Line);
     int Find(const rtl::TComponent& Component, const std::string& Name) const; // 0 when unknown
 
-    // The class each object has in the file, by name in lower case: a class the platform does not model
-    // was read as another.
-    std::map<std::string, std::string> FileClasses;
-
   private:
     std::map<std::pair<const rtl::TComponent*, std::string>, int> FLines;
 };

@@ -152,6 +152,8 @@ class TFormLinter
         O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
         { return &rtl::TForm::StaticClass(); };
         const bool Skip = FArgs.SkipUnknown;
+        // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
+        O.KeepUnknown = Skip;
         O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
         {
             MetUnknown = true;
@@ -172,9 +174,9 @@ class TFormLinter
     std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines, bool& Met) const
     {
         const std::string Text = ReadText(File);
-        if (FArgs.SkipUnknown) Lines.FileClasses = ObjectClasses(Text);
         // Whatever else the platform reads, such as a binary form, it tells by itself.
-        if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, &Lines, Met));
+        // Offsets into a binary form are no lines: its findings carry none.
+        if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));
         if (FArgs.Ancestors.empty() || !StartsInherited(Text))
             return rtl::ReadComponentText(Text, Options(File, &Lines, Met));
         std::unique_ptr<rtl::TComponent> Root =

@@ -48,21 +48,35 @@ std::string ReadWhole(const std::string& Path)
     return S.str();
 }
 
-// Read as far as the platform models it: whatever else the file holds is never written back, since
-// only the validator's lines are replaced.
-std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Text, const std::string& Path)
+// What the platform does not model is kept as read, a control of an unknown class standing in as a panel
+// that keeps its class name; only the validator's lines are ever written back.
+std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Data, const std::string& Path)
 {
     rtl::TReadOptions O;
     O.FileName = Path;
+    O.KeepUnknown = true;
     O.OnUnknownMethod = [](const std::string&) { return true; };
     O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
     { return &rtl::TForm::StaticClass(); };
-    O.OnUnknownProperty = [](const std::string&) { return true; };
     O.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
     { return &rtl::TPanel::StaticClass(); };
     try
     {
-        return rtl::ReadComponentText(Text, O);
+        return rtl::ReadComponent(Data, O);
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(E.Message());
+    }
+}
+
+// A form's bytes in the other format, through the tree of its objects and values.
+std::string Converted(const std::string& Data, const std::string& Path, bool ToBinary)
+{
+    try
+    {
+        rtl::TFormObject Tree = rtl::ParseForm(Data, Path);
+        return ToBinary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
     }
     catch (const rtl::Exception& E)
     {
@@ -104,8 +118,11 @@ std::string RulesText(TKorvane& K)
 // before the root's end when the validator is new), the result read back to prove it, then written.
 template <class F> int RunEdit(const TEditArgs& A, bool MayCreate, F&& Edit)
 {
-    const std::string Text = ReadWhole(A.Form);
-    if (!IsTextForm(Text)) throw TUsageError(A.Form + ": only text form files can be edited");
+    const std::string Data = ReadWhole(A.Form);
+    const bool Binary = rtl::IsBinaryForm(Data);
+    // A binary form is edited as its text, which it converts to and back from losing nothing.
+    const std::string Text = Binary ? Converted(Data, A.Form, false) : Data;
+    if (!IsTextForm(Text)) throw TUsageError(A.Form + ": not a form file");
     std::unique_ptr<rtl::TComponent> Root = ReadForm(Text, A.Form);
     TKorvane* Validator = FindOptionalValidator(*Root, A.Component);
     const bool Created = !Validator;
@@ -155,7 +172,7 @@ template <class F> int RunEdit(const TEditArgs& A, bool MayCreate, F&& Edit)
     else
         try
         {
-            rtl::ReplaceFileContents(Out, NewText);
+            rtl::ReplaceFileContents(Out, Binary ? Converted(NewText, A.Form, true) : NewText);
         }
         catch (const rtl::Exception& E)
         {
@@ -216,10 +233,8 @@ TCommand AddRuleCommand(CLI::App& App)
             {
                 if (*Add)
                     return RunEdit(A->Edit, true,
-                                   [&](rtl::TComponent& Root, TKorvane& K) {
-                                       AddRule(Root, K, A->Control, A->Options,
-                                               ObjectClass(ReadWhole(A->Edit.Form), A->Control).value_or(""));
-                                   });
+                                   [&](rtl::TComponent& Root, TKorvane& K)
+                                   { AddRule(Root, K, A->Control, A->Options); });
                 if (*Set)
                     return RunEdit(A->Edit, false,
                                    [&](rtl::TComponent& Root, TKorvane& K)

@@ -3,6 +3,7 @@
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Lint.h"
 #include "design/DataTypeChecks.h"
+#include "platform/components/Streaming.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/runtime/SysUtils.h"
 
@@ -188,13 +189,12 @@ void AddRuleOptions(CLI::App* Sub, TRuleOptions& O)
     Text("--upper", O.Upper, "float, integer: the upper bound");
 }
 
-void AddRule(rtl::TComponent& Root, TKorvane& K, const std::string& Control, const TRuleOptions& O,
-             const std::string& ClassInFile)
+void AddRule(rtl::TComponent& Root, TKorvane& K, const std::string& Control, const TRuleOptions& O)
 {
     const rtl::TComponent& C = ControlOf(Root, Control);
     if (!PickerOffers(C))
         throw TUsageError(
-            Control + " is a " + (ClassInFile.empty() ? C.ClassName() : ClassInFile) +
+            Control + " is a " + rtl::StreamedClassName(C) +
             ": the control picker offers only edit controls, combo boxes, check boxes and radio "
             "buttons");
     for (const TValidComp* Rule : *K.GetValidationList())

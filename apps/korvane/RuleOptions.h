@@ -29,9 +29,8 @@ void AddRuleOptions(CLI::App* Sub, TRuleOptions& Options);
 
 // A rule for a control the control picker would offer and that has no rule yet, made as the picker makes
 // it, then changed by the options.
-// ClassInFile is the control's class as the file names it, which may be one the platform does not model.
 void AddRule(rtl::TComponent& Root, TKorvane& Validator, const std::string& Control,
-             const TRuleOptions& Options, const std::string& ClassInFile);
+             const TRuleOptions& Options);
 // The control's one rule, changed by the options.
 void SetRule(rtl::TComponent& Root, TKorvane& Validator, const std::string& Control,
              const TRuleOptions& Options);

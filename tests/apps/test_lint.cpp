@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -336,6 +337,33 @@ TEST(Lint, ClassesThePlatformDoesNotModel)
               "control is a TFancyEdit: the control picker offers it again [class-mismatch]\n"
               "unmodelled/third-party.dfm:23: error: pnlBox: the control is a TPanel, a kind the run "
               "never checks: the rule has no effect [unchecked-kind]\n");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(Lint, BinaryFormsGiveTheSameFindingsWithoutLines)
+{
+    const std::string Binary = TempPath("hidden.dfm");
+    ASSERT_EQ(std::system((Quote(KORVANE_TOOL) + " convert " + Quote(Data + "/findings/hidden-control.dfm") +
+                           " --to binary -o " + Quote(Binary))
+                              .c_str()),
+              0);
+    ASSERT_EQ(ReadFile(Binary).substr(0, 4), "TPF0");
+    TRun R = Lint({Binary});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out,
+              Binary +
+                  ": warning: edtZip: the control is hidden (Visible = False): the run skips it unless "
+                  "something shows it [hidden-control]\n" +
+                  Binary +
+                  ": warning: edtCity: the control sits in pnlMore, which is hidden (Visible = "
+                  "False): the run skips it unless something shows it [hidden-control]\n");
+    json Log = json::parse(Lint({"--sarif", Binary}).Out);
+    EXPECT_FALSE(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"].contains("region"));
+    fs::remove(Binary);
 }
 
 } // namespace

@@ -208,6 +208,29 @@ TEST_F(Rule, WindowsLineEndsStayWindowsLineEnds)
     EXPECT_EQ(ReadFile(FDir + "/form.dfm"), Crlf(ReadFile(Edits + "/expected/remove.dfm")));
 }
 
+TEST_F(Rule, BinaryFormsAreEditedAsTheTextTheyConvertTo)
+{
+    // Each edit case on the binary form gives the binary of its expected text: the same objects and
+    // values, the unmodelled ones included, and the file stays binary.
+    for (const TEditCase& C : EditCases)
+    {
+        SCOPED_TRACE(C.Name);
+        Copy(C.Fixture, "text.dfm");
+        Copy(std::string("expected/") + C.Name + ".dfm", "expected.dfm");
+        ASSERT_EQ(Tool({"convert", "text.dfm", "--to", "binary", "-o", "form.dfm"}).Status, 0);
+        ASSERT_EQ(Tool({"convert", "expected.dfm", "--to", "binary", "-o", "expected.bin"}).Status, 0);
+        TRun R = Tool(WithForm(C.Args, "form.dfm"));
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        const std::string Edited = ReadFile(FDir + "/form.dfm");
+        EXPECT_EQ(Edited.substr(0, 4), "TPF0");
+        EXPECT_EQ(Edited, ReadFile(FDir + "/expected.bin"));
+    }
+    Copy("signup.dfm", "text.dfm");
+    ASSERT_EQ(Tool({"convert", "text.dfm", "--to", "binary", "-o", "form.dfm"}).Status, 0);
+    TRun Dry = Tool({"rule", "remove", "form.dfm", "cmbCountry", "--dry-run"});
+    EXPECT_NE(Dry.Out.find("-      'cmbCountry;TComboBox;cmbCountry;2;6;')\n"), std::string::npos) << Dry.Out;
+}
+
 struct TRefusal
 {
     const char* Name;

@@ -142,7 +142,8 @@ class TFormWriter
                 }
         };
         Slot("", false);
-        WriteProperties(C, "", Out, All, Slot);
+        // Without kept properties there is nothing to place: no call a property.
+        WriteProperties(C, "", Out, All, Done.empty() ? TSlot() : TSlot(Slot));
         for (std::size_t I = 0; I < Done.size(); ++I)
             if (!Done[I]) Out.push_back(S->Properties[I].Property);
         return Out;
@@ -167,9 +168,11 @@ class TFormWriter
     void WriteProperties(TPersistent& Object, const std::string& Prefix, std::vector<TFormProperty>& Out,
                          bool All, const TSlot& Slot)
     {
+        std::string Name; // one buffer for every property of the object: most are not written
         for (const TPropInfo& P : Object.Properties())
         {
-            const std::string Name = Prefix + P.Name + (P.Kind == TPropKind::pkStrings ? ".Strings" : "");
+            Name.assign(Prefix).append(P.Name);
+            if (P.Kind == TPropKind::pkStrings) Name += ".Strings";
             if (P.Kind == TPropKind::pkObject)
             {
                 if (P.StoredFn && !P.StoredFn(Object)) continue;
@@ -193,7 +196,7 @@ class TFormWriter
                 FWriter.FValues = nullptr;
                 Out.push_back(std::move(Prop));
             }
-            Slot(Name, Stored);
+            if (Slot) Slot(Name, Stored);
         }
         FWriter.FPrefix = Prefix;
         FWriter.FProperties = &Out;

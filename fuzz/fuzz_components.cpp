@@ -121,7 +121,7 @@ const bool Verbose = std::getenv("KORVANE_FUZZ_VERBOSE") != nullptr;
 
 bool IsGeometry(const std::string& Name)
 {
-    for (const char* G : {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"})
+    for (const char* G : {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight", "BorderWidth"})
         if (Name == G) return true;
     return false;
 }
@@ -407,16 +407,25 @@ void CompareForms(rtl::TForm& Made, rtl::TComponent& Read, const std::string& Wr
     }
 }
 
+// Plain characters, so that the exit handler never meets a destroyed string.
+char ScratchFolder[256] = "";
+
+void RemoveScratch()
+{
+    ::unlink((std::string(ScratchFolder) + "/form.dfm").c_str());
+    ::rmdir(ScratchFolder);
+}
+
 std::string ScratchFile()
 {
-    static const std::string Path = []
+    if (!ScratchFolder[0])
     {
-        std::string Dir =
-            access("/dev/shm", W_OK) == 0 ? "/dev/shm/korvane-fuzz-XXXXXX" : "/tmp/korvane-fuzz-XXXXXX";
-        if (!mkdtemp(Dir.data())) Fail("cannot make a scratch folder", "");
-        return Dir + "/form.dfm";
-    }();
-    return Path;
+        std::snprintf(ScratchFolder, sizeof ScratchFolder, "%s/korvane-fuzz-XXXXXX",
+                      access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+        if (!mkdtemp(ScratchFolder)) Fail("cannot make a scratch folder", "");
+        std::atexit(RemoveScratch);
+    }
+    return std::string(ScratchFolder) + "/form.dfm";
 }
 
 } // namespace

@@ -301,10 +301,11 @@ void TWinControl::AlignControls()
 {
     if (FAligning) return;
     FAligning = true;
-    // The border width is room kept free inside the edge.
+    // The border width is room kept free inside the edge; a negative one (outside the classic range)
+    // keeps none.
+    const int Border = std::max(BorderWidth(), 0);
     TRect Rect = ClientRect();
-    Rect = {Rect.Left + BorderWidth(), Rect.Top + BorderWidth(), Rect.Right - BorderWidth(),
-            Rect.Bottom - BorderWidth()};
+    Rect = {Rect.Left + Border, Rect.Top + Border, Rect.Right - Border, Rect.Bottom - Border};
     auto Place = [&](TAlign A)
     {
         std::vector<TControl*> List;

@@ -480,6 +480,22 @@ TEST(ComboBox, ChoosingAndTyping)
 }
 
 } // namespace
+TEST(Controls, ABorderWidthBelowZeroKeepsNoRoom)
+{
+    // Outside the classic range (0 and up); the least int once overflowed the layout's sums.
+    for (int Border : {-5, std::numeric_limits<int>::min()})
+    {
+        TForm Form(nullptr);
+        Form.SetBorderStyle(TFormBorderStyle::bsNone);
+        Form.SetBounds(0, 0, 400, 300);
+        Form.SetBorderWidth(Border);
+        auto* Panel = new TPanel(&Form);
+        Panel->SetParent(&Form);
+        Panel->SetAlign(TAlign::alClient);
+        EXPECT_EQ(Panel->BoundsRect(), (TRect{0, 0, 400, 300})) << Border;
+    }
+}
+
 TEST(Font, SizeAndHeightConvertAsTheClassicMulDivOverTheWholeRange)
 {
     // Height in pixels at 96 per inch, Size in points; a size whose height does not fit gives MulDiv's -1.

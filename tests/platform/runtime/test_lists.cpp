@@ -12,6 +12,10 @@ bool GFailNextAllocation = false;
 } // namespace
 
 // This test program's allocation can be made to fail once, to show that a failed add loses nothing.
+// Optimised builds of GCC take the replaced operators' malloc and free for a mismatched pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t Size)
 {
     if (GFailNextAllocation)

@@ -171,15 +171,21 @@ void TComponent::SetName(const std::string& NewName)
         throw EComponentError("\"" + QuotedForMessage(NewName) + "\" is not a valid component name");
     if (FOwner && !NewName.empty())
     {
-        TComponent* Other = FOwner->FindComponent(NewName);
-        if (Other && Other != this)
+        // One lookup both checks the name is free and takes it.
+        auto [It, Taken] = FOwner->FNameIndex.try_emplace(NewName, this);
+        if (!Taken && It->second != this)
             throw EComponentError("A component named " + QuotedForMessage(NewName) + " already exists");
+        if (!Taken)
+        {
+            // The same name in other case: the index keeps the new spelling.
+            FOwner->FNameIndex.erase(It);
+            FOwner->FNameIndex.emplace(NewName, this);
+        }
+        else if (!FName.empty())
+            FOwner->FNameIndex.erase(FName);
     }
-    if (FOwner)
-    {
-        if (!FName.empty()) FOwner->FNameIndex.erase(FName);
-        if (!NewName.empty()) FOwner->FNameIndex[NewName] = this;
-    }
+    else if (FOwner && !FName.empty())
+        FOwner->FNameIndex.erase(FName);
     FName = NewName;
 }
 

@@ -23,7 +23,9 @@ int CompareText(std::string_view A, std::string_view B); // ASCII case-insensiti
 struct TTextHash
 {
     using is_transparent = void;
-    std::size_t operator()(std::string_view S) const noexcept
+    // Not noexcept on purpose: the standard maps then keep each key's hash beside it, and a lookup no
+    // longer hashes every key it passes in its bucket again.
+    std::size_t operator()(std::string_view S) const
     {
         std::uint64_t H = 14695981039346656037ull; // FNV-1a over the upper-cased bytes
         for (char C : S)

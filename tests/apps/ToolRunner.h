@@ -75,4 +75,14 @@ inline TRun Tool(const std::vector<std::string>& Args, const std::string& Input 
     return Shell(Command, Input);
 }
 
+// The tool with Args, run in the folder Dir, so that the paths in its output are relative to it.
+inline TRun ToolIn(const std::string& Dir, const std::vector<std::string>& Args,
+                   const std::string& Input = "")
+{
+    std::string Command = "cd " + Quote(Dir) + " && " + Quote(KORVANE_TOOL);
+    for (const std::string& A : Args)
+        Command += " " + Quote(A);
+    return Shell(Command, Input);
+}
+
 } // namespace tooltest

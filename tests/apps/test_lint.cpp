@@ -1,11 +1,10 @@
 // korvane lint end to end: the fixture folder holds one form per check with the findings it must give
 // (NAME.expected, the tool's text output) and clean forms that give none.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/apps/ToolRunner.h"
 
 namespace
 {
@@ -24,28 +25,9 @@ namespace fs = std::filesystem;
 const std::string Data = KORVANE_TEST_DATA "/lint";
 const std::string Now = "--now=2024-06-15T12:00:00";
 
-struct TRun
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quote(const std::string& S)
-{
-    std::string Q = "'";
-    for (char C : S)
-        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
-    return Q + "'";
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-}
+using tooltest::Quote;
+using tooltest::ReadFile;
+using tooltest::TRun;
 
 std::string TempPath(const std::string& Name)
 {
@@ -55,28 +37,9 @@ std::string TempPath(const std::string& Name)
 // Runs the tool in the fixture folder, so that paths in its output are relative to it.
 TRun Lint(const std::vector<std::string>& Args, const std::string& Stdin = "")
 {
-    const std::string ErrPath = TempPath("stderr.txt");
-    std::string Command = "cd " + Quote(Data) + " && " + Quote(KORVANE_TOOL) + " lint";
-    for (const std::string& A : Args)
-        Command += " " + Quote(A);
-    Command += " 2>" + Quote(ErrPath);
-    if (!Stdin.empty())
-    {
-        const std::string InPath = TempPath("stdin.txt");
-        std::ofstream(InPath, std::ios::binary) << Stdin;
-        Command += " <" + Quote(InPath);
-    }
-    TRun R;
-    FILE* Pipe = popen(Command.c_str(), "r");
-    if (!Pipe) return R;
-    char Buffer[4096];
-    std::size_t N;
-    while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
-        R.Out.append(Buffer, N);
-    int Status = pclose(Pipe);
-    R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    R.Err = ReadFile(ErrPath);
-    return R;
+    std::vector<std::string> All = {"lint"};
+    All.insert(All.end(), Args.begin(), Args.end());
+    return tooltest::ToolIn(Data, All, Stdin);
 }
 
 std::vector<std::string> Fixtures(const std::string& Folder)

@@ -2,17 +2,17 @@
 // expected file (tests/data/lint/edits/expected), and only the validator's lines change, classes the
 // platform does not model included; each refusal gives its message and leaves the file as it was.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/apps/ToolRunner.h"
 
 namespace
 {
@@ -22,28 +22,9 @@ namespace fs = std::filesystem;
 
 const std::string Edits = KORVANE_TEST_DATA "/lint/edits";
 
-struct TRun
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quote(const std::string& S)
-{
-    std::string Q = "'";
-    for (char C : S)
-        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
-    return Q + "'";
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-}
+using tooltest::Quote;
+using tooltest::ReadFile;
+using tooltest::TRun;
 
 void WriteFile(const std::string& Path, const std::string& Text)
 {
@@ -67,25 +48,7 @@ class Rule : public ::testing::Test
         return FDir + "/" + As;
     }
 
-    TRun Tool(const std::vector<std::string>& Args)
-    {
-        const std::string ErrPath = FDir + "/stderr.txt";
-        std::string Command = "cd " + Quote(FDir) + " && " + Quote(KORVANE_TOOL);
-        for (const std::string& A : Args)
-            Command += " " + Quote(A);
-        Command += " 2>" + Quote(ErrPath);
-        TRun R;
-        FILE* Pipe = popen(Command.c_str(), "r");
-        if (!Pipe) return R;
-        char Buffer[4096];
-        std::size_t N;
-        while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
-            R.Out.append(Buffer, N);
-        int Status = pclose(Pipe);
-        R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-        R.Err = ReadFile(ErrPath);
-        return R;
-    }
+    TRun Tool(const std::vector<std::string>& Args) { return tooltest::ToolIn(FDir, Args); }
 
     std::string FDir;
 };
@@ -341,7 +304,7 @@ TEST_F(Rule, RefusalsTellWhyAndLeaveTheFileUnchanged)
         EXPECT_EQ(R.Out, "");
         EXPECT_EQ(ReadFile(Form), Before);
         // Nothing half-written is left beside it.
-        EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 2);
+        EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 1);
     }
 }
 

@@ -1,47 +1,31 @@
 // The korvane tool end to end: the built program on the example form and on small form files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "package/Version.h"
+#include "tests/apps/ToolRunner.h"
 
 namespace
 {
 
 using json = nlohmann::ordered_json;
+using tooltest::Quote;
+using tooltest::ReadFile;
+using tooltest::TRun;
+
+TRun Tool(const std::vector<std::string>& Args)
+{
+    return tooltest::Tool(Args);
+}
 
 const std::string Signup = KORVANE_EXAMPLES "/signup.dfm";
-
-struct TRun
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quote(const std::string& S)
-{
-    std::string Q = "'";
-    for (char C : S)
-        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
-    return Q + "'";
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-}
 
 std::string TempPath(const std::string& Name)
 {
@@ -54,26 +38,6 @@ std::string WriteTemp(const std::string& Name, const std::string& Text)
     std::string Path = TempPath(Name);
     std::ofstream(Path, std::ios::binary) << Text;
     return Path;
-}
-
-TRun Tool(const std::vector<std::string>& Args)
-{
-    const std::string ErrPath = TempPath("stderr.txt");
-    std::string Command = Quote(KORVANE_TOOL);
-    for (const std::string& A : Args)
-        Command += " " + Quote(A);
-    Command += " 2>" + Quote(ErrPath);
-    TRun R;
-    FILE* Pipe = popen(Command.c_str(), "r");
-    if (!Pipe) return R;
-    char Buffer[4096];
-    std::size_t N;
-    while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
-        R.Out.append(Buffer, N);
-    int Status = pclose(Pipe);
-    R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    R.Err = ReadFile(ErrPath);
-    return R;
 }
 
 std::vector<std::string> Concat(std::vector<std::string> A, const std::vector<std::string>& B)

@@ -554,6 +554,12 @@ TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName)
 {
     return TBinaryParser(Data, FileName).Parse();
 }
+
+void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink)
+{
+    TFormObject Root = ParseFormBinary(Data, FileName);
+    TellForm(Root, Sink);
+}
 } // namespace streaming
 
 std::string WriteFormBinary(const TFormObject& Root)

@@ -20,7 +20,7 @@ std::string TKeptReport::Message() const
     return Placer.Where(Path, Line) + ": " + What + " kept as read";
 }
 
-class TFormReader
+class TFormReader : public TFormSink
 {
   public:
     explicit TFormReader(const TReadOptions& Options) : FOptions(Options)
@@ -28,32 +28,42 @@ class TFormReader
         FPlacer.FileName = Options.FileName;
     }
 
-    // Applies the layers (ancestor forms first, the form itself last) to Root, or to a new root when Root
-    // is null; returns the root. On error nothing made here is left.
+    // Reads a form as it is parsed, into Root or into a new root made at its header when Root is null;
+    // returns the root. On error nothing made here is left.
+    TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
+    {
+        FBinary = FPlacer.Offsets = IsBinaryForm(Data);
+        return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this); });
+    }
+
+    // Applies the layers, ancestor forms first and the form itself last, each used up as it is applied.
     TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary)
     {
-        TComponent* Root = SuppliedRoot;
+        FBinary = FPlacer.Offsets = Binary;
+        FSingleLayer = Layers.size() == 1;
+        return Guarded(SuppliedRoot,
+                       [&]
+                       {
+                           CreateRoot(*Layers.back());
+                           for (std::size_t I = 0; I < Layers.size(); ++I)
+                           {
+                               FLayer = I;
+                               FLastLayer = I + 1 == Layers.size();
+                               TellForm(*Layers[I], *this);
+                           }
+                       });
+    }
+
+  private:
+    template <class Fn> TComponent* Guarded(TComponent* SuppliedRoot, Fn&& Apply)
+    {
+        FSupplied = SuppliedRoot;
         try
         {
-            FPlacer.Offsets = Binary;
-            CreateRoot(*Layers.back(), SuppliedRoot, Root);
-            if (Binary) Root->EnsureStreamed().Format = TFormFormat::ffBinary;
-            for (std::size_t I = 0; I < Layers.size(); ++I)
-            {
-                FLayer = I;
-                FLastLayer = I + 1 == Layers.size();
-                TFormObject& O = *Layers[I];
-                // An inherited form without its ancestor: its own properties are differences, kept as read.
-                const bool AsRead =
-                    FOptions.KeepUnknown && Layers.size() == 1 && O.Kind != TFormObjectKind::okObject;
-                if (AsRead) Root->EnsureStreamed().AsRead = true;
-                if (O.Kind != TFormObjectKind::okObject && FLastLayer && FOptions.KeepUnknown)
-                    Root->EnsureStreamed().Kind = O.Kind;
-                ApplyObject(*Root, O, O.Name.empty() ? O.ClassName : O.Name, 1, AsRead);
-            }
+            Apply();
             ResolveReferences();
             CallLoaded();
-            return Root;
+            return FRoot;
         }
         catch (...)
         {
@@ -80,6 +90,35 @@ class TFormReader
                 throw EReadError("Error reading form: " + F.Message); // not placed: still one EReadError
             }
         }
+    }
+
+    // The parser's events: each object applied as it comes, the root first.
+    TTake Object(TFormObject& O, const std::string& Path, int Depth) override
+    {
+        if (Depth > 0) return ApplyChild(O, Path);
+        if (!FRoot) CreateRoot(O);
+        // An inherited form without its ancestor: its own properties are differences, kept as read.
+        const bool AsRead = FOptions.KeepUnknown && FSingleLayer && O.Kind != TFormObjectKind::okObject;
+        if (AsRead) FRoot->EnsureStreamed().AsRead = true;
+        if (O.Kind != TFormObjectKind::okObject && FLastLayer && FOptions.KeepUnknown)
+            FRoot->EnsureStreamed().Kind = O.Kind;
+        ApplyProperties(*FRoot, O, Path, AsRead);
+        FParents.push_back({FRoot, {}});
+        return TTake::tkEach;
+    }
+
+    // An object kept as read, with everything in it, after the child before it.
+    void Whole(TFormObject& O, int /*Depth*/) override
+    {
+        TParent& Parent = FParents.back();
+        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild});
+    }
+
+    void End(int /*Depth*/) override
+    {
+        TComponent* Done = FParents.back().Component;
+        FParents.pop_back();
+        if (!FParents.empty() && !Done->Name().empty()) FParents.back().LastChild = Done->Name();
     }
 
   private:
@@ -129,20 +168,15 @@ class TFormReader
             FOptions.OnKept(TKeptReport{FOptions.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
     }
 
-    static std::string PathOf(const std::string& Parent, const TFormObject& O)
-    {
-        const std::string& Own = O.Name.empty() ? O.ClassName : O.Name;
-        return Parent.empty() ? Own : Parent + "." + Own;
-    }
-
-    void CreateRoot(const TFormObject& O, TComponent* Supplied, TComponent*& Root)
+    void CreateRoot(const TFormObject& O)
     {
         const std::string Path = O.Name.empty() ? O.ClassName : O.Name;
+        TComponent* Root = nullptr;
         Placed(Path, O.Line,
                [&]
                {
-                   if (Supplied)
-                       Root = Supplied;
+                   if (FSupplied)
+                       Root = FSupplied;
                    else
                    {
                        const TClassInfo* Class = GetClass(O.ClassName);
@@ -159,6 +193,7 @@ class TFormReader
                    }
                    FRoot = Root;
                    FReader.FRoot = Root;
+                   if (FBinary) Root->EnsureStreamed().Format = TFormFormat::ffBinary;
                    Root->SetState(csLoading | csReading);
                    FLoaded.push_back(Root);
                    Root->SetName(O.Name);
@@ -167,19 +202,11 @@ class TFormReader
                });
     }
 
-    void ApplyObject(TComponent& C, TFormObject& O, const std::string& Path, int Depth, bool AsRead)
+    void ApplyProperties(TComponent& C, TFormObject& O, const std::string& Path, bool AsRead)
     {
         std::string Anchor;
         for (TFormProperty& P : O.Properties)
             ApplyProperty(C, P, Path, AsRead, Anchor);
-        // What the last layer has applied goes at once: the components take its place in memory.
-        if (FLastLayer) std::vector<TFormProperty>().swap(O.Properties);
-        std::string LastChild;
-        for (TFormObject& Child : O.Children)
-        {
-            ApplyChild(C, Child, Path, Depth + 1, LastChild);
-            if (FLastLayer) Child = TFormObject();
-        }
     }
 
     // One property: applied to the component, or kept as read (lossless reading), or skipped (the caller
@@ -192,6 +219,7 @@ class TFormReader
         Path.assign(ObjectPath).append(".").append(P.Name);
         FReader.FItems = &P.Values;
         FReader.FPos = 0;
+        FReader.FMovable = !AsRead; // what a stand-in reads is kept as read as well
         FReader.FPropLine = P.Line;
         FComponent = &C;
         FPropName = P.Name;
@@ -246,10 +274,10 @@ class TFormReader
             Anchor = P.Name;
     }
 
-    void ApplyChild(TComponent& Parent, TFormObject& O, const std::string& ParentPath, int Depth,
-                    std::string& LastChild)
+    // A child: found or created and applied, or (lossless reading) to be kept whole as read.
+    TTake ApplyChild(TFormObject& O, const std::string& Path)
     {
-        const std::string Path = PathOf(ParentPath, O);
+        TComponent& Parent = *FParents.back().Component;
         TComponent* Child = nullptr;
         const TClassInfo* StandIn = nullptr;
         std::string KeepAs; // why the whole object is kept as read
@@ -289,8 +317,7 @@ class TFormReader
         if (!KeepAs.empty())
         {
             Kept(Path, O.Line, KeepAs);
-            Parent.EnsureStreamed().Children.push_back({std::move(O), LastChild});
-            return;
+            return TTake::tkWhole;
         }
         Placed(Path, O.Line,
                [&]
@@ -314,8 +341,9 @@ class TFormReader
             Child->EnsureStreamed().Kind = O.Kind;
             Child->EnsureStreamed().Position = O.Position;
         }
-        ApplyObject(*Child, O, Path, Depth, AsRead);
-        if (!Child->Name().empty()) LastChild = Child->Name();
+        ApplyProperties(*Child, O, Path, AsRead);
+        FParents.push_back({Child, {}});
+        return TTake::tkEach;
     }
 
     void ApplyPath(TComponent& Component, const std::string& Name, const std::string& Path, int Line)
@@ -521,10 +549,20 @@ class TFormReader
         }
     }
 
+    struct TParent
+    {
+        TComponent* Component;
+        std::string LastChild; // the last child read into it that has a name
+    };
+
     const TReadOptions& FOptions;
     TPlacer FPlacer;
     TReader FReader;
+    TComponent* FSupplied = nullptr;
     TComponent* FRoot = nullptr;
+    bool FBinary = false;
+    bool FSingleLayer = true;          // no ancestor forms
+    std::vector<TParent> FParents;     // of the object being read, the root first
     bool FRootStandIn = false;         // the root's own class is not registered and TForm stands in for it
     std::size_t FLayer = 0;            // ancestor forms first
     bool FLastLayer = true;            // the form itself
@@ -543,6 +581,8 @@ namespace
 // writer to write differences from.
 TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options)
 {
+    // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
+    if (Options.Ancestors.empty()) return TFormReader(Options).Read(Data, Supplied);
     TFormObject Tree = ParseForm(Data, Options.FileName);
     std::vector<TFormObject> Ancestors;
     for (std::size_t I = 0; I < Options.Ancestors.size(); ++I)
@@ -555,7 +595,6 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
     if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
     Layers.push_back(&Tree);
     TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data));
-    if (Ancestors.empty()) return Root;
     try
     {
         std::vector<TFormObject*> Own;

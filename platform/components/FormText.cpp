@@ -1,8 +1,9 @@
-// The text form format: parsing into a tree (see TextScanner.h for the tokens) and the canonical layout.
+// The text form format's canonical layout (the parser is TextParser.cpp).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/components/Streaming.h"
 #include "platform/components/StreamingDetail.h"
@@ -47,341 +48,6 @@ using namespace streaming;
 
 namespace
 {
-
-class TTextParser
-{
-  public:
-    TTextParser(std::string_view Text, const std::string& FileName) : FScanner(Text)
-    {
-        FPlacer.FileName = FileName;
-    }
-
-    TFormObject Parse()
-    {
-        TFormObject Root;
-        try
-        {
-            Placed("", 0,
-                   [&]
-                   {
-                       FScanner.Next();
-                       ReadHeader(Root);
-                   });
-            const std::string Path = PathOf("", Root);
-            ReadBody(Root, Path, 1);
-            Placed(Path, FScanner.Token().Line,
-                   [&]
-                   {
-                       if (Tok().Kind != TTok::tEOF) Expected("End of file");
-                   });
-        }
-        catch (const EPlacedReadError& E)
-        {
-            throw EReadError(E.what());
-        }
-        return Root;
-    }
-
-  private:
-    template <class F> void Placed(const std::string& Path, int Line, F&& Fn)
-    {
-        try
-        {
-            Fn();
-        }
-        catch (const TReadFault& Fault)
-        {
-            FPlacer.Fail(Path, Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
-        }
-    }
-
-    // The current token; a token that could not be scanned raises its fault here.
-    const TToken& Tok() const
-    {
-        const TToken& T = FScanner.Token();
-        if (T.Kind == TTok::tError) throw TReadFault{T.Text, T.Line};
-        return T;
-    }
-    [[noreturn]] void Expected(const std::string& What) const
-    {
-        throw TReadFault{What + " expected but " + Describe(Tok()) + " found", Tok().Line};
-    }
-    std::string ExpectIdent()
-    {
-        if (Tok().Kind != TTok::tIdent) Expected("Identifier");
-        std::string S = Tok().Text;
-        FScanner.Next();
-        return S;
-    }
-    void ExpectSymbol(char C)
-    {
-        if (!SymbolIs(Tok(), C)) Expected(std::string("'") + C + "'");
-        FScanner.Next();
-    }
-    bool AtObjectStart() const
-    {
-        return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
-    }
-
-    void ReadHeader(TFormObject& O)
-    {
-        O.Line = Tok().Line;
-        if (!AtObjectStart()) Expected("'object'");
-        O.Kind = TokenIs(Tok(), "inherited") ? TFormObjectKind::okInherited
-                 : TokenIs(Tok(), "inline")  ? TFormObjectKind::okInline
-                                             : TFormObjectKind::okObject;
-        FScanner.Next();
-        std::string First = ExpectIdent();
-        if (SymbolIs(Tok(), ':'))
-        {
-            FScanner.Next();
-            O.Name = std::move(First);
-            O.ClassName = ExpectIdent();
-        }
-        else
-            O.ClassName = std::move(First); // an object without a name: object TClass
-        if (SymbolIs(Tok(), '['))
-        {
-            // The child position of inherited forms.
-            FScanner.Next();
-            if (Tok().Kind != TTok::tInteger) Expected("Integer");
-            if (Tok().Int < 0 || Tok().Int > 0x7FFFFFFF)
-                throw TReadFault{"Invalid child position", Tok().Line};
-            O.Position = static_cast<int>(Tok().Int);
-            FScanner.Next();
-            ExpectSymbol(']');
-        }
-    }
-
-    static std::string PathOf(const std::string& Parent, const TFormObject& O)
-    {
-        const std::string& Own = O.Name.empty() ? O.ClassName : O.Name;
-        return Parent.empty() ? Own : Parent + "." + Own;
-    }
-
-    // Properties, then nested objects, then 'end'.
-    void ReadBody(TFormObject& O, const std::string& Path, int Depth)
-    {
-        while (true)
-        {
-            bool Done = false;
-            Placed(Path, FScanner.Token().Line,
-                   [&]
-                   {
-                       if (Tok().Kind == TTok::tEOF) Expected("'end'");
-                       Done = AtObjectStart() || TokenIs(Tok(), "end");
-                   });
-            if (Done) break;
-            ReadProperty(O, Path, Depth);
-        }
-        while (true)
-        {
-            bool IsEnd = false;
-            Placed(Path, FScanner.Token().Line,
-                   [&]
-                   {
-                       IsEnd = TokenIs(Tok(), "end");
-                       if (!IsEnd && !AtObjectStart()) Expected("'end'");
-                   });
-            if (IsEnd) break;
-            TFormObject Child;
-            Placed(Path, FScanner.Token().Line,
-                   [&]
-                   {
-                       if (Depth + 1 > MaxObjectDepth)
-                           throw TReadFault{"Objects nested too deeply", Tok().Line};
-                       ReadHeader(Child);
-                   });
-            ReadBody(Child, PathOf(Path, Child), Depth + 1);
-            O.Children.push_back(std::move(Child));
-        }
-        Placed(Path, FScanner.Token().Line, [&] { FScanner.Next(); });
-    }
-
-    void ReadProperty(TFormObject& O, const std::string& ObjectPath, int Depth)
-    {
-        TFormProperty P;
-        P.Line = FScanner.Token().Line;
-        Placed(ObjectPath, P.Line, [&] { P.Name = ExpectIdent(); });
-        // A value that cannot be scanned is the fault of this property.
-        // The path is made only for a fault: a form has many properties.
-        try
-        {
-            ExpectSymbol('=');
-            ReadValue(P.Values, Depth + 1);
-        }
-        catch (const TReadFault& Fault)
-        {
-            FPlacer.Fail(ObjectPath + "." + P.Name, Fault.Line > 0 ? Fault.Line : P.Line, Fault.Message);
-        }
-        O.Properties.push_back(std::move(P));
-    }
-
-    void ReadValue(std::vector<TValueItem>& Items, int Depth)
-    {
-        if (Depth > MaxObjectDepth + MaxValueDepth) throw TReadFault{"Values nested too deeply", Tok().Line};
-        TValueItem Item;
-        Item.Line = Tok().Line;
-        const TToken& T = Tok();
-        switch (T.Kind)
-        {
-        case TTok::tInteger:
-            Item.Type = IntegerType(T.Int);
-            Item.Int = T.Int;
-            FScanner.Next();
-            Items.push_back(std::move(Item));
-            return;
-        case TTok::tFloat:
-            Item.Type = T.FloatType == 's'   ? TValueType::vaSingle
-                        : T.FloatType == 'c' ? TValueType::vaCurrency
-                        : T.FloatType == 'd' ? TValueType::vaDate
-                                             : TValueType::vaExtended;
-            Item.Float = T.Float;
-            // What the binary form holds of it, so that text and binary say the same.
-            if ((Item.Type == TValueType::vaSingle && std::fabs(T.Float) > 3.4028234663852886e38) ||
-                (Item.Type == TValueType::vaCurrency && std::fabs(T.Float) >= 9.2e14))
-                throw TReadFault{"Number out of range", T.Line};
-            if (Item.Type == TValueType::vaSingle) Item.Float = static_cast<float>(T.Float);
-            if (Item.Type == TValueType::vaCurrency)
-                Item.Float = static_cast<double>(std::llround(T.Float * 10000)) / 10000;
-            FScanner.Next();
-            Items.push_back(std::move(Item));
-            return;
-        case TTok::tString:
-        {
-            Item.Type = TValueType::vaString;
-            Item.Text = T.Text;
-            bool Surrogates = T.Surrogates;
-            FScanner.Next();
-            // 'abc' +
-            //   'def'
-            while (SymbolIs(Tok(), '+'))
-            {
-                FScanner.Next();
-                if (Tok().Kind != TTok::tString) Expected("String");
-                Item.Text += Tok().Text;
-                Surrogates = Surrogates || Tok().Surrogates;
-                FScanner.Next();
-            }
-            // A surrogate pair may be split over two parts of a broken line.
-            if (Surrogates) Item.Text = JoinSurrogates(Item.Text);
-            Items.push_back(std::move(Item));
-            return;
-        }
-        case TTok::tIdent:
-            // A keyword of the layout is no value: "Caption =" at the end of an object.
-            if (SameText(T.Text, "end") || SameText(T.Text, "object")) Expected("Value");
-            if (SameText(T.Text, "True"))
-                Item.Type = TValueType::vaTrue;
-            else if (SameText(T.Text, "False"))
-                Item.Type = TValueType::vaFalse;
-            else if (SameText(T.Text, "nil"))
-                Item.Type = TValueType::vaNil;
-            else
-            {
-                Item.Type = TValueType::vaIdent;
-                Item.Text = T.Text;
-            }
-            FScanner.Next();
-            Items.push_back(std::move(Item));
-            return;
-        case TTok::tSymbol:
-            break;
-        case TTok::tEOF:
-        case TTok::tError:
-            Expected("Value");
-        }
-        const int Nested = Depth + 1;
-        TValueItem End;
-        switch (T.Symbol)
-        {
-        case '(':
-            Item.Type = TValueType::vaList;
-            Items.push_back(std::move(Item));
-            FScanner.Next();
-            while (!SymbolIs(Tok(), ')'))
-                ReadValue(Items, Nested);
-            End.Line = Tok().Line;
-            FScanner.Next();
-            Items.push_back(std::move(End));
-            return;
-        case '[':
-            Item.Type = TValueType::vaSet;
-            Items.push_back(std::move(Item));
-            FScanner.Next();
-            while (!SymbolIs(Tok(), ']'))
-            {
-                TValueItem Element;
-                Element.Line = Tok().Line;
-                Element.Type = TValueType::vaIdent;
-                Element.Text = ExpectIdent();
-                Items.push_back(std::move(Element));
-                if (SymbolIs(Tok(), ','))
-                    FScanner.Next();
-                else if (!SymbolIs(Tok(), ']'))
-                    Expected("']'");
-            }
-            End.Line = Tok().Line;
-            FScanner.Next();
-            Items.push_back(std::move(End));
-            return;
-        case '<':
-            Item.Type = TValueType::vaCollection;
-            Items.push_back(std::move(Item));
-            FScanner.Next();
-            while (!SymbolIs(Tok(), '>'))
-            {
-                if (!TokenIs(Tok(), "item")) Expected("'item'");
-                FScanner.Next();
-                TValueItem Begin;
-                Begin.Line = Tok().Line;
-                if (SymbolIs(Tok(), '['))
-                {
-                    FScanner.Next();
-                    if (Tok().Kind != TTok::tInteger) Expected("Integer");
-                    TValueItem Order;
-                    Order.Line = Tok().Line;
-                    Order.Type = IntegerType(Tok().Int);
-                    Order.Int = Tok().Int;
-                    Items.push_back(std::move(Order));
-                    FScanner.Next();
-                    ExpectSymbol(']');
-                }
-                Begin.Type = TValueType::vaList;
-                Items.push_back(std::move(Begin));
-                while (!TokenIs(Tok(), "end"))
-                {
-                    TValueItem Prop;
-                    Prop.Line = Tok().Line;
-                    Prop.PropName = true;
-                    Prop.Type = TValueType::vaString;
-                    Prop.Text = ExpectIdent();
-                    Items.push_back(std::move(Prop));
-                    ExpectSymbol('=');
-                    ReadValue(Items, Nested + 1);
-                }
-                TValueItem ItemEnd;
-                ItemEnd.Line = Tok().Line;
-                Items.push_back(std::move(ItemEnd));
-                FScanner.Next();
-            }
-            End.Line = Tok().Line;
-            FScanner.Next();
-            Items.push_back(std::move(End));
-            return;
-        case '{':
-            Item.Type = TValueType::vaBinary;
-            Item.Text = FScanner.ScanBinary();
-            Items.push_back(std::move(Item));
-            return;
-        default:
-            Expected("Value");
-        }
-    }
-
-    TScanner FScanner;
-    TPlacer FPlacer;
-};
 
 // The canonical layout, as the classic writer lays a form out.
 class TTextLayout
@@ -656,11 +322,6 @@ std::string FloatText(double Value)
     return (Negative ? "-" : "") + IntPart + "." + FracPart;
 }
 
-TFormObject ParseFormText(std::string_view Text, const std::string& FileName)
-{
-    return TTextParser(Text, FileName).Parse();
-}
-
 } // namespace streaming
 
 bool IsBinaryForm(std::string_view Data)
@@ -672,6 +333,49 @@ TFormObject ParseForm(std::string_view Data, const std::string& FileName)
 {
     return IsBinaryForm(Data) ? ParseFormBinary(Data, FileName) : ParseFormText(Data, FileName);
 }
+
+namespace streaming
+{
+
+void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink)
+{
+    if (IsBinaryForm(Data))
+        ParseFormBinary(Data, FileName, Sink);
+    else
+        ParseFormText(Data, FileName, Sink);
+}
+
+namespace
+{
+// Each part of the tree goes once told: the tree is used up as it would never have been held whole.
+void TellObject(TFormObject& O, std::string& Path, int Depth, TFormSink& Sink)
+{
+    if (Sink.Object(O, Path, Depth) == TTake::tkWhole)
+    {
+        Sink.Whole(O, Depth);
+        return;
+    }
+    std::vector<TFormProperty>().swap(O.Properties);
+    for (TFormObject& Child : O.Children)
+    {
+        const std::size_t Mark = Path.size();
+        Path += '.';
+        Path += Child.Name.empty() ? Child.ClassName : Child.Name;
+        TellObject(Child, Path, Depth + 1, Sink);
+        Path.resize(Mark);
+        Child = TFormObject();
+    }
+    Sink.End(Depth);
+}
+} // namespace
+
+void TellForm(TFormObject& Root, TFormSink& Sink)
+{
+    std::string Path = Root.Name.empty() ? Root.ClassName : Root.Name;
+    TellObject(Root, Path, 0, Sink);
+}
+
+} // namespace streaming
 
 std::string WriteFormText(const TFormObject& Root)
 {

@@ -107,7 +107,9 @@ double TReader::ReadFloat()
 
 std::string TReader::ReadString()
 {
-    return Take(TValueType::vaString, "string").Text;
+    Take(TValueType::vaString, "string");
+    std::string& Text = (*FItems)[FPos - 1].Text;
+    return FMovable ? std::move(Text) : Text;
 }
 
 bool TReader::ReadBoolean()

@@ -162,8 +162,9 @@ class TReader : public TFiler
     [[noreturn]] void ValueError(const char* Expected) const;
 
     TComponent* FRoot = nullptr;
-    const std::vector<TValueItem>* FItems = nullptr;
+    std::vector<TValueItem>* FItems = nullptr;
     std::size_t FPos = 0;
+    bool FMovable = false; // the values are read once: strings move out instead of being copied
     std::string FPropName;
     bool FHandled = false;
     int FPropLine = 0;

@@ -47,8 +47,33 @@ struct TPlacer
 
 // The float layout of the text format (FormText.cpp); EWriteError for inf and nan.
 std::string FloatText(double Value);
+
+// Told of a form's objects as a parser meets them: each object with its header and properties before its
+// children, so that a reader can apply one object and forget it instead of holding the whole tree.
+enum class TTake : std::uint8_t
+{
+    tkEach, // the children are told one by one, then End
+    tkWhole // the parser reads the whole object, children included, into it and tells Whole
+};
+class TFormSink
+{
+  public:
+    virtual ~TFormSink() = default;
+    // O holds no children yet; Path names it ("Form1.Panel1.Edit1"); the root is depth 0. O and its
+    // properties are the parser's to reuse once this returns tkEach: take what is to be kept.
+    virtual TTake Object(TFormObject& O, const std::string& Path, int Depth) = 0;
+    virtual void Whole(TFormObject& O, int Depth) = 0;
+    virtual void End(int Depth) = 0;
+};
+
 TFormObject ParseFormText(std::string_view Text, const std::string& FileName);
 TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName);
+void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink);
+void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink);
+// Either format, as events.
+void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink);
+// A tree already parsed, told as the parser would tell it.
+void TellForm(TFormObject& Root, TFormSink& Sink);
 
 inline const char* ValueTypeName(TValueType Type, bool PropName = false)
 {

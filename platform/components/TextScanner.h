@@ -122,6 +122,8 @@ class TScanner
         if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;
     }
     const TToken& Token() const { return FToken; }
+    // The text of the current token, moved out to the value that keeps it.
+    std::string TakeText() { return std::move(FToken.Text); }
 
     void Next()
     {

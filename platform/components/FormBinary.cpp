@@ -63,21 +63,23 @@ void DoubleToExtended(double V, unsigned char* B)
 class TBinaryParser
 {
   public:
-    TBinaryParser(std::string_view Data, const std::string& FileName) : FData(Data)
+    TBinaryParser(std::string_view Data, const std::string& FileName, TFormSink& Sink)
+        : FData(Data), FSink(Sink)
     {
         FPlacer.FileName = FileName;
         FPlacer.Offsets = true;
     }
 
-    TFormObject Parse()
+    void Parse()
     {
         try
         {
             FPos = 4; // the signature
-            TFormObject Root;
-            ReadObject(Root, "", 0);
+            TFormObject& Root = FSlots.Slot(0);
+            ReadHeader(Root, 0);
+            FPath = Root.Name.empty() ? Root.ClassName : Root.Name;
+            ReadObject(Root, 0);
             if (FPos != FData.size()) Fail("", "End of data expected after the form");
-            return Root;
         }
         catch (const EPlacedReadError& E)
         {
@@ -119,55 +121,98 @@ class TBinaryParser
     }
     std::string ShortString(const std::string& Path) { return std::string(Bytes(Byte(Path), Path)); }
 
-    static std::string PathOf(const std::string& Parent, const std::string& Own)
+    // An object's flags, class and name; their faults are placed at its parent, which FPath names.
+    void ReadHeader(TFormObject& O, int Depth)
     {
-        return Parent.empty() ? Own : Parent + "." + Own;
-    }
-
-    void ReadObject(TFormObject& O, const std::string& ParentPath, int Depth)
-    {
-        if (Depth > MaxObjectDepth) Fail(ParentPath, "Objects nested too deeply");
+        if (Depth > MaxObjectDepth) Fail(FPath, "Objects nested too deeply");
         O.Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
-        Need(1, ParentPath);
+        Need(1, FPath);
         if ((static_cast<unsigned char>(FData[FPos]) & 0xF0) == 0xF0)
         {
-            const unsigned char Flags = Byte(ParentPath) & 0x0F;
+            const unsigned char Flags = Byte(FPath) & 0x0F;
             O.Kind = Flags & FlagInline      ? TFormObjectKind::okInline
                      : Flags & FlagInherited ? TFormObjectKind::okInherited
                                              : TFormObjectKind::okObject;
             if (Flags & FlagChildPos)
             {
                 std::vector<TValueItem> Position;
-                ReadValue(Position, ParentPath, Depth);
+                ReadValue(Position, FPath, Depth);
                 if (!IsIntegerType(Position[0].Type) || Position[0].Int < 0 || Position[0].Int > 0x7FFFFFFF)
-                    Fail(ParentPath, "Invalid child position");
+                    Fail(FPath, "Invalid child position");
                 O.Position = static_cast<int>(Position[0].Int);
             }
         }
-        O.ClassName = ShortString(ParentPath);
-        O.Name = ShortString(ParentPath);
-        if (O.ClassName.empty()) Fail(ParentPath, "Class name expected");
-        const std::string Path = PathOf(ParentPath, O.Name.empty() ? O.ClassName : O.Name);
-        while (true)
+        O.ClassName = ShortString(FPath);
+        O.Name = ShortString(FPath);
+        if (O.ClassName.empty()) Fail(FPath, "Class name expected");
+    }
+
+    std::size_t EnterPath(const std::string& Own)
+    {
+        const std::size_t Mark = FPath.size();
+        FPath += '.';
+        FPath += Own;
+        return Mark;
+    }
+
+    // The object's header is read and FPath names it: its properties, then its children.
+    void ReadObject(TFormObject& O, int Depth)
+    {
+        ReadProperties(O, Depth);
+        if (FSink.Object(O, FPath, Depth) == TTake::tkWhole)
         {
-            TFormProperty P;
-            P.Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
-            P.Name = ShortString(Path);
-            if (P.Name.empty()) break;
-            ReadValue(P.Values, PathOf(Path, P.Name), Depth + 1);
-            O.Properties.push_back(std::move(P));
+            ReadChildren(O, Depth);
+            FSink.Whole(O, Depth);
+            return;
         }
+        FSlots.Recycle(O);
+        while (AtChild())
+        {
+            TFormObject& Child = FSlots.Slot(Depth + 1);
+            ReadHeader(Child, Depth + 1);
+            const std::size_t Mark = EnterPath(Child.Name.empty() ? Child.ClassName : Child.Name);
+            ReadObject(Child, Depth + 1);
+            FPath.resize(Mark);
+        }
+        FSink.End(Depth);
+    }
+
+    void ReadChildren(TFormObject& O, int Depth)
+    {
+        while (AtChild())
+        {
+            TFormObject Child;
+            ReadHeader(Child, Depth + 1);
+            const std::size_t Mark = EnterPath(Child.Name.empty() ? Child.ClassName : Child.Name);
+            ReadProperties(Child, Depth + 1);
+            ReadChildren(Child, Depth + 1);
+            FPath.resize(Mark);
+            O.Children.push_back(std::move(Child));
+        }
+    }
+
+    // Children follow up to a 0 byte.
+    bool AtChild()
+    {
+        Need(1, FPath);
+        if (FData[FPos] != 0) return true;
+        ++FPos;
+        return false;
+    }
+
+    void ReadProperties(TFormObject& O, int Depth)
+    {
         while (true)
         {
-            Need(1, Path);
-            if (FData[FPos] == 0)
-            {
-                ++FPos;
-                break;
-            }
-            TFormObject Child;
-            ReadObject(Child, Path, Depth + 1);
-            O.Children.push_back(std::move(Child));
+            const int Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
+            std::string_view Name = Bytes(Byte(FPath), FPath);
+            if (Name.empty()) return;
+            TFormProperty& P = FSlots.NewProperty(O);
+            P.Line = Line;
+            P.Name.assign(Name);
+            const std::size_t Mark = EnterPath(P.Name);
+            ReadValue(P.Values, FPath, Depth + 1);
+            FPath.resize(Mark);
         }
     }
 
@@ -324,6 +369,9 @@ class TBinaryParser
     std::string_view FData;
     std::size_t FPos = 0;
     TPlacer FPlacer;
+    TFormSink& FSink;
+    std::string FPath; // of the object being read
+    TObjectSlots FSlots;
 };
 
 class TBinaryWriter
@@ -550,15 +598,16 @@ class TBinaryWriter
 
 namespace streaming
 {
-TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName)
-{
-    return TBinaryParser(Data, FileName).Parse();
-}
-
 void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink)
 {
-    TFormObject Root = ParseFormBinary(Data, FileName);
-    TellForm(Root, Sink);
+    TBinaryParser(Data, FileName, Sink).Parse();
+}
+
+TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName)
+{
+    TTreeSink Tree;
+    ParseFormBinary(Data, FileName, Tree);
+    return std::move(Tree.Root);
 }
 } // namespace streaming
 

@@ -2,7 +2,9 @@
 // What the form reader and writer share inside this layer: bounds, faults and value kind names.
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/components/Streaming.h"
 #include "platform/runtime/Exceptions.h"
@@ -64,6 +66,56 @@ class TFormSink
     virtual TTake Object(TFormObject& O, const std::string& Path, int Depth) = 0;
     virtual void Whole(TFormObject& O, int Depth) = 0;
     virtual void End(int Depth) = 0;
+};
+
+// The whole form as one tree.
+class TTreeSink : public TFormSink
+{
+  public:
+    TTake Object(TFormObject&, const std::string&, int) override { return TTake::tkWhole; }
+    void Whole(TFormObject& O, int) override { Root = std::move(O); }
+    void End(int) override {}
+    TFormObject Root;
+};
+
+// A parser's objects, one a depth, reused from one sibling to the next, and the properties of told objects
+// kept with their buffers for the next object's.
+class TObjectSlots
+{
+  public:
+    TFormObject& Slot(int Depth)
+    {
+        const auto At = static_cast<std::size_t>(Depth);
+        if (FSlots.size() <= At) FSlots.resize(At + 1);
+        if (!FSlots[At]) FSlots[At] = std::make_unique<TFormObject>();
+        TFormObject& O = *FSlots[At];
+        O.Kind = TFormObjectKind::okObject;
+        O.Name.clear();
+        O.ClassName.clear();
+        O.Position = -1;
+        O.Line = 0;
+        O.Properties.clear();
+        O.Children.clear();
+        return O;
+    }
+    void Recycle(TFormObject& O)
+    {
+        for (TFormProperty& P : O.Properties)
+            FPool.push_back(std::move(P));
+        O.Properties.clear();
+    }
+    TFormProperty& NewProperty(TFormObject& O)
+    {
+        if (FPool.empty()) return O.Properties.emplace_back();
+        TFormProperty& P = O.Properties.emplace_back(std::move(FPool.back()));
+        FPool.pop_back();
+        P.Values.clear();
+        return P;
+    }
+
+  private:
+    std::vector<std::unique_ptr<TFormObject>> FSlots;
+    std::vector<TFormProperty> FPool;
 };
 
 TFormObject ParseFormText(std::string_view Text, const std::string& FileName);

@@ -30,7 +30,7 @@ class TTextParser
     {
         try
         {
-            TFormObject& Root = Slot(0);
+            TFormObject& Root = FSlots.Slot(0);
             Placed(0,
                    [&]
                    {
@@ -99,39 +99,6 @@ class TTextParser
         return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
     }
 
-    // One object a depth, reused from one sibling to the next.
-    TFormObject& Slot(int Depth)
-    {
-        const auto At = static_cast<std::size_t>(Depth);
-        if (FSlots.size() <= At) FSlots.resize(At + 1);
-        if (!FSlots[At]) FSlots[At] = std::make_unique<TFormObject>();
-        TFormObject& O = *FSlots[At];
-        O.Kind = TFormObjectKind::okObject;
-        O.Name.clear();
-        O.ClassName.clear();
-        O.Position = -1;
-        O.Line = 0;
-        O.Properties.clear();
-        O.Children.clear();
-        return O;
-    }
-
-    // A told object's properties go back to the pool with their buffers: the next object's take them.
-    void Recycle(TFormObject& O)
-    {
-        for (TFormProperty& P : O.Properties)
-            FPool.push_back(std::move(P));
-        O.Properties.clear();
-    }
-    TFormProperty& NewProperty(TFormObject& O)
-    {
-        if (FPool.empty()) return O.Properties.emplace_back();
-        TFormProperty& P = O.Properties.emplace_back(std::move(FPool.back()));
-        FPool.pop_back();
-        P.Values.clear();
-        return P;
-    }
-
     void ReadHeader(TFormObject& O)
     {
         O.Line = Tok().Line;
@@ -172,10 +139,10 @@ class TTextParser
             FSink.Whole(O, Depth);
             return;
         }
-        Recycle(O);
+        FSlots.Recycle(O);
         while (AtChild())
         {
-            TFormObject& Child = Slot(Depth + 1);
+            TFormObject& Child = FSlots.Slot(Depth + 1);
             ReadChildHeader(Child, Depth);
             const std::size_t Mark = EnterPath(Child);
             ReadObject(Child, Depth + 1);
@@ -255,7 +222,7 @@ class TTextParser
 
     void ReadProperty(TFormObject& O, int Depth)
     {
-        TFormProperty& P = NewProperty(O);
+        TFormProperty& P = FSlots.NewProperty(O);
         P.Line = FScanner.Token().Line;
         Placed(P.Line, [&] { ExpectIdent(P.Name); });
         // A value that cannot be scanned is the fault of this property.
@@ -438,18 +405,7 @@ class TTextParser
     TPlacer FPlacer;
     TFormSink& FSink;
     std::string FPath; // of the object being read
-    std::vector<std::unique_ptr<TFormObject>> FSlots;
-    std::vector<TFormProperty> FPool;
-};
-
-// The whole form as one tree.
-class TTreeSink : public TFormSink
-{
-  public:
-    TTake Object(TFormObject&, const std::string&, int) override { return TTake::tkWhole; }
-    void Whole(TFormObject& O, int) override { Root = std::move(O); }
-    void End(int) override {}
-    TFormObject Root;
+    TObjectSlots FSlots;
 };
 
 } // namespace

@@ -222,8 +222,8 @@ class TFormReader : public TFormSink
         FReader.FMovable = !AsRead; // what a stand-in reads is kept as read as well
         FReader.FPropLine = P.Line;
         FComponent = &C;
-        FPropName = P.Name;
-        FAnchor = Anchor;
+        FPropName = &P.Name;
+        FAnchor = &Anchor;
         bool Keep = AsRead;
         if (AsRead)
         {
@@ -349,11 +349,13 @@ class TFormReader : public TFormSink
     void ApplyPath(TComponent& Component, const std::string& Name, const std::string& Path, int Line)
     {
         TPersistent* Object = &Component;
+        const std::string_view Whole = Name;
         std::size_t Start = 0;
         while (true)
         {
-            std::size_t Dot = Name.find('.', Start);
-            std::string Part = Name.substr(Start, Dot == std::string::npos ? std::string::npos : Dot - Start);
+            std::size_t Dot = Whole.find('.', Start);
+            std::string_view Part =
+                Whole.substr(Start, Dot == std::string::npos ? std::string::npos : Dot - Start);
             const TPropInfo* Prop = Object->Properties().Find(Part);
             if (Dot == std::string::npos)
             {
@@ -363,7 +365,7 @@ class TFormReader : public TFormSink
                     ApplyDefined(*Object, Part);
                 return;
             }
-            std::string Rest = Name.substr(Dot + 1);
+            const std::string_view Rest = Whole.substr(Dot + 1);
             if (Prop && Prop->Kind == TPropKind::pkObject)
             {
                 Object = &Prop->GetObject(*Object);
@@ -381,13 +383,13 @@ class TFormReader : public TFormSink
                 FReader.ReadListEnd();
                 return;
             }
-            throw TReadFault{"Property " + Clip(Name.substr(0, Dot)) +
+            throw TReadFault{"Property " + Clip(Whole.substr(0, Dot)) +
                                  (Prop ? " has no property " + Clip(Rest) : " does not exist"),
                              Line, true};
         }
     }
 
-    void ApplyDefined(TPersistent& Object, const std::string& Name)
+    void ApplyDefined(TPersistent& Object, std::string_view Name)
     {
         FReader.FPropName = Name;
         FReader.FHandled = false;
@@ -475,7 +477,7 @@ class TFormReader : public TFormSink
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
             FFixups.push_back(
-                {&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, FPropName, FAnchor});
+                {&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName, *FAnchor});
             return;
         }
         case TPropKind::pkEvent:
@@ -561,15 +563,16 @@ class TFormReader : public TFormSink
     TComponent* FSupplied = nullptr;
     TComponent* FRoot = nullptr;
     bool FBinary = false;
-    bool FSingleLayer = true;          // no ancestor forms
-    std::vector<TParent> FParents;     // of the object being read, the root first
-    bool FRootStandIn = false;         // the root's own class is not registered and TForm stands in for it
-    std::size_t FLayer = 0;            // ancestor forms first
-    bool FLastLayer = true;            // the form itself
-    TComponent* FComponent = nullptr;  // of the property being applied
-    std::string FPropName, FAnchor;    // the property being applied, the one before it
-    std::vector<TComponent*> FCreated; // by this reader, in creation order
-    std::vector<TComponent*> FLoaded;  // every component read, root first
+    bool FSingleLayer = true;         // no ancestor forms
+    std::vector<TParent> FParents;    // of the object being read, the root first
+    bool FRootStandIn = false;        // the root's own class is not registered and TForm stands in for it
+    std::size_t FLayer = 0;           // ancestor forms first
+    bool FLastLayer = true;           // the form itself
+    TComponent* FComponent = nullptr; // of the property being applied
+    const std::string* FPropName = nullptr; // the property being applied
+    const std::string* FAnchor = nullptr;   // the one before it
+    std::vector<TComponent*> FCreated;      // by this reader, in creation order
+    std::vector<TComponent*> FLoaded;       // every component read, root first
     std::vector<TFixup> FFixups;
     std::string FPropPath;
 };

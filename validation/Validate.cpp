@@ -21,26 +21,36 @@ namespace korvane
 
 namespace
 {
-// The rules' places in list order by exact control name, so that a run finds the rules of a control
-// without walking the whole list.
-std::unordered_map<std::string_view, std::vector<int>> RulesByName(const TValidationList& List)
+// The rules' places by exact control name, each name's first in First and the others chained in Next in
+// list order, so that a run finds the rules of a control without walking the whole list.
+struct TRulesByName
 {
-    std::unordered_map<std::string_view, std::vector<int>> Map;
-    Map.reserve(static_cast<std::size_t>(List.Count()));
-    for (int I = 0; I < List.Count(); ++I)
-        Map[List.Items(I)->Name].push_back(I);
-    return Map;
-}
+    explicit TRulesByName(const TValidationList& List) : Next(static_cast<std::size_t>(List.Count()), -1)
+    {
+        First.reserve(static_cast<std::size_t>(List.Count()));
+        for (int I = 0; I < List.Count(); ++I)
+        {
+            auto [It, New] = First.try_emplace(List.Items(I)->Name, TChain{I, I});
+            if (New) continue;
+            Next[static_cast<std::size_t>(It->second.Last)] = I;
+            It->second.Last = I;
+        }
+    }
+    struct TChain
+    {
+        int First, Last;
+    };
+    std::unordered_map<std::string_view, TChain> First;
+    std::vector<int> Next;
+};
 
-// The names of the edit controls that the owner owns, when the owner is a form (what
-// HasAdvancedProperty answers, once for the whole run).
-std::unordered_set<std::string_view> EditControlNames(rtl::TComponent* Owner)
+// Whether the owner, when it is a form, owns an edit control of exactly this name (what
+// HasAdvancedProperty answers).
+bool IsEditRule(rtl::TComponent* Owner, bool OnForm, const std::string& Name)
 {
-    std::unordered_set<std::string_view> Names;
-    if (!dynamic_cast<rtl::TCustomForm*>(Owner)) return Names;
-    for (const rtl::TCustomEdit* Edit : OwnedEditControls(*Owner))
-        Names.insert(Edit->Name());
-    return Names;
+    if (!OnForm) return false;
+    rtl::TComponent* C = Owner->FindComponent(Name);
+    return C && C->Name() == Name && dynamic_cast<rtl::TCustomEdit*>(C);
 }
 
 // Why a rule's control was not checked.
@@ -80,15 +90,16 @@ void TKorvane::CheckControls(TSeverity Threshold)
     int Checks = 0;
     if (rtl::TComponent* Form = Owner())
     {
-        const auto Rules = RulesByName(*FValidationList);
+        const TRulesByName Rules(*FValidationList);
         for (int I = 0; I < Form->ComponentCount(); ++I)
         {
             auto* Control = dynamic_cast<rtl::TWinControl*>(Form->Components(I));
             if (!Control) continue;
-            auto It = Rules.find(Control->Name());
-            if (It == Rules.end()) continue;
+            auto It = Rules.First.find(Control->Name());
+            if (It == Rules.First.end()) continue;
             if (FValidateVisible && !Control->CanFocus()) continue;
-            for (int Index : It->second)
+            for (int Index = It->second.First; Index >= 0;
+                 Index = Rules.Next[static_cast<std::size_t>(Index)])
             {
                 TValidComp& Rule = *FValidationList->Items(Index);
                 TRuleReport& Report = Reports[static_cast<std::size_t>(Index)];
@@ -117,14 +128,20 @@ bool TKorvane::CombineResults(bool ExpressionResult)
 {
     bool Result = ExpressionResult;
     // Edit-control rules enter the answer; when the expression holds, the messages of those that
-    // count as valid are dropped.
-    const auto EditNames = EditControlNames(Owner());
-    std::unordered_set<std::string_view> Dropped;
+    // count as valid are dropped. Only names that have a message can lose one: the names dropped are
+    // looked for among those alone.
+    std::unordered_set<std::string_view> WithMessage, Dropped;
+    for (const TErrorComp* Entry : *FErrorList)
+        WithMessage.insert(Entry->Name);
+    for (const TRuleReport& Report : FLastReport.Rules)
+        if (!Report.Message.empty()) WithMessage.insert(Report.Name);
+    rtl::TComponent* Form = Owner();
+    const bool OnForm = dynamic_cast<rtl::TCustomForm*>(Form) != nullptr;
     for (const TValidComp* Rule : *FValidationList)
     {
-        if (!EditNames.count(Rule->Name)) continue;
+        if (!IsEditRule(Form, OnForm, Rule->Name)) continue;
         Result = Result && Rule->Valid;
-        if (Rule->Valid && ExpressionResult) Dropped.insert(Rule->Name);
+        if (Rule->Valid && ExpressionResult && WithMessage.count(Rule->Name)) Dropped.insert(Rule->Name);
     }
     if (!Dropped.empty())
         for (int I = FErrorList->Count() - 1; I >= 0; --I)

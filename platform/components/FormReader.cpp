@@ -309,8 +309,6 @@ class TFormReader : public TFormSink
                    if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
                    if (!Class->Create)
                        throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
-                   if (!O.Name.empty() && FRoot->FindComponent(O.Name))
-                       throw TReadFault{"A component named " + Clip(O.Name) + " already exists", O.Line};
                    Child = Class->Create(FRoot);
                    FCreated.push_back(Child);
                });
@@ -324,6 +322,7 @@ class TFormReader : public TFormSink
                {
                    Child->SetState(csLoading | csReading);
                    FLoaded.push_back(Child);
+                   // Naming checks the name is free ("A component named X already exists").
                    if (!O.Name.empty()) Child->SetName(O.Name);
                    Child->SetParentComponent(&Parent);
                });

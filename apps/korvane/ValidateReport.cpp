@@ -1,5 +1,9 @@
 #include "apps/korvane/ValidateReport.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "apps/korvane/ReportJson.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/runtime/SysUtils.h"
@@ -7,12 +11,13 @@
 namespace korvane::tool
 {
 
-std::map<std::string, std::string> EditTexts(rtl::TComponent& Root)
+// The edit controls' texts in component order, to tell what a run rewrote (a check may normalise a text).
+std::vector<std::pair<std::string, std::string>> EditTexts(rtl::TComponent& Root)
 {
-    std::map<std::string, std::string> Texts;
+    std::vector<std::pair<std::string, std::string>> Texts;
     for (int I = 0; I < Root.ComponentCount(); ++I)
         if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(Root.Components(I)))
-            Texts[Edit->Name()] = Edit->Text();
+            Texts.emplace_back(Edit->Name(), Edit->Text());
     return Texts;
 }
 
@@ -20,8 +25,19 @@ void RunValidation(TKorvane& Validator, rtl::TComponent& Root, TSeverity Thresho
 {
     const auto Before = EditTexts(Root);
     Run.Passed = Validator.Validate(Threshold);
-    for (const auto& [Name, Text] : EditTexts(Root))
-        if (auto It = Before.find(Name); It != Before.end() && It->second != Text) Run.Rewritten[Name] = Text;
+    const auto After = EditTexts(Root);
+    const bool SameControls = std::equal(Before.begin(), Before.end(), After.begin(), After.end(),
+                                         [](const auto& A, const auto& B) { return A.first == B.first; });
+    if (SameControls)
+    {
+        for (std::size_t I = 0; I < After.size(); ++I)
+            if (Before[I].second != After[I].second) Run.Rewritten[After[I].first] = After[I].second;
+        return;
+    }
+    // A handler added or took controls: matched by name.
+    const std::map<std::string, std::string> Old(Before.begin(), Before.end());
+    for (const auto& [Name, Text] : After)
+        if (auto It = Old.find(Name); It != Old.end() && It->second != Text) Run.Rewritten[Name] = Text;
 }
 
 void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/Backend.h"
@@ -20,8 +21,8 @@ struct TValidationRun
     std::map<std::string, std::string> Rewritten; // edit name: its text after the run
 };
 
-// The text of every edit control the root owns, by name.
-std::map<std::string, std::string> EditTexts(rtl::TComponent& Root);
+// The name and text of every edit control the root owns, in component order.
+std::vector<std::pair<std::string, std::string>> EditTexts(rtl::TComponent& Root);
 // Runs Validate; the caller records the boxes into the result as they are shown.
 void RunValidation(TKorvane& Validator, rtl::TComponent& Root, TSeverity Threshold, TValidationRun& Run);
 

@@ -297,7 +297,10 @@ bool TPropInfo::IsStored(const TPersistent& Instance) const
     switch (Kind)
     {
     case TPropKind::pkString:
-        return !GetString(Instance).empty();
+    {
+        const std::string* Held = StringRef(Instance);
+        return !(Held ? Held->empty() : GetString(Instance).empty());
+    }
     case TPropKind::pkInteger:
     case TPropKind::pkBoolean:
     case TPropKind::pkEnum:

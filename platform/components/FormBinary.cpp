@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/components/FormOutput.h"
 #include "platform/components/Streaming.h"
 #include "platform/components/StreamingDetail.h"
 #include "platform/components/TextEncoding.h"
@@ -374,30 +375,44 @@ class TBinaryParser
     TObjectSlots FSlots;
 };
 
-class TBinaryWriter
+class TBinaryOutput final : public TFormOutput
 {
   public:
-    std::string Write(const TFormObject& Root)
-    {
-        FOut = "TPF0";
-        WriteObject(Root, 0);
-        return std::move(FOut);
-    }
+    explicit TBinaryOutput(std::string& Out) : FOut(Out) { FOut += "TPF0"; }
 
-  private:
-    void Unsigned(std::uint64_t V, int Bytes)
+    void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                     int Position) override
     {
-        for (int I = 0; I < Bytes; ++I)
-            FOut += static_cast<char>((V >> (8 * I)) & 0xFF);
+        if (FDepth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
+        EndProperties();
+        unsigned char Flags = 0;
+        if (Kind == TFormObjectKind::okInherited) Flags |= FlagInherited;
+        if (Kind == TFormObjectKind::okInline) Flags |= FlagInline;
+        if (Position >= 0) Flags |= FlagChildPos;
+        if (Flags)
+        {
+            FOut += static_cast<char>(0xF0 | Flags);
+            if (Position >= 0) Integer(Position);
+        }
+        ShortString(ClassName, "A class name");
+        ShortString(Name, "A component name");
+        FInProperties = true;
+        ++FDepth;
     }
-    void Type(TValueType T) { FOut += static_cast<char>(T); }
-    void ShortString(const std::string& S, const char* What)
+    void EndObject() override
     {
-        if (S.size() > 255) throw EWriteError(std::string(What) + " longer than 255 bytes: " + Clip(S));
-        FOut += static_cast<char>(S.size());
-        FOut += S;
+        EndProperties();
+        FOut += '\0';
+        --FDepth;
     }
-    void Integer(std::int64_t V)
+    void BeginProperty(std::string_view Name) override
+    {
+        if (Name.empty()) throw EWriteError("A property without a name");
+        ShortString(Name, "A property name");
+    }
+    void EndProperty() override {}
+
+    void Integer(std::int64_t V) override
     {
         const TValueType T = IntegerType(V);
         Type(T);
@@ -406,193 +421,139 @@ class TBinaryWriter
                                                 : T == TValueType::vaInt32 ? 4
                                                                            : 8);
     }
-
-    void WriteObject(const TFormObject& O, int Depth)
+    void Float(TValueType T, double Value) override;
+    void String(std::string_view S) override;
+    void Ident(std::string_view Value) override
     {
-        if (Depth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
-        unsigned char Flags = 0;
-        if (O.Kind == TFormObjectKind::okInherited) Flags |= FlagInherited;
-        if (O.Kind == TFormObjectKind::okInline) Flags |= FlagInline;
-        if (O.Position >= 0) Flags |= FlagChildPos;
-        if (Flags)
-        {
-            FOut += static_cast<char>(0xF0 | Flags);
-            if (O.Position >= 0) Integer(O.Position);
-        }
-        ShortString(O.ClassName, "A class name");
-        ShortString(O.Name, "A component name");
-        for (const TFormProperty& P : O.Properties)
-        {
-            if (P.Name.empty()) throw EWriteError("A property without a name");
-            ShortString(P.Name, "A property name");
-            std::size_t I = 0;
-            WriteValue(P.Values, I);
-            if (I != P.Values.size())
-                throw EWriteError("Property " + P.Name + " must hold exactly one value");
-        }
-        FOut += '\0';
-        for (const TFormObject& Child : O.Children)
-            WriteObject(Child, Depth + 1);
-        FOut += '\0';
+        Type(TValueType::vaIdent);
+        ShortString(Value, "An identifier");
+    }
+    void Constant(TValueType T) override { Type(T); }
+    void Binary(std::string_view Bytes) override
+    {
+        Type(TValueType::vaBinary);
+        Unsigned(Bytes.size(), 4);
+        FOut += Bytes;
+    }
+    void ListBegin() override { Type(TValueType::vaList); }
+    void ListEnd() override { FOut += '\0'; }
+    void SetBegin() override { Type(TValueType::vaSet); }
+    void SetElement(std::string_view Name) override { ShortString(Name, "A set element"); }
+    void SetEnd() override { FOut += '\0'; }
+    void CollectionBegin() override { Type(TValueType::vaCollection); }
+    void ItemBegin(const std::int64_t* Order) override
+    {
+        if (Order) Integer(*Order);
+        Type(TValueType::vaList);
+    }
+    void PropName(std::string_view Name) override { ShortString(Name, "A property name"); }
+    void ItemEnd() override { FOut += '\0'; }
+    void CollectionEnd() override { FOut += '\0'; }
+
+  private:
+    void Unsigned(std::uint64_t V, int Bytes)
+    {
+        char B[8];
+        for (int I = 0; I < Bytes; ++I)
+            B[I] = static_cast<char>((V >> (8 * I)) & 0xFF);
+        FOut.append(B, static_cast<std::size_t>(Bytes));
+    }
+    void Type(TValueType T) { FOut += static_cast<char>(T); }
+    void ShortString(std::string_view S, const char* What)
+    {
+        if (S.size() > 255) throw EWriteError(std::string(What) + " longer than 255 bytes: " + Clip(S));
+        FOut += static_cast<char>(S.size());
+        FOut += S;
+    }
+    // The properties of an object end with an empty name, before its first child or its end.
+    void EndProperties()
+    {
+        if (FInProperties) FOut += '\0';
+        FInProperties = false;
     }
 
-    static const TValueItem& At(const std::vector<TValueItem>& V, std::size_t I)
-    {
-        if (I >= V.size()) throw EWriteError("A value ends early");
-        return V[I];
-    }
-
-    static bool IsAscii(const std::string& S)
-    {
-        for (char C : S)
-            if (static_cast<unsigned char>(C) >= 0x80) return false;
-        return true;
-    }
-
-    void WriteString(const std::string& S)
-    {
-        // ASCII as a short or long string; anything else as UTF-16, as the classic writer does.
-        if (IsAscii(S))
-        {
-            if (S.size() <= 255)
-            {
-                Type(TValueType::vaString);
-                FOut += static_cast<char>(S.size());
-            }
-            else
-            {
-                Type(TValueType::vaLString);
-                Unsigned(S.size(), 4);
-            }
-            FOut += S;
-            return;
-        }
-        std::u16string Units;
-        for (std::size_t I = 0; I < S.size();)
-        {
-            std::uint32_t Code = NextCodePoint(S, I);
-            if (Code >= 0x10000)
-            {
-                Code -= 0x10000;
-                Units += static_cast<char16_t>(0xD800 + (Code >> 10));
-                Units += static_cast<char16_t>(0xDC00 + (Code & 0x3FF));
-            }
-            else
-                Units += static_cast<char16_t>(Code);
-        }
-        Type(TValueType::vaWString);
-        Unsigned(Units.size(), 4);
-        for (char16_t U : Units)
-            Unsigned(U, 2);
-    }
-
-    void WriteValue(const std::vector<TValueItem>& V, std::size_t& I)
-    {
-        const TValueItem& Item = At(V, I++);
-        switch (Item.Type)
-        {
-        case TValueType::vaNull:
-            throw EWriteError("An end of list without its list");
-        case TValueType::vaList:
-            Type(TValueType::vaList);
-            while (At(V, I).Type != TValueType::vaNull)
-                WriteValue(V, I);
-            ++I;
-            FOut += '\0';
-            return;
-        case TValueType::vaInt8:
-        case TValueType::vaInt16:
-        case TValueType::vaInt32:
-        case TValueType::vaInt64:
-            Integer(Item.Int);
-            return;
-        case TValueType::vaExtended:
-        {
-            if (!std::isfinite(Item.Float))
-                throw EWriteError("Cannot write the float value " + std::to_string(Item.Float));
-            unsigned char B[10];
-            DoubleToExtended(Item.Float, B);
-            Type(TValueType::vaExtended);
-            FOut.append(reinterpret_cast<const char*>(B), 10);
-            return;
-        }
-        case TValueType::vaSingle:
-        {
-            const float F = static_cast<float>(Item.Float);
-            std::uint32_t Bits;
-            std::memcpy(&Bits, &F, 4);
-            Type(TValueType::vaSingle);
-            Unsigned(Bits, 4);
-            return;
-        }
-        case TValueType::vaDate:
-        case TValueType::vaDouble:
-        {
-            std::uint64_t Bits;
-            std::memcpy(&Bits, &Item.Float, 8);
-            Type(Item.Type);
-            Unsigned(Bits, 8);
-            return;
-        }
-        case TValueType::vaCurrency:
-            Type(TValueType::vaCurrency);
-            Unsigned(static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(Item.Float * 10000))),
-                     8);
-            return;
-        case TValueType::vaString:
-        case TValueType::vaLString:
-        case TValueType::vaWString:
-        case TValueType::vaUTF8String:
-            WriteString(Item.Text);
-            return;
-        case TValueType::vaIdent:
-            Type(TValueType::vaIdent);
-            ShortString(Item.Text, "An identifier");
-            return;
-        case TValueType::vaFalse:
-        case TValueType::vaTrue:
-        case TValueType::vaNil:
-            Type(Item.Type);
-            return;
-        case TValueType::vaBinary:
-            Type(TValueType::vaBinary);
-            Unsigned(Item.Text.size(), 4);
-            FOut += Item.Text;
-            return;
-        case TValueType::vaSet:
-            Type(TValueType::vaSet);
-            while (At(V, I).Type != TValueType::vaNull)
-                ShortString(V[I++].Text, "A set element");
-            ++I;
-            FOut += '\0';
-            return;
-        case TValueType::vaCollection:
-            Type(TValueType::vaCollection);
-            while (At(V, I).Type != TValueType::vaNull)
-            {
-                if (IsIntegerType(V[I].Type) && !V[I].PropName) Integer(V[I++].Int);
-                if (At(V, I).Type != TValueType::vaList || V[I].PropName)
-                    throw EWriteError("A collection item without its list");
-                Type(TValueType::vaList);
-                ++I;
-                while (!(At(V, I).Type == TValueType::vaNull && !V[I].PropName))
-                {
-                    if (!V[I].PropName)
-                        throw EWriteError("A collection item value without its property name");
-                    ShortString(V[I++].Text, "A property name");
-                    WriteValue(V, I);
-                }
-                ++I;
-                FOut += '\0';
-            }
-            ++I;
-            FOut += '\0';
-            return;
-        }
-    }
-
-    std::string FOut;
+    std::string& FOut;
+    int FDepth = 0;
+    bool FInProperties = false;
 };
+
+void TBinaryOutput::Float(TValueType T, double Value)
+{
+    switch (T)
+    {
+    case TValueType::vaSingle:
+    {
+        const float F = static_cast<float>(Value);
+        std::uint32_t Bits;
+        std::memcpy(&Bits, &F, 4);
+        Type(TValueType::vaSingle);
+        Unsigned(Bits, 4);
+        return;
+    }
+    case TValueType::vaDate:
+    case TValueType::vaDouble:
+    {
+        std::uint64_t Bits;
+        std::memcpy(&Bits, &Value, 8);
+        Type(T);
+        Unsigned(Bits, 8);
+        return;
+    }
+    case TValueType::vaCurrency:
+        Type(TValueType::vaCurrency);
+        Unsigned(static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(Value * 10000))), 8);
+        return;
+    default:
+    {
+        if (!std::isfinite(Value)) throw EWriteError("Cannot write the float value " + std::to_string(Value));
+        unsigned char B[10];
+        DoubleToExtended(Value, B);
+        Type(TValueType::vaExtended);
+        FOut.append(reinterpret_cast<const char*>(B), 10);
+        return;
+    }
+    }
+}
+
+// ASCII as a short or long string; anything else as UTF-16, as the classic writer does.
+void TBinaryOutput::String(std::string_view S)
+{
+    std::size_t Ascii = 0;
+    while (Ascii < S.size() && static_cast<unsigned char>(S[Ascii]) < 0x80)
+        ++Ascii;
+    if (Ascii == S.size())
+    {
+        if (S.size() <= 255)
+        {
+            Type(TValueType::vaString);
+            FOut += static_cast<char>(S.size());
+        }
+        else
+        {
+            Type(TValueType::vaLString);
+            Unsigned(S.size(), 4);
+        }
+        FOut += S;
+        return;
+    }
+    std::size_t Units = 0;
+    for (std::size_t I = 0; I < S.size();)
+        Units += NextCodePoint(S, I) >= 0x10000 ? 2 : 1;
+    Type(TValueType::vaWString);
+    Unsigned(Units, 4);
+    for (std::size_t I = 0; I < S.size();)
+    {
+        std::uint32_t Code = NextCodePoint(S, I);
+        if (Code >= 0x10000)
+        {
+            Code -= 0x10000;
+            Unsigned(0xD800 + (Code >> 10), 2);
+            Unsigned(0xDC00 + (Code & 0x3FF), 2);
+        }
+        else
+            Unsigned(Code, 2);
+    }
+}
 
 } // namespace
 
@@ -609,11 +570,18 @@ TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName)
     ParseFormBinary(Data, FileName, Tree);
     return std::move(Tree.Root);
 }
+
+std::unique_ptr<TFormOutput> BinaryOutput(std::string& Out)
+{
+    return std::make_unique<TBinaryOutput>(Out);
+}
 } // namespace streaming
 
 std::string WriteFormBinary(const TFormObject& Root)
 {
-    return TBinaryWriter().Write(Root);
+    std::string Out;
+    SendObject(Root, *BinaryOutput(Out));
+    return Out;
 }
 
 } // namespace rtl

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/FormOutput.h"
 #include "platform/components/Streaming.h"
 #include "platform/components/StreamingDetail.h"
 #include "platform/components/TextEncoding.h"
@@ -49,21 +50,160 @@ using namespace streaming;
 namespace
 {
 
-// The canonical layout, as the classic writer lays a form out.
-class TTextLayout
+// The canonical layout, as the classic writer lays a form out, written as the writer's calls come.
+class TTextOutput final : public TFormOutput
 {
   public:
-    std::string Write(const TFormObject& Root)
+    explicit TTextOutput(std::string& Out) : FOut(Out) {}
+
+    void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                     int Position) override
     {
-        WriteObject(Root, 0);
-        return std::move(FOut);
+        if (FDepth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
+        Indent(2 * FDepth);
+        FOut += Kind == TFormObjectKind::okInherited ? "inherited "
+                : Kind == TFormObjectKind::okInline  ? "inline "
+                                                     : "object ";
+        if (!Name.empty())
+        {
+            FOut += Checked(Name, "The component name");
+            FOut += ": ";
+        }
+        FOut += Checked(ClassName, "The class name");
+        if (Position >= 0)
+        {
+            FOut += '[';
+            Number(Position);
+            FOut += ']';
+        }
+        FOut += '\n';
+        ++FDepth;
     }
+    void EndObject() override
+    {
+        --FDepth;
+        Indent(2 * FDepth);
+        FOut += "end\n";
+    }
+    void BeginProperty(std::string_view Name) override
+    {
+        Indent(2 * FDepth);
+        FOut += Checked(Name, "The property name");
+        FOut += " = ";
+        FOpen.clear();
+    }
+    void EndProperty() override { FOut += '\n'; }
+
+    void Integer(std::int64_t Value) override
+    {
+        ValueIndent();
+        Number(Value);
+    }
+    void Float(TValueType Type, double Value) override
+    {
+        ValueIndent();
+        FOut += FloatText(Value);
+        if (Type == TValueType::vaSingle) FOut += 's';
+        if (Type == TValueType::vaCurrency) FOut += 'c';
+        if (Type == TValueType::vaDate) FOut += 'd';
+    }
+    void String(std::string_view Value) override { WriteString(Value, ValueIndent() + 2); }
+    void Ident(std::string_view Value) override
+    {
+        ValueIndent();
+        FOut += Checked(Value, "The identifier");
+    }
+    void Constant(TValueType Type) override
+    {
+        ValueIndent();
+        FOut += Type == TValueType::vaTrue ? "True" : Type == TValueType::vaFalse ? "False" : "nil";
+    }
+    void Binary(std::string_view Bytes) override
+    {
+        static const char Hex[] = "0123456789ABCDEF";
+        const int At = ValueIndent() + 2;
+        FOut += '{';
+        for (std::size_t K = 0; K < Bytes.size(); ++K)
+        {
+            if (K % BinaryBytesPerLine == 0) NewLine(At);
+            auto B = static_cast<unsigned char>(Bytes[K]);
+            FOut += Hex[B >> 4];
+            FOut += Hex[B & 15];
+        }
+        FOut += '}';
+    }
+    void ListBegin() override { Open(TOpen::List, ValueIndent(), '('); }
+    void ListEnd() override { Close(')'); }
+    void SetBegin() override { Open(TOpen::Set, ValueIndent(), '['); }
+    void SetElement(std::string_view Name) override
+    {
+        if (FOpen.back().Count++ > 0) FOut += ", ";
+        FOut += Checked(Name, "The set element");
+    }
+    void SetEnd() override { Close(']'); }
+    //   Entries = <
+    //     item
+    //       Text = 'first'
+    //     end>
+    void CollectionBegin() override { Open(TOpen::Collection, ValueIndent() + 2, '<'); }
+    void ItemBegin(const std::int64_t* Order) override
+    {
+        const int At = FOpen.back().Indent;
+        NewLine(At);
+        FOut += "item";
+        if (Order)
+        {
+            FOut += " [";
+            Number(*Order);
+            FOut += ']';
+        }
+        FOpen.push_back({TOpen::Item, At, 0});
+    }
+    void PropName(std::string_view Name) override
+    {
+        NewLine(FOpen.back().Indent + 2);
+        FOut += Checked(Name, "The property name");
+        FOut += " = ";
+    }
+    void ItemEnd() override
+    {
+        const int At = FOpen.back().Indent;
+        FOpen.pop_back();
+        NewLine(At);
+        FOut += "end";
+    }
+    void CollectionEnd() override { Close('>'); }
 
   private:
+    struct TOpen
+    {
+        enum TKind : std::uint8_t
+        {
+            List,
+            Set,
+            Collection,
+            Item
+        } Kind;
+        int Indent; // of the line the list starts on; a collection's and an item's: of their item lines
+        int Count;
+    };
+
     void Indent(int N) { FOut.append(static_cast<std::size_t>(N), ' '); }
+    void NewLine(int N)
+    {
+        FOut += '\n';
+        Indent(N);
+    }
+    void Number(std::int64_t Value)
+    {
+        char Buf[24];
+        auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, Value);
+        (void)Ec;
+        FOut.append(Buf, End);
+    }
 
     // What a binary file may hold and text cannot: a name that is no (dotted) identifier.
-    static const std::string& Name(const std::string& S, const char* What)
+    static std::string_view Checked(std::string_view S, const char* What)
     {
         bool Valid = !S.empty() && IsIdentStart(S[0]);
         for (std::size_t I = 1; Valid && I < S.size(); ++I)
@@ -71,219 +211,107 @@ class TTextLayout
         if (!Valid) throw EWriteError(std::string(What) + " '" + Clip(S) + "' cannot be written as text");
         return S;
     }
-    void NewLine(int N)
+
+    // Where the next value starts: a list's each on a line of its own. The indent of that line.
+    int ValueIndent()
     {
-        FOut += '\n';
-        Indent(N);
+        if (FOpen.empty()) return 2 * FDepth;
+        const TOpen& In = FOpen.back();
+        if (In.Kind != TOpen::List) return In.Indent + 2; // after an item's property name
+        NewLine(In.Indent + 2);
+        return In.Indent + 2;
+    }
+    void Open(TOpen::TKind Kind, int Indent, char Bracket)
+    {
+        FOut += Bracket;
+        FOpen.push_back({Kind, Indent, 0});
+    }
+    void Close(char Bracket)
+    {
+        FOpen.pop_back();
+        FOut += Bracket;
     }
 
-    void WriteObject(const TFormObject& O, int Depth)
-    {
-        if (Depth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
-        const int At = 2 * Depth;
-        Indent(At);
-        FOut += O.Kind == TFormObjectKind::okInherited ? "inherited "
-                : O.Kind == TFormObjectKind::okInline  ? "inline "
-                                                       : "object ";
-        if (!O.Name.empty()) FOut += Name(O.Name, "The component name") + ": ";
-        FOut += Name(O.ClassName, "The class name");
-        if (O.Position >= 0) FOut += "[" + std::to_string(O.Position) + "]";
-        FOut += '\n';
-        for (const TFormProperty& P : O.Properties)
-        {
-            Indent(At + 2);
-            FOut += Name(P.Name, "The property name") + " = ";
-            std::size_t I = 0;
-            WriteValue(P.Values, I, At + 2);
-            if (I != P.Values.size())
-                throw EWriteError("Property " + P.Name + " must hold exactly one value");
-            FOut += '\n';
-        }
-        for (const TFormObject& Child : O.Children)
-            WriteObject(Child, Depth + 1);
-        Indent(At);
-        FOut += "end\n";
-    }
+    void WriteString(std::string_view S, int Indent);
 
-    static const TValueItem& At(const std::vector<TValueItem>& V, std::size_t I)
-    {
-        if (I >= V.size()) throw EWriteError("A value ends early");
-        return V[I];
-    }
+    std::string& FOut;
+    int FDepth = 0;             // objects open; properties are written at twice that
+    std::vector<TOpen> FOpen{}; // lists, sets, collections and items open in the current value
+};
 
-    // One value from V[I] on, I moved past it; At is the indent of the line the value starts on.
-    void WriteValue(const std::vector<TValueItem>& V, std::size_t& I, int Indent)
+// Classic ASCII text: printable ASCII in quotes (a quote doubled), every other character as #nnn of its
+// code point, one outside the basic plane as its UTF-16 surrogate pair (#55357#56832). A long value
+// breaks after each 64 UTF-16 units with ' +' and goes on on the next line.
+void TTextOutput::WriteString(std::string_view S, int Indent)
+{
+    if (S.empty())
     {
-        const TValueItem& Item = At(V, I++);
-        switch (Item.Type)
-        {
-        case TValueType::vaNull:
-            throw EWriteError("An end of list without its list");
-        case TValueType::vaList:
-            FOut += '(';
-            while (At(V, I).Type != TValueType::vaNull)
-            {
-                NewLine(Indent + 2);
-                WriteValue(V, I, Indent + 2);
-            }
-            ++I;
-            FOut += ')';
-            return;
-        case TValueType::vaInt8:
-        case TValueType::vaInt16:
-        case TValueType::vaInt32:
-        case TValueType::vaInt64:
-            FOut += std::to_string(Item.Int);
-            return;
-        case TValueType::vaExtended:
-        case TValueType::vaDouble:
-            FOut += FloatText(Item.Float);
-            return;
-        case TValueType::vaSingle:
-            FOut += FloatText(Item.Float) + "s";
-            return;
-        case TValueType::vaCurrency:
-            FOut += FloatText(Item.Float) + "c";
-            return;
-        case TValueType::vaDate:
-            FOut += FloatText(Item.Float) + "d";
-            return;
-        case TValueType::vaString:
-        case TValueType::vaLString:
-        case TValueType::vaWString:
-        case TValueType::vaUTF8String:
-            WriteString(Item.Text, Indent + 2);
-            return;
-        case TValueType::vaIdent:
-            FOut += Name(Item.Text, "The identifier");
-            return;
-        case TValueType::vaFalse:
-            FOut += "False";
-            return;
-        case TValueType::vaTrue:
-            FOut += "True";
-            return;
-        case TValueType::vaNil:
-            FOut += "nil";
-            return;
-        case TValueType::vaSet:
-            FOut += '[';
-            for (bool First = true; At(V, I).Type != TValueType::vaNull; First = false)
-                FOut += (First ? "" : ", ") + Name(V[I++].Text, "The set element");
-            ++I;
-            FOut += ']';
-            return;
-        case TValueType::vaBinary:
-        {
-            static const char Hex[] = "0123456789ABCDEF";
-            FOut += '{';
-            for (std::size_t K = 0; K < Item.Text.size(); ++K)
-            {
-                if (K % BinaryBytesPerLine == 0) NewLine(Indent + 2);
-                auto B = static_cast<unsigned char>(Item.Text[K]);
-                FOut += Hex[B >> 4];
-                FOut += Hex[B & 15];
-            }
-            FOut += '}';
-            return;
-        }
-        case TValueType::vaCollection:
-            WriteCollection(V, I, Indent + 2);
-            return;
-        }
+        FOut += "''";
+        return;
     }
-
-    //   Entries = <
-    //     item
-    //       Text = 'first'
-    //     end>
-    void WriteCollection(const std::vector<TValueItem>& V, std::size_t& I, int Indent)
+    auto Printable = [](char C) { return C >= ' ' && C <= '~'; };
+    // A character is at least one byte and at most two units: a short value never breaks.
+    if (S.size() > StringLineLength)
     {
-        FOut += '<';
-        while (At(V, I).Type != TValueType::vaNull)
-        {
-            NewLine(Indent);
-            FOut += "item";
-            if (IsIntegerType(V[I].Type) && !V[I].PropName) FOut += " [" + std::to_string(V[I++].Int) + "]";
-            if (At(V, I).Type != TValueType::vaList || V[I].PropName)
-                throw EWriteError("A collection item without its list");
-            ++I;
-            while (!(At(V, I).Type == TValueType::vaNull && !V[I].PropName))
-            {
-                if (!V[I].PropName) throw EWriteError("A collection item value without its property name");
-                NewLine(Indent + 2);
-                FOut += Name(V[I++].Text, "The property name") + " = ";
-                WriteValue(V, I, Indent + 2);
-            }
-            ++I;
-            NewLine(Indent);
-            FOut += "end";
-        }
-        ++I;
-        FOut += '>';
-    }
-
-    // Classic ASCII text: printable ASCII in quotes (a quote doubled), every other character as #nnn of
-    // its code point, one outside the basic plane as its UTF-16 surrogate pair (#55357#56832). A long
-    // value breaks after each 64 UTF-16 units with ' +' and goes on on the next line.
-    void WriteString(std::string_view S, int Indent)
-    {
-        if (S.empty())
-        {
-            FOut += "''";
-            return;
-        }
-        auto Printable = [](char C) { return C >= ' ' && C <= '~'; };
-        std::size_t Units = 0; // of the whole value, to know whether it breaks at all
+        std::size_t Units = 0;
         for (std::size_t I = 0; I < S.size() && Units <= StringLineLength;)
             Units += NextCodePoint(S, I) >= 0x10000 ? 2 : 1;
         if (Units > StringLineLength) NewLine(Indent);
-        std::size_t I = 0, Line = 0; // Line: units on the current line
-        while (I < S.size())
+    }
+    std::size_t I = 0, Line = 0; // Line: units on the current line
+    while (I < S.size())
+    {
+        if (Printable(S[I]))
         {
-            if (Printable(S[I]))
+            const std::size_t Stop = std::min(S.size(), I + (StringLineLength - Line));
+            std::size_t End = I + 1;
+            while (End < Stop && Printable(S[End]))
+                ++End;
+            Line += End - I;
+            FOut += '\'';
+            for (std::size_t Quote; (Quote = S.find('\'', I)) < End; I = Quote + 1)
+                FOut.append(S.substr(I, Quote + 1 - I)) += '\'';
+            FOut.append(S.substr(I, End - I));
+            FOut += '\'';
+            I = End;
+        }
+        else
+        {
+            std::uint32_t Code = NextCodePoint(S, I);
+            if (Code >= 0x10000)
             {
-                FOut += '\'';
-                do
-                {
-                    if (S[I] == '\'') FOut += '\'';
-                    FOut += S[I++];
-                    ++Line;
-                } while (I < S.size() && Printable(S[I]) && Line < StringLineLength);
-                FOut += '\'';
+                Code -= 0x10000;
+                FOut += '#';
+                Number(0xD800 + (Code >> 10));
+                FOut += '#';
+                Number(0xDC00 + (Code & 0x3FF));
+                Line += 2;
             }
             else
             {
-                std::uint32_t Code = NextCodePoint(S, I);
-                if (Code >= 0x10000)
-                {
-                    Code -= 0x10000;
-                    FOut += '#' + std::to_string(0xD800 + (Code >> 10)) + '#' +
-                            std::to_string(0xDC00 + (Code & 0x3FF));
-                    Line += 2;
-                }
-                else
-                {
-                    FOut += '#' + std::to_string(Code);
-                    ++Line;
-                }
-            }
-            if (Line >= StringLineLength && I < S.size())
-            {
-                FOut += " +";
-                NewLine(Indent);
-                Line = 0;
+                FOut += '#';
+                Number(Code);
+                ++Line;
             }
         }
+        if (Line >= StringLineLength && I < S.size())
+        {
+            FOut += " +";
+            NewLine(Indent);
+            Line = 0;
+        }
     }
-
-    std::string FOut;
-};
+}
 
 } // namespace
 
 namespace streaming
 {
+
+std::unique_ptr<TFormOutput> TextOutput(std::string& Out)
+{
+    return std::make_unique<TTextOutput>(Out);
+}
 
 // Shortest digits that read back to the same double, laid out as the classic writer does where they
 // fit: 1.5 -> 1.500000000000000000, 1/3 -> 0.333333333333333300, -0.0 keeps its sign.
@@ -379,7 +407,9 @@ void TellForm(TFormObject& Root, TFormSink& Sink)
 
 std::string WriteFormText(const TFormObject& Root)
 {
-    return TTextLayout().Write(Root);
+    std::string Out;
+    SendObject(Root, *TextOutput(Out));
+    return Out;
 }
 
 } // namespace rtl

@@ -1,9 +1,11 @@
 // The component writer: a root and its children as a form tree, with what a lossless read kept in its
-// place, and as differences from the ancestor form when the root has one.
+// place, and as differences from the ancestor form when the root has one. It sends what it writes to a
+// form output: straight into the text or binary layout, or into a tree.
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/components/FormOutput.h"
 #include "platform/components/Properties.h"
 #include "platform/components/Streaming.h"
 #include "platform/components/StreamingDetail.h"
@@ -43,42 +45,56 @@ const TFormProperty* FindProperty(const std::vector<TFormProperty>& List, const 
 class TFormWriter
 {
   public:
-    explicit TFormWriter(TComponent& Root) : FRoot(Root) { FWriter.FRoot = &Root; }
-
-    TFormObject Write()
+    TFormWriter(TComponent& Root, TFormOutput& Out) : FRoot(Root), FOut(&Out)
     {
-        const TStreamedData* S = FRoot.Streamed();
-        return WriteComponent(FRoot, S ? S->Ancestor.get() : nullptr, 0);
+        FWriter.FRoot = &Root;
+        FWriter.FOut = &Out;
+        const TStreamedData* S = Root.Streamed();
+        FAncestorRoot = S ? S->Ancestor.get() : nullptr;
     }
 
+    void Write() { WriteComponent(FRoot, FAncestorRoot, 0); }
+
   private:
-    TFormObject WriteComponent(TComponent& C, TComponent* Ancestor, int Depth)
+    // Sends what is written meanwhile to another output: an ancestor's differences are worked out on trees.
+    class TRedirect
+    {
+      public:
+        TRedirect(TFormWriter& W, TFormOutput& To) : FW(W), FOld(W.FOut) { FW.FOut = FW.FWriter.FOut = &To; }
+        ~TRedirect() { FW.FOut = FW.FWriter.FOut = FOld; }
+        TRedirect(const TRedirect&) = delete;
+        TRedirect& operator=(const TRedirect&) = delete;
+
+      private:
+        TFormWriter& FW;
+        TFormOutput* FOld;
+    };
+
+    void WriteComponent(TComponent& C, TComponent* Ancestor, int Depth)
     {
         if (Depth > MaxObjectDepth) throw EWriteError("Components nested too deeply");
         const TStreamedData* S = C.Streamed();
-        TFormObject O;
-        O.Name = C.Name();
-        O.ClassName = StreamedClassName(C);
-        if (S)
-        {
-            O.Kind = S->Kind;
-            O.Position = S->Position;
-        }
+        TFormObjectKind Kind = S ? S->Kind : TFormObjectKind::okObject;
         if (Ancestor)
-            O.Kind = TFormObjectKind::okInherited;
-        else if (FRoot.Streamed() && FRoot.Streamed()->Ancestor && O.Kind == TFormObjectKind::okInherited)
-            O.Kind = TFormObjectKind::okObject; // new in the descendant
-        O.Properties = Ancestor ? Differences(C, *Ancestor) : Properties(C, false);
-        TComponent* AncestorRoot = FRoot.Streamed() ? FRoot.Streamed()->Ancestor.get() : nullptr;
-        std::vector<TComponent*> Kids;
-        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
+            Kind = TFormObjectKind::okInherited;
+        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
+            Kind = TFormObjectKind::okObject; // new in the descendant
+        FOut->BeginObject(Kind, C.Name(), S && !S->ClassName.empty() ? S->ClassName : C.ClassType().Name,
+                          S ? S->Position : -1);
+        if (Ancestor)
+            Differences(C, *Ancestor);
+        else
+            Properties(C, false);
+        FKids.clear();
+        C.GetChildren([&](TComponent* Kid) { FKids.push_back(Kid); }, &FRoot);
+        const std::vector<TComponent*> Kids(FKids); // the children write their own children meanwhile
         std::vector<bool> Done(S ? S->Children.size() : 0, false);
         auto KeptAfter = [&](const std::string& Name)
         {
             for (std::size_t I = 0; I < Done.size(); ++I)
                 if (!Done[I] && SameText(S->Children[I].After, Name))
                 {
-                    O.Children.push_back(S->Children[I].Object);
+                    FOut->Object(S->Children[I].Object);
                     Done[I] = true;
                 }
         };
@@ -86,50 +102,71 @@ class TFormWriter
         for (TComponent* Kid : Kids)
         {
             TComponent* KidAncestor =
-                AncestorRoot && !Kid->Name().empty() ? AncestorRoot->FindComponent(Kid->Name()) : nullptr;
-            TFormObject Child = WriteComponent(*Kid, KidAncestor, Depth + 1);
-            // An inherited object without differences is left to the ancestor.
-            if (!KidAncestor || !Child.Properties.empty() || !Child.Children.empty())
-                O.Children.push_back(std::move(Child));
+                FAncestorRoot && !Kid->Name().empty() ? FAncestorRoot->FindComponent(Kid->Name()) : nullptr;
+            if (KidAncestor)
+            {
+                // An inherited object without differences is left to the ancestor.
+                TTreeOutput Child;
+                {
+                    TRedirect To(*this, Child);
+                    WriteComponent(*Kid, KidAncestor, Depth + 1);
+                }
+                if (!Child.Root.Properties.empty() || !Child.Root.Children.empty()) FOut->Object(Child.Root);
+            }
+            else
+                WriteComponent(*Kid, nullptr, Depth + 1);
             if (!Kid->Name().empty()) KeptAfter(Kid->Name());
         }
         for (std::size_t I = 0; I < Done.size(); ++I)
-            if (!Done[I]) O.Children.push_back(S->Children[I].Object);
-        return O;
+            if (!Done[I]) FOut->Object(S->Children[I].Object);
+        FOut->EndObject();
+    }
+
+    std::vector<TFormProperty> Collect(TComponent& C, bool All)
+    {
+        TTreeOutput List;
+        TRedirect To(*this, List);
+        Properties(C, All);
+        return std::move(List.Properties);
     }
 
     // With an ancestor: what differs from it, each property that differs written whatever its default.
-    std::vector<TFormProperty> Differences(TComponent& C, TComponent& Ancestor)
+    void Differences(TComponent& C, TComponent& Ancestor)
     {
-        const std::vector<TFormProperty> All = Properties(C, true);
-        const std::vector<TFormProperty> Stored = Properties(C, false);
-        const std::vector<TFormProperty> Theirs = Properties(Ancestor, false);
-        std::vector<TFormProperty> Out;
+        const std::vector<TFormProperty> All = Collect(C, true);
+        const std::vector<TFormProperty> Stored = Collect(C, false);
+        const std::vector<TFormProperty> Theirs = Collect(Ancestor, false);
         for (const TFormProperty& P : All)
         {
             const TFormProperty* A = FindProperty(Theirs, P.Name);
             if (A ? !SameValues(A->Values, P.Values) : FindProperty(Stored, P.Name) != nullptr)
-                Out.push_back(P);
+                FOut->Property(P);
         }
-        return Out;
     }
+
+    using TSlot = std::function<void(const std::string& Name, bool Written)>;
 
     // The properties of a component in the writer's order, kept ones in their place. All: every published
     // property whatever its default (for comparing with an ancestor).
-    std::vector<TFormProperty> Properties(TComponent& C, bool All)
+    void Properties(TComponent& C, bool All)
     {
         const TStreamedData* S = C.Streamed();
-        std::vector<TFormProperty> Out;
         if (S && S->AsRead)
         {
             for (const auto& K : S->Properties)
-                Out.push_back(K.Property);
-            return Out;
+                FOut->Property(K.Property);
+            return;
         }
-        std::vector<bool> Done(S ? S->Properties.size() : 0, false);
+        // Without kept properties there is nothing to place: no call a property.
+        if (!S || S->Properties.empty())
+        {
+            WriteProperties(C, "", All, nullptr);
+            return;
+        }
+        std::vector<bool> Done(S->Properties.size(), false);
         // After the property Name (written or not): a kept property in its own place when the model wrote
         // nothing there, then the ones that followed it in the file.
-        auto Slot = [&](const std::string& Name, bool Written)
+        const TSlot Slot = [&](const std::string& Name, bool Written)
         {
             for (int Own = 1; Own >= 0; --Own)
                 for (std::size_t I = 0; I < Done.size(); ++I)
@@ -138,35 +175,16 @@ class TFormWriter
                     if (Done[I] || !SameText(K.After, Name) || SameText(K.Property.Name, Name) != (Own == 1))
                         continue;
                     Done[I] = true;
-                    if (!(Own && Written)) Out.push_back(K.Property);
+                    if (!(Own && Written)) FOut->Property(K.Property);
                 }
         };
         Slot("", false);
-        // Without kept properties there is nothing to place: no call a property.
-        WriteProperties(C, "", Out, All, Done.empty() ? TSlot() : TSlot(Slot));
+        WriteProperties(C, "", All, &Slot);
         for (std::size_t I = 0; I < Done.size(); ++I)
-            if (!Done[I]) Out.push_back(S->Properties[I].Property);
-        return Out;
+            if (!Done[I]) FOut->Property(S->Properties[I].Property);
     }
 
-    static std::vector<std::string> SetNames(TEnumNames Names, std::int64_t Mask)
-    {
-        std::vector<std::string> Out;
-        for (std::size_t I = 0; I < Names.size() && I < 64; ++I)
-            if (Mask & (std::int64_t(1) << I)) Out.emplace_back(Names[I]);
-        return Out;
-    }
-
-    std::string ReferenceName(const TComponent& Target) const
-    {
-        if (&Target == &FRoot || Target.Owner() == &FRoot || !Target.Owner()) return Target.Name();
-        return Target.Owner()->Name() + "." + Target.Name();
-    }
-
-    using TSlot = std::function<void(const std::string& Name, bool Written)>;
-
-    void WriteProperties(TPersistent& Object, const std::string& Prefix, std::vector<TFormProperty>& Out,
-                         bool All, const TSlot& Slot)
+    void WriteProperties(TPersistent& Object, const std::string& Prefix, bool All, const TSlot* Slot)
     {
         std::string Name; // one buffer for every property of the object: most are not written
         for (const TPropInfo& P : Object.Properties())
@@ -176,7 +194,7 @@ class TFormWriter
             if (P.Kind == TPropKind::pkObject)
             {
                 if (P.StoredFn && !P.StoredFn(Object)) continue;
-                WriteProperties(P.GetObject(Object), Name + ".", Out, All, Slot);
+                WriteProperties(P.GetObject(Object), Name + ".", All, Slot);
                 continue;
             }
             bool Stored = All ? !P.StoredFn || P.StoredFn(Object) : P.IsStored(Object);
@@ -188,23 +206,39 @@ class TFormWriter
             if (Stored && P.Kind == TPropKind::pkEvent) Stored = !P.GetMethodName(Object).empty();
             if (Stored)
             {
-                TFormProperty Prop;
-                Prop.Name = Name;
-                FWriter.FValues = &Prop.Values;
+                FOut->BeginProperty(Name);
+                FWriter.FInProperty = true;
                 FWriter.FOpen.clear();
                 WriteValue(Object, P);
-                FWriter.FValues = nullptr;
-                Out.push_back(std::move(Prop));
+                FWriter.FInProperty = false;
+                FOut->EndProperty();
             }
-            if (Slot) Slot(Name, Stored);
+            if (Slot) (*Slot)(Name, Stored);
         }
         FWriter.FPrefix = Prefix;
-        FWriter.FProperties = &Out;
+        FWriter.FDefining = true;
         FWriter.FOnSlot = Slot;
         Object.DefineProperties(FWriter);
         FWriter.FPrefix.clear();
-        FWriter.FProperties = nullptr;
+        FWriter.FDefining = false;
         FWriter.FOnSlot = nullptr;
+    }
+
+    void WriteSet(TEnumNames Names, std::int64_t Mask)
+    {
+        FWriter.Value();
+        FOut->SetBegin();
+        for (std::size_t I = 0; I < Names.size() && I < 64; ++I)
+            if (Mask & (std::int64_t(1) << I)) FOut->SetElement(Names[I]);
+        FOut->SetEnd();
+    }
+
+    void WriteReference(const TComponent& Target)
+    {
+        if (&Target == &FRoot || Target.Owner() == &FRoot || !Target.Owner())
+            FWriter.WriteIdent(Target.Name());
+        else
+            FWriter.WriteIdent(Target.Owner()->Name() + "." + Target.Name());
     }
 
     void WriteValue(TPersistent& Object, const TPropInfo& P)
@@ -214,18 +248,21 @@ class TFormWriter
         case TPropKind::pkObject:
             return;
         case TPropKind::pkComponent:
-            FWriter.WriteIdent(ReferenceName(*P.GetComponent(Object)));
+            WriteReference(*P.GetComponent(Object));
             return;
         case TPropKind::pkString:
-            FWriter.WriteString(P.GetString(Object));
+            if (const std::string* Value = P.StringRef(Object))
+                FWriter.WriteString(*Value);
+            else
+                FWriter.WriteString(P.GetString(Object));
             return;
         case TPropKind::pkInteger:
         {
-            std::string Ident;
-            if (P.IntToIdent && P.IntToIdent(P.GetOrdinal(Object), Ident))
-                FWriter.WriteIdent(Ident);
+            const std::int64_t Value = P.GetOrdinal(Object);
+            if (P.IntToIdent && P.IntToIdent(Value, FIdent))
+                FWriter.WriteIdent(FIdent);
             else
-                FWriter.WriteInteger(P.GetOrdinal(Object));
+                FWriter.WriteInteger(Value);
             return;
         }
         case TPropKind::pkBoolean:
@@ -235,10 +272,16 @@ class TFormWriter
             FWriter.WriteFloat(P.GetFloat(Object));
             return;
         case TPropKind::pkEnum:
-            FWriter.WriteIdent(EnumName(P.EnumNames, P.GetOrdinal(Object)));
+        {
+            const std::int64_t Value = P.GetOrdinal(Object);
+            if (Value >= 0 && static_cast<std::uint64_t>(Value) < P.EnumNames.size())
+                FWriter.WriteIdent(P.EnumNames[static_cast<std::size_t>(Value)]);
+            else
+                FWriter.WriteIdent(EnumName(P.EnumNames, Value));
             return;
+        }
         case TPropKind::pkSet:
-            FWriter.WriteSet(SetNames(P.EnumNames, P.GetOrdinal(Object)));
+            WriteSet(P.EnumNames, P.GetOrdinal(Object));
             return;
         case TPropKind::pkStrings:
         {
@@ -256,7 +299,11 @@ class TFormWriter
     }
 
     TComponent& FRoot;
+    TComponent* FAncestorRoot = nullptr; // the root's ancestor form: differences are written
+    TFormOutput* FOut;
     TWriter FWriter;
+    std::vector<TComponent*> FKids; // one buffer for every object's list of children
+    std::string FIdent;             // one buffer for integers' names
 };
 
 std::string StreamedClassName(const TComponent& Component)
@@ -267,17 +314,23 @@ std::string StreamedClassName(const TComponent& Component)
 
 TFormObject WriteComponentTree(TComponent& Root)
 {
-    return TFormWriter(Root).Write();
+    TTreeOutput Tree;
+    TFormWriter(Root, Tree).Write();
+    return std::move(Tree.Root);
 }
 
 std::string WriteComponentText(TComponent& Root)
 {
-    return WriteFormText(WriteComponentTree(Root));
+    std::string Out;
+    TFormWriter(Root, *TextOutput(Out)).Write();
+    return Out;
 }
 
 std::string WriteComponentBinary(TComponent& Root)
 {
-    return WriteFormBinary(WriteComponentTree(Root));
+    std::string Out;
+    TFormWriter(Root, *BinaryOutput(Out)).Write();
+    return Out;
 }
 
 std::string WriteComponent(TComponent& Root)

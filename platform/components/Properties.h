@@ -64,6 +64,8 @@ struct TPropInfo
     std::function<bool(const TPersistent&)> StoredFn; // extra condition; null: the classic rule alone
 
     std::function<std::string(const TPersistent&)> GetString;
+    // The string itself where the class holds it (a field, a getter returning a reference); null otherwise.
+    std::function<const std::string*(const TPersistent&)> GetStringRef;
     std::function<void(TPersistent&, const std::string&)> SetString;
     std::function<std::int64_t(const TPersistent&)> GetOrdinal;
     std::function<void(TPersistent&, std::int64_t)> SetOrdinal;
@@ -86,6 +88,11 @@ struct TPropInfo
 
     // Whether the classic writer would store the property's current value.
     bool IsStored(const TPersistent& Instance) const;
+    // The string without a copy where the class holds it, else null (GetString copies).
+    const std::string* StringRef(const TPersistent& Instance) const
+    {
+        return GetStringRef ? GetStringRef(Instance) : nullptr;
+    }
 };
 
 namespace detail
@@ -127,6 +134,9 @@ class TPropertyTable
         using C = detail::TOwnerOf<G>;
         TPropInfo P = Make(Name, TPropKind::pkString);
         P.GetString = [Get](const TPersistent& I) { return std::string(detail::Read<C>(I, Get)); };
+        using R = decltype(detail::Read<C>(std::declval<const TPersistent&>(), Get));
+        if constexpr (std::is_same_v<R, const std::string&>)
+            P.GetStringRef = [Get](const TPersistent& I) { return &detail::Read<C>(I, Get); };
         P.SetString = [Set](TPersistent& I, const std::string& V) { detail::Write<C>(I, Set, V); };
         return Add(std::move(P));
     }

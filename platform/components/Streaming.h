@@ -124,6 +124,10 @@ std::string WriteFormText(const TFormObject& Root);
 std::string WriteFormBinary(const TFormObject& Root);
 
 class TFormReader;
+namespace streaming
+{
+class TFormOutput;
+}
 
 // Value readers for DefineProperties (the reader of a stream property). Each read checks the kind of
 // the next value and raises "Invalid property value: ..." when it is another.
@@ -206,16 +210,18 @@ class TWriter : public TFiler
   private:
     friend class TFormWriter;
     TWriter() = default;
-    void Add(TValueItem Item);
+    void Value(); // before each value: checks where it stands
     void Expect(char Open, const char* What);
 
-    std::vector<TValueItem>* FValues = nullptr; // of the property being written
+    streaming::TFormOutput* FOut = nullptr; // where the values go
+    bool FInProperty = false;               // a property is being written
     TComponent* FRoot = nullptr;
-    std::string FPrefix;                               // dotted path of a nested object's defined properties
-    std::vector<TFormProperty>* FProperties = nullptr; // where defined properties go
-    std::function<void(const std::string& Name, bool Written)> FOnSlot; // after each defined property
-    std::string FOpen;  // open lists '(', collections '<' and items 'i'
-    int FTopValues = 0; // values at the top level of the current property
+    std::string FPrefix;    // dotted path of a nested object's defined properties
+    bool FDefining = false; // in the writer's call of DefineProperties
+    const std::function<void(const std::string& Name, bool Written)>* FOnSlot = nullptr; // after each one
+    std::string FOpen;   // open lists '(', collections '<' and items 'i'
+    bool FNamed = false; // in an item: a property name waits for its value
+    int FTopValues = 0;  // values at the top level of the current property
 };
 
 struct TKeptReport;

@@ -1,8 +1,9 @@
-// TWriter: the values a stream property writes, as value items of the property (laid out later as text
-// or binary).
+// TWriter: the values a stream property writes, passed on to the writer's output as they come (laid out
+// as text or binary, or kept in a tree). Misuse is an EWriteError before anything wrong is passed on.
 #include <cmath>
 #include <string>
 
+#include "platform/components/FormOutput.h"
 #include "platform/components/Streaming.h"
 #include "platform/components/StreamingDetail.h"
 #include "platform/runtime/SysUtils.h"
@@ -12,116 +13,103 @@ namespace rtl
 
 using namespace streaming;
 
-void TWriter::Add(TValueItem Item)
+void TWriter::Value()
 {
-    if (!FValues) throw EWriteError("A value written outside a property");
-    if (FOpen.empty()) ++FTopValues;
-    FValues->push_back(std::move(Item));
+    if (!FInProperty) throw EWriteError("A value written outside a property");
+    if (FOpen.empty())
+        ++FTopValues;
+    else if (FOpen.back() == '<')
+        throw EWriteError("A collection item without its list");
+    else if (FOpen.back() == 'i')
+    {
+        if (!FNamed) throw EWriteError("A collection item value without its property name");
+        FNamed = false;
+    }
 }
 
 void TWriter::Expect(char Open, const char* What)
 {
-    if (FOpen.empty() || FOpen.back() != Open) throw EWriteError(What);
+    if (!FInProperty || FOpen.empty() || FOpen.back() != Open) throw EWriteError(What);
 }
 
 void TWriter::DefineProperty(const std::string& Name, const std::function<void(TReader&)>& /*ReadData*/,
                              const std::function<void(TWriter&)>& WriteData, bool HasData)
 {
     const std::string FullName = FPrefix + Name;
-    const bool Write = HasData && WriteData && FProperties;
+    const bool Write = HasData && WriteData && FDefining;
     if (Write)
     {
-        TFormProperty P;
-        P.Name = FullName;
-        FValues = &P.Values;
+        FOut->BeginProperty(FullName);
+        FInProperty = true;
         FOpen.clear();
+        FNamed = false;
         FTopValues = 0;
         WriteData(*this);
-        FValues = nullptr;
+        FInProperty = false;
         if (FTopValues != 1 || !FOpen.empty())
             throw EWriteError("Property " + FullName + " must write exactly one value");
-        FProperties->push_back(std::move(P));
+        FOut->EndProperty();
     }
-    if (FOnSlot) FOnSlot(FullName, Write);
+    if (FOnSlot) (*FOnSlot)(FullName, Write);
 }
 
 void TWriter::WriteInteger(std::int64_t Value)
 {
-    TValueItem Item;
-    Item.Type = IntegerType(Value);
-    Item.Int = Value;
-    Add(std::move(Item));
+    this->Value();
+    FOut->Integer(Value);
 }
 
 void TWriter::WriteFloat(double Value)
 {
     if (!std::isfinite(Value)) throw EWriteError("Cannot write the float value " + std::to_string(Value));
-    TValueItem Item;
-    Item.Type = TValueType::vaExtended;
-    Item.Float = Value;
-    Add(std::move(Item));
+    this->Value();
+    FOut->Float(TValueType::vaExtended, Value);
 }
 
 void TWriter::WriteString(std::string_view Value)
 {
-    TValueItem Item;
-    Item.Type = TValueType::vaString;
-    Item.Text = Value;
-    Add(std::move(Item));
+    this->Value();
+    FOut->String(Value);
 }
 
 void TWriter::WriteBoolean(bool Value)
 {
-    TValueItem Item;
-    Item.Type = Value ? TValueType::vaTrue : TValueType::vaFalse;
-    Add(std::move(Item));
+    this->Value();
+    FOut->Constant(Value ? TValueType::vaTrue : TValueType::vaFalse);
 }
 
 void TWriter::WriteIdent(std::string_view Ident)
 {
-    TValueItem Item;
+    Value();
     if (SameText(Ident, "True"))
-        Item.Type = TValueType::vaTrue;
+        FOut->Constant(TValueType::vaTrue);
     else if (SameText(Ident, "False"))
-        Item.Type = TValueType::vaFalse;
+        FOut->Constant(TValueType::vaFalse);
     else if (SameText(Ident, "nil"))
-        Item.Type = TValueType::vaNil;
+        FOut->Constant(TValueType::vaNil);
     else
-    {
-        Item.Type = TValueType::vaIdent;
-        Item.Text = Ident;
-    }
-    Add(std::move(Item));
+        FOut->Ident(Ident);
 }
 
 void TWriter::WriteSet(const std::vector<std::string>& Names)
 {
-    TValueItem Set;
-    Set.Type = TValueType::vaSet;
-    Add(std::move(Set));
+    Value();
+    FOut->SetBegin();
     for (const std::string& Name : Names)
-    {
-        TValueItem Element;
-        Element.Type = TValueType::vaIdent;
-        Element.Text = Name;
-        FValues->push_back(std::move(Element));
-    }
-    FValues->push_back(TValueItem{});
+        FOut->SetElement(Name);
+    FOut->SetEnd();
 }
 
 void TWriter::WriteBinary(std::string_view Bytes)
 {
-    TValueItem Item;
-    Item.Type = TValueType::vaBinary;
-    Item.Text = Bytes;
-    Add(std::move(Item));
+    Value();
+    FOut->Binary(Bytes);
 }
 
 void TWriter::WriteListBegin()
 {
-    TValueItem Item;
-    Item.Type = TValueType::vaList;
-    Add(std::move(Item));
+    Value();
+    FOut->ListBegin();
     FOpen += '(';
 }
 
@@ -129,48 +117,45 @@ void TWriter::WriteListEnd()
 {
     Expect('(', "WriteListEnd without WriteListBegin");
     FOpen.pop_back();
-    FValues->push_back(TValueItem{});
+    FOut->ListEnd();
 }
 
 void TWriter::WriteCollectionBegin()
 {
-    TValueItem Item;
-    Item.Type = TValueType::vaCollection;
-    Add(std::move(Item));
+    Value();
+    FOut->CollectionBegin();
     FOpen += '<';
 }
 
 void TWriter::WriteItemBegin()
 {
     Expect('<', "WriteItemBegin outside a collection");
-    TValueItem Item;
-    Item.Type = TValueType::vaList;
-    FValues->push_back(std::move(Item));
+    FOut->ItemBegin(nullptr);
     FOpen += 'i';
+    FNamed = false;
 }
 
 void TWriter::WritePropName(std::string_view Name)
 {
     Expect('i', "WritePropName outside a collection item");
-    TValueItem Item;
-    Item.Type = TValueType::vaString;
-    Item.PropName = true;
-    Item.Text = Name;
-    FValues->push_back(std::move(Item));
+    if (FNamed) throw EWriteError("A collection item property without its value");
+    FOut->PropName(Name);
+    FNamed = true;
 }
 
 void TWriter::WriteItemEnd()
 {
     Expect('i', "WriteItemEnd without WriteItemBegin");
+    if (FNamed) throw EWriteError("A collection item property without its value");
     FOpen.pop_back();
-    FValues->push_back(TValueItem{});
+    FOut->ItemEnd();
 }
 
 void TWriter::WriteCollectionEnd()
 {
     Expect('<', "WriteCollectionEnd without WriteCollectionBegin");
     FOpen.pop_back();
-    FValues->push_back(TValueItem{});
+    FOut->CollectionEnd();
 }
 
 } // namespace rtl

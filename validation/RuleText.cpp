@@ -76,7 +76,7 @@ template <class TRule, class TFields> void RuleFields(TRule& Rule, TFields& F)
 class TLineWriter
 {
   public:
-    explicit TLineWriter(const TValidComp& Rule) : FRule(Rule) {}
+    explicit TLineWriter(const TValidComp& Rule) : FRule(Rule) { FLine.reserve(64); } // most lines fit
 
     void Text(const std::string& Value, const char* Field)
     {

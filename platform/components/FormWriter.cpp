@@ -186,15 +186,20 @@ class TFormWriter
 
     void WriteProperties(TPersistent& Object, const std::string& Prefix, bool All, const TSlot* Slot)
     {
-        std::string Name; // one buffer for every property of the object: most are not written
+        std::string Buffer; // a name with a prefix or suffix, made only for what is written or placed
+        auto NameOf = [&](const TPropInfo& P) -> const std::string&
+        {
+            if (Prefix.empty() && P.Kind != TPropKind::pkStrings) return P.Name;
+            Buffer.assign(Prefix).append(P.Name);
+            if (P.Kind == TPropKind::pkStrings) Buffer += ".Strings";
+            return Buffer;
+        };
         for (const TPropInfo& P : Object.Properties())
         {
-            Name.assign(Prefix).append(P.Name);
-            if (P.Kind == TPropKind::pkStrings) Name += ".Strings";
             if (P.Kind == TPropKind::pkObject)
             {
                 if (P.StoredFn && !P.StoredFn(Object)) continue;
-                WriteProperties(P.GetObject(Object), Name + ".", All, Slot);
+                WriteProperties(P.GetObject(Object), Prefix + P.Name + ".", All, Slot);
                 continue;
             }
             bool Stored = All ? !P.StoredFn || P.StoredFn(Object) : P.IsStored(Object);
@@ -204,6 +209,8 @@ class TFormWriter
                 Stored = Target && !Target->Name().empty();
             }
             if (Stored && P.Kind == TPropKind::pkEvent) Stored = !P.GetMethodName(Object).empty();
+            if (!Stored && !Slot) continue;
+            const std::string& Name = NameOf(P);
             if (Stored)
             {
                 FOut->BeginProperty(Name);

@@ -35,8 +35,9 @@ void TWriter::Expect(char Open, const char* What)
 void TWriter::DefineProperty(const std::string& Name, const std::function<void(TReader&)>& /*ReadData*/,
                              const std::function<void(TWriter&)>& WriteData, bool HasData)
 {
-    const std::string FullName = FPrefix + Name;
     const bool Write = HasData && WriteData && FDefining;
+    if (!Write && !FOnSlot) return; // most are not written: no name made
+    const std::string FullName = FPrefix + Name;
     if (Write)
     {
         FOut->BeginProperty(FullName);

@@ -24,8 +24,8 @@ void TCompiler::AddKeyword(const TKeyword& Keyword)
     std::string Name = rtl::UpperCase(Keyword.Name);
     if (FKeywordIndex.find(Name) != FKeywordIndex.end()) return;
     TKeyword* Stored =
-        FKeywords.Add(std::make_unique<TKeyword>(TKeyword{Name, Keyword.Spare, Keyword.Value}));
-    FKeywordIndex.emplace(std::move(Name), Stored);
+        FKeywords.Add(std::make_unique<TKeyword>(TKeyword{std::move(Name), Keyword.Spare, Keyword.Value}));
+    FKeywordIndex.emplace(Stored->Name, Stored);
 }
 
 bool TCompiler::Compile(const std::string& Text, bool Silent)

@@ -83,7 +83,8 @@ class TCompiler : public rtl::TObject
     std::int32_t FErrorCount = 0;
     // Lookups by text, so that long expressions and many keywords stay linear.
     TIndex<TSymbol> FTokenIndex;
-    TIndex<const TKeyword*> FKeywordIndex;
+    // By the name each keyword record holds: a form's thousands of rules add no second copy of theirs.
+    std::unordered_map<std::string_view, const TKeyword*, TStringHash, std::equal_to<>> FKeywordIndex;
 };
 
 } // namespace korvane

@@ -213,12 +213,18 @@ void TControl::Loaded()
 {
     TComponent::Loaded();
     ActionLoaded();
-    // The parent fixes its tab order once, in its own Loaded.
+    // The parent fixes its tab order once, in its own Loaded, and aligns its children once the last of
+    // them is loaded: thousands of aligned children are not aligned again for each.
     if (FParent)
     {
         ParentFontChanged();
         ParentColorChanged();
-        if (FAlign != TAlign::alNone) FParent->Realign();
+        if (FParent->FLoadingChildren > 0)
+        {
+            if (--FParent->FLoadingChildren == 0) FParent->Realign();
+        }
+        else if (FAlign != TAlign::alNone)
+            FParent->Realign();
     }
 }
 
@@ -280,6 +286,8 @@ void TWinControl::RemoveControl(TControl* Control)
     FControls.Remove(Control);
     if (auto* Win = dynamic_cast<TWinControl*>(Control)) FTabList.Remove(Win);
     Control->FParent = nullptr;
+    // A child taken away before its Loaded: the others still align once the last of them is loaded.
+    if (FLoadingChildren > 0 && Control->IsLoading() && --FLoadingChildren == 0) Realign();
     if (!(Control->ComponentState() & csDestroying)) Control->Changed(TChange::Parent);
     if (Control->Align() != TAlign::alNone && !(ComponentState() & csDestroying)) Realign();
 }
@@ -477,7 +485,10 @@ void TWinControl::Loaded()
 {
     TControl::Loaded();
     FixupTabList();
-    Realign();
+    FLoadingChildren = 0;
+    for (const TControl* C : FControls)
+        if (C->IsLoading()) ++FLoadingChildren;
+    if (FLoadingChildren == 0) Realign();
 }
 
 } // namespace rtl

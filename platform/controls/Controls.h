@@ -375,6 +375,8 @@ class TWinControl : public TControl
     TSlotList<TWinControl, &TWinControl::FTabSlot> FTabList; // windowed children in tab order
     bool FTabStop = false;
     bool FAligning = false;
+    // Children read with this control whose Loaded is still to come: it aligns them once, after the last.
+    int FLoadingChildren = 0;
     std::vector<int> FDesignSize;
 };
 

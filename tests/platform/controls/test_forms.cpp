@@ -363,6 +363,32 @@ TEST_F(Forms, TabOrderReadIsAppliedOnceLoaded)
     }
 }
 
+// Aligned children read are aligned once their parent's children are all loaded, in every parent, also
+// when the last child read is not aligned.
+TEST_F(Forms, AlignedChildrenReadAreAlignedOnceLoaded)
+{
+    RegisterPlatformClasses();
+    const std::string Text = "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                             "  object pnlTop: TPanel\n    Height = 20\n    Align = alTop\n  end\n"
+                             "  object pnlClient: TPanel\n    Align = alClient\n"
+                             "    object pnlLeft: TPanel\n      Width = 50\n      Align = alLeft\n    end\n"
+                             "  end\n"
+                             "  object pnlBottom: TPanel\n    Height = 30\n    Align = alBottom\n  end\n"
+                             "  object edtFree: TEdit\n    Left = 7\n    Top = 9\n  end\nend\n";
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text);
+    auto Bounds = [&](const char* Name)
+    {
+        auto* C = dynamic_cast<TControl*>(Form->FindComponent(Name));
+        return std::to_string(C->Left()) + "," + std::to_string(C->Top()) + " " + std::to_string(C->Width()) +
+               "x" + std::to_string(C->Height());
+    };
+    EXPECT_EQ(Bounds("pnlTop"), "0,0 300x20");
+    EXPECT_EQ(Bounds("pnlClient"), "0,20 300x150");
+    EXPECT_EQ(Bounds("pnlLeft"), "0,0 50x150");
+    EXPECT_EQ(Bounds("pnlBottom"), "0,170 300x30");
+    EXPECT_EQ(Bounds("edtFree"), "7,9 121x21");
+}
+
 TEST_F(Forms, BitmapButtonGlyphsTravelAsBinaryData)
 {
     RegisterPlatformClasses();

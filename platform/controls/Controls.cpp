@@ -318,28 +318,25 @@ void TWinControl::AlignControls()
     {
         std::vector<TControl*> List;
         for (TControl* C : FControls)
-        {
-            if (C->Align() != A || !C->Visible()) continue;
-            // Nearer the edge first; an equal position keeps child order.
-            auto Before = [A](const TControl* X, const TControl* Y)
-            {
-                switch (A)
-                {
-                case TAlign::alTop:
-                    return X->Top() < Y->Top();
-                case TAlign::alBottom:
-                    return X->Top() + X->Height() > Y->Top() + Y->Height();
-                case TAlign::alLeft:
-                    return X->Left() < Y->Left();
-                case TAlign::alRight:
-                    return X->Left() + X->Width() > Y->Left() + Y->Width();
-                default:
-                    return false;
-                }
-            };
-            auto At = std::find_if(List.begin(), List.end(), [&](const TControl* Y) { return Before(C, Y); });
-            List.insert(At, C);
-        }
+            if (C->Align() == A && C->Visible()) List.push_back(C);
+        // Nearer the edge first; an equal position keeps child order.
+        std::stable_sort(List.begin(), List.end(),
+                         [A](const TControl* X, const TControl* Y)
+                         {
+                             switch (A)
+                             {
+                             case TAlign::alTop:
+                                 return X->Top() < Y->Top();
+                             case TAlign::alBottom:
+                                 return X->Top() + X->Height() > Y->Top() + Y->Height();
+                             case TAlign::alLeft:
+                                 return X->Left() < Y->Left();
+                             case TAlign::alRight:
+                                 return X->Left() + X->Width() > Y->Left() + Y->Width();
+                             default:
+                                 return false;
+                             }
+                         });
         for (TControl* C : List)
         {
             const int W = std::max(0, Rect.Width());

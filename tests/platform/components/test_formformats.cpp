@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/components/Streaming.h"
@@ -278,6 +279,8 @@ TEST_F(FormFormats, UnmodelledPartsAreKeptInTheirPlace)
         // Written back exactly, value by value.
         EXPECT_EQ(WriteComponentText(*Form), Unmodelled);
         EXPECT_EQ(WriteComponentBinary(*Form), WriteFormBinary(ParseForm(Unmodelled)));
+        // The tree holds what the formats are written from.
+        EXPECT_EQ(WriteFormText(WriteComponentTree(*Form)), Unmodelled);
     }
 }
 
@@ -336,6 +339,8 @@ TEST_F(FormFormats, AnInheritedFormReadsOnItsAncestorAndWritesItsDifferences)
     EXPECT_EQ(dynamic_cast<TSample*>(Form->FindComponent("Inner"))->Caption, "child inner");
     ASSERT_NE(Form->FindComponent("Added"), nullptr);
     EXPECT_EQ(WriteComponentText(*Form), Child);
+    EXPECT_EQ(WriteFormText(WriteComponentTree(*Form)), Child);
+    EXPECT_EQ(WriteFormText(ParseForm(WriteComponentBinary(*Form))), Child);
     // A value set back to its default differs from the ancestor's: written.
     Root.Count = 0;
     EXPECT_NE(WriteComponentText(*Form).find("  Count = 0\n"), std::string::npos);
@@ -347,6 +352,98 @@ TEST_F(FormFormats, AnInheritedFormReadsOnItsAncestorAndWritesItsDifferences)
     EXPECT_EQ(WriteComponentText(*Alone), Child);
     EXPECT_THROW(ReadComponentText(Child), EReadError);
 }
+
+// ---- stream properties that misuse the writer ----
+
+// A component whose one stream property is written by the case's code.
+class TScripted : public TComponent
+{
+  public:
+    using TComponent::TComponent;
+    std::function<void(TWriter&)> Script;
+    void DefineProperties(TFiler& Filer) override { Filer.DefineProperty("Data", nullptr, Script, true); }
+};
+
+struct TMisuseCase
+{
+    const char* Name;
+    std::function<void(TWriter&)> Script;
+    const char* Message;
+};
+
+class WriterMisuse : public ::testing::TestWithParam<TMisuseCase>
+{
+};
+
+// Refused as it happens, in every format and in the tree, before a wrong value is passed on.
+TEST_P(WriterMisuse, IsAnErrorInEveryFormat)
+{
+    TScripted C(nullptr);
+    C.SetName("C");
+    C.Script = GetParam().Script;
+    const std::function<void()> Writes[] = {[&] { WriteComponentText(C); }, [&] { WriteComponentBinary(C); },
+                                            [&] { WriteComponentTree(C); }};
+    for (const auto& Write : Writes)
+    {
+        try
+        {
+            Write();
+            ADD_FAILURE() << "written";
+        }
+        catch (const EWriteError& E)
+        {
+            EXPECT_STREQ(E.what(), GetParam().Message);
+        }
+    }
+}
+
+const TMisuseCase MisuseCases[] = {
+    {"NoValue", [](TWriter&) {}, "Property Data must write exactly one value"},
+    {"TwoValues",
+     [](TWriter& W)
+     {
+         W.WriteInteger(1);
+         W.WriteInteger(2);
+     },
+     "Property Data must write exactly one value"},
+    {"ListLeftOpen", [](TWriter& W) { W.WriteListBegin(); }, "Property Data must write exactly one value"},
+    {"ListEndAlone", [](TWriter& W) { W.WriteListEnd(); }, "WriteListEnd without WriteListBegin"},
+    {"ValueInACollection",
+     [](TWriter& W)
+     {
+         W.WriteCollectionBegin();
+         W.WriteString("x");
+     },
+     "A collection item without its list"},
+    {"ItemValueWithoutName",
+     [](TWriter& W)
+     {
+         W.WriteCollectionBegin();
+         W.WriteItemBegin();
+         W.WriteString("x");
+     },
+     "A collection item value without its property name"},
+    {"ItemNameWithoutValue",
+     [](TWriter& W)
+     {
+         W.WriteCollectionBegin();
+         W.WriteItemBegin();
+         W.WritePropName("Text");
+         W.WriteItemEnd();
+     },
+     "A collection item property without its value"},
+    {"NameOutsideAnItem",
+     [](TWriter& W)
+     {
+         W.WriteListBegin();
+         W.WritePropName("Text");
+     },
+     "WritePropName outside a collection item"},
+    {"ItemOutsideACollection", [](TWriter& W) { W.WriteItemBegin(); }, "WriteItemBegin outside a collection"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WriterMisuse, ::testing::ValuesIn(MisuseCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace rtl::test

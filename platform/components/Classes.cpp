@@ -305,7 +305,7 @@ bool TPropInfo::IsStored(const TPersistent& Instance) const
     case TPropKind::pkBoolean:
     case TPropKind::pkEnum:
     case TPropKind::pkSet:
-        return !Default || GetOrdinal(Instance) != *Default;
+        return OrdinalStored(GetOrdinal(Instance));
     case TPropKind::pkFloat:
         return GetFloat(Instance) != 0.0 || std::signbit(GetFloat(Instance)); // -0.0 is kept
     case TPropKind::pkStrings:

@@ -202,7 +202,16 @@ class TFormWriter
                 WriteProperties(P.GetObject(Object), Prefix + P.Name + ".", All, Slot);
                 continue;
             }
-            bool Stored = All ? !P.StoredFn || P.StoredFn(Object) : P.IsStored(Object);
+            // An ordinal is read once, for the check and for writing it.
+            std::int64_t Ordinal = 0;
+            bool Stored = !P.StoredFn || P.StoredFn(Object);
+            if (Stored && P.HasOrdinal())
+            {
+                Ordinal = P.GetOrdinal(Object);
+                Stored = All || P.OrdinalStored(Ordinal);
+            }
+            else if (Stored && !All)
+                Stored = P.IsStored(Object);
             if (Stored && P.Kind == TPropKind::pkComponent)
             {
                 TComponent* Target = P.GetComponent(Object);
@@ -216,7 +225,7 @@ class TFormWriter
                 FOut->BeginProperty(Name);
                 FWriter.FInProperty = true;
                 FWriter.FOpen.clear();
-                WriteValue(Object, P);
+                WriteValue(Object, P, Ordinal);
                 FWriter.FInProperty = false;
                 FOut->EndProperty();
             }
@@ -248,7 +257,7 @@ class TFormWriter
             FWriter.WriteIdent(Target.Owner()->Name() + "." + Target.Name());
     }
 
-    void WriteValue(TPersistent& Object, const TPropInfo& P)
+    void WriteValue(TPersistent& Object, const TPropInfo& P, std::int64_t Ordinal)
     {
         switch (P.Kind)
         {
@@ -264,31 +273,25 @@ class TFormWriter
                 FWriter.WriteString(P.GetString(Object));
             return;
         case TPropKind::pkInteger:
-        {
-            const std::int64_t Value = P.GetOrdinal(Object);
-            if (P.IntToIdent && P.IntToIdent(Value, FIdent))
+            if (P.IntToIdent && P.IntToIdent(Ordinal, FIdent))
                 FWriter.WriteIdent(FIdent);
             else
-                FWriter.WriteInteger(Value);
+                FWriter.WriteInteger(Ordinal);
             return;
-        }
         case TPropKind::pkBoolean:
-            FWriter.WriteBoolean(P.GetOrdinal(Object) != 0);
+            FWriter.WriteBoolean(Ordinal != 0);
             return;
         case TPropKind::pkFloat:
             FWriter.WriteFloat(P.GetFloat(Object));
             return;
         case TPropKind::pkEnum:
-        {
-            const std::int64_t Value = P.GetOrdinal(Object);
-            if (Value >= 0 && static_cast<std::uint64_t>(Value) < P.EnumNames.size())
-                FWriter.WriteIdent(P.EnumNames[static_cast<std::size_t>(Value)]);
+            if (Ordinal >= 0 && static_cast<std::uint64_t>(Ordinal) < P.EnumNames.size())
+                FWriter.WriteIdent(P.EnumNames[static_cast<std::size_t>(Ordinal)]);
             else
-                FWriter.WriteIdent(EnumName(P.EnumNames, Value));
+                FWriter.WriteIdent(EnumName(P.EnumNames, Ordinal));
             return;
-        }
         case TPropKind::pkSet:
-            WriteSet(P.EnumNames, P.GetOrdinal(Object));
+            WriteSet(P.EnumNames, Ordinal);
             return;
         case TPropKind::pkStrings:
         {

@@ -88,6 +88,14 @@ struct TPropInfo
 
     // Whether the classic writer would store the property's current value.
     bool IsStored(const TPersistent& Instance) const;
+    // Integers, Booleans, enumerations and sets: GetOrdinal reads them.
+    bool HasOrdinal() const
+    {
+        return Kind == TPropKind::pkInteger || Kind == TPropKind::pkBoolean || Kind == TPropKind::pkEnum ||
+               Kind == TPropKind::pkSet;
+    }
+    // IsStored of an ordinal already read, the stored condition aside.
+    bool OrdinalStored(std::int64_t Value) const { return !Default || Value != *Default; }
     // The string without a copy where the class holds it, else null (GetString copies).
     const std::string* StringRef(const TPersistent& Instance) const
     {

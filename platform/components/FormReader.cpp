@@ -374,12 +374,14 @@ class TFormReader : public TFormSink
             if (Prop && Prop->Kind == TPropKind::pkStrings && SameText(Rest, "Strings"))
             {
                 // The string list's own stream property.
-                TStringList& List = Prop->GetStrings(*Object);
-                List.Clear();
+                std::vector<std::string> Lines;
                 FReader.ReadListBegin();
                 while (!FReader.EndOfList())
-                    List.Add(FReader.ReadString());
+                    Lines.push_back(FReader.ReadString());
                 FReader.ReadListEnd();
+                TStringList& List = Prop->GetStrings(*Object);
+                List.Clear();
+                List.AddStrings(std::move(Lines));
                 return;
             }
             throw TReadFault{"Property " + Clip(Whole.substr(0, Dot)) +

@@ -1,5 +1,7 @@
 #include "platform/runtime/Lists.h"
 
+#include <utility>
+
 #include "platform/runtime/SysUtils.h"
 
 namespace rtl
@@ -99,6 +101,70 @@ void TStringList::AddStrings(const TStringList& Other)
     std::vector<TItem> Copy = Other.FItems; // Other may be this list
     for (auto& Item : Copy)
         AddObject(std::move(Item.S), Item.Object);
+}
+
+void TStringList::AddStrings(std::vector<std::string> Lines)
+{
+    if (Lines.empty()) return;
+    if (FSorted && FDuplicates == TDuplicates::dupError)
+    {
+        // The first duplicate raises, and what came before it stays: one Add after another.
+        std::function<void()> Told = std::exchange(OnChange, nullptr);
+        try
+        {
+            for (std::string& Line : Lines)
+                AddObject(std::move(Line), nullptr);
+        }
+        catch (...)
+        {
+            OnChange = std::move(Told);
+            Changed();
+            throw;
+        }
+        OnChange = std::move(Told);
+        Changed();
+        return;
+    }
+    if (!FSorted)
+    {
+        FItems.reserve(FItems.size() + Lines.size());
+        for (std::string& Line : Lines)
+            FItems.push_back(TItem{std::move(Line), nullptr});
+        Changed();
+        return;
+    }
+    // In order, and among equal lines as Add places them: a later one before an earlier one and before
+    // the equal strings already there (dupAccept), or only the first where none is there (dupIgnore).
+    std::vector<std::size_t> Order(Lines.size());
+    for (std::size_t I = 0; I < Order.size(); ++I)
+        Order[I] = I;
+    std::sort(Order.begin(), Order.end(),
+              [&](std::size_t A, std::size_t B)
+              {
+                  const int C = CompareText(Lines[A], Lines[B]);
+                  return C < 0 || (C == 0 && A > B);
+              });
+    std::vector<TItem> New;
+    New.reserve(Lines.size());
+    for (std::size_t I = 0; I < Order.size(); ++I)
+    {
+        if (FDuplicates == TDuplicates::dupIgnore)
+        {
+            // The first of equal lines is the last of its run in this order.
+            if (I + 1 < Order.size() && CompareText(Lines[Order[I]], Lines[Order[I + 1]]) == 0) continue;
+            int At = 0;
+            if (Find(Lines[Order[I]], At)) continue;
+        }
+        New.push_back(TItem{std::move(Lines[Order[I]]), nullptr});
+    }
+    std::vector<TItem> Merged;
+    Merged.reserve(FItems.size() + New.size());
+    std::merge(std::make_move_iterator(New.begin()), std::make_move_iterator(New.end()),
+               std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()),
+               std::back_inserter(Merged),
+               [](const TItem& A, const TItem& B) { return CompareText(A.S, B.S) < 0; });
+    FItems = std::move(Merged);
+    Changed();
 }
 
 void TStringList::Delete(int Index)

@@ -209,6 +209,9 @@ class TStringList
     int AddObject(std::string S, void* Object);
     void Insert(int Index, std::string S, void* Object = nullptr);
     void AddStrings(const TStringList& Other); // strings with their objects
+    // Adds each line as Add would, one after another, and tells one change: a form's long list of
+    // lines is not sorted in one at a time.
+    void AddStrings(std::vector<std::string> Lines);
     void Assign(const TStringList& Other) { *this = Other; }
     void Delete(int Index);
     void Clear();

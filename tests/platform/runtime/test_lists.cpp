@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/Lists.h"
@@ -159,6 +160,54 @@ TEST(TStringList, UnsortedIndexOfIsExactAndAddStringsKeepsObjects)
     B.AddStrings(A);
     ASSERT_EQ(B.Count(), 2);
     EXPECT_EQ(B.Objects(0), &Tag);
+}
+
+// Adding many lines at once gives the list one Add after another gives, with one change told.
+TEST(TStringList, AddingLinesAtOnceIsAddingThemOneAfterAnother)
+{
+    const std::vector<std::string> Existing = {"b", "Kilo", "kilo"};
+    const std::vector<std::string> Lines = {"kilo", "a", "KILO", "c", "A", "b2", "a"};
+    for (bool Sorted : {false, true})
+        for (TDuplicates Duplicates : {TDuplicates::dupIgnore, TDuplicates::dupAccept, TDuplicates::dupError})
+        {
+            SCOPED_TRACE(std::string(Sorted ? "sorted" : "unsorted") + " " +
+                         std::to_string(static_cast<int>(Duplicates)));
+            auto Make = [&]
+            {
+                TStringList List;
+                for (const std::string& S : Existing)
+                    List.Add(S); // unsorted first: the equal strings already there keep their order
+                List.SetDuplicates(Duplicates);
+                List.SetSorted(Sorted);
+                return List;
+            };
+            TStringList OneByOne = Make();
+            bool OneByOneFailed = false;
+            try
+            {
+                for (const std::string& S : Lines)
+                    OneByOne.Add(S);
+            }
+            catch (const EListError&)
+            {
+                OneByOneFailed = true;
+            }
+            TStringList AtOnce = Make();
+            int Changes = 0;
+            AtOnce.OnChange = [&] { ++Changes; };
+            bool AtOnceFailed = false;
+            try
+            {
+                AtOnce.AddStrings(Lines);
+            }
+            catch (const EListError&)
+            {
+                AtOnceFailed = true;
+            }
+            EXPECT_EQ(AtOnceFailed, OneByOneFailed);
+            EXPECT_EQ(AtOnce.CommaText(), OneByOne.CommaText());
+            EXPECT_EQ(Changes, 1);
+        }
 }
 
 TEST(TStringList, TextSplitsAtEveryLineBreakKind)

@@ -85,9 +85,8 @@ class TFormWriter
             Differences(C, *Ancestor);
         else
             Properties(C, false);
-        FKids.clear();
-        C.GetChildren([&](TComponent* Kid) { FKids.push_back(Kid); }, &FRoot);
-        const std::vector<TComponent*> Kids(FKids); // the children write their own children meanwhile
+        std::vector<TComponent*> Kids; // a leaf has none: nothing allocated
+        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
         std::vector<bool> Done(S ? S->Children.size() : 0, false);
         auto KeptAfter = [&](const std::string& Name)
         {
@@ -312,8 +311,7 @@ class TFormWriter
     TComponent* FAncestorRoot = nullptr; // the root's ancestor form: differences are written
     TFormOutput* FOut;
     TWriter FWriter;
-    std::vector<TComponent*> FKids; // one buffer for every object's list of children
-    std::string FIdent;             // one buffer for integers' names
+    std::string FIdent; // one buffer for integers' names
 };
 
 std::string StreamedClassName(const TComponent& Component)

@@ -2,7 +2,6 @@
 // then the messages grouped by severity, handed to the presenter (by default up to three boxes).
 // The run keeps what it did in LastReport.
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -21,29 +20,6 @@ namespace korvane
 
 namespace
 {
-// The rules' places by exact control name, each name's first in First and the others chained in Next in
-// list order, so that a run finds the rules of a control without walking the whole list.
-struct TRulesByName
-{
-    explicit TRulesByName(const TValidationList& List) : Next(static_cast<std::size_t>(List.Count()), -1)
-    {
-        First.reserve(static_cast<std::size_t>(List.Count()));
-        for (int I = 0; I < List.Count(); ++I)
-        {
-            auto [It, New] = First.try_emplace(List.Items(I)->Name, TChain{I, I});
-            if (New) continue;
-            Next[static_cast<std::size_t>(It->second.Last)] = I;
-            It->second.Last = I;
-        }
-    }
-    struct TChain
-    {
-        int First, Last;
-    };
-    std::unordered_map<std::string_view, TChain> First;
-    std::vector<int> Next;
-};
-
 // Whether the owner, when it is a form, owns an edit control of exactly this name (what
 // HasAdvancedProperty answers).
 bool IsEditRule(rtl::TComponent* Owner, bool OnForm, const std::string& Name)
@@ -90,22 +66,34 @@ void TKorvane::CheckControls(TSeverity Threshold)
     int Checks = 0;
     if (rtl::TComponent* Form = Owner())
     {
-        const TRulesByName Rules(*FValidationList);
-        for (int I = 0; I < Form->ComponentCount(); ++I)
+        // Each rule's control by its exact name; the rules are checked in the order of their controls in
+        // the form, the rules of one control in list order.
+        struct TCheck
         {
-            auto* Control = dynamic_cast<rtl::TWinControl*>(Form->Components(I));
-            if (!Control) continue;
-            auto It = Rules.First.find(Control->Name());
-            if (It == Rules.First.end()) continue;
-            if (FValidateVisible && !Control->CanFocus()) continue;
-            for (int Index = It->second.First; Index >= 0;
-                 Index = Rules.Next[static_cast<std::size_t>(Index)])
-            {
-                TValidComp& Rule = *FValidationList->Items(Index);
-                TRuleReport& Report = Reports[static_cast<std::size_t>(Index)];
-                Rule.Valid = RuleResult(CheckComp(*Control, Rule, &Report), Rule.Severity, Threshold);
-                Report.CheckIndex = Checks++;
-            }
+            int ControlIndex, RuleIndex;
+            rtl::TWinControl* Control;
+        };
+        std::vector<TCheck> Order;
+        Order.reserve(static_cast<std::size_t>(FValidationList->Count()));
+        for (int I = 0; I < FValidationList->Count(); ++I)
+        {
+            const std::string& Name = FValidationList->Items(I)->Name;
+            rtl::TComponent* C = Form->FindComponent(Name);
+            if (auto* Control = C && C->Name() == Name ? dynamic_cast<rtl::TWinControl*>(C) : nullptr)
+                Order.push_back({Control->ComponentIndex(), I, Control});
+        }
+        std::sort(Order.begin(), Order.end(),
+                  [](const TCheck& A, const TCheck& B) {
+                      return A.ControlIndex != B.ControlIndex ? A.ControlIndex < B.ControlIndex
+                                                              : A.RuleIndex < B.RuleIndex;
+                  });
+        for (const TCheck& Check : Order)
+        {
+            if (FValidateVisible && !Check.Control->CanFocus()) continue;
+            TValidComp& Rule = *FValidationList->Items(Check.RuleIndex);
+            TRuleReport& Report = Reports[static_cast<std::size_t>(Check.RuleIndex)];
+            Rule.Valid = RuleResult(CheckComp(*Check.Control, Rule, &Report), Rule.Severity, Threshold);
+            Report.CheckIndex = Checks++;
         }
     }
     // A rule whose control is not checked in this run (missing, not windowed, or skipped because it

@@ -35,6 +35,15 @@ void operator delete(void* P, std::size_t) noexcept
 {
     std::free(P);
 }
+// The library's sort buffers come from the nothrow form: it must pair with the delete above.
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+    return std::malloc(Size ? Size : 1);
+}
+void operator delete(void* P, const std::nothrow_t&) noexcept
+{
+    std::free(P);
+}
 
 namespace rtl
 {

@@ -123,16 +123,33 @@ TComponent::TComponent(TComponent* Owner)
     if (Owner) Owner->InsertComponent(this);
 }
 
+TComponent::TExtras::~TExtras() = default;
+
+TComponent::TOwned& TComponent::Owned()
+{
+    if (!FOwned) FOwned = std::make_unique<TOwned>();
+    return *FOwned;
+}
+
+TComponent::TExtras& TComponent::Extras()
+{
+    if (!FExtras) FExtras = std::make_unique<TExtras>();
+    return *FExtras;
+}
+
 TComponent::~TComponent()
 {
     SetState(csDestroying);
     // Whoever holds a link to this component hears of its end first.
-    std::unordered_set<TComponent*> Notifies;
-    Notifies.swap(FFreeNotifies);
-    for (TComponent* Other : Notifies)
+    if (FExtras && !FExtras->FreeNotifies.empty())
     {
-        Other->FFreeNotifies.erase(this);
-        Other->Notification(this, TOperation::opRemove);
+        std::unordered_set<TComponent*> Notifies;
+        Notifies.swap(FExtras->FreeNotifies);
+        for (TComponent* Other : Notifies)
+        {
+            Other->FExtras->FreeNotifies.erase(this);
+            Other->Notification(this, TOperation::opRemove);
+        }
     }
     DestroyComponents();
     if (FOwner) FOwner->RemoveComponent(this);
@@ -140,28 +157,31 @@ TComponent::~TComponent()
 
 void TComponent::DestroyComponents()
 {
+    if (!FOwned) return;
+    // All of them go, so the names go at once rather than one by one: none is found by name any more
+    // while they are destroyed.
+    FOwned->Names.Clear();
     // Last created first; each leaves this list on its way out.
-    while (!FComponents.Empty())
-        delete FComponents.Last();
+    while (!FOwned->Components.Empty())
+        delete FOwned->Components.Last();
 }
 
 TComponent* TComponent::Components(int Index) const
 {
     if (Index < 0 || Index >= ComponentCount())
         throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-    return FComponents[Index];
+    return FOwned->Components[Index];
 }
 
 TComponent* TComponent::FindComponent(std::string_view Name) const
 {
-    if (Name.empty()) return nullptr;
-    auto It = FNameIndex.find(Name);
-    return It == FNameIndex.end() ? nullptr : It->second;
+    if (Name.empty() || !FOwned) return nullptr;
+    return FOwned->Names.Find(Name);
 }
 
 int TComponent::ComponentIndex() const
 {
-    return FOwner ? FOwner->FComponents.IndexOf(this) : -1;
+    return FOwner ? FOwner->FOwned->Components.IndexOf(this) : -1;
 }
 
 void TComponent::SetName(const std::string& NewName)
@@ -169,24 +189,25 @@ void TComponent::SetName(const std::string& NewName)
     if (FName == NewName) return;
     if (!NewName.empty() && !IsValidIdent(NewName))
         throw EComponentError("\"" + QuotedForMessage(NewName) + "\" is not a valid component name");
-    if (FOwner && !NewName.empty())
+    if (!FOwner)
     {
-        // One lookup both checks the name is free and takes it.
-        auto [It, Taken] = FOwner->FNameIndex.try_emplace(NewName, this);
-        if (!Taken && It->second != this)
-            throw EComponentError("A component named " + QuotedForMessage(NewName) + " already exists");
-        if (!Taken)
-        {
-            // The same name in other case: the index keeps the new spelling.
-            FOwner->FNameIndex.erase(It);
-            FOwner->FNameIndex.emplace(NewName, this);
-        }
-        else if (!FName.empty())
-            FOwner->FNameIndex.erase(FName);
+        FName = NewName;
+        return;
     }
-    else if (FOwner && !FName.empty())
-        FOwner->FNameIndex.erase(FName);
+    auto& Names = FOwner->FOwned->Names;
+    TComponent* Holder = NewName.empty() ? nullptr : Names.Find(NewName);
+    if (Holder && Holder != this)
+        throw EComponentError("A component named " + QuotedForMessage(NewName) + " already exists");
+    // The same name in other case: the index is keyed by the name itself and keeps the new spelling.
+    if (Holder == this)
+    {
+        FName = NewName;
+        return;
+    }
+    if (!NewName.empty()) Names.Reserve(); // the one step that can fail, before anything changes
+    if (!FName.empty()) Names.Remove(FName, this);
     FName = NewName;
+    if (!FName.empty()) Names.Add(FName, this);
 }
 
 void TComponent::InsertComponent(TComponent* Component)
@@ -194,23 +215,21 @@ void TComponent::InsertComponent(TComponent* Component)
     if (!Component || Component->FOwner == this) return;
     if (!Component->FName.empty() && FindComponent(Component->FName))
         throw EComponentError("A component named " + QuotedForMessage(Component->FName) + " already exists");
+    TOwned& Own = Owned();
+    if (!Component->FName.empty()) Own.Names.Reserve();
     if (Component->FOwner) Component->FOwner->RemoveComponent(Component);
-    FComponents.Add(Component);
-    if (!Component->FName.empty()) FNameIndex[Component->FName] = Component;
+    Own.Components.Add(Component);
+    if (!Component->FName.empty()) Own.Names.Add(Component->FName, Component);
     Component->FOwner = this;
     Notification(Component, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* Component)
 {
-    if (!Component || !FComponents.Contains(Component)) return;
+    if (!Component || !FOwned || !FOwned->Components.Contains(Component)) return;
     Notification(Component, TOperation::opRemove);
-    FComponents.Remove(Component); // if Notification has not taken it out already
-    if (!Component->FName.empty())
-    {
-        auto Named = FNameIndex.find(Component->FName);
-        if (Named != FNameIndex.end() && Named->second == Component) FNameIndex.erase(Named);
-    }
+    FOwned->Components.Remove(Component); // if Notification has not taken it out already
+    if (!Component->FName.empty()) FOwned->Names.Remove(Component->FName, Component);
     Component->FOwner = nullptr;
 }
 
@@ -222,13 +241,13 @@ void TComponent::Loaded()
 void TComponent::FreeNotification(TComponent* Component)
 {
     if (!Component || Component == this) return;
-    if (FFreeNotifies.insert(Component).second) Component->FFreeNotifies.insert(this);
+    if (Extras().FreeNotifies.insert(Component).second) Component->Extras().FreeNotifies.insert(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* Component)
 {
-    FFreeNotifies.erase(Component);
-    if (Component) Component->FFreeNotifies.erase(this);
+    if (FExtras) FExtras->FreeNotifies.erase(Component);
+    if (Component && Component->FExtras) Component->FExtras->FreeNotifies.erase(this);
 }
 
 void TComponent::Notification(TComponent* /*Component*/, TOperation /*Operation*/)
@@ -247,32 +266,39 @@ void TComponent::DefineProperties(TFiler& Filer)
 {
     TPersistent::DefineProperties(Filer);
     // Only non-visual components keep a design position of their own; controls publish Left and Top.
-    const bool Stored = !HasParent() && (FDesignLeft != 0 || FDesignTop != 0);
+    const bool Stored = !HasParent() && (DesignLeft() != 0 || DesignTop() != 0);
     Filer.DefineProperty(
-        "Left", [this](TReader& Reader) { FDesignLeft = static_cast<int>(Reader.ReadInteger()); },
-        [this](TWriter& Writer) { Writer.WriteInteger(FDesignLeft); }, Stored);
+        "Left", [this](TReader& Reader) { Extras().DesignLeft = static_cast<int>(Reader.ReadInteger()); },
+        [this](TWriter& Writer) { Writer.WriteInteger(DesignLeft()); }, Stored);
     Filer.DefineProperty(
-        "Top", [this](TReader& Reader) { FDesignTop = static_cast<int>(Reader.ReadInteger()); },
-        [this](TWriter& Writer) { Writer.WriteInteger(FDesignTop); }, Stored);
+        "Top", [this](TReader& Reader) { Extras().DesignTop = static_cast<int>(Reader.ReadInteger()); },
+        [this](TWriter& Writer) { Writer.WriteInteger(DesignTop()); }, Stored);
+}
+
+void TComponent::SetDesignInfo(int Left, int Top)
+{
+    if (!FExtras && Left == 0 && Top == 0) return;
+    Extras().DesignLeft = Left;
+    Extras().DesignTop = Top;
 }
 
 TStreamedData& TComponent::EnsureStreamed()
 {
-    if (!FStreamed) FStreamed = std::make_unique<TStreamedData>();
-    return *FStreamed;
+    TExtras& E = Extras();
+    if (!E.Streamed) E.Streamed = std::make_unique<TStreamedData>();
+    return *E.Streamed;
 }
 
 std::map<std::string, std::any>& TComponent::MethodTable()
 {
-    if (!FMethods) FMethods = std::make_unique<std::map<std::string, std::any>>();
-    return *FMethods;
+    return Extras().Methods;
 }
 
 const std::any* TComponent::FindMethod(const std::string& MethodName) const
 {
-    if (!FMethods) return nullptr;
-    auto It = FMethods->find(MethodName);
-    return It == FMethods->end() ? nullptr : &It->second;
+    if (!FExtras) return nullptr;
+    auto It = FExtras->Methods.find(MethodName);
+    return It == FExtras->Methods.end() ? nullptr : &It->second;
 }
 
 // ---- property tables ----

@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/components/NameIndex.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/SlotList.h"
 #include "platform/runtime/SysUtils.h"
@@ -184,7 +185,7 @@ class TComponent : public TPersistent
     const std::string& Name() const { return FName; }
     // EComponentError for a name that is not an identifier or that another component of the owner has.
     virtual void SetName(const std::string& NewName);
-    int ComponentCount() const { return FComponents.Count(); }
+    int ComponentCount() const { return FOwned ? FOwned->Components.Count() : 0; }
     TComponent* Components(int Index) const;
     TComponent* FindComponent(std::string_view Name) const; // ASCII case-insensitive, as the classic lookup
     int ComponentIndex() const;                             // position in the owner's list, -1 without owner
@@ -219,13 +220,9 @@ class TComponent : public TPersistent
     virtual void SetParentComponent(TComponent* Parent);
 
     // Design position of non-visual components, stored as the defined properties Left and Top.
-    int DesignLeft() const { return FDesignLeft; }
-    int DesignTop() const { return FDesignTop; }
-    void SetDesignInfo(int Left, int Top)
-    {
-        FDesignLeft = Left;
-        FDesignTop = Top;
-    }
+    int DesignLeft() const { return FExtras ? FExtras->DesignLeft : 0; }
+    int DesignTop() const { return FExtras ? FExtras->DesignTop : 0; }
+    void SetDesignInfo(int Left, int Top);
     void DefineProperties(TFiler& Filer) override;
 
     // Handler methods a root (form, data module) offers to the form reader by name.
@@ -240,27 +237,44 @@ class TComponent : public TPersistent
     const std::any* FindMethod(const std::string& MethodName) const;
 
     // What a lossless read kept of this component for writing it back (Streaming.h); null for most.
-    TStreamedData* Streamed() const { return FStreamed.get(); }
+    TStreamedData* Streamed() const { return FExtras ? FExtras->Streamed.get() : nullptr; }
     TStreamedData& EnsureStreamed();
 
   private:
-    std::map<std::string, std::any>& MethodTable();
+    int FOwnerSlot = -1; // in the owner's list
+    int FTag = 0;
 
-    std::unique_ptr<TStreamedData> FStreamed;
+    std::map<std::string, std::any>& MethodTable();
+    struct TNameOf
+    {
+        const std::string& operator()(const TComponent& C) const { return C.FName; }
+    };
+    // What an owner keeps of its components. Most components own none, so it exists only once
+    // the first one comes.
+    struct TOwned
+    {
+        TSlotList<TComponent, &TComponent::FOwnerSlot> Components; // owned
+        TNameIndex<TComponent, TNameOf> Names;                     // ignoring case: forms are large
+    };
+    // What few components have: links, handler methods, kept data, a design position.
+    struct TExtras
+    {
+        // Not owned; each also lists this one. A set: one popup menu may serve thousands of controls.
+        std::unordered_set<TComponent*> FreeNotifies;
+        std::map<std::string, std::any> Methods;
+        std::unique_ptr<TStreamedData> Streamed;
+        int DesignLeft = 0;
+        int DesignTop = 0;
+        ~TExtras();
+    };
+    TOwned& Owned();
+    TExtras& Extras();
 
     TComponent* FOwner = nullptr;
     std::string FName;
-    int FOwnerSlot = -1;                                        // in the owner's FComponents
-    TSlotList<TComponent, &TComponent::FOwnerSlot> FComponents; // owned
-    // The names of FComponents, ignoring case: forms are large.
-    std::unordered_map<std::string, TComponent*, TTextHash, TTextEqual> FNameIndex;
-    // Not owned; each also lists this one. A set: one popup menu may serve thousands of controls.
-    std::unordered_set<TComponent*> FFreeNotifies;
-    std::unique_ptr<std::map<std::string, std::any>> FMethods;
+    std::unique_ptr<TOwned> FOwned;
+    std::unique_ptr<TExtras> FExtras;
     TComponentState FComponentState = 0;
-    int FTag = 0;
-    int FDesignLeft = 0;
-    int FDesignTop = 0;
 };
 
 bool IsValidIdent(std::string_view Ident);

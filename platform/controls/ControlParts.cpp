@@ -151,24 +151,26 @@ const TPropertyTable& TGlassFrame::Published()
 
 void TControl::SetAction(TCustomAction* Value)
 {
-    if (FAction == Value) return;
-    if (FAction) FAction->RemoveFreeNotification(this);
-    FAction = Value;
-    if (!FAction) return;
-    FAction->FreeNotification(this);
+    TCustomAction* Old = Action();
+    if (Old == Value) return;
+    if (Old) Old->RemoveFreeNotification(this);
+    Rare().Action = Value;
+    if (!Value) return;
+    Value->FreeNotification(this);
     // While loading the control's own values stand; what the file left out comes from the action later.
     if (IsLoading()) return;
-    SetCaption(FAction->Caption());
-    SetHint(FAction->Hint());
-    SetEnabled(FAction->Enabled());
-    SetVisible(FAction->Visible());
+    SetCaption(Value->Caption());
+    SetHint(Value->Hint());
+    SetEnabled(Value->Enabled());
+    SetVisible(Value->Visible());
 }
 
 void TControl::ActionLoaded()
 {
-    if (!FAction) return;
-    if (Caption().empty()) SetCaption(FAction->Caption());
-    if (FHint.empty()) SetHint(FAction->Hint());
+    TCustomAction* Linked = Action();
+    if (!Linked) return;
+    if (Caption().empty()) SetCaption(Linked->Caption());
+    if (Hint().empty()) SetHint(Linked->Hint());
 }
 
 void TControl::DefineProperties(TFiler& Filer)
@@ -180,10 +182,11 @@ void TControl::DefineProperties(TFiler& Filer)
             Names[I],
             [this, I](TReader& Reader)
             {
-                FExplicit[I] = static_cast<int>(Reader.ReadInteger());
+                Rare().Explicit[I] = static_cast<int>(Reader.ReadInteger());
                 FExplicitRead |= static_cast<std::uint8_t>(1 << I);
             },
-            [this, I](TWriter& Writer) { Writer.WriteInteger(FExplicit[I]); }, FExplicitRead & (1 << I));
+            [this, I](TWriter& Writer) { Writer.WriteInteger(FRare->Explicit[I]); },
+            FExplicitRead & (1 << I));
 }
 
 void TWinControl::DefineProperties(TFiler& Filer)
@@ -193,20 +196,21 @@ void TWinControl::DefineProperties(TFiler& Filer)
         "DesignSize",
         [this](TReader& Reader)
         {
-            FDesignSize.clear();
+            std::vector<int>& Size = Rare().DesignSize;
+            Size.clear();
             Reader.ReadListBegin();
             while (!Reader.EndOfList())
-                FDesignSize.push_back(static_cast<int>(Reader.ReadInteger()));
+                Size.push_back(static_cast<int>(Reader.ReadInteger()));
             Reader.ReadListEnd();
         },
         [this](TWriter& Writer)
         {
             Writer.WriteListBegin();
-            for (int V : FDesignSize)
+            for (int V : FRare->DesignSize)
                 Writer.WriteInteger(V);
             Writer.WriteListEnd();
         },
-        !FDesignSize.empty());
+        FRare && !FRare->DesignSize.empty());
 }
 
 } // namespace rtl

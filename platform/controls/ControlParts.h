@@ -137,14 +137,11 @@ inline constexpr const char* DragModeNames[] = {"dmManual", "dmAutomatic"};
 using TStyleElements = std::uint8_t;
 inline constexpr const char* StyleElementNames[] = {"seFont", "seClient", "seBorder"};
 
-// What TControl holds of the parts above, with the hint and bidirectional settings.
+// The settings TControl keeps beside the objects above: anchors, cursors, hint, bidirectional and
+// drag settings, help.
 struct TControlParts
 {
     TAnchors Anchors = akLeft | akTop;
-    TSizeConstraints Constraints;
-    TMargins Margins;
-    TPadding Padding;
-    TTouchManager Touch;
     TCursor Cursor = crDefault;
     bool AlignWithMargins = false;
     bool ShowHint = false;

@@ -34,7 +34,7 @@ TControl::TControl(TComponent* Owner) : TComponent(Owner)
         if (!FSyncingFont) FParentFont = false;
         Changed(TChange::Font);
         if (auto* Win = dynamic_cast<TWinControl*>(this))
-            for (TControl* Child : Win->FControls)
+            for (TControl* Child : Win->Kids().Controls)
                 Child->ParentFontChanged();
     };
 }
@@ -107,9 +107,28 @@ bool TControl::Showing() const
     return true;
 }
 
+TControl::TRare& TControl::Rare()
+{
+    if (!FRare) FRare = std::make_unique<TRare>();
+    return *FRare;
+}
+
+const std::string& TControl::NoText()
+{
+    static const std::string None;
+    return None;
+}
+
+const TControlParts& TControl::DefaultParts()
+{
+    static const TControlParts Defaults;
+    return Defaults;
+}
+
 void TControl::SetMark(const std::string& Value)
 {
-    SetAndNotify(FMark, Value, TChange::Mark);
+    if (!FRare && Value.empty()) return;
+    SetAndNotify(Rare().Mark, Value, TChange::Mark);
 }
 
 void TControl::SetText(const std::string& Value)
@@ -138,7 +157,7 @@ void TControl::SetColor(TColor Value)
     FParentColor = false;
     if (!SetAndNotify(FColor, Value, TChange::Color)) return;
     if (auto* Win = dynamic_cast<TWinControl*>(this))
-        for (TControl* Child : Win->FControls)
+        for (TControl* Child : Win->Kids().Controls)
             Child->ParentColorChanged();
 }
 
@@ -154,7 +173,7 @@ void TControl::ParentColorChanged()
     FColor = FParent->Color();
     Changed(TChange::Color);
     if (auto* Win = dynamic_cast<TWinControl*>(this))
-        for (TControl* Child : Win->FControls)
+        for (TControl* Child : Win->Kids().Controls)
             Child->ParentColorChanged();
 }
 
@@ -169,7 +188,8 @@ void TControl::SetPopupMenu(TPopupMenu* Value)
 
 void TControl::SetHint(const std::string& Value)
 {
-    SetAndNotify(FHint, Value, TChange::Hint);
+    if (!FRare && Value.empty()) return;
+    SetAndNotify(Rare().Hint, Value, TChange::Hint);
 }
 
 void TControl::UserClick()
@@ -206,7 +226,7 @@ void TControl::Notification(TComponent* Component, TOperation Operation)
 {
     TComponent::Notification(Component, Operation);
     if (Operation == TOperation::opRemove && Component == FPopupMenu) FPopupMenu = nullptr;
-    if (Operation == TOperation::opRemove && Component == FAction) FAction = nullptr;
+    if (Operation == TOperation::opRemove && FRare && Component == FRare->Action) FRare->Action = nullptr;
 }
 
 void TControl::Loaded()
@@ -244,32 +264,46 @@ TWinControl::TWinControl(TComponent* Owner) : TControl(Owner)
 {
 }
 
+const TWinControl::TChildren& TWinControl::Kids() const
+{
+    static const TChildren None;
+    return FChildren ? *FChildren : None;
+}
+
+TWinControl::TChildren& TWinControl::EnsureKids()
+{
+    if (!FChildren) FChildren = std::make_unique<TChildren>();
+    return *FChildren;
+}
+
 TWinControl::~TWinControl()
 {
     SetState(csDestroying);
     // Children go first, so no child ever refers to a parent that is half gone.
-    while (!FControls.Empty())
-        delete FControls.Last();
+    if (FChildren)
+        while (!FChildren->Controls.Empty())
+            delete FChildren->Controls.Last();
     // Out of the parent's tab list while still windowed; ~TControl takes it from the parent.
-    if (Parent()) Parent()->FTabList.Remove(this);
+    if (Parent()) Parent()->FChildren->TabList.Remove(this);
 }
 
 TControl* TWinControl::Controls(int Index) const
 {
     if (Index < 0 || Index >= ControlCount())
         throw EListError("Control index out of bounds (" + std::to_string(Index) + ")");
-    return FControls[Index];
+    return FChildren->Controls[Index];
 }
 
 void TWinControl::InsertControl(TControl* Control)
 {
-    FControls.Add(Control);
+    TChildren& Children = EnsureKids();
+    Children.Controls.Add(Control);
     Control->FParent = this;
     if (auto* Win = dynamic_cast<TWinControl*>(Control))
     {
-        FTabList.Add(Win);
+        Children.TabList.Add(Win);
         // While loading this is only the default; a TabOrder read from the file replaces it.
-        Win->FTabOrder = FTabList.Count() - 1;
+        Win->FTabOrder = Children.TabList.Count() - 1;
     }
     Control->ParentFontChanged();
     Control->ParentColorChanged();
@@ -280,11 +314,11 @@ void TWinControl::InsertControl(TControl* Control)
 
 void TWinControl::RemoveControl(TControl* Control)
 {
-    if (!Control || !FControls.Contains(Control)) return;
+    if (!Control || !FChildren || !FChildren->Controls.Contains(Control)) return;
     if (TCustomForm* Form = dynamic_cast<TCustomForm*>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
         Form->ControlRemoving(Control);
-    FControls.Remove(Control);
-    if (auto* Win = dynamic_cast<TWinControl*>(Control)) FTabList.Remove(Win);
+    FChildren->Controls.Remove(Control);
+    if (auto* Win = dynamic_cast<TWinControl*>(Control)) FChildren->TabList.Remove(Win);
     Control->FParent = nullptr;
     // A child taken away before its Loaded: the others still align once the last of them is loaded.
     if (FLoadingChildren > 0 && Control->IsLoading() && --FLoadingChildren == 0) Realign();
@@ -317,7 +351,7 @@ void TWinControl::AlignControls()
     auto Place = [&](TAlign A)
     {
         std::vector<TControl*> List;
-        for (TControl* C : FControls)
+        for (TControl* C : Kids().Controls)
             if (C->Align() == A && C->Visible()) List.push_back(C);
         // Nearer the edge first; an equal position keeps child order.
         std::stable_sort(List.begin(), List.end(),
@@ -403,7 +437,7 @@ int TWinControl::TabOrder() const
 {
     if (!Parent()) return -1;
     if (IsLoading()) return FTabOrder;
-    return Parent()->FTabList.IndexOf(this);
+    return Parent()->FChildren->TabList.IndexOf(this);
 }
 
 void TWinControl::SetTabOrder(int Value)
@@ -415,7 +449,7 @@ void TWinControl::SetTabOrder(int Value)
         if (IsLoading()) FTabOrderRead = true;
         return;
     }
-    auto& List = Parent()->FTabList;
+    auto& List = Parent()->FChildren->TabList;
     const int Count = List.Count();
     if (Value < 0 || Value >= Count) Value = Count - 1;
     if (TabOrder() == Value) return;
@@ -427,18 +461,20 @@ void TWinControl::FixupTabList()
 {
     // Sorts by the values read; a child not being read keeps its place. Equal values keep child order.
     // A child read without a value (its class does not publish TabOrder) goes behind those with one.
-    for (int I = 0; I < FTabList.Count(); ++I)
-        if (!FTabList[I]->IsLoading()) FTabList[I]->FTabOrder = I;
+    if (!FChildren) return;
+    auto& TabList = FChildren->TabList;
+    for (int I = 0; I < TabList.Count(); ++I)
+        if (!TabList[I]->IsLoading()) TabList[I]->FTabOrder = I;
     auto Unread = [](const TWinControl* C) { return C->IsLoading() && !C->FTabOrderRead; };
-    FTabList.Sort([&](const TWinControl* A, const TWinControl* B)
-                  { return Unread(A) != Unread(B) ? Unread(B) : A->FTabOrder < B->FTabOrder; });
-    for (int I = 0; I < FTabList.Count(); ++I)
-        FTabList[I]->FTabOrder = I;
+    TabList.Sort([&](const TWinControl* A, const TWinControl* B)
+                 { return Unread(A) != Unread(B) ? Unread(B) : A->FTabOrder < B->FTabOrder; });
+    for (int I = 0; I < TabList.Count(); ++I)
+        TabList[I]->FTabOrder = I;
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const
 {
-    for (TWinControl* C : FTabList)
+    for (TWinControl* C : Kids().TabList)
     {
         List.push_back(C);
         C->GetTabOrderList(List);
@@ -468,13 +504,13 @@ void TWinControl::DoExit()
 void TWinControl::CreatePeers()
 {
     TControl::CreatePeers();
-    for (TControl* C : FControls)
+    for (TControl* C : Kids().Controls)
         C->CreatePeers();
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
 {
-    for (TControl* C : FControls)
+    for (TControl* C : Kids().Controls)
         if (C->Owner() == Root) Proc(C);
 }
 
@@ -483,7 +519,7 @@ void TWinControl::Loaded()
     TControl::Loaded();
     FixupTabList();
     FLoadingChildren = 0;
-    for (const TControl* C : FControls)
+    for (const TControl* C : Kids().Controls)
         if (C->IsLoading()) ++FLoadingChildren;
     if (FLoadingChildren == 0) Realign();
 }

@@ -140,13 +140,13 @@ class TControl : public TComponent
 
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* Value);
-    const std::string& Hint() const { return FHint; }
+    const std::string& Hint() const { return FRare ? FRare->Hint : NoText(); }
     void SetHint(const std::string& Value);
 
     // A validation message shown at the control (the Qt backend draws a red frame with the message as
     // its tooltip); empty for none. Not published. It goes when the control's content changes (text,
     // check state, chosen item), by the user or in code.
-    const std::string& Mark() const { return FMark; }
+    const std::string& Mark() const { return FRare ? FRare->Mark : NoText(); }
     void SetMark(const std::string& Value);
 
     TNotifyEvent OnClick;
@@ -165,53 +165,57 @@ class TControl : public TComponent
     TNotifyEvent OnStartDrag;
     TNotifyEvent OnEndDrag;
 
-    // Kept as read and written back (ControlParts.h); layout goes by Align alone.
-    TAnchors Anchors() const { return FParts.Anchors; }
-    void SetAnchors(TAnchors Value) { FParts.Anchors = Value; }
-    TSizeConstraints& Constraints() { return FParts.Constraints; }
-    TMargins& Margins() { return FParts.Margins; }
-    TPadding& Padding() { return FParts.Padding; }
-    TTouchManager& Touch() { return FParts.Touch; }
-    TControlParts& Parts() { return FParts; }
-    const TControlParts& Parts() const { return FParts; }
-    TCursor Cursor() const { return FParts.Cursor; }
-    void SetCursor(TCursor Value) { FParts.Cursor = Value; }
-    bool ShowHint() const { return FParts.ShowHint; }
-    void SetShowHint(bool Value) { FParts.ShowHint = Value, FParts.ParentShowHint = false; }
-    bool ParentShowHint() const { return FParts.ParentShowHint; }
-    void SetParentShowHint(bool Value) { FParts.ParentShowHint = Value; }
-    bool AlignWithMargins() const { return FParts.AlignWithMargins; }
-    void SetAlignWithMargins(bool Value) { FParts.AlignWithMargins = Value; }
-    bool Ctl3D() const { return FParts.Ctl3D; }
-    void SetCtl3D(bool Value) { FParts.Ctl3D = Value; }
-    bool ParentCtl3D() const { return FParts.ParentCtl3D; }
-    void SetParentCtl3D(bool Value) { FParts.ParentCtl3D = Value; }
-    bool DoubleBuffered() const { return FParts.DoubleBuffered; }
-    void SetDoubleBuffered(bool Value) { FParts.DoubleBuffered = Value; }
-    bool ParentDoubleBuffered() const { return FParts.ParentDoubleBuffered; }
-    void SetParentDoubleBuffered(bool Value) { FParts.ParentDoubleBuffered = Value; }
-    bool ParentBackground() const { return FParts.ParentBackground; }
-    void SetParentBackground(bool Value) { FParts.ParentBackground = Value; }
-    int BorderWidth() const { return FParts.BorderWidth; }
-    void SetBorderWidth(int Value) { FParts.BorderWidth = Value; }
-    TBiDiMode BiDiMode() const { return FParts.BiDiMode; }
-    void SetBiDiMode(TBiDiMode Value) { FParts.BiDiMode = Value; }
-    bool ParentBiDiMode() const { return FParts.ParentBiDiMode; }
-    void SetParentBiDiMode(bool Value) { FParts.ParentBiDiMode = Value; }
-    TCursor DragCursor() const { return FParts.DragCursor; }
-    void SetDragCursor(TCursor Value) { FParts.DragCursor = Value; }
-    TDragKind DragKind() const { return FParts.DragKind; }
-    void SetDragKind(TDragKind Value) { FParts.DragKind = Value; }
-    TDragMode DragMode() const { return FParts.DragMode; }
-    void SetDragMode(TDragMode Value) { FParts.DragMode = Value; }
-    TStyleElements StyleElements() const { return FParts.StyleElements; }
-    void SetStyleElements(TStyleElements Value) { FParts.StyleElements = Value; }
-    int HelpContext() const { return FParts.HelpContext; }
-    void SetHelpContext(int Value) { FParts.HelpContext = Value; }
-    const std::string& HelpKeyword() const { return FParts.HelpKeyword; }
-    void SetHelpKeyword(const std::string& Value) { FParts.HelpKeyword = Value; }
+    // Kept as read and written back (ControlParts.h); layout goes by Align alone. Most controls keep
+    // every default, so the settings live out of line once one differs.
+    TAnchors Anchors() const { return Parts().Anchors; }
+    void SetAnchors(TAnchors Value) { SetPart(&TControlParts::Anchors, Value); }
+    TSizeConstraints& Constraints() { return FConstraints; }
+    TMargins& Margins() { return FMargins; }
+    TPadding& Padding() { return FPadding; }
+    TTouchManager& Touch() { return FTouch; }
+    const TControlParts& Parts() const { return FRare ? FRare->Parts : DefaultParts(); }
+    TCursor Cursor() const { return Parts().Cursor; }
+    void SetCursor(TCursor Value) { SetPart(&TControlParts::Cursor, Value); }
+    bool ShowHint() const { return Parts().ShowHint; }
+    void SetShowHint(bool Value)
+    {
+        SetPart(&TControlParts::ShowHint, Value);
+        SetPart(&TControlParts::ParentShowHint, false);
+    }
+    bool ParentShowHint() const { return Parts().ParentShowHint; }
+    void SetParentShowHint(bool Value) { SetPart(&TControlParts::ParentShowHint, Value); }
+    bool AlignWithMargins() const { return Parts().AlignWithMargins; }
+    void SetAlignWithMargins(bool Value) { SetPart(&TControlParts::AlignWithMargins, Value); }
+    bool Ctl3D() const { return Parts().Ctl3D; }
+    void SetCtl3D(bool Value) { SetPart(&TControlParts::Ctl3D, Value); }
+    bool ParentCtl3D() const { return Parts().ParentCtl3D; }
+    void SetParentCtl3D(bool Value) { SetPart(&TControlParts::ParentCtl3D, Value); }
+    bool DoubleBuffered() const { return Parts().DoubleBuffered; }
+    void SetDoubleBuffered(bool Value) { SetPart(&TControlParts::DoubleBuffered, Value); }
+    bool ParentDoubleBuffered() const { return Parts().ParentDoubleBuffered; }
+    void SetParentDoubleBuffered(bool Value) { SetPart(&TControlParts::ParentDoubleBuffered, Value); }
+    bool ParentBackground() const { return Parts().ParentBackground; }
+    void SetParentBackground(bool Value) { SetPart(&TControlParts::ParentBackground, Value); }
+    int BorderWidth() const { return Parts().BorderWidth; }
+    void SetBorderWidth(int Value) { SetPart(&TControlParts::BorderWidth, Value); }
+    TBiDiMode BiDiMode() const { return Parts().BiDiMode; }
+    void SetBiDiMode(TBiDiMode Value) { SetPart(&TControlParts::BiDiMode, Value); }
+    bool ParentBiDiMode() const { return Parts().ParentBiDiMode; }
+    void SetParentBiDiMode(bool Value) { SetPart(&TControlParts::ParentBiDiMode, Value); }
+    TCursor DragCursor() const { return Parts().DragCursor; }
+    void SetDragCursor(TCursor Value) { SetPart(&TControlParts::DragCursor, Value); }
+    TDragKind DragKind() const { return Parts().DragKind; }
+    void SetDragKind(TDragKind Value) { SetPart(&TControlParts::DragKind, Value); }
+    TDragMode DragMode() const { return Parts().DragMode; }
+    void SetDragMode(TDragMode Value) { SetPart(&TControlParts::DragMode, Value); }
+    TStyleElements StyleElements() const { return Parts().StyleElements; }
+    void SetStyleElements(TStyleElements Value) { SetPart(&TControlParts::StyleElements, Value); }
+    int HelpContext() const { return Parts().HelpContext; }
+    void SetHelpContext(int Value) { SetPart(&TControlParts::HelpContext, Value); }
+    const std::string& HelpKeyword() const { return Parts().HelpKeyword; }
+    void SetHelpKeyword(const std::string& Value) { SetPart(&TControlParts::HelpKeyword, Value); }
     // The action whose caption, hint and state the control shows; cleared when the action goes.
-    TCustomAction* Action() const { return FAction; }
+    TCustomAction* Action() const { return FRare ? FRare->Action : nullptr; }
     void SetAction(TCustomAction* Value);
     // What the file left out of the linked action's caption and hint comes from the action (once loaded).
     void ActionLoaded();
@@ -255,7 +259,7 @@ class TControl : public TComponent
     // The content changed: a mark about the old content no longer holds.
     void ContentChanged()
     {
-        if (!FMark.empty()) SetMark(std::string());
+        if (FRare && !FRare->Mark.empty()) SetMark(std::string());
     }
     void SetTextField(std::string Value) { FText = std::move(Value); }
     void SetColorDefault(TColor Value, bool ParentColorDefault)
@@ -276,7 +280,7 @@ class TControl : public TComponent
 
   private:
     TWinControl* FParent = nullptr;
-    int FParentSlot = -1; // in the parent's FControls
+    int FParentSlot = -1; // in the parent's list of controls
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
@@ -290,14 +294,34 @@ class TControl : public TComponent
     bool FSyncingFont = false;
     TColor FColor = clBtnFace;
     bool FParentColor = false;
+    std::uint8_t FExplicitRead = 0; // which of the rare part's Explicit bounds the file gave
     TPopupMenu* FPopupMenu = nullptr;
-    std::string FHint;
-    std::string FMark;
     std::unique_ptr<TControlPeer> FPeer;
-    TControlParts FParts;
-    TCustomAction* FAction = nullptr;
-    int FExplicit[4] = {0, 0, 0, 0};
-    std::uint8_t FExplicitRead = 0;
+    // What few controls set: a form of thousands of edits keeps none of it.
+    struct TRare
+    {
+        std::string Hint;
+        std::string Mark;
+        TControlParts Parts;
+        TCustomAction* Action = nullptr;
+        int Explicit[4] = {0, 0, 0, 0};
+        std::vector<int> DesignSize; // of windowed controls
+    };
+    std::unique_ptr<TRare> FRare;
+    TSizeConstraints FConstraints;
+    TMargins FMargins;
+    TPadding FPadding;
+    TTouchManager FTouch;
+
+    TRare& Rare();
+    static const std::string& NoText();
+    static const TControlParts& DefaultParts();
+    // A part set to its default needs no rare part.
+    template <class V, class A> void SetPart(V TControlParts::*Field, A&& Value)
+    {
+        if (!FRare && DefaultParts().*Field == Value) return;
+        Rare().Parts.*Field = std::forward<A>(Value);
+    }
 };
 
 // A control that does not take the focus (labels, splitters).
@@ -316,7 +340,7 @@ class TWinControl : public TControl
     explicit TWinControl(TComponent* Owner);
     ~TWinControl() override;
 
-    int ControlCount() const { return FControls.Count(); }
+    int ControlCount() const { return FChildren ? FChildren->Controls.Count() : 0; }
     TControl* Controls(int Index) const;
     // Only SetParent calls these.
     void InsertControl(TControl* Control);
@@ -367,17 +391,23 @@ class TWinControl : public TControl
 
   private:
     friend class TControl;
-    int FTabSlot = -1;          // in the parent's FTabList
+    int FTabSlot = -1;          // in the parent's tab list
     int FTabOrder = -1;         // while loading: the value read, applied once loaded
     bool FTabOrderRead = false; // the form file gave it
     // Children in insertion order, destroyed with this control.
-    TSlotList<TControl, &TControl::FParentSlot> FControls;
-    TSlotList<TWinControl, &TWinControl::FTabSlot> FTabList; // windowed children in tab order
     bool FTabStop = false;
     bool FAligning = false;
     // Children read with this control whose Loaded is still to come: it aligns them once, after the last.
     int FLoadingChildren = 0;
-    std::vector<int> FDesignSize;
+    // Children in insertion order and the windowed ones in tab order; most controls have none.
+    struct TChildren
+    {
+        TSlotList<TControl, &TControl::FParentSlot> Controls;
+        TSlotList<TWinControl, &TWinControl::FTabSlot> TabList;
+    };
+    std::unique_ptr<TChildren> FChildren;
+    const TChildren& Kids() const;
+    TChildren& EnsureKids();
 };
 
 // A windowed control that draws itself (the base of group boxes and panels).

@@ -149,11 +149,11 @@ class TFont : public TPersistent
     std::string FName = "MS Sans Serif";
     int FHeight = -11;
     TColor FColor = clWindowText;
-    TFontStyles FStyle = 0;
     int FCharset = DEFAULT_CHARSET;
-    TFontPitch FPitch = TFontPitch::fpDefault;
     int FQuality = 0;
     int FOrientation = 0;
+    TFontStyles FStyle = 0;
+    TFontPitch FPitch = TFontPitch::fpDefault;
 };
 
 // A picture as the form file stores it: the defined property Data, whose bytes are the size of the

@@ -92,9 +92,9 @@ void EditExtras(TPropertyTable& T, bool TextHint)
         .Boolean("NumbersOnly", &C::NumbersOnly, &C::NumbersOnly, false)
         .Boolean("OEMConvert", &C::OEMConvert, &C::OEMConvert, false)
         .Enum("ImeMode", &C::ImeMode, &C::ImeMode, ImeModeNames, 3)
-        .String("ImeName", &C::ImeName, &C::ImeName)
-        .String("PasswordChar", &C::PasswordChar, &C::PasswordChar);
-    if (TextHint) T.String("TextHint", &C::TextHint, &C::TextHint);
+        .String("ImeName", &C::ImeName, &C::SetImeName)
+        .String("PasswordChar", &C::PasswordChar, &C::SetPasswordChar);
+    if (TextHint) T.String("TextHint", &C::TextHint, &C::SetTextHint);
     CommonWin(T);
 }
 

@@ -41,6 +41,19 @@ TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
     SetBoundsDefault(121, 21);
 }
 
+const std::string& TCustomEdit::NoText()
+{
+    static const std::string None;
+    return None;
+}
+
+void TCustomEdit::SetKeptText(std::string TKeptTexts::*Field, const std::string& Value)
+{
+    if (!FTexts && Value.empty()) return;
+    if (!FTexts) FTexts = std::make_unique<TKeptTexts>();
+    (*FTexts).*Field = Value;
+}
+
 void TCustomEdit::SetText(const std::string& Value)
 {
     if (Text() == Value) return;

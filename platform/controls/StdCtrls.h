@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls: edits and memos, combo boxes, buttons, check boxes and radio buttons, labels,
 // group boxes and list boxes.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,12 @@ class TCustomEdit : public TWinControl
     TNotifyEvent OnChange;
 
     // Kept as read (props::EditExtras); the model does not act on them.
-    std::string TextHint;
-    std::string PasswordChar;
+    const std::string& TextHint() const { return FTexts ? FTexts->TextHint : NoText(); }
+    void SetTextHint(const std::string& Value) { SetKeptText(&TKeptTexts::TextHint, Value); }
+    const std::string& PasswordChar() const { return FTexts ? FTexts->PasswordChar : NoText(); }
+    void SetPasswordChar(const std::string& Value) { SetKeptText(&TKeptTexts::PasswordChar, Value); }
+    const std::string& ImeName() const { return FTexts ? FTexts->ImeName : NoText(); }
+    void SetImeName(const std::string& Value) { SetKeptText(&TKeptTexts::ImeName, Value); }
     bool AutoSelect = true;
     bool AutoSize = true;
     bool HideSelection = true;
@@ -54,7 +59,6 @@ class TCustomEdit : public TWinControl
     std::uint8_t BevelKind = 0;  // bkNone
     int BevelWidth = 1;
     std::uint8_t ImeMode = 3; // imDontCare
-    std::string ImeName;
 
     // The user changed the text (typing, pasting): cut to MaxLength, caret at Caret (-1: at the end).
     virtual void UserSetText(const std::string& Value, int Caret = -1);
@@ -68,6 +72,16 @@ class TCustomEdit : public TWinControl
 
   private:
     void ClampSelection();
+    // Texts that few edits set, out of line.
+    struct TKeptTexts
+    {
+        std::string TextHint;
+        std::string PasswordChar;
+        std::string ImeName;
+    };
+    static const std::string& NoText();
+    void SetKeptText(std::string TKeptTexts::*Field, const std::string& Value);
+    std::unique_ptr<TKeptTexts> FTexts;
     int FSelStart = 0;
     int FSelLength = 0;
     int FMaxLength = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,110 @@ TEST(TComponent, NamesMustBeIdentifiersAndUniqueIgnoringCase)
     EXPECT_THROW(B->SetName("a b"), EComponentError);
     B->SetName("_Edit2");
     EXPECT_EQ(B->Name(), "_Edit2");
+}
+
+// Names given, changed (also in case only), cleared, taken and freed in random order: every name
+// known to a plain model is found, in any case, and no other. Hundreds of names make the lookup table
+// grow and its entries collide and move up when one goes.
+TEST(TComponent, NameLookupFollowsEveryChange)
+{
+    TComponent Root(nullptr);
+    std::map<std::string, TComponent*> Model; // upper-cased name -> component
+    std::vector<TComponent*> Live;
+    auto Upper = [](std::string S)
+    {
+        for (char& C : S)
+            C = static_cast<char>(C >= 'a' && C <= 'z' ? C - 32 : C);
+        return S;
+    };
+    std::mt19937 Random(20261224);
+    auto Pick = [&](int N) { return static_cast<int>(Random() % static_cast<unsigned>(N)); };
+    auto SomeName = [&]
+    {
+        std::string Name = "cmp" + std::to_string(Pick(600));
+        for (char& C : Name)
+            if (Pick(2)) C = Upper(std::string(1, C))[0];
+        return Name;
+    };
+    auto Rename = [&](TComponent* C, const std::string& Name)
+    {
+        auto Holder = Model.find(Upper(Name));
+        if (!Name.empty() && Holder != Model.end() && Holder->second != C)
+        {
+            EXPECT_THROW(C->SetName(Name), EComponentError);
+            return;
+        }
+        if (!C->Name().empty()) Model.erase(Upper(C->Name()));
+        C->SetName(Name);
+        if (!Name.empty()) Model[Upper(Name)] = C;
+        EXPECT_EQ(C->Name(), Name);
+    };
+    for (int Step = 0; Step < 6000; ++Step)
+    {
+        const int Action = Pick(10);
+        if (Action < 4 || Live.empty())
+        {
+            Live.push_back(new TSample(&Root));
+            Rename(Live.back(), SomeName());
+        }
+        else
+        {
+            const int At = Pick(static_cast<int>(Live.size()));
+            TComponent* C = Live[static_cast<std::size_t>(At)];
+            if (Action < 6)
+                Rename(C, SomeName());
+            else if (Action == 6)
+                Rename(C, C->Name().empty() ? std::string() : Upper(C->Name())); // case only
+            else if (Action == 7)
+                Rename(C, std::string());
+            else
+            {
+                if (!C->Name().empty()) Model.erase(Upper(C->Name()));
+                delete C;
+                Live.erase(Live.begin() + At);
+            }
+        }
+        if (Step % 97 != 0) continue;
+        for (const auto& [Name, C] : Model)
+            ASSERT_EQ(Root.FindComponent(Name), C) << Name << " at step " << Step;
+        for (int I = 0; I < 600; I += 7)
+        {
+            const std::string Name = "CMP" + std::to_string(I);
+            if (!Model.count(Name))
+            {
+                ASSERT_EQ(Root.FindComponent(Name), nullptr) << Name;
+            }
+        }
+    }
+    EXPECT_EQ(Root.ComponentCount(), static_cast<int>(Live.size()));
+}
+
+// An owner destroying all its components still tells itself of each one going, last created first.
+TEST(TComponent, DestroyingAllTellsTheOwnerOfEach)
+{
+    class TListening : public TComponent
+    {
+      public:
+        using TComponent::TComponent;
+        ~TListening() override { DestroyComponents(); }
+        std::vector<TComponent*> Removed;
+        void Notification(TComponent* Component, TOperation Operation) override
+        {
+            if (Operation == TOperation::opRemove) Removed.push_back(Component);
+        }
+    };
+    TListening Owner(nullptr);
+    auto* A = new TSample(&Owner);
+    A->SetName("A");
+    auto* B = new TSample(&Owner);
+    B->SetName("B");
+    Owner.DestroyComponents();
+    EXPECT_EQ(Owner.Removed, (std::vector<TComponent*>{B, A}));
+    EXPECT_EQ(Owner.ComponentCount(), 0);
+    EXPECT_EQ(Owner.FindComponent("A"), nullptr);
+    auto* Again = new TSample(&Owner); // the owner takes new ones afterwards
+    Again->SetName("A");
+    EXPECT_EQ(Owner.FindComponent("a"), Again);
 }
 
 TEST(TComponent, FreeNotificationClearsLinks)

@@ -81,7 +81,7 @@ void CheckCommon(TComponent& F)
     // Only the active sheet shows.
     EXPECT_TRUE(Find<TEdit>(F, "edtCount").CanFocus());
     EXPECT_FALSE(Find<TEdit>(F, "edtFilter").CanFocus());
-    EXPECT_EQ(Find<TEdit>(F, "edtCount").TextHint, "How many");
+    EXPECT_EQ(Find<TEdit>(F, "edtCount").TextHint(), "How many");
 
     auto& Up = Find<TUpDown>(F, "udCount");
     EXPECT_EQ(Up.Associate(), &Find<TEdit>(F, "edtCount"));
@@ -140,7 +140,7 @@ void CheckPages(TComponent& F)
     auto& Find1 = Find<TButtonedEdit>(F, "edtFind");
     EXPECT_TRUE(Find1.RightButton().Visible);
     EXPECT_EQ(Find1.RightButton().ImageIndex, 2);
-    EXPECT_EQ(Find1.TextHint, "Find...");
+    EXPECT_EQ(Find1.TextHint(), "Find...");
     auto& Named = Find<TLabeledEdit>(F, "ledName");
     EXPECT_EQ(Named.EditLabel().Caption(), "Name");
     EXPECT_EQ(Named.EditLabel().Top(), 24 - 13 - 3); // above the edit

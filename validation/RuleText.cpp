@@ -107,27 +107,28 @@ class TLineReader
   public:
     explicit TLineReader(std::string_view Line) : FRest(Line) {}
 
-    void Text(std::string& Value, const char*) { Value = Next(); }
+    // Fields are views of the line: a text is copied once, into the rule, and numbers not at all.
+    void Text(std::string& Value, const char*) { Value.assign(Next()); }
     void Number(std::int32_t& Value) { Value = rtl::StrToInt(Next()); }
     void Boolean(bool& Value) { Value = rtl::StrToInt(Next()) == 1; }
     // An ordinal beyond its enumeration is a malformed line like a non-numeric field, so that no rule
     // holds a value that no check or dialog handles.
     template <class E> void Ordinal(E& Value, const char* Field, int Max)
     {
-        const std::string Text = Next();
+        const std::string_view Text = Next();
         const std::int32_t N = rtl::StrToInt(Text);
         if (N < 0 || N > Max)
-            throw rtl::EConvertError("'" + Text + "' is not a valid " + Field + " value (0 to " +
+            throw rtl::EConvertError("'" + std::string(Text) + "' is not a valid " + Field + " value (0 to " +
                                      rtl::IntToStr(Max) + ")");
         Value = static_cast<E>(N);
     }
 
   private:
-    std::string Next()
+    std::string_view Next()
     {
         const std::size_t Pos = FRest.find(';');
         if (Pos == std::string_view::npos) return {};
-        std::string Field(FRest.substr(0, Pos));
+        const std::string_view Field = FRest.substr(0, Pos);
         FRest.remove_prefix(Pos + 1);
         return Field;
     }
@@ -143,7 +144,7 @@ std::string WriteCompData(const TValidComp& Rule)
     return W.Line();
 }
 
-std::unique_ptr<TValidComp> ReadCompData(const std::string& Line)
+std::unique_ptr<TValidComp> ReadCompData(std::string_view Line)
 {
     auto Rule = std::make_unique<TValidComp>();
     TLineReader R(Line);

@@ -5,6 +5,7 @@
 // The five common fields come first, then only the settings of the rule's data type.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "validation/Records.h"
 
@@ -19,6 +20,6 @@ std::string WriteCompData(const TValidComp& Rule);
 // for an ordinal outside its enumeration. A line that ends early reads its missing texts as empty;
 // a last field without its ";" reads as empty; fields after the data type's settings are ignored.
 // The new rule has Valid false and the settings records of other data types empty.
-std::unique_ptr<TValidComp> ReadCompData(const std::string& Line);
+std::unique_ptr<TValidComp> ReadCompData(std::string_view Line);
 
 } // namespace korvane

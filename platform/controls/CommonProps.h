@@ -29,6 +29,13 @@ inline void ActionLinked(TPropertyTable& T)
                   });
 }
 
+// A control that never had a part object changed holds their defaults: nothing to write, nothing to
+// make for looking.
+inline bool PartsStored(const TPersistent& P)
+{
+    return static_cast<const TControl&>(P).HasOwnParts();
+}
+
 inline void Anchors(TPropertyTable& T)
 {
     T.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorNames, akLeft | akTop);
@@ -46,7 +53,7 @@ inline void BorderWidth(TPropertyTable& T)
 
 inline void Constraints(TPropertyTable& T)
 {
-    T.Object("Constraints", &TControl::Constraints);
+    T.Object("Constraints", &TControl::Constraints).StoredIf("Constraints", PartsStored);
 }
 
 inline void Ctl3D(TPropertyTable& T)
@@ -73,12 +80,12 @@ inline void HelpContext(TPropertyTable& T)
 
 inline void Margins(TPropertyTable& T)
 {
-    T.Object("Margins", &TControl::Margins);
+    T.Object("Margins", &TControl::Margins).StoredIf("Margins", PartsStored);
 }
 
 inline void Padding(TPropertyTable& T)
 {
-    T.Object("Padding", &TControl::Padding);
+    T.Object("Padding", &TControl::Padding).StoredIf("Padding", PartsStored);
 }
 
 inline void ParentBackground(TPropertyTable& T, bool Default = true)
@@ -112,7 +119,7 @@ inline void ShowHint(TPropertyTable& T)
 
 inline void Touch(TPropertyTable& T)
 {
-    T.Object("Touch", &TControl::Touch);
+    T.Object("Touch", &TControl::Touch).StoredIf("Touch", PartsStored);
 }
 
 inline void OnResize(TPropertyTable& T)

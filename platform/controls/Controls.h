@@ -169,10 +169,13 @@ class TControl : public TComponent
     // every default, so the settings live out of line once one differs.
     TAnchors Anchors() const { return Parts().Anchors; }
     void SetAnchors(TAnchors Value) { SetPart(&TControlParts::Anchors, Value); }
-    TSizeConstraints& Constraints() { return FConstraints; }
-    TMargins& Margins() { return FMargins; }
-    TPadding& Padding() { return FPadding; }
-    TTouchManager& Touch() { return FTouch; }
+    // Taking one of the part objects to change it gives the control its rare part; until then every
+    // part is at its default and the objects are not written (HasOwnParts).
+    TSizeConstraints& Constraints() { return Rare().Constraints; }
+    TMargins& Margins() { return Rare().Margins; }
+    TPadding& Padding() { return Rare().Padding; }
+    TTouchManager& Touch() { return Rare().Touch; }
+    bool HasOwnParts() const { return FRare != nullptr; }
     const TControlParts& Parts() const { return FRare ? FRare->Parts : DefaultParts(); }
     TCursor Cursor() const { return Parts().Cursor; }
     void SetCursor(TCursor Value) { SetPart(&TControlParts::Cursor, Value); }
@@ -306,12 +309,12 @@ class TControl : public TComponent
         TCustomAction* Action = nullptr;
         int Explicit[4] = {0, 0, 0, 0};
         std::vector<int> DesignSize; // of windowed controls
+        TSizeConstraints Constraints;
+        TMargins Margins;
+        TPadding Padding;
+        TTouchManager Touch;
     };
     std::unique_ptr<TRare> FRare;
-    TSizeConstraints FConstraints;
-    TMargins FMargins;
-    TPadding FPadding;
-    TTouchManager FTouch;
 
     TRare& Rare();
     static const std::string& NoText();

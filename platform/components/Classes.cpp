@@ -161,9 +161,15 @@ void TComponent::DestroyComponents()
     // All of them go, so the names go at once rather than one by one: none is found by name any more
     // while they are destroyed.
     FOwned->Names.Clear();
-    // Last created first; each leaves this list on its way out.
+    // Last created first; each leaves this list on its way out. The next one is fetched while this
+    // one goes: a large form is far from the cache.
     while (!FOwned->Components.Empty())
+    {
+        if (const TComponent* Next = FOwned->Components.BeforeLast())
+            for (int Line = 0; Line < 4; ++Line)
+                __builtin_prefetch(reinterpret_cast<const char*>(Next) + Line * 64);
         delete FOwned->Components.Last();
+    }
 }
 
 TComponent* TComponent::Components(int Index) const

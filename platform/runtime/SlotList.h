@@ -64,6 +64,8 @@ template <class T, int T::*Slot> class TSlotList
         return FItems[static_cast<std::size_t>(Index)];
     }
     T* Last() const { return FItems.back(); } // never a gap: trailing gaps go at once
+    // The one before the last, or null (also for a gap).
+    T* BeforeLast() const { return FItems.size() > 1 ? FItems[FItems.size() - 2] : nullptr; }
     bool Contains(const T* Item) const
     {
         const int At = Item->*Slot;

@@ -61,11 +61,11 @@ void DoubleToExtended(double V, unsigned char* B)
     B[9] = static_cast<unsigned char>(((Exponent >> 8) & 0x7F) | (Negative ? 0x80 : 0));
 }
 
-class TBinaryParser
+class TBinaryParser : public TObjectWalk<TBinaryParser>
 {
   public:
     TBinaryParser(std::string_view Data, const std::string& FileName, TFormSink& Sink)
-        : FData(Data), FSink(Sink)
+        : TObjectWalk(Sink), FData(Data)
     {
         FPlacer.FileName = FileName;
         FPlacer.Offsets = true;
@@ -78,7 +78,7 @@ class TBinaryParser
             FPos = 4; // the signature
             TFormObject& Root = FSlots.Slot(0);
             ReadHeader(Root, 0);
-            FPath = Root.Name.empty() ? Root.ClassName : Root.Name;
+            FPath = OwnName(Root);
             ReadObject(Root, 0);
             if (FPos != FData.size()) Fail("", "End of data expected after the form");
         }
@@ -148,49 +148,9 @@ class TBinaryParser
         if (O.ClassName.empty()) Fail(FPath, "Class name expected");
     }
 
-    std::size_t EnterPath(const std::string& Own)
-    {
-        const std::size_t Mark = FPath.size();
-        FPath += '.';
-        FPath += Own;
-        return Mark;
-    }
-
-    // The object's header is read and FPath names it: its properties, then its children.
-    void ReadObject(TFormObject& O, int Depth)
-    {
-        ReadProperties(O, Depth);
-        if (FSink.Object(O, FPath, Depth) == TTake::tkWhole)
-        {
-            ReadChildren(O, Depth);
-            FSink.Whole(O, Depth);
-            return;
-        }
-        FSlots.Recycle(O);
-        while (AtChild())
-        {
-            TFormObject& Child = FSlots.Slot(Depth + 1);
-            ReadHeader(Child, Depth + 1);
-            const std::size_t Mark = EnterPath(Child.Name.empty() ? Child.ClassName : Child.Name);
-            ReadObject(Child, Depth + 1);
-            FPath.resize(Mark);
-        }
-        FSink.End(Depth);
-    }
-
-    void ReadChildren(TFormObject& O, int Depth)
-    {
-        while (AtChild())
-        {
-            TFormObject Child;
-            ReadHeader(Child, Depth + 1);
-            const std::size_t Mark = EnterPath(Child.Name.empty() ? Child.ClassName : Child.Name);
-            ReadProperties(Child, Depth + 1);
-            ReadChildren(Child, Depth + 1);
-            FPath.resize(Mark);
-            O.Children.push_back(std::move(Child));
-        }
-    }
+    friend class TObjectWalk<TBinaryParser>;
+    void ReadChildHeader(TFormObject& Child, int Depth) { ReadHeader(Child, Depth + 1); }
+    void EndObject() {} // the 0 byte after the children is taken by AtChild
 
     // Children follow up to a 0 byte.
     bool AtChild()
@@ -370,9 +330,6 @@ class TBinaryParser
     std::string_view FData;
     std::size_t FPos = 0;
     TPlacer FPlacer;
-    TFormSink& FSink;
-    std::string FPath; // of the object being read
-    TObjectSlots FSlots;
 };
 
 class TBinaryOutput final : public TFormOutput
@@ -566,9 +523,7 @@ void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSi
 
 TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName)
 {
-    TTreeSink Tree;
-    ParseFormBinary(Data, FileName, Tree);
-    return std::move(Tree.Root);
+    return ParseTree([&](TFormSink& Sink) { ParseFormBinary(Data, FileName, Sink); });
 }
 
 std::unique_ptr<TFormOutput> BinaryOutput(std::string& Out)

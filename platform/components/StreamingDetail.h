@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/components/Streaming.h"
@@ -117,6 +118,78 @@ class TObjectSlots
     std::vector<std::unique_ptr<TFormObject>> FSlots;
     std::vector<TFormProperty> FPool;
 };
+
+// What both parsers do with the objects they read: an object's properties, then its children told to the
+// sink one by one (or read whole into it when the sink asks), the objects reused from sibling to sibling.
+// The parser gives ReadProperties(O, Depth), AtChild() (true at a child, false past the last),
+// ReadChildHeader(Child, Depth) (faults placed at the parent, which FPath names) and EndObject().
+template <class TParser> class TObjectWalk
+{
+  protected:
+    explicit TObjectWalk(TFormSink& Sink) : FSink(Sink) {}
+
+    static std::string_view OwnName(const TFormObject& O) { return O.Name.empty() ? O.ClassName : O.Name; }
+    std::size_t EnterPath(std::string_view Own)
+    {
+        const std::size_t Mark = FPath.size();
+        FPath += '.';
+        FPath += Own;
+        return Mark;
+    }
+
+    // The object's header is read and FPath names it.
+    void ReadObject(TFormObject& O, int Depth)
+    {
+        TParser& P = static_cast<TParser&>(*this);
+        P.ReadProperties(O, Depth);
+        if (FSink.Object(O, FPath, Depth) == TTake::tkWhole)
+        {
+            ReadChildren(O, Depth);
+            FSink.Whole(O, Depth);
+            return;
+        }
+        FSlots.Recycle(O);
+        while (P.AtChild())
+        {
+            TFormObject& Child = FSlots.Slot(Depth + 1);
+            P.ReadChildHeader(Child, Depth);
+            const std::size_t Mark = EnterPath(OwnName(Child));
+            ReadObject(Child, Depth + 1);
+            FPath.resize(Mark);
+        }
+        P.EndObject();
+        FSink.End(Depth);
+    }
+
+    // The children of an object, read whole as a tree.
+    void ReadChildren(TFormObject& O, int Depth)
+    {
+        TParser& P = static_cast<TParser&>(*this);
+        while (P.AtChild())
+        {
+            TFormObject Child;
+            P.ReadChildHeader(Child, Depth);
+            const std::size_t Mark = EnterPath(OwnName(Child));
+            P.ReadProperties(Child, Depth + 1);
+            ReadChildren(Child, Depth + 1);
+            FPath.resize(Mark);
+            O.Children.push_back(std::move(Child));
+        }
+        P.EndObject();
+    }
+
+    TFormSink& FSink;
+    std::string FPath; // of the object being read
+    TObjectSlots FSlots;
+};
+
+// A parser's events gathered into the whole tree.
+template <class TParse> TFormObject ParseTree(TParse&& Parse)
+{
+    TTreeSink Tree;
+    Parse(Tree);
+    return std::move(Tree.Root);
+}
 
 TFormObject ParseFormText(std::string_view Text, const std::string& FileName);
 TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName);

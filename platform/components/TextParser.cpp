@@ -17,11 +17,11 @@ namespace rtl::streaming
 namespace
 {
 
-class TTextParser
+class TTextParser : public TObjectWalk<TTextParser>
 {
   public:
     TTextParser(std::string_view Text, const std::string& FileName, TFormSink& Sink)
-        : FScanner(Text), FSink(Sink)
+        : TObjectWalk(Sink), FScanner(Text)
     {
         FPlacer.FileName = FileName;
     }
@@ -37,7 +37,7 @@ class TTextParser
                        FScanner.Next();
                        ReadHeader(Root);
                    });
-            FPath = Root.Name.empty() ? Root.ClassName : Root.Name;
+            FPath = OwnName(Root);
             ReadObject(Root, 0);
             Placed(FScanner.Token().Line,
                    [&]
@@ -52,6 +52,7 @@ class TTextParser
     }
 
   private:
+    friend class TObjectWalk<TTextParser>;
     // Runs Fn and places a fault in it at the object being read.
     template <class F> void Placed(int Line, F&& Fn)
     {
@@ -127,53 +128,6 @@ class TTextParser
             FScanner.Next();
             ExpectSymbol(']');
         }
-    }
-
-    // The object's header is read and FPath names it: its properties, then its children, then 'end'.
-    void ReadObject(TFormObject& O, int Depth)
-    {
-        ReadProperties(O, Depth);
-        if (FSink.Object(O, FPath, Depth) == TTake::tkWhole)
-        {
-            ReadChildren(O, Depth);
-            FSink.Whole(O, Depth);
-            return;
-        }
-        FSlots.Recycle(O);
-        while (AtChild())
-        {
-            TFormObject& Child = FSlots.Slot(Depth + 1);
-            ReadChildHeader(Child, Depth);
-            const std::size_t Mark = EnterPath(Child);
-            ReadObject(Child, Depth + 1);
-            FPath.resize(Mark);
-        }
-        EndObject();
-        FSink.End(Depth);
-    }
-
-    // The children of an object read whole, as a tree.
-    void ReadChildren(TFormObject& O, int Depth)
-    {
-        while (AtChild())
-        {
-            TFormObject Child;
-            ReadChildHeader(Child, Depth);
-            const std::size_t Mark = EnterPath(Child);
-            ReadProperties(Child, Depth + 1);
-            ReadChildren(Child, Depth + 1);
-            FPath.resize(Mark);
-            O.Children.push_back(std::move(Child));
-        }
-        EndObject();
-    }
-
-    std::size_t EnterPath(const TFormObject& Child)
-    {
-        const std::size_t Mark = FPath.size();
-        FPath += '.';
-        FPath += Child.Name.empty() ? Child.ClassName : Child.Name;
-        return Mark;
     }
 
     void ReadProperties(TFormObject& O, int Depth)
@@ -403,9 +357,6 @@ class TTextParser
 
     TScanner FScanner;
     TPlacer FPlacer;
-    TFormSink& FSink;
-    std::string FPath; // of the object being read
-    TObjectSlots FSlots;
 };
 
 } // namespace
@@ -417,9 +368,7 @@ void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink
 
 TFormObject ParseFormText(std::string_view Text, const std::string& FileName)
 {
-    TTreeSink Tree;
-    ParseFormText(Text, FileName, Tree);
-    return std::move(Tree.Root);
+    return ParseTree([&](TFormSink& Sink) { ParseFormText(Text, FileName, Sink); });
 }
 
 } // namespace rtl::streaming

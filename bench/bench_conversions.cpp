@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace
 {

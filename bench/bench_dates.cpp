@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/runtime/DateUtils.h"
+#include <korvane/platform/runtime/DateUtils.h>
 
 namespace
 {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "expression/Compiler.h"
-#include "platform/controls/Backend.h"
+#include <korvane/expression/Compiler.h>
+#include <korvane/platform/controls/Backend.h>
 
 namespace
 {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
 #include "tests/validation/GeneratedForm.h"
-#include "validation/Korvane.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/validation/Korvane.h>
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
 
 namespace
 {

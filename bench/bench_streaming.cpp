@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/components/Streaming.h"
 #include "tests/platform/components/StreamingFixtures.h"
+#include <korvane/platform/components/Streaming.h>
 
 namespace
 {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/DateUtils.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/validation/Korvane.h>
 
 namespace
 {

@@ -2,30 +2,30 @@
 # another project use them: find_package(Korvane 1.1 REQUIRED [COMPONENTS qt]) with the targets
 # Korvane::runtime ... Korvane::package and Korvane::qt, or pkg-config korvane / korvane-qt.
 #
-# Headers keep the paths the code includes them by ("platform/runtime/SysUtils.h"), under
-# <prefix>/include/korvane. Shared builds (BUILD_SHARED_LIBS) export every symbol: the libraries keep
+# Headers keep the paths the code includes them by (<korvane/platform/runtime/SysUtils.h>), under
+# <prefix>/include; internal headers (named *_p.h) are the libraries' own and are not installed. Shared builds (BUILD_SHARED_LIBS) export every symbol: the libraries keep
 # the compiler's default visibility, as the classes cross library boundaries through their vtables,
 # RTTI and the class registry.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(KORVANE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/korvane)
+set(KORVANE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR})
 set(KORVANE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Korvane)
 
 # Target name => source folder of its headers (- for none).
 set(KORVANE_LIBRARIES
-    korvane_runtime platform/runtime
-    korvane_components platform/components
-    korvane_controls platform/controls
-    korvane_designer platform/designer
+    korvane_runtime korvane/platform/runtime
+    korvane_components korvane/platform/components
+    korvane_controls korvane/platform/controls
+    korvane_designer korvane/platform/designer
     korvane_platform -
-    korvane_expression expression
-    korvane_validation validation
-    korvane_design design
-    korvane_package package)
+    korvane_expression korvane/expression
+    korvane_validation korvane/validation
+    korvane_design korvane/design
+    korvane_package korvane/package)
 set(KORVANE_QT_LIBRARIES)
 if(TARGET korvane_qt)
-  set(KORVANE_QT_LIBRARIES korvane_qt platform/qt)
+  set(KORVANE_QT_LIBRARIES korvane_qt korvane/platform/qt)
 endif()
 
 function(korvane_install_libraries EXPORT_SET)
@@ -52,15 +52,14 @@ function(korvane_install_libraries EXPORT_SET)
             RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
             INCLUDES DESTINATION ${KORVANE_INCLUDE_DIR})
     if(NOT FOLDER STREQUAL "-")
-      # The form scanner and the streaming internals are the reader's own.
       install(DIRECTORY ${PROJECT_SOURCE_DIR}/${FOLDER}/ DESTINATION ${KORVANE_INCLUDE_DIR}/${FOLDER}
-              FILES_MATCHING PATTERN "*.h" PATTERN "TextScanner.h" EXCLUDE PATTERN "*Detail.h" EXCLUDE)
+              FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
     endif()
   endwhile()
 endfunction()
 
 korvane_install_libraries(KorvaneTargets ${KORVANE_LIBRARIES})
-install(FILES ${KORVANE_GENERATED_INCLUDE}/package/Version.h DESTINATION ${KORVANE_INCLUDE_DIR}/package)
+install(FILES ${KORVANE_GENERATED_INCLUDE}/korvane/package/Version.h DESTINATION ${KORVANE_INCLUDE_DIR}/korvane/package)
 install(EXPORT KorvaneTargets NAMESPACE Korvane:: DESTINATION ${KORVANE_CMAKE_DIR})
 if(KORVANE_QT_LIBRARIES)
   korvane_install_libraries(KorvaneQtTargets ${KORVANE_QT_LIBRARIES})

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/components/Streaming.h"
 #include "tests/platform/components/StreamingFixtures.h"
+#include <korvane/platform/components/Streaming.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

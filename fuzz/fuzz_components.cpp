@@ -19,18 +19,18 @@
 
 #include <unistd.h>
 
-#include "package/Package.h"
-#include "platform/components/Properties.h"
-#include "platform/components/Streaming.h"
-#include "platform/components/TextEncoding.h"
-#include "platform/controls/ActnList.h"
-#include "platform/controls/Controls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Graphics.h"
-#include "platform/controls/Menus.h"
 #include "tests/platform/components/StreamingFixtures.h"
-#include "validation/Korvane.h"
-#include "validation/RuleText.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Properties.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/components/TextEncoding_p.h>
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Graphics.h>
+#include <korvane/platform/controls/Menus.h>
+#include <korvane/validation/Korvane.h>
+#include <korvane/validation/RuleText.h>
 
 namespace
 {

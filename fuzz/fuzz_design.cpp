@@ -15,22 +15,22 @@
 #include <string_view>
 #include <utility>
 
-#include "design/Properties.h"
-#include "design/Registration.h"
-#include "design/ValidationEditor.h"
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/SysUtils.h"
-#include "validation/Korvane.h"
-#include "validation/RuleText.h"
+#include <korvane/design/Properties.h>
+#include <korvane/design/Registration.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/validation/Korvane.h>
+#include <korvane/validation/RuleText.h>
 
 namespace
 {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "expression/Compiler.h"
-#include "expression/Rewrite.h"
-#include "platform/controls/Backend.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/expression/Compiler.h>
+#include <korvane/expression/Rewrite.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace
 {

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
 #include "tests/platform/components/StreamingFixtures.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
 
 namespace
 {

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
-#include "platform/runtime/DateUtils.h"
-#include "validation/Korvane.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/validation/Korvane.h>
 
 namespace
 {

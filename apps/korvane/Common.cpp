@@ -4,11 +4,11 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/runtime/FormatSettings.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::tool
 {

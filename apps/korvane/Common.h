@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/components/Classes.h"
-#include "platform/controls/Controls.h"
-#include "platform/runtime/DateUtils.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/components/Classes.h>
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {

@@ -11,8 +11,8 @@
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
-#include "platform/components/Streaming.h"
-#include "platform/runtime/FileReplace.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/runtime/FileReplace.h>
 
 namespace korvane::tool
 {

@@ -8,14 +8,14 @@
 #include "apps/korvane/Common.h"
 #include "apps/korvane/EditWindow.h"
 #include "apps/korvane/Gui.h"
-#include "design/FormDesigner.h"
-#include "design/Registration.h"
-#include "package/Package.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Dialogs.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/designer/DesignIntf.h"
+#include <korvane/design/FormDesigner.h>
+#include <korvane/design/Registration.h>
+#include <korvane/package/Package.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Dialogs.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/designer/DesignIntf.h>
 
 namespace korvane::tool
 {

@@ -2,7 +2,7 @@
 // The windows of `korvane edit`: the designer's window, and the edited form shown for design.
 #include <string>
 
-#include "design/FormDesigner.h"
+#include <korvane/design/FormDesigner.h>
 
 namespace korvane::tool
 {

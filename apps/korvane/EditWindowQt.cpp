@@ -9,14 +9,14 @@
 #include <algorithm>
 
 #include "apps/korvane/EditWindow.h"
-#include "design/ValidationEditor.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtBackend.h"
-#include "platform/qt/QtPeer.h"
-#include "validation/Korvane.h"
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/qt/QtApplication.h>
+#include <korvane/platform/qt/QtBackend.h>
+#include <korvane/platform/qt/QtPeer.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "design/DesignerWindow.h"
-#include "design/FormDesigner.h"
-#include "platform/qt/QtDesignSurface.h"
+#include <korvane/design/DesignerWindow.h>
+#include <korvane/design/FormDesigner.h>
+#include <korvane/platform/qt/QtDesignSurface.h>
 
 namespace korvane::tool
 {

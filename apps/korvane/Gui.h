@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/controls/Backend.h"
+#include <korvane/platform/controls/Backend.h>
 
 namespace rtl
 {

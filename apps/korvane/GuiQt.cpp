@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "apps/korvane/Gui.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtBackend.h"
+#include <korvane/platform/qt/QtApplication.h>
+#include <korvane/platform/qt/QtBackend.h>
 
 namespace korvane::tool
 {

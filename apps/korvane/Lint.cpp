@@ -4,15 +4,15 @@
 #include <memory>
 #include <unordered_map>
 
-#include "design/DataTypeChecks.h"
-#include "expression/Compiler.h"
-#include "platform/components/Properties.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Controls.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/SysUtils.h"
-#include "validation/Korvane.h"
+#include <korvane/design/DataTypeChecks.h>
+#include <korvane/expression/Compiler.h>
+#include <korvane/platform/components/Properties.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/components/Classes.h"
+#include <korvane/platform/components/Classes.h>
 
 namespace korvane::tool
 {

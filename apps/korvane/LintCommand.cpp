@@ -23,10 +23,10 @@
 #include "apps/korvane/FormText.h"
 #include "apps/korvane/Lint.h"
 #include "apps/korvane/LintOutput.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/runtime/DateUtils.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/runtime/DateUtils.h>
 
 namespace korvane::tool
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Backend.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {

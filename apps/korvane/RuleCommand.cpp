@@ -15,14 +15,14 @@
 #include "apps/korvane/FormText.h"
 #include "apps/korvane/Lint.h"
 #include "apps/korvane/RuleOptions.h"
-#include "design/DataTypeChecks.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/FileReplace.h"
-#include "platform/runtime/SysUtils.h"
-#include "validation/RuleText.h"
+#include <korvane/design/DataTypeChecks.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/FileReplace.h>
+#include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/validation/RuleText.h>
 
 namespace korvane::tool
 {

@@ -2,10 +2,10 @@
 
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Lint.h"
-#include "design/DataTypeChecks.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/design/DataTypeChecks.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::tool
 {

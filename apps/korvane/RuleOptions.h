@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "validation/Korvane.h"
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {

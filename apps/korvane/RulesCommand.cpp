@@ -6,7 +6,7 @@
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
-#include "validation/Summary.h"
+#include <korvane/validation/Summary.h>
 
 namespace korvane::tool
 {

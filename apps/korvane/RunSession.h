@@ -8,9 +8,9 @@
 #include <string>
 
 #include "apps/korvane/ValidateReport.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "validation/Feedback.h"
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Feedback.h>
 
 namespace korvane::tool
 {

@@ -10,11 +10,11 @@
 #include "apps/korvane/Gui.h"
 #include "apps/korvane/ReportJson.h"
 #include "apps/korvane/ValidateReport.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::tool
 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "apps/korvane/ReportJson.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::tool
 {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/Backend.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {

@@ -11,8 +11,8 @@
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
-#include "package/Package.h"
-#include "package/Version.h"
+#include <korvane/package/Package.h>
+#include <korvane/package/Version.h>
 
 namespace korvane::tool
 {

@@ -3,12 +3,12 @@
 //   build/dev/examples/signup_app
 #include <iostream>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "validation/Korvane.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Korvane.h>
 
 int main()
 {

@@ -15,13 +15,13 @@
 #include <iostream>
 #include <string>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtBackend.h"
-#include "validation/Korvane.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/qt/QtApplication.h>
+#include <korvane/platform/qt/QtBackend.h>
+#include <korvane/validation/Korvane.h>
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include <iostream>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/StdCtrls.h"
-#include "validation/Feedback.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Feedback.h>
 
 int main(int argc, char** argv)
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "package/Version.h"
 #include "tests/apps/ToolRunner.h"
+#include <korvane/package/Version.h>
 
 namespace
 {

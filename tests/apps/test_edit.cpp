@@ -15,14 +15,14 @@
 #include <unistd.h>
 
 #include "apps/korvane/EditWindowQt.h"
-#include "design/Registration.h"
-#include "design/ValidationEditor.h"
-#include "package/Package.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
 #include "tests/qt/QtTestSupport.h"
-#include "validation/Korvane.h"
+#include <korvane/design/Registration.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/package/Package.h>
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/validation/Korvane.h>
 
 namespace
 {

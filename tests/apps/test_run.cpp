@@ -10,10 +10,10 @@
 
 #include "apps/korvane/Common.h"
 #include "apps/korvane/RunSession.h"
-#include "package/Package.h"
-#include "platform/controls/UserActions.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/MessageBoxes.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/controls/UserActions.h>
 
 namespace
 {

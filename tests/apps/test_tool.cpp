@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "package/Version.h"
 #include "tests/apps/ToolRunner.h"
+#include <korvane/package/Version.h>
 
 namespace
 {

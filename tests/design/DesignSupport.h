@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "design/ValidationEditor.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Menus.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
 #include "tests/support/MessageBoxes.h"
-#include "validation/Korvane.h"
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/Menus.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::test
 {

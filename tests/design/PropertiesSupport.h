@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "design/Properties.h"
-#include "design/layouts/PropertiesLayout.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/Exceptions.h"
-#include "platform/runtime/FormatSettings.h"
+#include <korvane/design/Properties.h>
+#include <korvane/design/layouts/PropertiesLayout.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/platform/runtime/Exceptions.h>
+#include <korvane/platform/runtime/FormatSettings.h>
 
 namespace korvane
 {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "DesignSupport.h"
-#include "design/AvailableComponent.h"
-#include "design/ValidationEditor.h"
-#include "platform/controls/UserActions.h"
+#include <korvane/design/AvailableComponent.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/UserActions.h>
 
 namespace korvane::test
 {

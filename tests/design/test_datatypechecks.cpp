@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "design/DataTypeChecks.h"
-#include "platform/controls/Backend.h"
 #include "tests/support/Settings.h"
+#include <korvane/design/DataTypeChecks.h>
+#include <korvane/platform/controls/Backend.h>
 
 namespace korvane
 {

@@ -12,22 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "design/AvailableComponent.h"
-#include "design/DesignerWindow.h"
-#include "design/FormDesigner.h"
-#include "design/ObjectInspector.h"
-#include "design/Properties.h"
-#include "design/Registration.h"
-#include "design/ValidationEditor.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
 #include "tests/support/MessageBoxes.h"
-#include "validation/Korvane.h"
+#include <korvane/design/AvailableComponent.h>
+#include <korvane/design/DesignerWindow.h>
+#include <korvane/design/FormDesigner.h>
+#include <korvane/design/ObjectInspector.h>
+#include <korvane/design/Properties.h>
+#include <korvane/design/Registration.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane::test
 {

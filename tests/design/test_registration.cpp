@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "DesignSupport.h"
-#include "design/AvailableComponent.h"
-#include "design/Registration.h"
-#include "design/ValidationEditor.h"
-#include "platform/controls/UserActions.h"
-#include "platform/designer/DesignIntf.h"
+#include <korvane/design/AvailableComponent.h>
+#include <korvane/design/Registration.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/designer/DesignIntf.h>
 
 namespace korvane::test
 {
@@ -106,7 +106,7 @@ TEST_F(Registration, RegisterPutsTheComponentOnItsPageWithBothEditors)
 
 TEST(PaletteBitmap, IsA24By24SixteenColourBitmap)
 {
-    std::ifstream In(KORVANE_TEST_DATA "/../../package/TKORVANE.bmp", std::ios::binary);
+    std::ifstream In(KORVANE_TEST_DATA "/../../korvane/package/TKORVANE.bmp", std::ios::binary);
     const std::string File((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     ASSERT_GE(File.size(), 54U);
     auto U32 = [&](std::size_t At)

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "DesignSupport.h"
-#include "design/AvailableComponent.h"
-#include "design/Properties.h"
-#include "design/ValidationEditor.h"
-#include "platform/controls/ActnList.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/UserActions.h"
+#include <korvane/design/AvailableComponent.h>
+#include <korvane/design/Properties.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/UserActions.h>
 
 namespace korvane::test
 {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "expression/Compiler.h"
-#include "platform/controls/Backend.h"
 #include "tests/support/MessageBoxes.h"
+#include <korvane/expression/Compiler.h>
+#include <korvane/platform/controls/Backend.h>
 
 namespace korvane::test
 {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ExpressionSupport.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::test
 {

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "ExpressionSupport.h"
-#include "expression/Rewrite.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/expression/Rewrite.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::test
 {

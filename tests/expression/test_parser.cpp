@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "expression/Parser.h"
+#include <korvane/expression/Parser.h>
 
 namespace korvane
 {

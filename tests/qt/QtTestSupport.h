@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/controls/Forms.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtBackend.h"
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/qt/QtApplication.h>
+#include <korvane/platform/qt/QtBackend.h>
 
 namespace qttest
 {

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/ComCtrlsBars.h"
-#include "platform/controls/ComCtrlsPages.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/StdCtrls.h"
 #include "tests/qt/QtTestSupport.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ComCtrlsBars.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
 
 using namespace rtl;
 

@@ -4,15 +4,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "design/Properties.h"
-#include "design/ValidationEditor.h"
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
 #include "tests/qt/QtTestSupport.h"
+#include <korvane/design/Properties.h>
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
 
 using namespace rtl;
 using namespace korvane;

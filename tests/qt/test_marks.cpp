@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "package/Package.h"
-#include "platform/components/Streaming.h"
-#include "platform/controls/StdCtrls.h"
 #include "tests/qt/QtTestSupport.h"
-#include "validation/Feedback.h"
+#include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Feedback.h>
 
 namespace
 {

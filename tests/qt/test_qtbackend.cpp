@@ -15,16 +15,16 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "platform/controls/ActnList.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/Dialogs.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Menus.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/qt/QtPeer.h"
 #include "tests/qt/QtTestSupport.h"
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/Dialogs.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Menus.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/qt/QtPeer.h>
 
 using namespace rtl;
 using qttest::WidgetOf;

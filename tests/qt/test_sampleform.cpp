@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
 #include "tests/qt/QtTestSupport.h"
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
 
 using namespace rtl;
 

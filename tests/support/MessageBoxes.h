@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/controls/Backend.h"
+#include <korvane/platform/controls/Backend.h>
 
 namespace rtl
 {

@@ -2,7 +2,7 @@
 // The process-wide settings a date, time or float check may touch, to compare before and after.
 #include <tuple>
 
-#include "platform/runtime/FormatSettings.h"
+#include <korvane/platform/runtime/FormatSettings.h>
 
 namespace korvane::test
 {

@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/FormatSettings.h"
 #include "tests/support/Settings.h"
-#include "validation/Checks.h"
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/validation/Checks.h>
 
 namespace korvane
 {

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/Exceptions.h"
-#include "validation/Korvane.h"
-#include "validation/RuleText.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/Exceptions.h>
+#include <korvane/validation/Korvane.h>
+#include <korvane/validation/RuleText.h>
 
 namespace korvane
 {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/StdCtrls.h"
 #include "tests/validation/GeneratedForm.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane
 {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/ComCtrlsPages.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/StdCtrls.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Korvane.h>
 
 namespace
 {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
 #include "tests/support/MessageBoxes.h"
-#include "validation/Feedback.h"
-#include "validation/Korvane.h"
-#include "validation/Presenter.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/validation/Feedback.h>
+#include <korvane/validation/Korvane.h>
+#include <korvane/validation/Presenter.h>
 
 namespace korvane
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Exceptions.h"
-#include "validation/RuleText.h"
+#include <korvane/platform/runtime/Exceptions.h>
+#include <korvane/validation/RuleText.h>
 
 namespace korvane
 {

@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "platform/runtime/FormatSettings.h"
 #include "tests/support/Settings.h"
-#include "validation/SettingsScope.h"
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/validation/SettingsScope.h>
 
 namespace korvane::test
 {

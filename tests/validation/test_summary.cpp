@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "validation/Summary.h"
+#include <korvane/validation/Summary.h>
 
 namespace korvane
 {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane
 {

@@ -5,14 +5,14 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/controls/Backend.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/runtime/FormatSettings.h"
 #include "tests/support/Settings.h"
-#include "validation/Korvane.h"
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/validation/Korvane.h>
 
 namespace korvane
 {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/components/Classes.h"
-#include "platform/components/Properties.h"
-#include "platform/components/Streaming.h"
-#include "platform/runtime/SysUtils.h"
 #include <algorithm>
+#include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/Properties.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl::test
 {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/components/Classes.h"
-#include "platform/components/Properties.h"
+#include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/Properties.h>
 
 namespace rtl
 {

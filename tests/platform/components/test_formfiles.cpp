@@ -21,9 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/components/Streaming.h"
-#include "platform/runtime/FileReplace.h"
 #include "tests/platform/components/StreamingFixtures.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/runtime/FileReplace.h>
 
 namespace rtl::test
 {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/components/Streaming.h"
 #include "tests/platform/components/StreamingFixtures.h"
+#include <korvane/platform/components/Streaming.h>
 
 namespace rtl::test
 {

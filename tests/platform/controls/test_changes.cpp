@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
 
 namespace rtl
 {

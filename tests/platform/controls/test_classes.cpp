@@ -8,29 +8,29 @@
 #include <sstream>
 #include <string>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/ActnList.h"
-#include "platform/controls/AppEvnts.h"
-#include "platform/controls/CheckLst.h"
-#include "platform/controls/ComCtrlsBars.h"
-#include "platform/controls/ComCtrlsDates.h"
-#include "platform/controls/ComCtrlsPages.h"
-#include "platform/controls/ComCtrlsViews.h"
-#include "platform/controls/CommonDialogs.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/ExtCtrlsEdits.h"
-#include "platform/controls/ExtCtrlsGraphic.h"
-#include "platform/controls/ExtCtrlsMisc.h"
-#include "platform/controls/ExtCtrlsPanels.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Grids.h"
-#include "platform/controls/ImgList.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/StdActns.h"
-#include "platform/controls/StdCtrlsMore.h"
-#include "platform/controls/Tabs.h"
-#include "platform/controls/ToolWin.h"
-#include "platform/controls/ValEdit.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/AppEvnts.h>
+#include <korvane/platform/controls/CheckLst.h>
+#include <korvane/platform/controls/ComCtrlsBars.h>
+#include <korvane/platform/controls/ComCtrlsDates.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/ComCtrlsViews.h>
+#include <korvane/platform/controls/CommonDialogs.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/ExtCtrlsEdits.h>
+#include <korvane/platform/controls/ExtCtrlsGraphic.h>
+#include <korvane/platform/controls/ExtCtrlsMisc.h>
+#include <korvane/platform/controls/ExtCtrlsPanels.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Grids.h>
+#include <korvane/platform/controls/ImgList.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdActns.h>
+#include <korvane/platform/controls/StdCtrlsMore.h>
+#include <korvane/platform/controls/Tabs.h>
+#include <korvane/platform/controls/ToolWin.h>
+#include <korvane/platform/controls/ValEdit.h>
 
 using namespace rtl;
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/components/Streaming.h"
-#include "platform/controls/ActnList.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/ExtCtrls.h"
-#include "platform/controls/Forms.h"
-#include "platform/controls/Mask.h"
-#include "platform/controls/Menus.h"
-#include "platform/controls/RegisterPlatform.h"
-#include "platform/controls/Spin.h"
-#include "platform/controls/StdCtrls.h"
-#include "platform/controls/UserActions.h"
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/Menus.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
 
 namespace rtl
 {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/components/Classes.h"
-#include "platform/designer/DesignIntf.h"
-#include "platform/runtime/Exceptions.h"
+#include <korvane/platform/components/Classes.h>
+#include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/runtime/Exceptions.h>
 
 namespace rtl
 {

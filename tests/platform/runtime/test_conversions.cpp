@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/FormatSettings.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
 {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/runtime/DateUtils.h"
-#include "platform/runtime/FormatSettings.h"
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/platform/runtime/FormatSettings.h>
 
 namespace rtl
 {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/FormatSettings.h"
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Lists.h"
+#include <korvane/platform/runtime/Lists.h>
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/runtime/SysUtils.h"
+#include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
 {

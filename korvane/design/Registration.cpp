@@ -1,0 +1,95 @@
+#include <korvane/design/Registration.h>
+
+#include <memory>
+
+#include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/Dialogs.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Korvane.h>
+
+namespace korvane
+{
+
+RTL_IMPLEMENT_ABSTRACT(TValidationEditor, rtl::TComponentEditor)
+RTL_IMPLEMENT_ABSTRACT(TValidationProperty, rtl::TPropertyEditor)
+
+namespace
+{
+void CopyBack(TfrmValidationEditor& Dialog, TKorvane& Component)
+{
+    const int Severity = Dialog.cmbExprSeverity->ItemIndex();
+    if (Severity >= 0 && Severity <= MaxSeverity) Component.SetExprSeverity(static_cast<TSeverity>(Severity));
+    Component.SetExpressionMessage(Dialog.edtExprMessage->Text());
+    // GetList takes the listed rules out of the component's list; what that list keeps (the rules the
+    // dialog did not list or removed) goes with it.
+    Component.SetValidationList(Dialog.GetList());
+    Component.SetExpression(Dialog.rchExpression->Text());
+}
+} // namespace
+
+void EditValidation(TKorvane& Component, rtl::IFormDesigner* Designer)
+{
+    auto Dialog = std::make_unique<TfrmValidationEditor>(nullptr);
+    rtl::TComponent* Form = Component.Owner();
+    if (!dynamic_cast<rtl::TForm*>(Form))
+        rtl::MessageDlg("The parent for TKorvane has to be TForm", rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+    else
+    {
+        Dialog->EditedForm = Form;
+        Dialog->rchExpression->SetText(Component.Expression());
+        Dialog->SetList(*Component.GetValidationList());
+        Dialog->edtExprMessage->SetText(Component.ExpressionMessage());
+        Dialog->cmbExprSeverity->SetItemIndex(static_cast<int>(Component.ExpressionSeverity()));
+        try
+        {
+            Dialog->ShowModal();
+        }
+        catch (...)
+        {
+            // The rules the picker added are the dialog's until they are copied back: keep them.
+            CopyBack(*Dialog, Component);
+            if (Designer) Designer->Modified();
+            throw;
+        }
+        CopyBack(*Dialog, Component);
+    }
+    Dialog.reset(); // pickers still open go with it
+    if (Designer) Designer->Modified();
+}
+
+void TValidationEditor::Edit()
+{
+    if (auto* Validator = dynamic_cast<TKorvane*>(Component()))
+        EditValidation(*Validator, Designer());
+    else if (Designer())
+        Designer()->Modified();
+}
+
+void TValidationProperty::Edit()
+{
+    if (auto* Validator = dynamic_cast<TKorvane*>(GetComponent(0)))
+        EditValidation(*Validator, Designer());
+    else if (Designer())
+        Designer()->Modified();
+}
+
+rtl::TPropertyAttributes TValidationProperty::GetAttributes()
+{
+    return rtl::paDialog;
+}
+
+std::string TValidationProperty::GetValue()
+{
+    return "(Validate Components)";
+}
+
+void Register()
+{
+    rtl::RegisterComponentEditor<TValidationEditor>(TKorvane::StaticClass());
+    rtl::RegisterPropertyEditor<TValidationProperty>("TList", TKorvane::StaticClass(), "Components");
+    rtl::RegisterComponents("Quarnel", {&TKorvane::StaticClass()});
+}
+
+} // namespace korvane

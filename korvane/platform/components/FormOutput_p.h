@@ -1,0 +1,105 @@
+#pragma once
+// Where the writer's objects, properties and values go, one call each, in file order: the text layout
+// and the binary writer lay them out as they come, without a tree in between; a tree output builds the
+// TFormObject tree (WriteComponentTree, an ancestor's differences). A tree already built is sent to any
+// output with SendObject, which checks that its values are well formed.
+//   BeginObject(okObject, "Form1", "TForm1", -1)
+//     BeginProperty("Items.Strings") ListBegin() String("one") ListEnd() EndProperty()
+//     BeginObject(...) ... EndObject()
+//   EndObject()
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <korvane/platform/components/Streaming.h>
+
+namespace rtl::streaming
+{
+
+class TFormOutput
+{
+  public:
+    virtual ~TFormOutput() = default;
+
+    virtual void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                             int Position) = 0;
+    virtual void EndObject() = 0;
+    virtual void BeginProperty(std::string_view Name) = 0;
+    virtual void EndProperty() = 0;
+
+    virtual void Integer(std::int64_t Value) = 0;
+    // vaExtended, vaDouble, vaSingle, vaCurrency or vaDate.
+    virtual void Float(TValueType Type, double Value) = 0;
+    virtual void String(std::string_view Value) = 0;
+    virtual void Ident(std::string_view Value) = 0;
+    virtual void Constant(TValueType Type) = 0; // vaTrue, vaFalse or vaNil
+    virtual void Binary(std::string_view Bytes) = 0;
+    virtual void ListBegin() = 0;
+    virtual void ListEnd() = 0;
+    virtual void SetBegin() = 0;
+    virtual void SetElement(std::string_view Name) = 0;
+    virtual void SetEnd() = 0;
+    virtual void CollectionBegin() = 0;
+    virtual void ItemBegin(const std::int64_t* Order) = 0; // Order: item [n], null when not given
+    virtual void PropName(std::string_view Name) = 0;
+    virtual void ItemEnd() = 0;
+    virtual void CollectionEnd() = 0;
+
+    // A whole property or object of a tree (kept data, an ancestor's differences).
+    virtual void Property(const TFormProperty& P);
+    virtual void Object(const TFormObject& O);
+};
+
+// Sends an object with its properties and children.
+void SendObject(const TFormObject& O, TFormOutput& Out);
+// Sends the values of a property, which must hold exactly one value.
+void SendValues(const TFormProperty& P, TFormOutput& Out);
+
+// The canonical text (FormText.cpp) and the classic binary (FormBinary.cpp), appended to Out.
+std::unique_ptr<TFormOutput> TextOutput(std::string& Out);
+std::unique_ptr<TFormOutput> BinaryOutput(std::string& Out);
+
+// Builds objects as a tree: the first object begun is the root; Properties alone collects the properties
+// sent outside any object.
+class TTreeOutput final : public TFormOutput
+{
+  public:
+    TFormObject Root;
+    std::vector<TFormProperty> Properties;
+
+    void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                     int Position) override;
+    void EndObject() override;
+    void BeginProperty(std::string_view Name) override;
+    void EndProperty() override {}
+    void Integer(std::int64_t Value) override;
+    void Float(TValueType Type, double Value) override;
+    void String(std::string_view Value) override { Add(TValueType::vaString, Value); }
+    void Ident(std::string_view Value) override { Add(TValueType::vaIdent, Value); }
+    void Constant(TValueType Type) override { Add(Type); }
+    void Binary(std::string_view Bytes) override { Add(TValueType::vaBinary, Bytes); }
+    void ListBegin() override { Add(TValueType::vaList); }
+    void ListEnd() override { Add(TValueType::vaNull); }
+    void SetBegin() override { Add(TValueType::vaSet); }
+    void SetElement(std::string_view Name) override { Add(TValueType::vaIdent, Name); }
+    void SetEnd() override { Add(TValueType::vaNull); }
+    void CollectionBegin() override { Add(TValueType::vaCollection); }
+    void ItemBegin(const std::int64_t* Order) override;
+    void PropName(std::string_view Name) override;
+    void ItemEnd() override { Add(TValueType::vaNull); }
+    void CollectionEnd() override { Add(TValueType::vaNull); }
+    void Property(const TFormProperty& P) override { PropertyList().push_back(P); }
+    void Object(const TFormObject& O) override;
+
+  private:
+    std::vector<TFormProperty>& PropertyList()
+    {
+        return FOpen.empty() ? Properties : FOpen.back()->Properties;
+    }
+    TValueItem& Add(TValueType Type, std::string_view Text = {});
+    std::vector<TFormObject*> FOpen; // the objects begun, innermost last
+};
+
+} // namespace rtl::streaming

@@ -1,0 +1,644 @@
+// The component reader: a form tree applied to components, the root first, then each property in file
+// order, then each child; references resolved once everything is read, then Loaded.
+#include <string>
+#include <vector>
+
+#include <korvane/platform/components/Properties.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/components/Streaming_p.h>
+#include <korvane/platform/components/TextEncoding_p.h>
+#include <korvane/platform/runtime/SysUtils.h>
+
+namespace rtl
+{
+
+using namespace streaming;
+
+std::string TKeptReport::Message() const
+{
+    TPlacer Placer{FileName, false};
+    return Placer.Where(Path, Line) + ": " + What + " kept as read";
+}
+
+class TFormReader : public TFormSink
+{
+  public:
+    explicit TFormReader(const TReadOptions& Options) : FOptions(Options)
+    {
+        FPlacer.FileName = Options.FileName;
+    }
+
+    // Reads a form as it is parsed, into Root or into a new root made at its header when Root is null;
+    // returns the root. On error nothing made here is left.
+    TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
+    {
+        FBinary = FPlacer.Offsets = IsBinaryForm(Data);
+        return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this); });
+    }
+
+    // Applies the layers, ancestor forms first and the form itself last, each used up as it is applied.
+    TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary)
+    {
+        FBinary = FPlacer.Offsets = Binary;
+        FSingleLayer = Layers.size() == 1;
+        return Guarded(SuppliedRoot,
+                       [&]
+                       {
+                           CreateRoot(*Layers.back());
+                           for (std::size_t I = 0; I < Layers.size(); ++I)
+                           {
+                               FLayer = I;
+                               FLastLayer = I + 1 == Layers.size();
+                               TellForm(*Layers[I], *this);
+                           }
+                       });
+    }
+
+  private:
+    template <class Fn> TComponent* Guarded(TComponent* SuppliedRoot, Fn&& Apply)
+    {
+        FSupplied = SuppliedRoot;
+        try
+        {
+            Apply();
+            ResolveReferences();
+            CallLoaded();
+            return FRoot;
+        }
+        catch (...)
+        {
+            std::exception_ptr Error = std::current_exception();
+            // Nothing half-created: a root of our own goes with everything; in a supplied root, what we made.
+            if (!SuppliedRoot)
+                delete FRoot;
+            else
+            {
+                for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
+                    delete *It;
+                SuppliedRoot->ClearState(csLoading | csReading);
+            }
+            try
+            {
+                std::rethrow_exception(Error);
+            }
+            catch (const EPlacedReadError& E)
+            {
+                throw EReadError(E.what());
+            }
+            catch (const TReadFault& F)
+            {
+                throw EReadError("Error reading form: " + F.Message); // not placed: still one EReadError
+            }
+        }
+    }
+
+    // The parser's events: each object applied as it comes, the root first.
+    TTake Object(TFormObject& O, const std::string& Path, int Depth) override
+    {
+        if (Depth > 0) return ApplyChild(O, Path);
+        if (!FRoot) CreateRoot(O);
+        // An inherited form without its ancestor: its own properties are differences, kept as read.
+        const bool AsRead = FOptions.KeepUnknown && FSingleLayer && O.Kind != TFormObjectKind::okObject;
+        if (AsRead) FRoot->EnsureStreamed().AsRead = true;
+        if (O.Kind != TFormObjectKind::okObject && FLastLayer && FOptions.KeepUnknown)
+            FRoot->EnsureStreamed().Kind = O.Kind;
+        ApplyProperties(*FRoot, O, Path, AsRead);
+        FParents.push_back({FRoot, {}});
+        return TTake::tkEach;
+    }
+
+    // An object kept as read, with everything in it, after the child before it.
+    void Whole(TFormObject& O, int /*Depth*/) override
+    {
+        TParent& Parent = FParents.back();
+        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild});
+    }
+
+    void End(int /*Depth*/) override
+    {
+        TComponent* Done = FParents.back().Component;
+        FParents.pop_back();
+        if (!FParents.empty() && !Done->Name().empty()) FParents.back().LastChild = Done->Name();
+    }
+
+  private:
+    struct TFixup
+    {
+        TPersistent* Instance;
+        const TPropInfo* Prop;
+        std::string Name;
+        std::string Path;
+        int Line;
+        TComponent* Component; // the component the property belongs to
+        std::string PropName;  // as the file names it
+        std::string After;     // the property before it in the file
+    };
+
+    std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
+
+    // Runs Fn and places any fault in it at Path and Line.
+    template <class F> void Placed(const std::string& Path, int Line, F&& Fn)
+    {
+        try
+        {
+            Fn();
+        }
+        catch (const EPlacedReadError&)
+        {
+            throw;
+        }
+        catch (const TReadFault& Fault)
+        {
+            FPlacer.Fail(Path, Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
+        }
+        catch (const std::bad_alloc&)
+        {
+            throw;
+        }
+        catch (const std::exception& E)
+        {
+            // A setter's or stream property's message may quote the whole value.
+            FPlacer.Fail(Path, FReader.FItems ? FReader.Line() : Line, ClipQuoted(E.what()));
+        }
+    }
+
+    void Kept(const std::string& Path, int Line, const std::string& What)
+    {
+        if (FOptions.OnKept)
+            FOptions.OnKept(TKeptReport{FOptions.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
+    }
+
+    void CreateRoot(const TFormObject& O)
+    {
+        const std::string Path = O.Name.empty() ? O.ClassName : O.Name;
+        TComponent* Root = nullptr;
+        Placed(Path, O.Line,
+               [&]
+               {
+                   if (FSupplied)
+                       Root = FSupplied;
+                   else
+                   {
+                       const TClassInfo* Class = GetClass(O.ClassName);
+                       if (!Class && FOptions.OnUnknownRootClass)
+                           Class = FOptions.OnUnknownRootClass(O.ClassName);
+                       // An application's own form class (TfrmSignup) derives from TForm: read as one,
+                       // its handlers being the application's methods, kept by name and bound to nothing.
+                       if (!Class && !FOptions.OnUnknownRootClass && (Class = GetClass("TForm")))
+                           FRootStandIn = true;
+                       if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
+                       if (!Class->Create)
+                           throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
+                       Root = Class->Create(nullptr);
+                   }
+                   FRoot = Root;
+                   FReader.FRoot = Root;
+                   if (FBinary) Root->EnsureStreamed().Format = TFormFormat::ffBinary;
+                   Root->SetState(csLoading | csReading);
+                   FLoaded.push_back(Root);
+                   Root->SetName(O.Name);
+                   // Written back with the class its file names.
+                   if (O.ClassName != Root->ClassName()) Root->EnsureStreamed().ClassName = O.ClassName;
+               });
+    }
+
+    void ApplyProperties(TComponent& C, TFormObject& O, const std::string& Path, bool AsRead)
+    {
+        std::string Anchor;
+        for (TFormProperty& P : O.Properties)
+            ApplyProperty(C, P, Path, AsRead, Anchor);
+    }
+
+    // One property: applied to the component, or kept as read (lossless reading), or skipped (the caller
+    // says so), or an error.
+    void ApplyProperty(TComponent& C, TFormProperty& P, const std::string& ObjectPath, bool AsRead,
+                       std::string& Anchor)
+    {
+        // One buffer for every property's path: no property is read within another.
+        std::string& Path = FPropPath;
+        Path.assign(ObjectPath).append(".").append(P.Name);
+        FReader.FItems = &P.Values;
+        FReader.FPos = 0;
+        FReader.FMovable = !AsRead; // what a stand-in reads is kept as read as well
+        FReader.FPropLine = P.Line;
+        FComponent = &C;
+        FPropName = &P.Name;
+        FAnchor = &Anchor;
+        bool Keep = AsRead;
+        if (AsRead)
+        {
+            // A stand-in takes what it can; everything is written back as read anyway.
+            try
+            {
+                ApplyPath(C, P.Name, Path, P.Line);
+            }
+            catch (const std::bad_alloc&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+            }
+        }
+        else
+            Placed(Path, P.Line,
+                   [&]
+                   {
+                       try
+                       {
+                           ApplyPath(C, P.Name, Path, P.Line);
+                       }
+                       catch (const TReadFault& Fault)
+                       {
+                           const int Line = Fault.Line > 0 ? Fault.Line : P.Line;
+                           if (!Fault.UnknownProperty) throw;
+                           if (FOptions.KeepUnknown)
+                           {
+                               Keep = true;
+                               Kept(Path, Line, "unknown property");
+                           }
+                           else if (!FOptions.OnUnknownProperty ||
+                                    !FOptions.OnUnknownProperty(Where(Path, Line) + ": " + Fault.Message))
+                               throw;
+                           FReader.FPos = P.Values.size(); // its value goes unread
+                       }
+                       if (FReader.FPos < P.Values.size())
+                           throw TReadFault{"Invalid property value: more than the property reads",
+                                            P.Values[FReader.FPos].Line};
+                   });
+        FReader.FItems = nullptr;
+        if (FOptions.OnProperty) FOptions.OnProperty(C, P.Name, P.Line);
+        if (Keep)
+            C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor});
+        else
+            Anchor = P.Name;
+    }
+
+    // A child: found or created and applied, or (lossless reading) to be kept whole as read.
+    TTake ApplyChild(TFormObject& O, const std::string& Path)
+    {
+        TComponent& Parent = *FParents.back().Component;
+        TComponent* Child = nullptr;
+        const TClassInfo* StandIn = nullptr;
+        std::string KeepAs; // why the whole object is kept as read
+        Placed(Path, O.Line,
+               [&]
+               {
+                   if (O.Kind != TFormObjectKind::okObject)
+                   {
+                       // Made by an ancestor form already: found by name, not created.
+                       Child = O.Name.empty() ? nullptr : FRoot->FindComponent(O.Name);
+                       if (!Child && FOptions.KeepUnknown)
+                           KeepAs = O.Kind == TFormObjectKind::okInline
+                                        ? "inline object without its form"
+                                        : "inherited object without its ancestor";
+                       else if (!Child)
+                           throw TReadFault{"Ancestor component " +
+                                                Clip(O.Name.empty() ? O.ClassName : O.Name) + " not found",
+                                            O.Line};
+                       return;
+                   }
+                   const TClassInfo* Class = GetClass(O.ClassName);
+                   if (!Class && FOptions.OnUnknownClass)
+                       Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
+                   if (!Class && FOptions.KeepUnknown)
+                   {
+                       KeepAs = "object of unknown class " + Clip(O.ClassName);
+                       return;
+                   }
+                   if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
+                   if (!Class->Create)
+                       throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
+                   Child = Class->Create(FRoot);
+                   FCreated.push_back(Child);
+               });
+        if (!KeepAs.empty())
+        {
+            Kept(Path, O.Line, KeepAs);
+            return TTake::tkWhole;
+        }
+        Placed(Path, O.Line,
+               [&]
+               {
+                   Child->SetState(csLoading | csReading);
+                   FLoaded.push_back(Child);
+                   // Naming checks the name is free ("A component named X already exists").
+                   if (!O.Name.empty()) Child->SetName(O.Name);
+                   Child->SetParentComponent(&Parent);
+               });
+        const bool AsRead = StandIn && FOptions.KeepUnknown;
+        if (StandIn) Child->EnsureStreamed().ClassName = O.ClassName;
+        if (AsRead)
+        {
+            Child->EnsureStreamed().AsRead = true;
+            Kept(Path, O.Line,
+                 "object of unknown class " + Clip(O.ClassName) + " (read as " + StandIn->Name + ")");
+        }
+        if (FLastLayer &&
+            (O.Position >= 0 || (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))
+        {
+            Child->EnsureStreamed().Kind = O.Kind;
+            Child->EnsureStreamed().Position = O.Position;
+        }
+        ApplyProperties(*Child, O, Path, AsRead);
+        FParents.push_back({Child, {}});
+        return TTake::tkEach;
+    }
+
+    void ApplyPath(TComponent& Component, const std::string& Name, const std::string& Path, int Line)
+    {
+        TPersistent* Object = &Component;
+        const std::string_view Whole = Name;
+        std::size_t Start = 0;
+        while (true)
+        {
+            std::size_t Dot = Whole.find('.', Start);
+            std::string_view Part =
+                Whole.substr(Start, Dot == std::string::npos ? std::string::npos : Dot - Start);
+            const TPropInfo* Prop = Object->Properties().Find(Part);
+            if (Dot == std::string::npos)
+            {
+                if (Prop)
+                    ApplyValue(*Object, *Prop, Path, Line);
+                else
+                    ApplyDefined(*Object, Part);
+                return;
+            }
+            const std::string_view Rest = Whole.substr(Dot + 1);
+            if (Prop && Prop->Kind == TPropKind::pkObject)
+            {
+                Object = &Prop->GetObject(*Object);
+                Start = Dot + 1;
+                continue;
+            }
+            if (Prop && Prop->Kind == TPropKind::pkStrings && SameText(Rest, "Strings"))
+            {
+                // The string list's own stream property.
+                std::vector<std::string> Lines;
+                FReader.ReadListBegin();
+                while (!FReader.EndOfList())
+                    Lines.push_back(FReader.ReadString());
+                FReader.ReadListEnd();
+                TStringList& List = Prop->GetStrings(*Object);
+                List.Clear();
+                List.AddStrings(std::move(Lines));
+                return;
+            }
+            throw TReadFault{"Property " + Clip(Whole.substr(0, Dot)) +
+                                 (Prop ? " has no property " + Clip(Rest) : " does not exist"),
+                             Line, true};
+        }
+    }
+
+    void ApplyDefined(TPersistent& Object, std::string_view Name)
+    {
+        FReader.FPropName = Name;
+        FReader.FHandled = false;
+        Object.DefineProperties(FReader);
+        bool Handled = FReader.FHandled;
+        FReader.FHandled = false;
+        FReader.FPropName.clear();
+        if (!Handled) throw TReadFault{"Property " + Clip(Name) + " does not exist", FReader.FPropLine, true};
+    }
+
+    static std::string JoinNames(TEnumNames Names)
+    {
+        std::string S;
+        for (const char* N : Names)
+            S += (S.empty() ? "" : ", ") + std::string(N);
+        return S;
+    }
+
+    void ApplyValue(TPersistent& Object, const TPropInfo& Prop, const std::string& Path, int Line)
+    {
+        TReader& R = FReader;
+        switch (Prop.Kind)
+        {
+        case TPropKind::pkString:
+            Prop.SetString(Object, R.ReadString());
+            return;
+        case TPropKind::pkInteger:
+            if (Prop.IdentToInt && R.NextValue() == TValueType::vaIdent)
+            {
+                int ItemLine = R.Peek().Line;
+                std::string Ident = R.ReadIdent();
+                std::int64_t Value = 0;
+                if (!Prop.IdentToInt(Ident, Value))
+                    throw TReadFault{"Invalid property value: " + Clip(Ident) +
+                                         " is not a name of an integer value",
+                                     ItemLine};
+                Prop.SetOrdinal(Object, Value);
+                return;
+            }
+            Prop.SetOrdinal(Object, R.ReadInteger());
+            return;
+        case TPropKind::pkBoolean:
+            Prop.SetOrdinal(Object, R.ReadBoolean() ? 1 : 0);
+            return;
+        case TPropKind::pkFloat:
+            Prop.SetFloat(Object, R.ReadFloat());
+            return;
+        case TPropKind::pkEnum:
+        {
+            int ItemLine = R.Peek().Line;
+            std::string Ident = R.ReadIdent();
+            int Ordinal = EnumOrdinal(Prop.EnumNames, Ident);
+            if (Ordinal < 0)
+                throw TReadFault{"Invalid property value: " + Clip(Ident) + " is not one of " +
+                                     JoinNames(Prop.EnumNames),
+                                 ItemLine};
+            Prop.SetOrdinal(Object, Ordinal);
+            return;
+        }
+        case TPropKind::pkSet:
+        {
+            int ItemLine = R.Peek().Line;
+            std::int64_t Mask = 0;
+            for (const std::string& Element : R.ReadSet())
+            {
+                int Ordinal = EnumOrdinal(Prop.EnumNames, Element);
+                if (Ordinal < 0 || Ordinal >= 64)
+                    throw TReadFault{"Invalid property value: " + Clip(Element) + " is not one of " +
+                                         JoinNames(Prop.EnumNames),
+                                     ItemLine};
+                Mask |= std::int64_t(1) << Ordinal;
+            }
+            Prop.SetOrdinal(Object, Mask);
+            return;
+        }
+        case TPropKind::pkComponent:
+        {
+            if (R.NextValue() == TValueType::vaNil)
+            {
+                R.ReadValue();
+                Prop.SetComponent(Object, nullptr);
+                return;
+            }
+            if (R.NextValue() != TValueType::vaIdent) R.ValueError("component name");
+            int ItemLine = R.Peek().Line;
+            // Resolved once the whole form is read: the component may come later in the file.
+            FFixups.push_back(
+                {&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName, *FAnchor});
+            return;
+        }
+        case TPropKind::pkEvent:
+        {
+            if (R.NextValue() == TValueType::vaNil)
+            {
+                R.ReadValue();
+                Prop.BindMethod(Object, "", nullptr);
+                return;
+            }
+            if (R.NextValue() != TValueType::vaIdent) R.ValueError("method name");
+            int ItemLine = R.Peek().Line;
+            std::string Method = R.ReadIdent();
+            const std::any* Fn = FRoot->FindMethod(Method);
+            if (!Fn && !(FOptions.OnUnknownMethod ? FOptions.OnUnknownMethod(Method) : FRootStandIn))
+                throw TReadFault{"Method " + Clip(Method) + " not found", ItemLine};
+            if (!Prop.BindMethod(Object, Method, Fn))
+                throw TReadFault{"Method " + Clip(Method) + " does not match the parameters of " + Prop.Name,
+                                 ItemLine};
+            return;
+        }
+        case TPropKind::pkStrings:
+            R.ValueError((Prop.Name + ".Strings").c_str());
+        case TPropKind::pkObject:
+            throw TReadFault{"Invalid property value: " + Prop.Name + " is an object", Line};
+        }
+    }
+
+    void ResolveReferences()
+    {
+        for (const TFixup& F : FFixups)
+            Placed(F.Path, F.Line,
+                   [&]
+                   {
+                       std::string Fault;
+                       TComponent* Target = nullptr;
+                       if (F.Name.find('.') != std::string::npos)
+                           Fault = "Reference to " + Clip(F.Name) + " in another form is not supported";
+                       else if (!(Target =
+                                      SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name)))
+                           Fault = "Component " + Clip(F.Name) + " not found";
+                       else if (!F.Prop->SetComponent(*F.Instance, Target))
+                           Fault = "Invalid property value: " + Clip(F.Name) + " is a " + Target->ClassName();
+                       if (Fault.empty()) return;
+                       if (!FOptions.KeepUnknown) throw TReadFault{Fault, F.Line};
+                       if (F.Component->Streamed() && F.Component->Streamed()->AsRead)
+                           return; // kept with the rest
+                       // Written back in its own place, as read.
+                       TFormProperty P;
+                       P.Name = F.PropName;
+                       P.Line = F.Line;
+                       TValueItem Item;
+                       Item.Type = TValueType::vaIdent;
+                       Item.Text = F.Name;
+                       Item.Line = F.Line;
+                       P.Values.push_back(std::move(Item));
+                       F.Component->EnsureStreamed().Properties.push_back({std::move(P), F.PropName});
+                       Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
+                   });
+    }
+
+    // The root first, then the others in the order read, as the classic reader does.
+    void CallLoaded()
+    {
+        for (TComponent* C : FLoaded)
+            C->ClearState(csReading);
+        for (TComponent* C : FLoaded)
+        {
+            Placed(C->Name().empty() ? C->ClassName() : C->Name(), 0, [&] { C->Loaded(); });
+            C->ClearState(csLoading);
+        }
+    }
+
+    struct TParent
+    {
+        TComponent* Component;
+        std::string LastChild; // the last child read into it that has a name
+    };
+
+    const TReadOptions& FOptions;
+    TPlacer FPlacer;
+    TReader FReader;
+    TComponent* FSupplied = nullptr;
+    TComponent* FRoot = nullptr;
+    bool FBinary = false;
+    bool FSingleLayer = true;         // no ancestor forms
+    std::vector<TParent> FParents;    // of the object being read, the root first
+    bool FRootStandIn = false;        // the root's own class is not registered and TForm stands in for it
+    std::size_t FLayer = 0;           // ancestor forms first
+    bool FLastLayer = true;           // the form itself
+    TComponent* FComponent = nullptr; // of the property being applied
+    const std::string* FPropName = nullptr; // the property being applied
+    const std::string* FAnchor = nullptr;   // the one before it
+    std::vector<TComponent*> FCreated;      // by this reader, in creation order
+    std::vector<TComponent*> FLoaded;       // every component read, root first
+    std::vector<TFixup> FFixups;
+    std::string FPropPath;
+};
+
+namespace
+{
+
+// The form and its ancestors as layers; with ancestors, the ancestor form alone is read too, for the
+// writer to write differences from.
+TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options)
+{
+    // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
+    if (Options.Ancestors.empty()) return TFormReader(Options).Read(Data, Supplied);
+    TFormObject Tree = ParseForm(Data, Options.FileName);
+    std::vector<TFormObject> Ancestors;
+    for (std::size_t I = 0; I < Options.Ancestors.size(); ++I)
+        Ancestors.push_back(ParseForm(Options.Ancestors[I],
+                                      I < Options.AncestorNames.size() ? Options.AncestorNames[I] : ""));
+    std::vector<TFormObject*> Layers;
+    for (TFormObject& A : Ancestors)
+        Layers.push_back(&A);
+    std::vector<TFormObject> Copies;
+    if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
+    Layers.push_back(&Tree);
+    TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data));
+    try
+    {
+        std::vector<TFormObject*> Own;
+        for (TFormObject& A : Copies)
+            Own.push_back(&A);
+        TReadOptions AncestorOptions = Options;
+        AncestorOptions.Ancestors.clear();
+        AncestorOptions.OnKept = nullptr;
+        AncestorOptions.OnProperty = nullptr;
+        std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
+        Root->EnsureStreamed().Ancestor = std::move(Ancestor);
+    }
+    catch (...)
+    {
+        if (!Supplied) delete Root;
+        throw;
+    }
+    return Root;
+}
+
+} // namespace
+
+std::unique_ptr<TComponent> ReadComponent(std::string_view Data, const TReadOptions& Options)
+{
+    return std::unique_ptr<TComponent>(ReadLayers(Data, nullptr, Options));
+}
+
+void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& Options)
+{
+    ReadLayers(Data, &Root, Options);
+}
+
+std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options)
+{
+    return ReadComponent(Text, Options);
+}
+
+void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptions& Options)
+{
+    ReadComponent(Text, Root, Options);
+}
+
+} // namespace rtl

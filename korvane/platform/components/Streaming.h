@@ -1,0 +1,330 @@
+#pragma once
+// The form reader and writer over the classic form formats, text and binary (TPF0):
+//   object Form1: TForm1
+//     Caption = 'Sign up'
+//     Items.Strings = (
+//       'one'
+//       'two')
+//     object edtName: TEdit
+//       Text = 'Ada'
+//     end
+//   end
+// Values: integers (-5, $FF), floats (1.5, 1E-20), strings ('It''s'#13#10'x' + 'y'), identifiers
+// (True, clRed, nil), sets [a, b], lists ( ... ), collections < item ... end >, binary { 0AFF }.
+//
+// Two layers. A form file parses into a TFormObject tree of objects, properties and values, as written,
+// without any class known (ParseForm; WriteFormText and WriteFormBinary write such a tree back, in the
+// canonical layout). The component reader applies a tree to components: one property at a time, the
+// published property of that name, else the defined property (DefineProperties) of that name, else
+// "Property X does not exist". Every error reaches the caller as one EReadError: "Error reading
+// Form1.Korvane1.Component (main.dfm, line 12): '' is not a valid integer value".
+//
+// Lossless reading (TReadOptions::KeepUnknown) keeps what the platform does not model in the components
+// read (TStreamedData) and the writer writes it back in its place, so that a form read and saved loses
+// nothing:
+//   TReadOptions Options;
+//   Options.KeepUnknown = true;                  // unknown properties, classes, references kept as read
+//   Options.OnKept = [](const TKeptReport& K) { ... };  // told of each, with file, line and path
+//   auto Root = LoadFormFile("main.dfm", Options);
+//   ...                                          // change what the model knows
+//   SaveFormFile("main.dfm", *Root);             // written back with everything kept
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <korvane/platform/components/Classes.h>
+
+namespace rtl
+{
+
+// The kind of the next value, as the classic binary stream names them. The text format yields
+// vaNull (end of a list, set or collection), vaList, vaInt8/16/32/64, vaExtended, vaString, vaIdent,
+// vaFalse, vaTrue, vaNil, vaSet, vaCollection and vaBinary.
+enum class TValueType : std::uint8_t
+{
+    vaNull,
+    vaList,
+    vaInt8,
+    vaInt16,
+    vaInt32,
+    vaExtended,
+    vaString,
+    vaIdent,
+    vaFalse,
+    vaTrue,
+    vaBinary,
+    vaSet,
+    vaLString,
+    vaNil,
+    vaCollection,
+    vaSingle,
+    vaCurrency,
+    vaDate,
+    vaWString,
+    vaInt64,
+    vaUTF8String,
+    vaDouble
+};
+
+// One parsed value token of a property. A list is vaList, its values, vaNull; a set is vaSet, its
+// element identifiers, vaNull; a collection is vaCollection, then per item an optional order integer,
+// vaList, (property name, value)..., vaNull, and a final vaNull.
+struct TValueItem
+{
+    TValueType Type = TValueType::vaNull;
+    bool PropName = false; // a property name inside a collection item (ReadStr)
+    int Line = 0;
+    std::int64_t Int = 0;
+    double Float = 0;
+    std::string Text; // strings, identifiers, binary bytes, property names
+};
+
+// A property as a form file holds it: its name (dotted for nested objects, Font.Height) and its values.
+struct TFormProperty
+{
+    std::string Name;
+    int Line = 0;
+    std::vector<TValueItem> Values;
+};
+
+enum class TFormObjectKind : std::uint8_t
+{
+    okObject,    // object Name: TClass
+    okInherited, // inherited Name: TClass, made by the ancestor form
+    okInline     // inline Name: TClass, a frame with its own form file
+};
+
+// An object as a form file holds it, properties and children in file order.
+struct TFormObject
+{
+    TFormObjectKind Kind = TFormObjectKind::okObject;
+    std::string Name; // may be empty: object TClass
+    std::string ClassName;
+    int Position = -1; // [n]: the child position in an inherited form, -1 when not given
+    int Line = 0;
+    std::vector<TFormProperty> Properties;
+    std::vector<TFormObject> Children;
+};
+
+enum class TFormFormat : std::uint8_t
+{
+    ffText,
+    ffBinary
+};
+
+// True when Data starts with the binary signature TPF0.
+bool IsBinaryForm(std::string_view Data);
+// Parses a form file of either format; EReadError with file, line (text) or offset (binary) and path.
+TFormObject ParseForm(std::string_view Data, const std::string& FileName = {});
+// Canonical text (ASCII, LF line ends) and classic binary of a tree.
+std::string WriteFormText(const TFormObject& Root);
+std::string WriteFormBinary(const TFormObject& Root);
+
+class TFormReader;
+namespace streaming
+{
+class TFormOutput;
+}
+
+// Value readers for DefineProperties (the reader of a stream property). Each read checks the kind of
+// the next value and raises "Invalid property value: ..." when it is another.
+class TReader : public TFiler
+{
+  public:
+    ~TReader() override = default;
+    void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
+                        const std::function<void(TWriter&)>& WriteData, bool HasData) override;
+
+    TValueType NextValue() const; // vaNull also when the value is used up
+    TValueType ReadValue();       // consumes the next value marker or scalar
+    std::int64_t ReadInteger();   // 32-bit range, as the classic ReadInteger
+    std::int64_t ReadInt64();
+    double ReadFloat(); // integers too
+    std::string ReadString();
+    bool ReadBoolean();
+    std::string ReadIdent();            // also True, False and nil by name
+    std::vector<std::string> ReadSet(); // [a, b] as its element names
+    std::string ReadBinary();           // the bytes of { hex }
+    void ReadListBegin();
+    bool EndOfList() const;
+    void ReadListEnd();
+    std::string ReadStr(); // a property name inside a collection item
+    void SkipValue();
+
+    TComponent* Root() const { return FRoot; }
+    const std::string& PropName() const { return FPropName; } // the property being read
+    int Line() const;                                         // line of the last value read
+
+  private:
+    friend class TFormReader;
+    TReader() = default;
+    const TValueItem& Peek() const;
+    const TValueItem& Take(TValueType Expected, const char* What);
+    [[noreturn]] void ValueError(const char* Expected) const;
+
+    TComponent* FRoot = nullptr;
+    std::vector<TValueItem>* FItems = nullptr;
+    std::size_t FPos = 0;
+    bool FMovable = false; // the values are read once: strings move out instead of being copied
+    std::string FPropName;
+    bool FHandled = false;
+    int FPropLine = 0;
+};
+
+class TFormWriter;
+
+// Value writers for DefineProperties (the writer of a stream property): one value a property, a list
+// holding any number of values.
+class TWriter : public TFiler
+{
+  public:
+    ~TWriter() override = default;
+    void DefineProperty(const std::string& Name, const std::function<void(TReader&)>& ReadData,
+                        const std::function<void(TWriter&)>& WriteData, bool HasData) override;
+
+    void WriteInteger(std::int64_t Value);
+    void WriteFloat(double Value); // 1.5 -> 1.500000000000000000; EWriteError for inf and nan
+    void WriteString(std::string_view Value);
+    void WriteBoolean(bool Value);
+    void WriteIdent(std::string_view Ident);
+    void WriteSet(const std::vector<std::string>& Names);
+    void WriteBinary(std::string_view Bytes);
+    void WriteListBegin();
+    void WriteListEnd();
+    // A collection: Begin, then per item ItemBegin, (PropName, one value)..., ItemEnd; then End.
+    //   Entries = <
+    //     item
+    //       Text = 'first'
+    //     end>
+    void WriteCollectionBegin();
+    void WriteItemBegin();
+    void WritePropName(std::string_view Name);
+    void WriteItemEnd();
+    void WriteCollectionEnd();
+
+    TComponent* Root() const { return FRoot; }
+
+  private:
+    friend class TFormWriter;
+    TWriter() = default;
+    void Value(); // before each value: checks where it stands
+    void Expect(char Open, const char* What);
+
+    streaming::TFormOutput* FOut = nullptr; // where the values go
+    bool FInProperty = false;               // a property is being written
+    TComponent* FRoot = nullptr;
+    std::string FPrefix;    // dotted path of a nested object's defined properties
+    bool FDefining = false; // in the writer's call of DefineProperties
+    const std::function<void(const std::string& Name, bool Written)>* FOnSlot = nullptr; // after each one
+    std::string FOpen;   // open lists '(', collections '<' and items 'i'
+    bool FNamed = false; // in an item: a property name waits for its value
+    int FTopValues = 0;  // values at the top level of the current property
+};
+
+struct TKeptReport;
+
+struct TReadOptions
+{
+    std::string FileName; // named in error messages
+    // A handler name the root does not offer: true accepts it unbound; without a handler it is an EReadError.
+    std::function<bool(const std::string& MethodName)> OnUnknownMethod;
+    // The root's class is not registered (an application's own form class such as TForm1): the class to
+    // read it as, or null to fail. Without a handler a registered TForm stands in, and handler names that
+    // it does not offer are kept unbound (unless OnUnknownMethod decides).
+    std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownRootClass;
+    // A nested object of a class that is not registered: the class to read it as, or null to fail.
+    std::function<const TClassInfo*(const std::string& ClassName)> OnUnknownClass;
+    // A property the object does not have, told as "Form1.Edit1.Ctl3D (f.dfm, line 9): Property Ctl3D
+    // does not exist": true skips it with its value; without a handler it is an EReadError.
+    std::function<bool(const std::string& Message)> OnUnknownProperty;
+    // Told of each property once it is read, with the line its name stands on, e.g. by a checker that
+    // places what it finds in the file.
+    std::function<void(TComponent& Component, const std::string& Name, int Line)> OnProperty;
+
+    // Lossless reading: what the platform does not model is kept as read in the components read and
+    // written back in its place by the writer, instead of failing (or being skipped): an unknown property
+    // with its value, an object of an unknown class with everything in it (or, when OnUnknownClass gives
+    // a stand-in class, that stand-in, written back with the class and the properties as read), a
+    // reference that cannot be resolved here (MainForm.actPreferences, a kept object, a component of
+    // another class), an inherited or inline object whose ancestor is not at hand.
+    bool KeepUnknown = false;
+    std::function<void(const TKeptReport& Kept)> OnKept; // told of each thing kept
+    // Ancestor forms of an inherited form, the oldest first, as file contents (either format); their file
+    // names for messages beside them. The form reads as its ancestors plus its differences, and is
+    // written back as its differences only.
+    std::vector<std::string> Ancestors;
+    std::vector<std::string> AncestorNames;
+};
+
+// What a lossless read kept, told as "Form1.Grid1 (f.dfm, line 3): object of unknown class TThirdPartyGrid
+// kept as read".
+struct TKeptReport
+{
+    std::string FileName;
+    std::string Path; // Form1.Edit1.Ctl3D
+    int Line = 0;
+    // "unknown property", "object of unknown class TThirdPartyGrid", "reference to Form2.Edit1",
+    // "inherited object without its ancestor", "inline object without its form"
+    std::string What;
+    std::string Message() const;
+};
+
+// What a component read keeps beyond its published state, for writing it back as it was read.
+struct TStreamedData
+{
+    struct TKeptProperty
+    {
+        TFormProperty Property;
+        std::string After; // written after the property of this name ("" first); its own name: in its place
+    };
+    struct TKeptObject
+    {
+        TFormObject Object;
+        std::string After; // written after the child of this name ("" first)
+    };
+    std::string ClassName; // the class the file names, when it is read as another (TfrmSignup as TForm)
+    TFormObjectKind Kind = TFormObjectKind::okObject;
+    int Position = -1;
+    bool AsRead = false; // a stand-in: its properties are written as read, not from the model
+    TFormFormat Format = TFormFormat::ffText; // of the file the root came from
+    std::vector<TKeptProperty> Properties;
+    std::vector<TKeptObject> Children;
+    std::unique_ptr<TComponent>
+        Ancestor; // the root's ancestor form, read alone: the writer writes differences
+};
+
+// The class name a component is written with: the one its file named, else its own.
+std::string StreamedClassName(const TComponent& Component);
+
+// Reads a whole form, text or binary, and returns its root, which the caller owns. Every error raises
+// EReadError naming the file, the line and the property path; nothing is left half-created.
+std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options = {});
+// Fills an existing root, e.g. a dialog loading its own layout; the root's name is taken from the file.
+// On error the components read so far are destroyed; the root stays.
+void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptions& Options = {});
+// The bytes of a form file; EReadError "Cannot open file 'X': Is a directory" and the like.
+std::string ReadFormFileData(const std::string& Path);
+std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options = {});
+void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options = {});
+
+// Reads either format (binary when it starts with TPF0).
+std::unique_ptr<TComponent> ReadComponent(std::string_view Data, const TReadOptions& Options = {});
+void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& Options = {});
+
+// Writes the canonical text of a root and its children (LF line ends), with what a lossless read kept.
+std::string WriteComponentText(TComponent& Root);
+std::string WriteComponentBinary(TComponent& Root);
+// In the format the root was read from (text unless it came from a binary file).
+std::string WriteComponent(TComponent& Root);
+// The tree the writer writes.
+TFormObject WriteComponentTree(TComponent& Root);
+// Writes the text to a file beside Path, syncs it and renames it over Path (ReplaceFileContents in
+// platform/runtime/FileReplace.h): a link is followed, a read-only file or directory is refused with
+// EFCreateError "Cannot create file 'Path': Permission denied", a failed write is EWriteError, and the
+// old file is intact after any failure or crash.
+void SaveFormFile(const std::string& Path, TComponent& Root);
+
+} // namespace rtl

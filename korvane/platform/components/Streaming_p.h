@@ -1,0 +1,260 @@
+#pragma once
+// What the form reader and writer share inside this layer: bounds, faults and value kind names.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/runtime/Exceptions.h>
+
+namespace rtl::streaming
+{
+
+// Bounds that keep hostile input from exhausting the stack.
+constexpr int MaxObjectDepth = 256;
+constexpr int MaxValueDepth = 64;
+// The classic writer breaks string values after this many characters.
+constexpr std::size_t StringLineLength = 64;
+constexpr std::size_t BinaryBytesPerLine = 32;
+
+// A fault found while reading; the form reader adds the place (file, line, property path).
+struct TReadFault
+{
+    std::string Message;
+    int Line = 0;                 // 0: the reader's current line
+    bool UnknownProperty = false; // the object has no property of that name
+};
+
+// A fully placed error on its way out; never wrapped again.
+class EPlacedReadError : public EReadError
+{
+    using EReadError::EReadError;
+};
+
+// Names the place of a fault: "Form1.Edit1.Text (f.dfm, line 4)". In a binary file the place is the
+// byte offset. A huge name is cut.
+struct TPlacer
+{
+    std::string FileName;
+    bool Offsets = false; // binary: "offset N" instead of "line N"
+
+    std::string Where(const std::string& Path, int Line) const;
+    [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
+    {
+        throw EPlacedReadError("Error reading " + Where(Path, Line) + ": " + Message);
+    }
+};
+
+// The float layout of the text format (FormText.cpp); EWriteError for inf and nan.
+std::string FloatText(double Value);
+
+// Told of a form's objects as a parser meets them: each object with its header and properties before its
+// children, so that a reader can apply one object and forget it instead of holding the whole tree.
+enum class TTake : std::uint8_t
+{
+    tkEach, // the children are told one by one, then End
+    tkWhole // the parser reads the whole object, children included, into it and tells Whole
+};
+class TFormSink
+{
+  public:
+    virtual ~TFormSink() = default;
+    // O holds no children yet; Path names it ("Form1.Panel1.Edit1"); the root is depth 0. O and its
+    // properties are the parser's to reuse once this returns tkEach: take what is to be kept.
+    virtual TTake Object(TFormObject& O, const std::string& Path, int Depth) = 0;
+    virtual void Whole(TFormObject& O, int Depth) = 0;
+    virtual void End(int Depth) = 0;
+};
+
+// The whole form as one tree.
+class TTreeSink : public TFormSink
+{
+  public:
+    TTake Object(TFormObject&, const std::string&, int) override { return TTake::tkWhole; }
+    void Whole(TFormObject& O, int) override { Root = std::move(O); }
+    void End(int) override {}
+    TFormObject Root;
+};
+
+// A parser's objects, one a depth, reused from one sibling to the next, and the properties of told objects
+// kept with their buffers for the next object's.
+class TObjectSlots
+{
+  public:
+    TFormObject& Slot(int Depth)
+    {
+        const auto At = static_cast<std::size_t>(Depth);
+        if (FSlots.size() <= At) FSlots.resize(At + 1);
+        if (!FSlots[At]) FSlots[At] = std::make_unique<TFormObject>();
+        TFormObject& O = *FSlots[At];
+        O.Kind = TFormObjectKind::okObject;
+        O.Name.clear();
+        O.ClassName.clear();
+        O.Position = -1;
+        O.Line = 0;
+        O.Properties.clear();
+        O.Children.clear();
+        return O;
+    }
+    void Recycle(TFormObject& O)
+    {
+        for (TFormProperty& P : O.Properties)
+            FPool.push_back(std::move(P));
+        O.Properties.clear();
+    }
+    TFormProperty& NewProperty(TFormObject& O)
+    {
+        if (FPool.empty()) return O.Properties.emplace_back();
+        TFormProperty& P = O.Properties.emplace_back(std::move(FPool.back()));
+        FPool.pop_back();
+        P.Values.clear();
+        return P;
+    }
+
+  private:
+    std::vector<std::unique_ptr<TFormObject>> FSlots;
+    std::vector<TFormProperty> FPool;
+};
+
+// What both parsers do with the objects they read: an object's properties, then its children told to the
+// sink one by one (or read whole into it when the sink asks), the objects reused from sibling to sibling.
+// The parser gives ReadProperties(O, Depth), AtChild() (true at a child, false past the last),
+// ReadChildHeader(Child, Depth) (faults placed at the parent, which FPath names) and EndObject().
+template <class TParser> class TObjectWalk
+{
+  protected:
+    explicit TObjectWalk(TFormSink& Sink) : FSink(Sink) {}
+
+    static std::string_view OwnName(const TFormObject& O) { return O.Name.empty() ? O.ClassName : O.Name; }
+    std::size_t EnterPath(std::string_view Own)
+    {
+        const std::size_t Mark = FPath.size();
+        FPath += '.';
+        FPath += Own;
+        return Mark;
+    }
+
+    // The object's header is read and FPath names it.
+    void ReadObject(TFormObject& O, int Depth)
+    {
+        TParser& P = static_cast<TParser&>(*this);
+        P.ReadProperties(O, Depth);
+        if (FSink.Object(O, FPath, Depth) == TTake::tkWhole)
+        {
+            ReadChildren(O, Depth);
+            FSink.Whole(O, Depth);
+            return;
+        }
+        FSlots.Recycle(O);
+        while (P.AtChild())
+        {
+            TFormObject& Child = FSlots.Slot(Depth + 1);
+            P.ReadChildHeader(Child, Depth);
+            const std::size_t Mark = EnterPath(OwnName(Child));
+            ReadObject(Child, Depth + 1);
+            FPath.resize(Mark);
+        }
+        P.EndObject();
+        FSink.End(Depth);
+    }
+
+    // The children of an object, read whole as a tree.
+    void ReadChildren(TFormObject& O, int Depth)
+    {
+        TParser& P = static_cast<TParser&>(*this);
+        while (P.AtChild())
+        {
+            TFormObject Child;
+            P.ReadChildHeader(Child, Depth);
+            const std::size_t Mark = EnterPath(OwnName(Child));
+            P.ReadProperties(Child, Depth + 1);
+            ReadChildren(Child, Depth + 1);
+            FPath.resize(Mark);
+            O.Children.push_back(std::move(Child));
+        }
+        P.EndObject();
+    }
+
+    TFormSink& FSink;
+    std::string FPath; // of the object being read
+    TObjectSlots FSlots;
+};
+
+// A parser's events gathered into the whole tree.
+template <class TParse> TFormObject ParseTree(TParse&& Parse)
+{
+    TTreeSink Tree;
+    Parse(Tree);
+    return std::move(Tree.Root);
+}
+
+TFormObject ParseFormText(std::string_view Text, const std::string& FileName);
+TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName);
+void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink);
+void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink);
+// Either format, as events.
+void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink);
+// A tree already parsed, told as the parser would tell it.
+void TellForm(TFormObject& Root, TFormSink& Sink);
+
+inline const char* ValueTypeName(TValueType Type, bool PropName = false)
+{
+    if (PropName) return "property name";
+    switch (Type)
+    {
+    case TValueType::vaNull:
+        return "end of list";
+    case TValueType::vaList:
+        return "list";
+    case TValueType::vaInt8:
+    case TValueType::vaInt16:
+    case TValueType::vaInt32:
+    case TValueType::vaInt64:
+        return "integer";
+    case TValueType::vaExtended:
+    case TValueType::vaSingle:
+    case TValueType::vaCurrency:
+    case TValueType::vaDate:
+    case TValueType::vaDouble:
+        return "float";
+    case TValueType::vaString:
+    case TValueType::vaLString:
+    case TValueType::vaWString:
+    case TValueType::vaUTF8String:
+        return "string";
+    case TValueType::vaIdent:
+        return "identifier";
+    case TValueType::vaFalse:
+    case TValueType::vaTrue:
+        return "Boolean";
+    case TValueType::vaBinary:
+        return "binary data";
+    case TValueType::vaSet:
+        return "set";
+    case TValueType::vaNil:
+        return "nil";
+    case TValueType::vaCollection:
+        return "collection";
+    }
+    return "value";
+}
+
+inline bool IsIntegerType(TValueType T)
+{
+    return T == TValueType::vaInt8 || T == TValueType::vaInt16 || T == TValueType::vaInt32 ||
+           T == TValueType::vaInt64;
+}
+
+inline TValueType IntegerType(std::int64_t V)
+{
+    if (V >= -128 && V <= 127) return TValueType::vaInt8;
+    if (V >= -32768 && V <= 32767) return TValueType::vaInt16;
+    if (V >= std::numeric_limits<std::int32_t>::min() && V <= std::numeric_limits<std::int32_t>::max())
+        return TValueType::vaInt32;
+    return TValueType::vaInt64;
+}
+
+} // namespace rtl::streaming

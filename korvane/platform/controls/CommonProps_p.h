@@ -1,0 +1,207 @@
+#pragma once
+// Table entries for the parts every control keeps (ControlParts.h), shared by the control classes'
+// tables (internal to the platform's sources).
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/ControlProps_p.h>
+
+namespace rtl::props
+{
+
+inline void Action(TPropertyTable& T)
+{
+    T.Component("Action", &TControl::Action, &TControl::SetAction);
+}
+
+// Caption and hint are written only where they are not the linked action's (call after both are declared).
+inline void ActionLinked(TPropertyTable& T)
+{
+    T.StoredIf("Caption",
+               [](const TPersistent& P)
+               {
+                   const auto& C = static_cast<const TControl&>(P);
+                   return !C.Action() || C.Caption() != C.Action()->Caption();
+               })
+        .StoredIf("Hint",
+                  [](const TPersistent& P)
+                  {
+                      const auto& C = static_cast<const TControl&>(P);
+                      return !C.Action() || C.Hint() != C.Action()->Hint();
+                  });
+}
+
+// A control that never had a part object changed holds their defaults: nothing to write, nothing to
+// make for looking.
+inline bool PartsStored(const TPersistent& P)
+{
+    return static_cast<const TControl&>(P).HasOwnParts();
+}
+
+inline void Anchors(TPropertyTable& T)
+{
+    T.Set("Anchors", &TControl::Anchors, &TControl::SetAnchors, AnchorNames, akLeft | akTop);
+}
+
+inline void AlignWithMargins(TPropertyTable& T)
+{
+    T.Boolean("AlignWithMargins", &TControl::AlignWithMargins, &TControl::SetAlignWithMargins, false);
+}
+
+inline void BorderWidth(TPropertyTable& T)
+{
+    T.Integer("BorderWidth", &TControl::BorderWidth, &TControl::SetBorderWidth, 0);
+}
+
+inline void Constraints(TPropertyTable& T)
+{
+    T.Object("Constraints", &TControl::Constraints).StoredIf("Constraints", PartsStored);
+}
+
+inline void Ctl3D(TPropertyTable& T)
+{
+    T.Boolean("Ctl3D", &TControl::Ctl3D, &TControl::SetCtl3D, true);
+}
+
+inline void Cursor(TPropertyTable& T)
+{
+    T.Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault)
+        .Idents("Cursor", CursorToIdent, IdentToCursor);
+}
+
+inline void DoubleBuffered(TPropertyTable& T)
+{
+    T.Boolean("DoubleBuffered", &TControl::DoubleBuffered, &TControl::SetDoubleBuffered, false);
+}
+
+inline void HelpContext(TPropertyTable& T)
+{
+    T.Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+        .String("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword);
+}
+
+inline void Margins(TPropertyTable& T)
+{
+    T.Object("Margins", &TControl::Margins).StoredIf("Margins", PartsStored);
+}
+
+inline void Padding(TPropertyTable& T)
+{
+    T.Object("Padding", &TControl::Padding).StoredIf("Padding", PartsStored);
+}
+
+inline void ParentBackground(TPropertyTable& T, bool Default = true)
+{
+    T.Boolean("ParentBackground", &TControl::ParentBackground, &TControl::SetParentBackground, Default);
+}
+
+inline void ParentCtl3D(TPropertyTable& T)
+{
+    T.Boolean("ParentCtl3D", &TControl::ParentCtl3D, &TControl::SetParentCtl3D, true);
+}
+
+inline void ParentDoubleBuffered(TPropertyTable& T)
+{
+    T.Boolean("ParentDoubleBuffered", &TControl::ParentDoubleBuffered, &TControl::SetParentDoubleBuffered,
+              true);
+}
+
+inline void ParentShowHint(TPropertyTable& T)
+{
+    T.Boolean("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true);
+}
+
+inline void ShowHint(TPropertyTable& T)
+{
+    T.Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+    // Written only when it is the control's own, not the parent's.
+    T.StoredIf("ShowHint",
+               [](const TPersistent& P) { return !static_cast<const TControl&>(P).ParentShowHint(); });
+}
+
+inline void Touch(TPropertyTable& T)
+{
+    T.Object("Touch", &TControl::Touch).StoredIf("Touch", PartsStored);
+}
+
+inline void OnResize(TPropertyTable& T)
+{
+    T.Event("OnResize", &TControl::OnResize)
+        .Event("OnContextPopup", &TControl::OnContextPopup)
+        .Event("OnDragDrop", &TControl::OnDragDrop)
+        .Event("OnDragOver", &TControl::OnDragOver)
+        .Event("OnEndDrag", &TControl::OnEndDrag)
+        .Event("OnMouseDown", &TControl::OnMouseDown)
+        .Event("OnMouseEnter", &TControl::OnMouseEnter)
+        .Event("OnMouseLeave", &TControl::OnMouseLeave)
+        .Event("OnMouseMove", &TControl::OnMouseMove)
+        .Event("OnMouseUp", &TControl::OnMouseUp)
+        .Event("OnMouseWheel", &TControl::OnMouseWheel)
+        .Event("OnStartDrag", &TControl::OnStartDrag);
+}
+
+inline void OnKeyPress(TPropertyTable& T)
+{
+    T.Event("OnKeyPress", &TWinControl::OnKeyPress);
+}
+
+inline void BiDi(TPropertyTable& T)
+{
+    T.Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, BiDiModeNames, 0)
+        .Boolean("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode, true);
+}
+
+inline void Drag(TPropertyTable& T)
+{
+    T.Integer("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor, -12)
+        .Idents("DragCursor", CursorToIdent, IdentToCursor)
+        .Enum("DragKind", &TControl::DragKind, &TControl::SetDragKind, DragKindNames, 0)
+        .Enum("DragMode", &TControl::DragMode, &TControl::SetDragMode, DragModeNames, 0);
+}
+
+inline void StyleElements(TPropertyTable& T)
+{
+    T.Set("StyleElements", &TControl::StyleElements, &TControl::SetStyleElements, StyleElementNames, 0x7);
+}
+
+// What nearly every visual control publishes beside its own properties (not in the classic order: the
+// table keeps each class's own entries first, then these).
+inline void Common(TPropertyTable& T)
+{
+    Anchors(T);
+    AlignWithMargins(T);
+    BiDi(T);
+    Drag(T);
+    StyleElements(T);
+    Constraints(T);
+    Margins(T);
+    Cursor(T);
+    Hint(T);
+    ShowHint(T);
+    ParentShowHint(T);
+    Touch(T);
+    HelpContext(T);
+    OnResize(T);
+}
+
+// Common, and what windowed controls add.
+inline void CommonWin(TPropertyTable& T)
+{
+    Common(T);
+    BorderWidth(T);
+    Ctl3D(T);
+    ParentCtl3D(T);
+    DoubleBuffered(T);
+    ParentDoubleBuffered(T);
+    OnKeyPress(T);
+}
+
+// Additions to the tables of the first control classes (KeptProps.cpp): what real forms carry that
+// those classes did not publish.
+void FormExtras(TPropertyTable& T);
+void EditExtras(TPropertyTable& T, bool TextHint);
+void ButtonExtras(TPropertyTable& T);
+void PanelExtras(TPropertyTable& T);
+void ListBoxExtras(TPropertyTable& T);
+void ComboBoxExtras(TPropertyTable& T);
+void LabelExtras(TPropertyTable& T);
+
+} // namespace rtl::props

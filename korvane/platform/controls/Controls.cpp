@@ -1,0 +1,527 @@
+#include <korvane/platform/controls/Controls.h>
+
+#include <algorithm>
+
+#include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/ControlProps_p.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Menus.h>
+
+namespace rtl
+{
+
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TControl, TComponent)
+RTL_IMPLEMENT_ABSTRACT(TGraphicControl, TControl)
+RTL_IMPLEMENT_ABSTRACT(TWinControl, TControl)
+RTL_IMPLEMENT_ABSTRACT(TCustomControl, TWinControl)
+
+const TPropertyTable& TControl::Published()
+{
+    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published())
+                                            .Integer("Left", &TControl::Left, &TControl::SetLeft)
+                                            .Integer("Top", &TControl::Top, &TControl::SetTop)
+                                            .Integer("Width", &TControl::Width, &TControl::SetWidth)
+                                            .Integer("Height", &TControl::Height, &TControl::SetHeight);
+    return Table;
+}
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* Owner) : TComponent(Owner)
+{
+    FFont.OnChange = [this]
+    {
+        if (!FSyncingFont) FParentFont = false;
+        Changed(TChange::Font);
+        if (auto* Win = dynamic_cast<TWinControl*>(this))
+            for (TControl* Child : Win->Kids().Controls)
+                Child->ParentFontChanged();
+    };
+}
+
+TControl::~TControl()
+{
+    SetState(csDestroying);
+    if (FParent) FParent->RemoveControl(this);
+    FPeer.reset();
+}
+
+void TControl::SetParent(TWinControl* Value)
+{
+    if (FParent == Value) return;
+    if (Value && (Value == this || (dynamic_cast<TWinControl*>(this) &&
+                                    static_cast<TWinControl*>(this)->ContainsControl(Value))))
+        throw EInvalidOperation("A control cannot have itself or one of its children as parent");
+    if (FParent) FParent->RemoveControl(this);
+    if (Value) Value->InsertControl(this);
+}
+
+TCustomForm* TControl::ParentForm() const
+{
+    const TControl* Top = this;
+    while (Top->FParent)
+        Top = Top->FParent;
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Top));
+}
+
+void TControl::SetBoundsCore(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (FLeft == ALeft && FTop == ATop && FWidth == AWidth && FHeight == AHeight) return;
+    const bool Resized = FWidth != AWidth || FHeight != AHeight;
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    Changed(TChange::Bounds);
+    if (Resized) BoundsChanged();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (FLeft == ALeft && FTop == ATop && FWidth == AWidth && FHeight == AHeight) return;
+    SetBoundsCore(ALeft, ATop, AWidth, AHeight);
+    if (FAlign != TAlign::alNone) RequestAlign();
+}
+
+void TControl::SetAlign(TAlign Value)
+{
+    if (!SetAndNotify(FAlign, Value, TChange::Align)) return;
+    RequestAlign();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    if (!SetAndNotify(FVisible, Value, TChange::Visible)) return;
+    if (FAlign != TAlign::alNone) RequestAlign();
+}
+
+void TControl::SetEnabled(bool Value)
+{
+    SetAndNotify(FEnabled, Value, TChange::Enabled);
+}
+
+bool TControl::Showing() const
+{
+    for (const TControl* C = this; C; C = C->FParent)
+        if (!C->FVisible || !C->FEnabled) return false;
+    return true;
+}
+
+TControl::TRare& TControl::Rare()
+{
+    if (!FRare) FRare = std::make_unique<TRare>();
+    return *FRare;
+}
+
+const std::string& TControl::NoText()
+{
+    static const std::string None;
+    return None;
+}
+
+const TControlParts& TControl::DefaultParts()
+{
+    static const TControlParts Defaults;
+    return Defaults;
+}
+
+void TControl::SetMark(const std::string& Value)
+{
+    if (!FRare && Value.empty()) return;
+    SetAndNotify(Rare().Mark, Value, TChange::Mark);
+}
+
+void TControl::SetText(const std::string& Value)
+{
+    if (!SetAndNotify(FText, Value, TChange::Text)) return;
+    ContentChanged();
+    TextChanged();
+}
+
+void TControl::SetParentFont(bool Value)
+{
+    if (!SetAndNotify(FParentFont, Value, TChange::ParentFont)) return;
+    if (Value) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged()
+{
+    if (!FParentFont || !FParent) return;
+    FSyncingFont = true;
+    FFont.Assign(FParent->Font());
+    FSyncingFont = false;
+}
+
+void TControl::SetColor(TColor Value)
+{
+    FParentColor = false;
+    if (!SetAndNotify(FColor, Value, TChange::Color)) return;
+    if (auto* Win = dynamic_cast<TWinControl*>(this))
+        for (TControl* Child : Win->Kids().Controls)
+            Child->ParentColorChanged();
+}
+
+void TControl::SetParentColor(bool Value)
+{
+    if (!SetAndNotify(FParentColor, Value, TChange::ParentColor)) return;
+    if (Value) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged()
+{
+    if (!FParentColor || !FParent || FColor == FParent->Color()) return;
+    FColor = FParent->Color();
+    Changed(TChange::Color);
+    if (auto* Win = dynamic_cast<TWinControl*>(this))
+        for (TControl* Child : Win->Kids().Controls)
+            Child->ParentColorChanged();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value)
+{
+    if (FPopupMenu == Value) return;
+    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = Value;
+    if (FPopupMenu) FPopupMenu->FreeNotification(this);
+    Changed(TChange::PopupMenu);
+}
+
+void TControl::SetHint(const std::string& Value)
+{
+    if (!FRare && Value.empty()) return;
+    SetAndNotify(Rare().Hint, Value, TChange::Hint);
+}
+
+void TControl::UserClick()
+{
+    Click();
+}
+
+void TControl::UserDblClick()
+{
+    DblClick();
+}
+
+void TControl::Click()
+{
+    OnClick(this);
+}
+
+void TControl::CreatePeers()
+{
+    if (!FPeer) FPeer = Backend().CreatePeer(*this);
+}
+
+TComponent* TControl::GetParentComponent() const
+{
+    return FParent;
+}
+
+void TControl::SetParentComponent(TComponent* Value)
+{
+    if (auto* Win = dynamic_cast<TWinControl*>(Value)) SetParent(Win);
+}
+
+void TControl::Notification(TComponent* Component, TOperation Operation)
+{
+    TComponent::Notification(Component, Operation);
+    if (Operation == TOperation::opRemove && Component == FPopupMenu) FPopupMenu = nullptr;
+    if (Operation == TOperation::opRemove && FRare && Component == FRare->Action) FRare->Action = nullptr;
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    ActionLoaded();
+    // The parent fixes its tab order once, in its own Loaded, and aligns its children once the last of
+    // them is loaded: thousands of aligned children are not aligned again for each.
+    if (FParent)
+    {
+        ParentFontChanged();
+        ParentColorChanged();
+        if (FParent->FLoadingChildren > 0)
+        {
+            if (--FParent->FLoadingChildren == 0) FParent->Realign();
+        }
+        else if (FAlign != TAlign::alNone)
+            FParent->Realign();
+    }
+}
+
+void TControl::Changed(TChange What)
+{
+    if (FPeer && !(ComponentState() & csDestroying)) FPeer->PropertyChanged(What);
+}
+
+void TControl::RequestAlign()
+{
+    if (FParent) FParent->Realign();
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* Owner) : TControl(Owner)
+{
+}
+
+const TWinControl::TChildren& TWinControl::Kids() const
+{
+    static const TChildren None;
+    return FChildren ? *FChildren : None;
+}
+
+TWinControl::TChildren& TWinControl::EnsureKids()
+{
+    if (!FChildren) FChildren = std::make_unique<TChildren>();
+    return *FChildren;
+}
+
+TWinControl::~TWinControl()
+{
+    SetState(csDestroying);
+    // Children go first, so no child ever refers to a parent that is half gone.
+    if (FChildren)
+        while (!FChildren->Controls.Empty())
+            delete FChildren->Controls.Last();
+    // Out of the parent's tab list while still windowed; ~TControl takes it from the parent.
+    if (Parent()) Parent()->FChildren->TabList.Remove(this);
+}
+
+TControl* TWinControl::Controls(int Index) const
+{
+    if (Index < 0 || Index >= ControlCount())
+        throw EListError("Control index out of bounds (" + std::to_string(Index) + ")");
+    return FChildren->Controls[Index];
+}
+
+void TWinControl::InsertControl(TControl* Control)
+{
+    TChildren& Children = EnsureKids();
+    Children.Controls.Add(Control);
+    Control->FParent = this;
+    if (auto* Win = dynamic_cast<TWinControl*>(Control))
+    {
+        Children.TabList.Add(Win);
+        // While loading this is only the default; a TabOrder read from the file replaces it.
+        Win->FTabOrder = Children.TabList.Count() - 1;
+    }
+    Control->ParentFontChanged();
+    Control->ParentColorChanged();
+    if (Peer()) Control->CreatePeers();
+    Control->Changed(TChange::Parent);
+    if (Control->Align() != TAlign::alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* Control)
+{
+    if (!Control || !FChildren || !FChildren->Controls.Contains(Control)) return;
+    if (TCustomForm* Form = dynamic_cast<TCustomForm*>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
+        Form->ControlRemoving(Control);
+    FChildren->Controls.Remove(Control);
+    if (auto* Win = dynamic_cast<TWinControl*>(Control)) FChildren->TabList.Remove(Win);
+    Control->FParent = nullptr;
+    // A child taken away before its Loaded: the others still align once the last of them is loaded.
+    if (FLoadingChildren > 0 && Control->IsLoading() && --FLoadingChildren == 0) Realign();
+    if (!(Control->ComponentState() & csDestroying)) Control->Changed(TChange::Parent);
+    if (Control->Align() != TAlign::alNone && !(ComponentState() & csDestroying)) Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl* Control) const
+{
+    for (const TControl* C = Control; C; C = C->Parent())
+        if (C == this) return true;
+    return false;
+}
+
+void TWinControl::Realign()
+{
+    if (IsLoading() || (ComponentState() & csDestroying)) return;
+    AlignControls();
+}
+
+void TWinControl::AlignControls()
+{
+    if (FAligning) return;
+    FAligning = true;
+    // The border width is room kept free inside the edge; a negative one (outside the classic range)
+    // keeps none.
+    const int Border = std::max(BorderWidth(), 0);
+    TRect Rect = ClientRect();
+    Rect = {Rect.Left + Border, Rect.Top + Border, Rect.Right - Border, Rect.Bottom - Border};
+    auto Place = [&](TAlign A)
+    {
+        std::vector<TControl*> List;
+        for (TControl* C : Kids().Controls)
+            if (C->Align() == A && C->Visible()) List.push_back(C);
+        // Nearer the edge first; an equal position keeps child order.
+        std::stable_sort(List.begin(), List.end(),
+                         [A](const TControl* X, const TControl* Y)
+                         {
+                             switch (A)
+                             {
+                             case TAlign::alTop:
+                                 return X->Top() < Y->Top();
+                             case TAlign::alBottom:
+                                 return X->Top() + X->Height() > Y->Top() + Y->Height();
+                             case TAlign::alLeft:
+                                 return X->Left() < Y->Left();
+                             case TAlign::alRight:
+                                 return X->Left() + X->Width() > Y->Left() + Y->Width();
+                             default:
+                                 return false;
+                             }
+                         });
+        for (TControl* C : List)
+        {
+            const int W = std::max(0, Rect.Width());
+            const int H = std::max(0, Rect.Height());
+            switch (A)
+            {
+            case TAlign::alTop:
+                C->SetBoundsCore(Rect.Left, Rect.Top, W, C->Height());
+                Rect.Top += C->Height();
+                break;
+            case TAlign::alBottom:
+                C->SetBoundsCore(Rect.Left, Rect.Bottom - C->Height(), W, C->Height());
+                Rect.Bottom -= C->Height();
+                break;
+            case TAlign::alLeft:
+                C->SetBoundsCore(Rect.Left, Rect.Top, C->Width(), H);
+                Rect.Left += C->Width();
+                break;
+            case TAlign::alRight:
+                C->SetBoundsCore(Rect.Right - C->Width(), Rect.Top, C->Width(), H);
+                Rect.Right -= C->Width();
+                break;
+            case TAlign::alClient:
+                C->SetBoundsCore(Rect.Left, Rect.Top, W, H);
+                break;
+            case TAlign::alNone:
+                break;
+            }
+        }
+    };
+    for (TAlign A : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
+        Place(A);
+    FAligning = false;
+}
+
+bool TWinControl::CanFocus() const
+{
+    const TCustomForm* Form = ParentForm();
+    if (!Form) return false;
+    for (const TControl* C = this; C && C != Form; C = C->Parent())
+        if (!C->Visible() || !C->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus()
+{
+    TCustomForm* Form = ParentForm();
+    if (!Form || !CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    Form->FocusControl(this);
+}
+
+bool TWinControl::Focused() const
+{
+    const TCustomForm* Form = ParentForm();
+    return Form && Form->ActiveControl() == this;
+}
+
+void TWinControl::SetTabStop(bool Value)
+{
+    SetAndNotify(FTabStop, Value, TChange::TabStop);
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent()) return -1;
+    if (IsLoading()) return FTabOrder;
+    return Parent()->FChildren->TabList.IndexOf(this);
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    if (IsLoading() || !Parent())
+    {
+        // Applied once the whole form is read, when every sibling's value is known.
+        FTabOrder = Value;
+        if (IsLoading()) FTabOrderRead = true;
+        return;
+    }
+    auto& List = Parent()->FChildren->TabList;
+    const int Count = List.Count();
+    if (Value < 0 || Value >= Count) Value = Count - 1;
+    if (TabOrder() == Value) return;
+    List.Move(this, Value);
+    Changed(TChange::TabOrder);
+}
+
+void TWinControl::FixupTabList()
+{
+    // Sorts by the values read; a child not being read keeps its place. Equal values keep child order.
+    // A child read without a value (its class does not publish TabOrder) goes behind those with one.
+    if (!FChildren) return;
+    auto& TabList = FChildren->TabList;
+    for (int I = 0; I < TabList.Count(); ++I)
+        if (!TabList[I]->IsLoading()) TabList[I]->FTabOrder = I;
+    auto Unread = [](const TWinControl* C) { return C->IsLoading() && !C->FTabOrderRead; };
+    TabList.Sort([&](const TWinControl* A, const TWinControl* B)
+                 { return Unread(A) != Unread(B) ? Unread(B) : A->FTabOrder < B->FTabOrder; });
+    for (int I = 0; I < TabList.Count(); ++I)
+        TabList[I]->FTabOrder = I;
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const
+{
+    for (TWinControl* C : Kids().TabList)
+    {
+        List.push_back(C);
+        C->GetTabOrderList(List);
+    }
+}
+
+void TWinControl::UserKeyDown(Word Key, TShiftState Shift)
+{
+    OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::UserKeyUp(Word Key, TShiftState Shift)
+{
+    OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::DoEnter()
+{
+    OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    OnExit(this);
+}
+
+void TWinControl::CreatePeers()
+{
+    TControl::CreatePeers();
+    for (TControl* C : Kids().Controls)
+        C->CreatePeers();
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)
+{
+    for (TControl* C : Kids().Controls)
+        if (C->Owner() == Root) Proc(C);
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    FixupTabList();
+    FLoadingChildren = 0;
+    for (const TControl* C : Kids().Controls)
+        if (C->IsLoading()) ++FLoadingChildren;
+    if (FLoadingChildren == 0) Realign();
+}
+
+} // namespace rtl

@@ -1,0 +1,162 @@
+// What real form files carry on the first control classes beyond what those classes model: read, kept
+// and written back with the classic defaults.
+#include <korvane/platform/controls/CommonProps_p.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/ImgList.h>
+#include <korvane/platform/controls/StdCtrls.h>
+
+namespace rtl
+{
+
+namespace
+{
+constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBottom"};
+constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
+constexpr const char* EditCharCaseNames[] = {"ecNormal", "ecUpperCase", "ecLowerCase"};
+constexpr const char* FormBorderNames[] = {"bsNone", "bsSingle"};
+constexpr const char* ListBoxStyleNames[] = {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable",
+                                             "lbVirtual", "lbVirtualOwnerDraw"};
+constexpr const char* VerticalAlignmentNames[] = {"taAlignTop", "taAlignBottom", "taVerticalCenter"};
+constexpr const char* FormStyleNames[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
+constexpr const char* WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+constexpr const char* ImeModeNames[] = {"imDisable", "imClose",   "imOpen",     "imDontCare",
+                                        "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
+                                        "imKata",    "imChinese", "imSHanguel", "imHanguel"};
+constexpr const char* DefaultMonitorNames[] = {"dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm"};
+} // namespace
+
+void TButtonControl::SetImages(TCustomImageList* Value)
+{
+    if (FImages == Value) return;
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+}
+
+void TButtonControl::Notification(TComponent* Component, TOperation Operation)
+{
+    TWinControl::Notification(Component, Operation);
+    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
+}
+
+namespace props
+{
+
+void FormExtras(TPropertyTable& T)
+{
+    using C = TCustomForm;
+    T.Boolean("AlphaBlend", &C::AlphaBlend, &C::AlphaBlend, false)
+        .Integer("AlphaBlendValue", &C::AlphaBlendValue, &C::AlphaBlendValue, 255)
+        .Boolean("AutoScroll", &C::AutoScroll, &C::AutoScroll, true)
+        .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
+        .Enum("DefaultMonitor", &C::DefaultMonitor, &C::DefaultMonitor, DefaultMonitorNames, 3)
+        .Enum("FormStyle", &C::FormStyle, &C::FormStyle, FormStyleNames, 0)
+        .Object("GlassFrame", &C::GlassFrame)
+        .String("HelpFile", &C::HelpFile, &C::HelpFile)
+        .Object("HorzScrollBar", &C::HorzScrollBar)
+        .Object("Icon", &C::Icon)
+        .Boolean("KeyPreview", &C::KeyPreview, &C::KeyPreview, false)
+        .Component("Menu", &C::Menu, &C::SetMenu)
+        .Boolean("Scaled", &C::Scaled, &C::Scaled, true)
+        .Boolean("ScreenSnap", &C::ScreenSnap, &C::ScreenSnap, false)
+        .Integer("SnapBuffer", &C::SnapBuffer, &C::SnapBuffer, 10)
+        .Object("VertScrollBar", &C::VertScrollBar)
+        .Enum("WindowState", &C::WindowState, &C::WindowState, WindowStateNames, 0)
+        .Event("OnActivate", &C::OnActivate)
+        .Event("OnDeactivate", &C::OnDeactivate)
+        .Event("OnDestroy", &C::OnDestroy)
+        .Event("OnPaint", &C::OnPaint)
+        .Event("OnShortCut", &C::OnShortCut)
+        .Event("OnKeyDown", &TWinControl::OnKeyDown)
+        .Event("OnKeyUp", &TWinControl::OnKeyUp);
+    CommonWin(T);
+    Padding(T);
+    // A form has no parent to take the hint setting from: ShowHint alone is written.
+    T.StoredIf("ParentShowHint", [](const TPersistent&) { return false; });
+}
+
+void EditExtras(TPropertyTable& T, bool TextHint)
+{
+    using C = TCustomEdit;
+    T.Boolean("AutoSelect", &C::AutoSelect, &C::AutoSelect, true)
+        .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, true)
+        .Set("BevelEdges", &C::BevelEdges, &C::BevelEdges, BevelEdgeNames, 0xF)
+        .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 2)
+        .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Enum("BevelOuter", &C::BevelOuter, &C::BevelOuter, BevelCutNames, 1)
+        .Integer("BevelWidth", &C::BevelWidth, &C::BevelWidth, 1)
+        .Enum("BorderStyle", &C::BorderStyle, &C::BorderStyle, FormBorderNames, 1)
+        .Enum("CharCase", &C::CharCase, &C::CharCase, EditCharCaseNames, 0)
+        .Boolean("HideSelection", &C::HideSelection, &C::HideSelection, true)
+        .Boolean("NumbersOnly", &C::NumbersOnly, &C::NumbersOnly, false)
+        .Boolean("OEMConvert", &C::OEMConvert, &C::OEMConvert, false)
+        .Enum("ImeMode", &C::ImeMode, &C::ImeMode, ImeModeNames, 3)
+        .String("ImeName", &C::ImeName, &C::SetImeName)
+        .String("PasswordChar", &C::PasswordChar, &C::SetPasswordChar);
+    if (TextHint) T.String("TextHint", &C::TextHint, &C::SetTextHint);
+    CommonWin(T);
+}
+
+void ButtonExtras(TPropertyTable& T)
+{
+    using C = TButtonControl;
+    Action(T);
+    T.Integer("ImageIndex", &C::ImageIndex, &C::ImageIndex, -1)
+        .String("ImageName", &C::ImageName, &C::ImageName)
+        .Component("Images", &C::Images, &C::SetImages)
+        .Boolean("WordWrap", &C::WordWrap, &C::WordWrap, false);
+    CommonWin(T);
+    ActionLinked(T);
+}
+
+void PanelExtras(TPropertyTable& T)
+{
+    using C = TPanel;
+    T.Enum("Alignment", &C::Alignment, &C::Alignment, AlignmentNames, static_cast<int>(TAlignment::taCenter))
+        .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
+        .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 0)
+        .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Integer("BevelWidth", &C::BevelWidth, &C::BevelWidth, 1)
+        .Enum("BorderStyle", &C::BorderStyle, &C::BorderStyle, FormBorderNames, 0)
+        .Boolean("FullRepaint", &C::FullRepaint, &C::FullRepaint, true)
+        .Boolean("Locked", &C::Locked, &C::Locked, false)
+        .Boolean("ShowCaption", &C::ShowCaption, &C::ShowCaption, true)
+        .Enum("VerticalAlignment", &C::VerticalAlignment, &C::VerticalAlignment, VerticalAlignmentNames, 2);
+    CommonWin(T);
+    Padding(T);
+    ParentBackground(T);
+}
+
+void ListBoxExtras(TPropertyTable& T)
+{
+    using C = TCustomListBox;
+    T.Boolean("AutoComplete", &C::AutoComplete, &C::AutoComplete, true)
+        .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Enum("BorderStyle", &C::BorderStyle, &C::BorderStyle, FormBorderNames, 1)
+        .Boolean("IntegralHeight", &C::IntegralHeight, &C::IntegralHeight, false)
+        .Enum("Style", &C::ListStyle, &C::ListStyle, ListBoxStyleNames, 0)
+        .Integer("TabWidth", &C::TabWidth, &C::TabWidth, 0);
+    CommonWin(T);
+}
+
+void ComboBoxExtras(TPropertyTable& T)
+{
+    using C = TCustomComboBox;
+    T.Boolean("AutoCloseUp", &C::AutoCloseUp, &C::AutoCloseUp, false)
+        .Boolean("AutoComplete", &C::AutoComplete, &C::AutoComplete, true)
+        .Boolean("AutoDropDown", &C::AutoDropDown, &C::AutoDropDown, false)
+        .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Enum("CharCase", &C::CharCase, &C::CharCase, EditCharCaseNames, 0)
+        .String("TextHint", &C::TextHint, &C::TextHint);
+    CommonWin(T);
+}
+
+void LabelExtras(TPropertyTable& T)
+{
+    Common(T);
+}
+
+} // namespace props
+
+} // namespace rtl

@@ -1,0 +1,475 @@
+#pragma once
+// The standard controls: edits and memos, combo boxes, buttons, check boxes and radio buttons, labels,
+// group boxes and list boxes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/runtime/Lists.h>
+
+namespace rtl
+{
+
+class TCustomImageList;
+
+// ---- edits ----
+
+// Single- and multi-line text. OnChange fires after every change of the text, by the program or the user,
+// once the control is loaded. MaxLength limits what the user types (0: no limit), not what the program sets.
+class TCustomEdit : public TWinControl
+{
+    RTL_CLASS(TCustomEdit)
+  public:
+    explicit TCustomEdit(TComponent* Owner);
+
+    void SetText(const std::string& Value) override;
+    // Caret position in characters before it (0: before the first); the selection follows it.
+    int SelStart() const { return FSelStart; }
+    void SetSelStart(int Value);
+    int SelLength() const { return FSelLength; }
+    void SetSelLength(int Value);
+    std::string SelText() const;
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int Value);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool Value);
+
+    TNotifyEvent OnChange;
+
+    // Kept as read (props::EditExtras); the model does not act on them.
+    const std::string& TextHint() const { return FTexts ? FTexts->TextHint : NoText(); }
+    void SetTextHint(const std::string& Value) { SetKeptText(&TKeptTexts::TextHint, Value); }
+    const std::string& PasswordChar() const { return FTexts ? FTexts->PasswordChar : NoText(); }
+    void SetPasswordChar(const std::string& Value) { SetKeptText(&TKeptTexts::PasswordChar, Value); }
+    const std::string& ImeName() const { return FTexts ? FTexts->ImeName : NoText(); }
+    void SetImeName(const std::string& Value) { SetKeptText(&TKeptTexts::ImeName, Value); }
+    bool AutoSelect = true;
+    bool AutoSize = true;
+    bool HideSelection = true;
+    bool NumbersOnly = false;
+    bool OEMConvert = false;
+    std::uint8_t BorderStyle = 1; // bsSingle
+    std::uint8_t CharCase = 0;    // ecNormal
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t BevelKind = 0;  // bkNone
+    int BevelWidth = 1;
+    std::uint8_t ImeMode = 3; // imDontCare
+
+    // The user changed the text (typing, pasting): cut to MaxLength, caret at Caret (-1: at the end).
+    virtual void UserSetText(const std::string& Value, int Caret = -1);
+    // The user moved the caret or the selection.
+    void UserSetSelection(int Start, int Length);
+
+  protected:
+    virtual void StoreText(const std::string& Value) { SetTextField(Value); }
+    void TextChanged() override;
+    virtual void Change() { OnChange(this); }
+
+  private:
+    void ClampSelection();
+    // Texts that few edits set, out of line.
+    struct TKeptTexts
+    {
+        std::string TextHint;
+        std::string PasswordChar;
+        std::string ImeName;
+    };
+    static const std::string& NoText();
+    void SetKeptText(std::string TKeptTexts::*Field, const std::string& Value);
+    std::unique_ptr<TKeptTexts> FTexts;
+    int FSelStart = 0;
+    int FSelLength = 0;
+    int FMaxLength = 0;
+    bool FReadOnly = false;
+};
+
+class TEdit : public TCustomEdit
+{
+    RTL_CLASS(TEdit)
+  public:
+    using TCustomEdit::TCustomEdit;
+    static const TPropertyTable& Published();
+};
+
+enum class TScrollStyle : std::uint8_t
+{
+    ssNone,
+    ssHorizontal,
+    ssVertical,
+    ssBoth
+};
+inline constexpr const char* ScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
+
+// Lines are the text; Text is the lines joined by CR LF (no line break after the last one).
+class TCustomMemo : public TCustomEdit
+{
+    RTL_CLASS(TCustomMemo)
+  public:
+    explicit TCustomMemo(TComponent* Owner);
+    std::string Text() const override;
+    TStringList& Lines() { return FLines; }
+    const TStringList& Lines() const { return FLines; }
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle Value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+
+  protected:
+    void StoreText(const std::string& Value) override;
+
+  private:
+    TStringList FLines;
+    bool FStoring = false;
+    // The text as set, kept while the lines are not changed one by one: "a\r\n" keeps its line break,
+    // which the lines alone cannot tell.
+    std::string FRawText;
+    bool FRawValid = false;
+    bool FWordWrap = true;
+    TScrollStyle FScrollBars = TScrollStyle::ssNone;
+    TAlignment FAlignment = TAlignment::taLeftJustify;
+};
+
+class TMemo : public TCustomMemo
+{
+    RTL_CLASS(TMemo)
+  public:
+    using TCustomMemo::TCustomMemo;
+    static const TPropertyTable& Published();
+};
+
+// ---- combo boxes ----
+
+enum class TComboBoxStyle : std::uint8_t
+{
+    csDropDown,
+    csSimple,
+    csDropDownList,
+    csOwnerDrawFixed,
+    csOwnerDrawVariable
+};
+inline constexpr const char* ComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
+                                                     "csOwnerDrawFixed", "csOwnerDrawVariable"};
+
+// A drop-down list shows the chosen item as its text; the other styles have an edit of their own.
+// Choosing an item (ItemIndex) puts its text into the edit; setting Text leaves ItemIndex alone, while
+// what the user types selects the item of that text (ignoring case) or none. An ItemIndex read from a
+// form file before the items takes effect once loading ends.
+class TCustomComboBox : public TWinControl
+{
+    RTL_CLASS(TCustomComboBox)
+  public:
+    explicit TCustomComboBox(TComponent* Owner);
+
+    TStringList& Items() { return FItems; }
+    const TStringList& Items() const { return FItems; }
+    int ItemIndex() const;
+    void SetItemIndex(int Value);
+    std::string Text() const override;
+    void SetText(const std::string& Value) override;
+    TComboBoxStyle Style() const { return FStyle; }
+    void SetStyle(TComboBoxStyle Value);
+    bool IsListStyle() const
+    {
+        return FStyle == TComboBoxStyle::csDropDownList || FStyle >= TComboBoxStyle::csOwnerDrawFixed;
+    }
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int Value);
+    bool Sorted() const { return FItems.Sorted(); }
+    void SetSorted(bool Value);
+    int DropDownCount() const { return FDropDownCount; }
+    void SetDropDownCount(int Value);
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int Value) { FItemHeight = Value; }
+    // The first item whose whole text equals S ignoring case, or -1.
+    int ItemIndexOf(std::string_view S) const;
+
+    // Kept as read (props::ComboBoxExtras).
+    std::string TextHint;
+    bool AutoComplete = true;
+    bool AutoCloseUp = false;
+    bool AutoDropDown = false;
+    std::uint8_t CharCase = 0;
+    std::uint8_t BevelKind = 0;
+
+    TNotifyEvent OnChange;
+
+    // The user chose an item from the list: OnClick, then OnChange.
+    void UserSelect(int Index);
+    // The user typed into the edit (not for a drop-down list).
+    void UserSetText(const std::string& Value);
+
+    void Loaded() override;
+
+  private:
+    void ItemsChanged();
+    TStringList FItems;
+    int FItemIndex = -1;
+    std::optional<int> FLoadedItemIndex;
+    TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
+    int FMaxLength = 0;
+    int FDropDownCount = 8;
+    int FItemHeight = 0;
+};
+
+class TComboBox : public TCustomComboBox
+{
+    RTL_CLASS(TComboBox)
+  public:
+    using TCustomComboBox::TCustomComboBox;
+    static const TPropertyTable& Published();
+};
+
+// ---- buttons ----
+
+class TButtonControl : public TWinControl
+{
+    RTL_CLASS(TButtonControl)
+  public:
+    explicit TButtonControl(TComponent* Owner);
+    // Kept as read (props::ButtonExtras).
+    bool WordWrap = false;
+    int ImageIndex = -1;
+    std::string ImageName;
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    void Notification(TComponent* Component, TOperation Operation) override;
+
+  private:
+    TCustomImageList* FImages = nullptr;
+};
+
+// A click first sets the form's ModalResult to the button's (when not mrNone), then fires OnClick.
+class TButton : public TButtonControl
+{
+    RTL_CLASS(TButton)
+  public:
+    explicit TButton(TComponent* Owner);
+    static const TPropertyTable& Published();
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int Value) { FModalResult = Value; }
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool Value);
+    void Click() override;
+
+  private:
+    int FModalResult = 0;
+    bool FDefault = false;
+    bool FCancel = false;
+};
+
+enum class TCheckBoxState : std::uint8_t
+{
+    cbUnchecked,
+    cbChecked,
+    cbGrayed
+};
+inline constexpr const char* CheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
+
+// Changing Checked (by the program or a click) fires OnClick once loaded.
+class TCustomCheckBox : public TButtonControl
+{
+    RTL_CLASS(TCustomCheckBox)
+  public:
+    explicit TCustomCheckBox(TComponent* Owner);
+    bool Checked() const { return FState == TCheckBoxState::cbChecked; }
+    void SetChecked(bool Value) { SetState(Value ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked); }
+    TCheckBoxState State() const { return FState; }
+    void SetState(TCheckBoxState Value);
+    bool AllowGrayed() const { return FAllowGrayed; }
+    void SetAllowGrayed(bool Value) { FAllowGrayed = Value; }
+    // Where the caption stands: taRightJustify puts it right of the box, taLeftJustify left of it.
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    // A click toggles (through grayed when AllowGrayed).
+    void UserClick() override;
+
+  private:
+    TCheckBoxState FState = TCheckBoxState::cbUnchecked;
+    bool FAllowGrayed = false;
+    TAlignment FAlignment = TAlignment::taRightJustify;
+};
+
+class TCheckBox : public TCustomCheckBox
+{
+    RTL_CLASS(TCheckBox)
+  public:
+    using TCustomCheckBox::TCustomCheckBox;
+    static const TPropertyTable& Published();
+};
+
+// Checking a radio button unchecks the other radio buttons of the same parent and fires OnClick.
+class TRadioButton : public TButtonControl
+{
+    RTL_CLASS(TRadioButton)
+  public:
+    explicit TRadioButton(TComponent* Owner);
+    static const TPropertyTable& Published();
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    // A click checks it (nothing happens when it is checked already).
+    void UserClick() override { SetChecked(true); }
+
+  private:
+    bool FChecked = false;
+    TAlignment FAlignment = TAlignment::taRightJustify;
+};
+
+// ---- labels and group boxes ----
+
+enum class TTextLayout : std::uint8_t
+{
+    tlTop,
+    tlCenter,
+    tlBottom
+};
+inline constexpr const char* TextLayoutNames[] = {"tlTop", "tlCenter", "tlBottom"};
+
+class TCustomLabel : public TGraphicControl
+{
+    RTL_CLASS(TCustomLabel)
+  public:
+    explicit TCustomLabel(TComponent* Owner);
+    ~TCustomLabel() override;
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    TTextLayout Layout() const { return FLayout; }
+    void SetLayout(TTextLayout Value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool Value);
+    // The control that a click on the label (or its accelerator) focuses.
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* Value);
+    void Notification(TComponent* Component, TOperation Operation) override;
+
+  private:
+    TAlignment FAlignment = TAlignment::taLeftJustify;
+    bool FWordWrap = false;
+    bool FAutoSize = true;
+    TTextLayout FLayout = TTextLayout::tlTop;
+    bool FTransparent = false;
+    bool FShowAccelChar = true;
+    TWinControl* FFocusControl = nullptr;
+};
+
+class TLabel : public TCustomLabel
+{
+    RTL_CLASS(TLabel)
+  public:
+    using TCustomLabel::TCustomLabel;
+    static const TPropertyTable& Published();
+};
+
+// The caption line and the frame take room: a 200 x 100 box with the -11 font lays out children in
+// (2, 15) - (198, 98).
+class TCustomGroupBox : public TCustomControl
+{
+    RTL_CLASS(TCustomGroupBox)
+  public:
+    explicit TCustomGroupBox(TComponent* Owner);
+    TRect ClientRect() const override;
+};
+
+class TGroupBox : public TCustomGroupBox
+{
+    RTL_CLASS(TGroupBox)
+  public:
+    using TCustomGroupBox::TCustomGroupBox;
+    static const TPropertyTable& Published();
+};
+
+// ---- list boxes ----
+
+// Items carry objects the list box never owns. Sorted keeps them in the case-insensitive order of a
+// sorted string list, and Items.Add puts a new item in its sorted place. The selection stays with its
+// items when others are inserted or deleted; deleting a selected item unselects it. In a single-selection
+// list ItemIndex is the selected item; with MultiSelect, Selected[i] tells and ItemIndex is the focused item.
+class TCustomListBox : public TWinControl
+{
+    RTL_CLASS(TCustomListBox)
+  public:
+    explicit TCustomListBox(TComponent* Owner);
+
+    TStringList& Items() { return FItems; }
+    const TStringList& Items() const { return FItems; }
+    int ItemIndex() const;
+    void SetItemIndex(int Value);
+    bool Selected(int Index) const;
+    void SetSelected(int Index, bool Value);
+    int SelCount() const;
+    void ClearSelection();
+    bool MultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool Value);
+    bool ExtendedSelect() const { return FExtendedSelect; }
+    void SetExtendedSelect(bool Value) { FExtendedSelect = Value; }
+    bool Sorted() const { return FItems.Sorted(); }
+    void SetSorted(bool Value);
+    int Columns() const { return FColumns; }
+    void SetColumns(int Value);
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int Value) { FItemHeight = Value; }
+    // Kept as read (props::ListBoxExtras).
+    std::uint8_t ListStyle = 0;   // published as Style: lbStandard
+    std::uint8_t BorderStyle = 1; // bsSingle
+    std::uint8_t BevelKind = 0;
+    bool AutoComplete = true;
+    bool IntegralHeight = false;
+    int TabWidth = 0;
+    // The classic whole-text search: the first item whose text equals S ignoring case, or -1.
+    // ("edit1 : tedit" finds "Edit1 : TEdit"; "Edit" does not.)
+    int ItemIndexOf(std::string_view S) const;
+
+    // The user clicked item Index: without ssCtrl it becomes the only selected item, with ssCtrl in a
+    // multi-selection list it is toggled. Then OnClick.
+    void UserSelect(int Index, TShiftState Shift = 0);
+    // The user double-clicked item Index: the click (UserSelect), then OnDblClick.
+    void UserDblClickItem(int Index);
+
+    void Loaded() override;
+
+  private:
+    struct TKey
+    {
+        std::string S;
+        void* Object = nullptr;
+        bool operator==(const TKey&) const = default;
+    };
+    TKey KeyOf(int Index) const { return {FItems[Index], FItems.Objects(Index)}; }
+    int IndexOfKey(const TKey& Key) const;
+    void ItemsChanged();
+
+    TStringList FItems;
+    std::vector<TKey> FSelection;
+    std::optional<TKey> FCaret; // the focused item of a multi-selection list
+    std::optional<int> FLoadedItemIndex;
+    bool FMultiSelect = false;
+    bool FExtendedSelect = true;
+    int FColumns = 0;
+    int FItemHeight = 0;
+};
+
+class TListBox : public TCustomListBox
+{
+    RTL_CLASS(TListBox)
+  public:
+    using TCustomListBox::TCustomListBox;
+    static const TPropertyTable& Published();
+};
+
+} // namespace rtl

@@ -1,0 +1,72 @@
+#pragma once
+// The backend that shows forms as Qt Widgets windows. Each shown control gets a peer (QtPeer.h) that owns
+// its widget; message boxes are real modal QMessageBoxes; ShowModal runs a nested event loop.
+//
+// Modality works as on the classic platform: ShowModal blocks input to the windows that are open when it
+// starts; windows opened later (a picker opened from the modal dialog) stay usable beside it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <korvane/platform/controls/Backend.h>
+
+class QEventLoop;
+class QWidget;
+
+namespace rtl::qt
+{
+
+class TModalBlocker;
+
+class TQtBackend : public TBackend
+{
+  public:
+    TQtBackend();
+    ~TQtBackend() override;
+
+    int MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons) override;
+    std::unique_ptr<TControlPeer> CreatePeer(TControl& Control) override;
+    void ShowForm(TCustomForm& Form) override;
+    void HideForm(TCustomForm& Form) override;
+    void RunModal(TCustomForm& Form) override;
+
+    // Called for each message box just before it is shown (the box is already the active modal widget
+    // when a zero-time timer started here fires), e.g. to print it or to record it in a test.
+    std::function<void(const TMessageRecord&)> OnMessage;
+    // Every message box shown so far, in order.
+    const std::vector<TMessageRecord>& Transcript() const { return FTranscript; }
+    void ClearTranscript() { FTranscript.clear(); }
+
+    // Asks for the model's message loop work (ending modal loops, freeing released forms) to be done
+    // once control is back in the event loop; peers call it after each user action.
+    void SchedulePump();
+    // Nested loops that are not modal forms (message boxes, popup menus) hold the model's loop work off.
+    void EnterNestedLoop() { ++FNestedLoops; }
+    void LeaveNestedLoop();
+
+  private:
+    void Pump();
+    std::vector<TMessageRecord> FTranscript;
+    std::unique_ptr<TModalBlocker> FBlocker;
+    std::vector<TCustomForm*> FModalForms; // innermost last
+    std::vector<QEventLoop*> FModalLoops;
+    bool FPumpScheduled = false;
+    bool FPumpWanted = false;
+    bool FPumping = false;
+    int FNestedLoops = 0; // message boxes open
+};
+
+// The active backend as the Qt one, or null when another backend is active.
+TQtBackend* QtBackend();
+
+// The top-level window of a shown form, or null.
+QWidget* FormWindow(const TCustomForm& Form);
+// The widget of a shown control, or null.
+QWidget* ControlWidget(const TControl& Control);
+
+// Writes a picture of a shown form's client area to a PNG file; false when the form has no window or
+// the file cannot be written.
+bool GrabForm(const TCustomForm& Form, const std::string& Path);
+
+} // namespace rtl::qt

@@ -1,0 +1,253 @@
+#include <korvane/platform/qt/QtComPaint_p.h>
+
+#include <QPainter>
+#include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
+
+#include <korvane/platform/controls/ComCtrlsBars.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/ExtCtrlsGraphic.h>
+#include <korvane/platform/controls/ToolWin.h>
+#include <korvane/platform/qt/QtPeer.h>
+
+namespace rtl::qt
+{
+
+QColor Rgb(TColor Color, const QColor& Fallback)
+{
+    if (Color < 0 || Color > 0xFFFFFF) return Fallback;
+    return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+QString NoAccel(const std::string& S)
+{
+    QString Q = QStr(S);
+    Q.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    Q.remove(QLatin1Char('&'));
+    Q.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return Q;
+}
+
+// A widget that a peer paints; clicks go to the peer.
+
+// ---- bars ----
+
+void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
+{
+    const TToolButtonStyle Style = B.Style();
+    if (Style == TToolButtonStyle::tbsSeparator || Style == TToolButtonStyle::tbsDivider)
+    {
+        P.setPen(W.palette().color(QPalette::Mid));
+        P.drawLine(W.width() / 2, 3, W.width() / 2, W.height() - 4);
+        return;
+    }
+    QStyleOptionToolButton O;
+    O.initFrom(&W);
+    O.rect = W.rect();
+    O.state |= QStyle::State_AutoRaise;
+    if (B.Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
+    if (!B.Enabled()) O.state &= ~QStyle::State_Enabled;
+    TToolBar* Bar = B.ToolBar();
+    const bool Captions = Bar && Bar->ShowCaptions();
+    O.text = NoAccel(B.Caption());
+    O.toolButtonStyle = Captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
+    if (Style == TToolButtonStyle::tbsDropDown) O.features |= QStyleOptionToolButton::MenuButtonPopup;
+    W.style()->drawComplexControl(QStyle::CC_ToolButton, &O, &P, &W);
+    // Without the pictures of the image list, a small mark stands for the button's image.
+    if (B.ImageIndex() >= 0 || !B.ImageName().empty())
+    {
+        const int Size = std::min(16, std::min(W.width(), W.height()) - 6);
+        QRect R((W.width() - Size) / 2 - (Style == TToolButtonStyle::tbsDropDown ? 5 : 0), 3, Size, Size);
+        if (!Captions) R.moveTop((W.height() - Size) / 2);
+        static const QColor Marks[] = {QColor(70, 120, 190), QColor(90, 160, 90), QColor(200, 140, 60),
+                                       QColor(170, 80, 80), QColor(120, 100, 170)};
+        P.setRenderHint(QPainter::Antialiasing);
+        P.setPen(Qt::NoPen);
+        P.setBrush(Marks[static_cast<std::size_t>(std::max(0, B.ImageIndex())) % 5]);
+        P.drawRoundedRect(R.adjusted(2, 2, -2, -2), 3, 3);
+    }
+    if (Captions) P.drawText(W.rect().adjusted(0, 0, 0, -2), Qt::AlignHCenter | Qt::AlignBottom, O.text);
+}
+
+void PaintStatusBar(QPainter& P, QWidget& W, TStatusBar& S)
+{
+    P.fillRect(W.rect(), W.palette().window());
+    P.setPen(W.palette().color(QPalette::Mid));
+    P.drawLine(0, 0, W.width(), 0);
+    P.setPen(W.palette().color(QPalette::WindowText));
+    if (S.SimplePanel() || S.Panels().Count() == 0)
+    {
+        P.drawText(W.rect().adjusted(4, 1, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, QStr(S.SimpleText()));
+        return;
+    }
+    int X = 0;
+    for (int I = 0; I < S.Panels().Count(); ++I)
+    {
+        const TStatusPanel& Panel = S.Panels()[I];
+        const bool Last = I + 1 == S.Panels().Count();
+        QRect R(X, 2, Last ? W.width() - X : Panel.Width, W.height() - 3);
+        if (Panel.Bevel != TStatusPanelBevel::pbNone)
+        {
+            P.setPen(W.palette().color(Panel.Bevel == TStatusPanelBevel::pbLowered ? QPalette::Mid
+                                                                                   : QPalette::Light));
+            P.drawRect(R.adjusted(0, 0, -2, -1));
+        }
+        P.setPen(W.palette().color(QPalette::WindowText));
+        const Qt::Alignment A = Panel.Alignment == TAlignment::taCenter         ? Qt::AlignHCenter
+                                : Panel.Alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                                                                : Qt::AlignLeft;
+        P.drawText(R.adjusted(3, 0, -4, 0), A | Qt::AlignVCenter, QStr(Panel.Text));
+        X += Panel.Width;
+    }
+}
+
+void PaintHeader(QPainter& P, QWidget& W, THeaderControl& H)
+{
+    int X = 0;
+    for (int I = 0; I < H.Sections().Count(); ++I)
+    {
+        const THeaderSection& S = H.Sections()[I];
+        QStyleOptionHeader O;
+        O.initFrom(&W);
+        O.rect = QRect(X, 0, S.Width, W.height());
+        O.text = QStr(S.Text);
+        W.style()->drawControl(QStyle::CE_Header, &O, &P, &W);
+        X += S.Width;
+    }
+    if (X < W.width())
+    {
+        QStyleOptionHeader O;
+        O.initFrom(&W);
+        O.rect = QRect(X, 0, W.width() - X, W.height());
+        W.style()->drawControl(QStyle::CE_Header, &O, &P, &W);
+    }
+}
+
+void PaintUpDown(QPainter& P, QWidget& W, TUpDown& U)
+{
+    const bool Vertical = U.Orientation() == TUDOrientation::udVertical;
+    for (int Half = 0; Half < 2; ++Half)
+    {
+        QStyleOptionButton B;
+        B.initFrom(&W);
+        B.rect = Vertical ? QRect(0, Half * W.height() / 2, W.width(), W.height() / 2)
+                          : QRect(Half * W.width() / 2, 0, W.width() / 2, W.height());
+        W.style()->drawControl(QStyle::CE_PushButtonBevel, &B, &P, &W);
+        QStyleOption A;
+        A.initFrom(&W);
+        A.rect = B.rect.adjusted(3, 2, -3, -2);
+        const auto Arrow = Vertical
+                               ? (Half == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown)
+                               : (Half == 0 ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight);
+        W.style()->drawPrimitive(Arrow, &A, &P, &W);
+    }
+}
+
+// ---- pictures ----
+
+QImage PictureImage(const TPicture& Picture)
+{
+    const std::string_view Bytes = Picture.GraphicBytes();
+    QImage Image;
+    if (Bytes.empty()) return Image;
+    auto Load = [&](std::string_view B)
+    { return Image.loadFromData(reinterpret_cast<const uchar*>(B.data()), static_cast<int>(B.size())); };
+    // Bitmaps and JPEG images start with their size; other formats are the file itself.
+    if (!Load(Bytes) && Bytes.size() > 4) Load(Bytes.substr(4));
+    return Image;
+}
+
+void PaintImage(QPainter& P, QWidget& W, TImage& I)
+{
+    const QImage Image = PictureImage(I.Picture());
+    if (Image.isNull()) return;
+    QRect Target(QPoint(0, 0), Image.size());
+    if (I.Stretch())
+    {
+        QSize S = W.size();
+        if (I.Proportional()) S = Image.size().scaled(W.size(), Qt::KeepAspectRatio);
+        Target.setSize(S);
+    }
+    if (I.Center()) Target.moveCenter(W.rect().center());
+    P.setRenderHint(QPainter::SmoothPixmapTransform);
+    P.drawImage(Target, Image);
+}
+
+void PaintShape(QPainter& P, QWidget& W, TShape& S)
+{
+    P.setRenderHint(QPainter::Antialiasing);
+    const TPen& Pen = S.Pen();
+    QPen QP(Rgb(Pen.Color, Qt::black), Pen.Width);
+    if (Pen.Style == TPenStyle::psClear) QP = Qt::NoPen;
+    if (Pen.Style == TPenStyle::psDash) QP.setStyle(Qt::DashLine);
+    if (Pen.Style == TPenStyle::psDot) QP.setStyle(Qt::DotLine);
+    P.setPen(QP);
+    P.setBrush(S.Brush().Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush)
+                                                       : QBrush(Rgb(S.Brush().Color, Qt::white)));
+    const int Half = Pen.Width / 2;
+    QRect R = W.rect().adjusted(Half, Half, -Half - 1, -Half - 1);
+    const TShapeType T = S.Shape();
+    if (T == TShapeType::stSquare || T == TShapeType::stRoundSquare || T == TShapeType::stCircle)
+    {
+        const int Side = std::min(R.width(), R.height());
+        R = QRect(R.left() + (R.width() - Side) / 2, R.top() + (R.height() - Side) / 2, Side, Side);
+    }
+    switch (T)
+    {
+    case TShapeType::stRectangle:
+    case TShapeType::stSquare:
+        P.drawRect(R);
+        break;
+    case TShapeType::stRoundRect:
+    case TShapeType::stRoundSquare:
+        P.drawRoundedRect(R, std::min(R.width(), R.height()) / 4.0, std::min(R.width(), R.height()) / 4.0);
+        break;
+    case TShapeType::stEllipse:
+    case TShapeType::stCircle:
+        P.drawEllipse(R);
+        break;
+    }
+}
+
+void PaintBevel(QPainter& P, QWidget& W, TBevel& B)
+{
+    const bool Lowered = B.Style() == TBevelStyle::bsLowered;
+    const QColor Dark = W.palette().color(QPalette::Mid);
+    const QColor Light = W.palette().color(QPalette::Light);
+    const QColor First = Lowered ? Dark : Light;
+    const QColor Second = Lowered ? Light : Dark;
+    const int R = W.width() - 1;
+    const int Bt = W.height() - 1;
+    auto Line = [&](int X1, int Y1, int X2, int Y2, const QColor& C)
+    {
+        P.setPen(C);
+        P.drawLine(X1, Y1, X2, Y2);
+    };
+    switch (B.Shape())
+    {
+    case TBevelShape::bsBox:
+        Line(0, 0, R, 0, First), Line(0, 0, 0, Bt, First), Line(0, Bt, R, Bt, Second),
+            Line(R, 0, R, Bt, Second);
+        break;
+    case TBevelShape::bsFrame:
+        P.setPen(First), P.drawRect(0, 0, R - 1, Bt - 1), P.setPen(Second), P.drawRect(1, 1, R - 1, Bt - 1);
+        break;
+    case TBevelShape::bsTopLine:
+        Line(0, 0, R, 0, First), Line(0, 1, R, 1, Second);
+        break;
+    case TBevelShape::bsBottomLine:
+        Line(0, Bt - 1, R, Bt - 1, First), Line(0, Bt, R, Bt, Second);
+        break;
+    case TBevelShape::bsLeftLine:
+        Line(0, 0, 0, Bt, First), Line(1, 0, 1, Bt, Second);
+        break;
+    case TBevelShape::bsRightLine:
+        Line(R - 1, 0, R - 1, Bt, First), Line(R, 0, R, Bt, Second);
+        break;
+    case TBevelShape::bsSpacer:
+        break;
+    }
+}
+
+} // namespace rtl::qt

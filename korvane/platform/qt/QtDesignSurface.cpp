@@ -1,0 +1,181 @@
+#include <korvane/platform/qt/QtDesignSurface.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <korvane/platform/qt/QtBackend.h>
+#include <korvane/platform/qt/QtPeer.h>
+
+namespace rtl::qt
+{
+
+class TDesignGlass : public QWidget
+{
+  public:
+    TDesignGlass(QWidget* Window, TDesignSurfaceHooks Hooks) : QWidget(Window), FHooks(std::move(Hooks))
+    {
+        setObjectName("designGlass");
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(false);
+        setGeometry(Window->rect());
+        Window->installEventFilter(this);
+        // A control that gets the focus anyway (a click before the glass was up) hands it over.
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* Now)
+                {
+                    if (Now && Now != this && parentWidget() && parentWidget()->isAncestorOf(Now)) setFocus();
+                });
+    }
+
+    void Refresh()
+    {
+        if (!parentWidget()) return;
+        for (QWidget* W : parentWidget()->findChildren<QWidget*>())
+            if (W != this) W->setFocusPolicy(Qt::NoFocus);
+        setGeometry(parentWidget()->rect());
+        raise();
+        show();
+        update();
+    }
+
+  protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched != parentWidget()) return false;
+        switch (Event->type())
+        {
+        case QEvent::Resize:
+            setGeometry(parentWidget()->rect());
+            return false;
+        case QEvent::Close:
+            Event->ignore();
+            if (FHooks.CloseRequested) FHooks.CloseRequested();
+            return true;
+        case QEvent::WindowActivate:
+            // Not the form's ActiveControl: the glass takes the keys.
+            setFocus();
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool focusNextPrevChild(bool) override { return false; }
+    void mousePressEvent(QMouseEvent* E) override
+    {
+        setFocus();
+        if (E->button() == Qt::LeftButton && FHooks.MouseDown)
+            FHooks.MouseDown(E->position().toPoint().x(), E->position().toPoint().y(),
+                             ShiftState(E->modifiers()));
+        Refresh();
+    }
+    void mouseMoveEvent(QMouseEvent* E) override
+    {
+        if ((E->buttons() & Qt::LeftButton) && FHooks.MouseMove)
+            FHooks.MouseMove(E->position().toPoint().x(), E->position().toPoint().y());
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent* E) override
+    {
+        if (E->button() == Qt::LeftButton && FHooks.MouseUp)
+            FHooks.MouseUp(E->position().toPoint().x(), E->position().toPoint().y());
+        update();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* E) override
+    {
+        if (E->button() != Qt::LeftButton || !FHooks.DblClick) return;
+        FHooks.DblClick(E->position().toPoint().x(), E->position().toPoint().y());
+        if (auto* B = QtBackend()) B->SchedulePump();
+        Refresh();
+    }
+    void keyPressEvent(QKeyEvent* E) override
+    {
+        const Word Key = VirtualKey(*E);
+        if (Key && FHooks.KeyDown && FHooks.KeyDown(Key, ShiftState(E->modifiers())))
+        {
+            Refresh();
+            return;
+        }
+        E->ignore();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        std::vector<TRect> Selection;
+        std::vector<TDesignIcon> Icons;
+        if (FHooks.Marks) FHooks.Marks(Selection, Icons);
+        QPainter P(this);
+        for (const TDesignIcon& Icon : Icons)
+        {
+            const QRect R(Icon.Rect.Left, Icon.Rect.Top, Icon.Rect.Width(), Icon.Rect.Height());
+            if (Icon.Outline)
+            {
+                P.setPen(QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine));
+                P.drawRect(R.adjusted(0, 0, -1, -1));
+                P.drawText(R.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, QStr(Icon.Name));
+                continue;
+            }
+            P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
+            P.setPen(QColor(0x80, 0x80, 0x80));
+            P.drawRect(R.adjusted(0, 0, -1, -1));
+            QImage Picture = QImage::fromData(reinterpret_cast<const uchar*>(Icon.Bitmap.data()),
+                                              static_cast<int>(Icon.Bitmap.size()), "BMP");
+            if (!Picture.isNull())
+                P.drawImage(R.center() - QPoint(Picture.width() / 2, Picture.height() / 2), Picture);
+            P.setPen(Qt::black);
+            const QRect Label(R.left() - 30, R.bottom() + 2, R.width() + 60, P.fontMetrics().height());
+            P.drawText(Label, Qt::AlignHCenter | Qt::AlignTop, QStr(Icon.Name));
+        }
+        for (const TRect& S : Selection)
+        {
+            const QRect R(S.Left, S.Top, S.Width(), S.Height());
+            P.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DotLine));
+            P.drawRect(R.adjusted(-1, -1, 0, 0));
+            const int H = 5;
+            for (const QPoint& At : {R.topLeft(), R.topRight(), R.bottomLeft(), R.bottomRight(),
+                                     QPoint(R.center().x(), R.top()), QPoint(R.center().x(), R.bottom()),
+                                     QPoint(R.left(), R.center().y()), QPoint(R.right(), R.center().y())})
+                P.fillRect(QRect(At.x() - H / 2, At.y() - H / 2, H, H), Qt::black);
+        }
+    }
+
+  private:
+    TDesignSurfaceHooks FHooks;
+};
+
+TQtDesignSurface::TQtDesignSurface(TCustomForm& Form, TDesignSurfaceHooks Hooks)
+{
+    Form.CreatePeers();
+    FWindow = FormWindow(Form);
+    if (!FWindow) return;
+    auto* Glass = new TDesignGlass(FWindow, std::move(Hooks));
+    FGlass = Glass;
+    FWindow->show();
+    Glass->Refresh();
+    Glass->setFocus();
+}
+
+TQtDesignSurface::~TQtDesignSurface()
+{
+    delete FGlass.data();
+}
+
+void TQtDesignSurface::Refresh()
+{
+    if (FGlass) static_cast<TDesignGlass*>(FGlass.data())->Refresh();
+}
+
+QWidget* TQtDesignSurface::Window() const
+{
+    return FWindow;
+}
+
+QWidget* TQtDesignSurface::Glass() const
+{
+    return FGlass;
+}
+
+} // namespace rtl::qt

@@ -1,0 +1,215 @@
+#include <korvane/platform/qt/QtFormPeer.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <korvane/platform/qt/QtBackend.h>
+
+namespace rtl::qt
+{
+
+namespace
+{
+class TFormWindow : public QWidget
+{
+  public:
+    TFormWindow() : QWidget(nullptr, Qt::Window) {}
+    TQtFormPeer* Peer = nullptr;
+
+  protected:
+    bool event(QEvent* Event) override
+    {
+        // An activated form gives the focus to its ActiveControl before Qt picks a widget of its own.
+        if (Event->type() == QEvent::WindowActivate && Peer) Peer->FocusActiveControl();
+        return QWidget::event(Event);
+    }
+    void closeEvent(QCloseEvent* Event) override
+    {
+        // The program closing the window (QWidget::close, QApplication::quit closing every window) is
+        // obeyed: the form hides without being asked, and a quit is not cancelled.
+        if (!Event->spontaneous())
+        {
+            Event->accept();
+            if (Peer) Peer->ProgramClosed();
+            return;
+        }
+        // The user's close button: the model decides (OnCloseQuery, OnClose); it hides the window through
+        // the backend when the form really closes.
+        Event->ignore();
+        if (Peer) Peer->UserClose();
+    }
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QWidget::resizeEvent(Event);
+        if (Peer && Event->spontaneous()) Peer->UserResized(Event->size().width(), Event->size().height());
+    }
+};
+} // namespace
+
+TQtFormPeer::TQtFormPeer(TCustomForm& AForm) : TQtControlPeer(AForm, new TFormWindow)
+{
+    static_cast<TFormWindow*>(Widget())->Peer = this;
+    Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TQtFormPeer::~TQtFormPeer()
+{
+    if (auto* W = static_cast<TFormWindow*>(Widget())) W->Peer = nullptr;
+}
+
+void TQtFormPeer::ApplyParent()
+{
+    // A form owned by a shown form stays above it, as owned windows do.
+    QWidget* OwnerWindow = nullptr;
+    if (auto* OwnerForm = dynamic_cast<TCustomForm*>(Form().Owner()))
+        if (auto* P = dynamic_cast<TQtControlPeer*>(OwnerForm->Peer())) OwnerWindow = P->Widget();
+    if (Widget()->parentWidget() != OwnerWindow)
+    {
+        const Qt::WindowFlags Flags = Widget()->windowFlags();
+        Widget()->setParent(OwnerWindow, Flags);
+    }
+}
+
+void TQtFormPeer::ApplyBounds()
+{
+    QWidget* W = Widget();
+    const QSize Size(std::max(0, Form().ClientWidth()), std::max(0, Form().ClientHeight()));
+    if (W->size() != Size) W->resize(Size);
+    if (W->pos() != QPoint(Form().Left(), Form().Top())) W->move(Form().Left(), Form().Top());
+    const bool Fixed = Form().BorderStyle() == TFormBorderStyle::bsSingle ||
+                       Form().BorderStyle() == TFormBorderStyle::bsDialog ||
+                       Form().BorderStyle() == TFormBorderStyle::bsToolWindow;
+    if (Fixed)
+        W->setFixedSize(Size);
+    else
+    {
+        W->setMinimumSize(0, 0);
+        W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void TQtFormPeer::ApplyFlags()
+{
+    Qt::WindowFlags Flags = Qt::Window;
+    switch (Form().BorderStyle())
+    {
+    case TFormBorderStyle::bsNone:
+        Flags |= Qt::FramelessWindowHint;
+        break;
+    case TFormBorderStyle::bsDialog:
+        Flags = Qt::Dialog;
+        break;
+    case TFormBorderStyle::bsToolWindow:
+    case TFormBorderStyle::bsSizeToolWin:
+        Flags = Qt::Tool;
+        break;
+    default:
+        break;
+    }
+    if (Form().BorderStyle() != TFormBorderStyle::bsNone)
+    {
+        Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        const TBorderIcons Icons = Form().BorderIcons();
+        if (Icons & biSystemMenu) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((Icons & biMinimize) && Form().BorderStyle() != TFormBorderStyle::bsDialog)
+            Flags |= Qt::WindowMinimizeButtonHint;
+        if ((Icons & biMaximize) && Form().BorderStyle() != TFormBorderStyle::bsDialog)
+            Flags |= Qt::WindowMaximizeButtonHint;
+        if (Icons & biHelp) Flags |= Qt::WindowContextHelpButtonHint;
+    }
+    if (Widget()->windowFlags() == Flags) return;
+    const bool WasVisible = Widget()->isVisible();
+    Widget()->setWindowFlags(Flags);
+    if (WasVisible) Widget()->show();
+}
+
+void TQtFormPeer::SyncAllOwn()
+{
+    ApplyFlags();
+    Widget()->setWindowTitle(QStr(Form().Caption()));
+}
+
+void TQtFormPeer::Sync(TChange What)
+{
+    if (What == TChange::Text)
+        Widget()->setWindowTitle(QStr(Form().Caption()));
+    else if (What == TChange::BorderStyle || What == TChange::BorderIcons)
+    {
+        ApplyFlags();
+        ApplyBounds();
+    }
+    else if (What == TChange::ActiveControl)
+        FocusActiveControl();
+}
+
+void TQtFormPeer::Show()
+{
+    ApplyParent();
+    ApplyFlags();
+    ApplyBounds();
+    ApplyTabOrder();
+    Widget()->show();
+    Widget()->activateWindow();
+    // The model picks the focused control once the window is shown.
+    QTimer::singleShot(0, this, [this] { FocusActiveControl(); });
+}
+
+void TQtFormPeer::ApplyTabOrder()
+{
+    // Tab moves through the model's tab order; controls that are no tab stops take the focus only
+    // when clicked.
+    std::vector<TWinControl*> List;
+    Form().GetTabOrderList(List);
+    QWidget* Previous = nullptr;
+    for (TWinControl* C : List)
+    {
+        QWidget* W = ControlWidget(*C);
+        if (!W || W->focusPolicy() == Qt::NoFocus) continue;
+        if (!C->TabStop())
+        {
+            W->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
+        if (!(W->focusPolicy() & Qt::TabFocus)) W->setFocusPolicy(Qt::StrongFocus);
+        if (Previous) QWidget::setTabOrder(Previous, W);
+        Previous = W;
+    }
+}
+
+void TQtFormPeer::Hide()
+{
+    Widget()->hide();
+}
+
+void TQtFormPeer::FocusActiveControl()
+{
+    TWinControl* Active = Form().ActiveControl();
+    if (!Active) return;
+    QWidget* W = ControlWidget(*Active);
+    if (!W || W->focusPolicy() == Qt::NoFocus) return;
+    // Focus inside the control's widget (a combo box's edit, a radio group's button) is focus on it.
+    if (QWidget* F = QApplication::focusWidget(); F && (F == W || W->isAncestorOf(F))) return;
+    W->setFocus(Qt::OtherFocusReason);
+}
+
+void TQtFormPeer::UserClose()
+{
+    Form().Close();
+    UserActed();
+}
+
+void TQtFormPeer::ProgramClosed()
+{
+    Form().Hide();
+    UserActed();
+}
+
+void TQtFormPeer::UserResized(int ClientWidth, int ClientHeight)
+{
+    Form().SetBounds(Form().Left(), Form().Top(), ClientWidth + Form().FrameWidth(),
+                     ClientHeight + Form().FrameHeight());
+}
+
+} // namespace rtl::qt

@@ -1,0 +1,203 @@
+// Peers of the controls that offer a list of items to choose from: combo boxes and list boxes.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include <korvane/platform/qt/QtBackend.h>
+#include <korvane/platform/qt/QtStdPeers_p.h>
+
+namespace rtl::qt
+{
+
+// ---- combo boxes ----
+
+TQtComboBoxPeer::TQtComboBoxPeer(TCustomComboBox& ACombo)
+    : TQtControlPeer(ACombo, new QComboBox), FCombo(static_cast<QComboBox*>(Widget()))
+{
+    FCombo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(FCombo, &QComboBox::activated, this,
+                     [this](int Index)
+                     {
+                         if (Index >= Combo().Items().Count()) return;
+                         Combo().UserSelect(Index);
+                         SyncChoice();
+                         UserActed();
+                     });
+}
+
+void TQtComboBoxPeer::SyncStyle()
+{
+    const bool Editable = !Combo().IsListStyle();
+    if (FCombo->isEditable() != Editable)
+    {
+        QSignalBlocker Block(FCombo);
+        FCombo->setEditable(Editable);
+    }
+    if (QLineEdit* Line = FCombo->lineEdit())
+    {
+        if (!Line->property("korvanePeer").toBool())
+        {
+            Line->setProperty("korvanePeer", true);
+            Watch(Line);
+            QObject::connect(Line, &QLineEdit::textEdited, this,
+                             [this](const QString& Text)
+                             {
+                                 Combo().UserSetText(StdStr(Text));
+                                 UserActed();
+                             });
+        }
+        Line->setMaxLength(Combo().MaxLength() > 0 ? Combo().MaxLength() : 32767);
+    }
+}
+
+void TQtComboBoxPeer::SyncItems()
+{
+    QStringList Items;
+    for (int I = 0; I < Combo().Items().Count(); ++I)
+        Items << QStr(Combo().Items()[I]);
+    QStringList Shown;
+    for (int I = 0; I < FCombo->count(); ++I)
+        Shown << FCombo->itemText(I);
+    if (Items != Shown)
+    {
+        QSignalBlocker Block(FCombo);
+        FCombo->clear();
+        FCombo->addItems(Items);
+    }
+    FCombo->setMaxVisibleItems(std::max(1, Combo().DropDownCount()));
+}
+
+void TQtComboBoxPeer::SyncChoice()
+{
+    QSignalBlocker Block(FCombo);
+    if (FCombo->currentIndex() != Combo().ItemIndex()) FCombo->setCurrentIndex(Combo().ItemIndex());
+    if (QLineEdit* Line = FCombo->lineEdit())
+    {
+        QSignalBlocker BlockLine(Line);
+        const QString Text = QStr(Combo().Text());
+        if (Line->text() != Text) Line->setText(Text);
+    }
+}
+
+void TQtComboBoxPeer::SyncAllOwn()
+{
+    SyncStyle();
+    SyncItems();
+    SyncChoice();
+}
+
+void TQtComboBoxPeer::Sync(TChange What)
+{
+    if (What == TChange::Style || What == TChange::MaxLength) SyncStyle();
+    if (What == TChange::Items || What == TChange::Sorted || What == TChange::DropDownCount ||
+        What == TChange::Style)
+        SyncItems();
+    if (What == TChange::Items || What == TChange::Sorted || What == TChange::Style ||
+        What == TChange::ItemIndex || What == TChange::Text)
+        SyncChoice();
+}
+
+// ---- list boxes ----
+
+TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList)
+    : TQtControlPeer(AList, new QListWidget), FList(static_cast<QListWidget*>(Widget()))
+{
+    Watch(FList->viewport());
+    // Keyboard moves; mouse presses are taken in the event filter, so the model decides what is selected.
+    QObject::connect(FList, &QListWidget::currentRowChanged, this,
+                     [this](int Row)
+                     {
+                         // Taking the focus makes a row current without selecting it; only a move that
+                         // selects counts.
+                         if (Row < 0 || Row >= List().Items().Count() || !FList->item(Row)->isSelected())
+                             return;
+                         List().UserSelect(Row, ShiftState(QApplication::keyboardModifiers()));
+                         SyncSelection();
+                         UserActed();
+                     });
+}
+
+bool TQtListBoxPeer::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FList->viewport() &&
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick))
+    {
+        auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (Mouse->button() == Qt::LeftButton)
+        {
+            const int Row = FList->indexAt(Mouse->position().toPoint()).row();
+            if (FList->focusPolicy() != Qt::NoFocus) FList->setFocus(Qt::MouseFocusReason);
+            if (Row >= 0 && Row < List().Items().Count())
+            {
+                if (Event->type() == QEvent::MouseButtonPress)
+                    List().UserSelect(Row, ShiftState(Mouse->modifiers()));
+                else if (List().ItemIndex() == Row && List().Selected(Row))
+                    List().UserDblClick(); // the first click of the two selected it already
+                else
+                    List().UserDblClickItem(Row);
+                SyncSelection();
+                UserActed();
+                return true;
+            }
+            if (Event->type() == QEvent::MouseButtonDblClick)
+            {
+                List().UserDblClick();
+                UserActed();
+                return true;
+            }
+        }
+    }
+    return TQtControlPeer::eventFilter(Watched, Event);
+}
+
+void TQtListBoxPeer::SyncItems()
+{
+    QSignalBlocker Block(FList);
+    QStringList Items;
+    for (int I = 0; I < List().Items().Count(); ++I)
+        Items << QStr(List().Items()[I]);
+    bool Same = FList->count() == Items.size();
+    for (int I = 0; Same && I < FList->count(); ++I)
+        Same = FList->item(I)->text() == Items[I];
+    if (!Same)
+    {
+        FList->clear();
+        FList->addItems(Items);
+    }
+}
+
+void TQtListBoxPeer::SyncSelection()
+{
+    QSignalBlocker Block(FList);
+    QSignalBlocker BlockModel(FList->selectionModel());
+    FList->setSelectionMode(List().MultiSelect() ? QAbstractItemView::MultiSelection
+                                                 : QAbstractItemView::SingleSelection);
+    for (int I = 0; I < FList->count() && I < List().Items().Count(); ++I)
+        if (FList->item(I)->isSelected() != List().Selected(I))
+            FList->item(I)->setSelected(List().Selected(I));
+    const int Current = List().ItemIndex();
+    if (FList->currentRow() != Current)
+        FList->setCurrentRow(Current, Current >= 0 && List().Selected(Current)
+                                          ? QItemSelectionModel::Current | QItemSelectionModel::Select
+                                          : QItemSelectionModel::Current);
+    FList->viewport()->update();
+}
+
+void TQtListBoxPeer::SyncAllOwn()
+{
+    SyncItems();
+    SyncSelection();
+}
+
+void TQtListBoxPeer::Sync(TChange What)
+{
+    if (What == TChange::Items || What == TChange::Sorted) SyncItems();
+    if (What == TChange::Items || What == TChange::Sorted || What == TChange::ItemIndex ||
+        What == TChange::Selected || What == TChange::MultiSelect)
+        SyncSelection();
+}
+
+} // namespace rtl::qt

@@ -1,0 +1,85 @@
+#pragma once
+// The Qt side of one shown control. The peer owns its widget and keeps it in step with the model in both
+// directions: PropertyChanged pushes the model's value into the widget (only when it differs, with the
+// widget's signals blocked, so nothing echoes back); what the user does goes to the control's User...
+// methods, which change the model and fire the events.
+//
+// Common to every kind: bounds (relative to the parent control's widget), visibility, enabled state,
+// font, colour, hint, double clicks, key presses and releases as classic virtual keys, focus arriving
+// (OnExit / OnEnter through the form) and the popup menu on a right click.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include <korvane/platform/controls/Controls.h>
+
+class QFont;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace rtl::qt
+{
+
+class TQtControlPeer : public QObject, public TControlPeer
+{
+  public:
+    TQtControlPeer(TControl& Control, QWidget* Widget);
+    ~TQtControlPeer() override;
+
+    TControl& Control() const { return FControl; }
+    QWidget* Widget() const { return FWidget; }
+    // Where the widgets of child controls go.
+    virtual QWidget* ClientWidget() const { return FWidget; }
+
+    // Brings the whole widget in line with the model; called once after construction.
+    void SyncAll();
+    void PropertyChanged(TChange What) override;
+
+  protected:
+    // Kind-specific properties; the base handles the common ones.
+    virtual void Sync(TChange /*What*/) {}
+    virtual void SyncAllOwn() {}
+    // Widgets inside the widget that get the keyboard focus and mouse (a combo box's line edit, a list's
+    // viewport) report as the control too.
+    void Watch(QWidget* Inner);
+    // The model may free forms or end a modal loop once the user's action is handled.
+    void UserActed();
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // True when the control handled the double click itself (e.g. a list box item).
+    virtual bool HandleDoubleClick(QMouseEvent& /*Event*/) { return false; }
+    // The widget whose double clicks count (a list's viewport).
+    virtual QWidget* MouseTarget() const { return FWidget; }
+    virtual void ApplyBounds();
+    virtual void ApplyParent();
+    virtual void ApplyVisible();
+
+  private:
+    bool IsWatched(const QObject* Object) const;
+    bool KeyTarget(const QObject* Watched) const;
+    void ApplyFont();
+    void ApplyColor();
+    // A validation mark: a red frame over the widget, the message as its tooltip (instead of the hint).
+    void ApplyMark();
+    void ShowPopup(const QPoint& GlobalPos);
+    TControl& FControl;
+    QPointer<QWidget> FWidget;
+    QPointer<QWidget> FMarkFrame;
+    std::vector<QPointer<QObject>> FWatched;
+};
+
+// The Qt font for a model font. A family that is not installed ("MS Sans Serif" on most systems) becomes
+// the default sans-serif at a pixel size at which text takes about the room the layout was designed for.
+QFont QtFont(const TFont& Font);
+
+// The classic virtual key of a Qt key event (letters 65..90, digits 48..57, Enter 13, Escape 27,
+// Insert 45, Delete 46, F1 112 ...); 0 for keys without one.
+Word VirtualKey(const QKeyEvent& Event);
+TShiftState ShiftState(Qt::KeyboardModifiers Modifiers);
+
+// Text between the model and Qt (both UTF-8 in the model).
+QString QStr(const std::string& S);
+std::string StdStr(const QString& S);
+
+} // namespace rtl::qt

@@ -1,0 +1,12 @@
+#include <korvane/platform/runtime/FormatSettings.h>
+
+namespace rtl
+{
+
+TFormatSettings& FormatSettings()
+{
+    static TFormatSettings Settings;
+    return Settings;
+}
+
+} // namespace rtl

@@ -1,0 +1,121 @@
+#include <korvane/validation/Korvane.h>
+
+#include <korvane/platform/components/Properties.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/FormControls.h>
+#include <korvane/validation/RuleText.h>
+
+namespace korvane
+{
+
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TKorvane, rtl::TComponent)
+
+const rtl::TPropertyTable& TKorvane::Published()
+{
+    // No default and no stored condition: Version, ValidateVisible and ExpressionSeverity are always
+    // written, the texts when not empty, the events when assigned. The rules travel as "Component".
+    static const rtl::TPropertyTable Table =
+        rtl::TPropertyTable::Derive(rtl::TComponent::Published())
+            .String("Version", &TKorvane::Version, &TKorvane::SetVersion)
+            .String("Expression", &TKorvane::Expression, &TKorvane::SetExpression)
+            .Boolean("ValidateVisible", &TKorvane::ValidateVisible, &TKorvane::SetValidateVisible)
+            .Enum("ExpressionSeverity", &TKorvane::ExpressionSeverity, &TKorvane::SetExprSeverity,
+                  SeverityNames)
+            .String("ExpressionMessage", &TKorvane::ExpressionMessage, &TKorvane::SetExpressionMessage)
+            .Event("BeforeValidate", &TKorvane::FBeforeValidate)
+            .Event("AfterValidate", &TKorvane::FAfterValidate);
+    return Table;
+}
+
+TKorvane::TKorvane(rtl::TComponent* Owner)
+    : rtl::TComponent(Owner), FValidationList(std::make_unique<TValidationList>()),
+      FErrorList(std::make_unique<TErrorList>())
+{
+}
+
+// The owning lists dispose of every rule and entry, in list order.
+TKorvane::~TKorvane() = default;
+
+void TKorvane::SetVersion(const std::string& /*Value*/)
+{
+}
+
+void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
+{
+    if (List.get() == FValidationList.get())
+    {
+        (void)List.release(); // the same object: nothing changes hands
+        return;
+    }
+    if (!List) List = std::make_unique<TValidationList>();
+    // Components is from now on the very object the caller handed over.
+    FValidationList = std::move(List);
+}
+
+bool TKorvane::HasAdvancedProperty(const std::string& Name) const
+{
+    rtl::TComponent* Form = Owner();
+    return dynamic_cast<rtl::TCustomForm*>(Form) && OwnsEditControl(*Form, Name);
+}
+
+bool TKorvane::IsComponentVisible(const std::string& Name) const
+{
+    rtl::TComponent* Form = Owner();
+    if (!dynamic_cast<rtl::TCustomForm*>(Form)) return false;
+    if (!Name.empty())
+    {
+        // Names are unique ignoring case: the one found ignoring case is the only one to compare.
+        auto* Control = dynamic_cast<rtl::TControl*>(Form->FindComponent(Name));
+        return Control && Control->Name() == Name && Control->Visible();
+    }
+    for (int I = 0; I < Form->ComponentCount(); ++I)
+    {
+        rtl::TComponent* C = Form->Components(I);
+        if (C->Name() != Name) continue;
+        auto* Control = dynamic_cast<rtl::TControl*>(C);
+        if (Control && Control->Visible()) return true;
+    }
+    return false;
+}
+
+void TKorvane::DefineProperties(rtl::TFiler& Filer)
+{
+    rtl::TComponent::DefineProperties(Filer);
+    Filer.DefineProperty(
+        "Component", [this](rtl::TReader& Reader) { ReadData(Reader); },
+        [this](rtl::TWriter& Writer) { WriteData(Writer); }, true);
+}
+
+void TKorvane::WriteData(rtl::TWriter& Writer)
+{
+    Writer.WriteListBegin();
+    for (const TValidComp* Rule : *FValidationList)
+        Writer.WriteString(WriteCompData(*Rule));
+    Writer.WriteListEnd();
+}
+
+void TKorvane::ReadData(rtl::TReader& Reader)
+{
+    // The file's rules replace whatever rules the component held. A bad line raises; the rules of
+    // the lines before it stay in the list.
+    FValidationList->Clear();
+    FRuleLines.clear();
+    Reader.ReadListBegin();
+    while (!Reader.EndOfList())
+    {
+        std::string Line = Reader.ReadString();
+        FValidationList->Add(ReadCompData(Line));
+        FRuleLines.push_back(Reader.Line());
+    }
+    Reader.ReadListEnd();
+}
+
+void RegisterValidationClasses()
+{
+    rtl::RegisterClass(TKorvane::StaticClass());
+}
+
+} // namespace korvane

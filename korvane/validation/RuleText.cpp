@@ -1,0 +1,155 @@
+#include <korvane/validation/RuleText.h>
+
+#include <string_view>
+
+#include <korvane/platform/runtime/Exceptions.h>
+#include <korvane/platform/runtime/SysUtils.h>
+
+namespace korvane
+{
+
+namespace
+{
+
+// The fields of a rule line in line order: the one description of the layout that writing and reading
+// both follow. Rule is the rule being written (const) or the rule being filled; F is TLineWriter or
+// TLineReader. By the time the settings are chosen the reader has read DataType.
+template <class TRule, class TFields> void RuleFields(TRule& Rule, TFields& F)
+{
+    auto& D = Rule.DataTypeRec;
+    F.Text(Rule.Name, "Name");
+    F.Text(Rule.ClassName, "ClassName");
+    F.Text(Rule.FieldName, "FieldName");
+    F.Ordinal(Rule.Severity, "Severity", MaxSeverity);
+    F.Ordinal(D.DataType, "DataType", MaxDataType);
+    auto DateGroup = [&]
+    {
+        F.Text(D.Date.Format, "Date.Format");
+        F.Text(D.Date.Separator, "Date.Separator");
+        F.Text(D.Date.Lower, "Date.Lower");
+        F.Text(D.Date.Upper, "Date.Upper");
+    };
+    auto TimeGroup = [&]
+    {
+        F.Text(D.Time.Format, "Time.Format");
+        F.Text(D.Time.Separator, "Time.Separator");
+        F.Text(D.Time.Lower, "Time.Lower");
+        F.Text(D.Time.Upper, "Time.Upper");
+    };
+    switch (D.DataType)
+    {
+    case TDataType::dtText:
+        // Mask first: the line's order is the reverse of the record's.
+        F.Text(D.Text.Mask, "Text.Mask");
+        F.Number(D.Text.MinLength);
+        F.Ordinal(D.Text.CaseConversion, "CaseConversion", MaxCaseConversion);
+        break;
+    case TDataType::dtDateTime:
+        DateGroup();
+        TimeGroup();
+        break;
+    case TDataType::dtDate:
+        DateGroup();
+        break;
+    case TDataType::dtTime:
+        TimeGroup();
+        break;
+    case TDataType::dtFloat:
+        F.Boolean(D.Float.AllowNegative);
+        F.Boolean(D.Float.AllowZero);
+        F.Number(D.Float.Decimals);
+        F.Text(D.Float.Lower, "Float.Lower");
+        F.Text(D.Float.Upper, "Float.Upper");
+        break;
+    case TDataType::dtInteger:
+        F.Boolean(D.Integer.AllowNegative);
+        F.Boolean(D.Integer.AllowZero);
+        F.Text(D.Integer.Lower, "Integer.Lower");
+        F.Text(D.Integer.Upper, "Integer.Upper");
+        break;
+    case TDataType::dtNone:
+        break;
+    }
+}
+
+// Appends the fields of one line, refusing texts that would split on reading.
+class TLineWriter
+{
+  public:
+    explicit TLineWriter(const TValidComp& Rule) : FRule(Rule) { FLine.reserve(64); } // most lines fit
+
+    void Text(const std::string& Value, const char* Field)
+    {
+        if (Value.find(';') != std::string::npos)
+            throw rtl::EWriteError("Rule " + FRule.Name + " cannot be written: its " + Field + " \"" + Value +
+                                   "\" contains \";\", which separates the fields of a rule line");
+        Append(Value);
+    }
+    void Number(std::int32_t Value) { Append(rtl::IntToStr(Value)); }
+    void Boolean(bool Value) { Append(Value ? "1" : "0"); }
+    template <class E> void Ordinal(E Value, const char*, int) { Number(static_cast<int>(Value)); }
+    std::string Line() { return std::move(FLine); }
+
+  private:
+    void Append(std::string_view Value)
+    {
+        FLine += Value;
+        FLine += ';';
+    }
+    const TValidComp& FRule;
+    std::string FLine;
+};
+
+// Takes fields from the front of the line. A rest without ";" yields an empty field and stays as it is,
+// so a line that ends early reads empty texts and fails at its first missing number.
+class TLineReader
+{
+  public:
+    explicit TLineReader(std::string_view Line) : FRest(Line) {}
+
+    // Fields are views of the line: a text is copied once, into the rule, and numbers not at all.
+    void Text(std::string& Value, const char*) { Value.assign(Next()); }
+    void Number(std::int32_t& Value) { Value = rtl::StrToInt(Next()); }
+    void Boolean(bool& Value) { Value = rtl::StrToInt(Next()) == 1; }
+    // An ordinal beyond its enumeration is a malformed line like a non-numeric field, so that no rule
+    // holds a value that no check or dialog handles.
+    template <class E> void Ordinal(E& Value, const char* Field, int Max)
+    {
+        const std::string_view Text = Next();
+        const std::int32_t N = rtl::StrToInt(Text);
+        if (N < 0 || N > Max)
+            throw rtl::EConvertError("'" + std::string(Text) + "' is not a valid " + Field + " value (0 to " +
+                                     rtl::IntToStr(Max) + ")");
+        Value = static_cast<E>(N);
+    }
+
+  private:
+    std::string_view Next()
+    {
+        const std::size_t Pos = FRest.find(';');
+        if (Pos == std::string_view::npos) return {};
+        const std::string_view Field = FRest.substr(0, Pos);
+        FRest.remove_prefix(Pos + 1);
+        return Field;
+    }
+    std::string_view FRest;
+};
+
+} // namespace
+
+std::string WriteCompData(const TValidComp& Rule)
+{
+    TLineWriter W(Rule);
+    RuleFields(Rule, W);
+    return W.Line();
+}
+
+std::unique_ptr<TValidComp> ReadCompData(std::string_view Line)
+{
+    auto Rule = std::make_unique<TValidComp>();
+    TLineReader R(Line);
+    RuleFields(*Rule, R);
+    return Rule;
+}
+
+} // namespace korvane

@@ -1,0 +1,49 @@
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/Checks.h>
+#include <korvane/validation/Korvane.h>
+
+namespace korvane
+{
+
+bool TKorvane::CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRuleReport* Report,
+                         bool AppendEntry)
+{
+    std::string Message;
+    bool Failed = false;
+    if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control))
+    {
+        if (Report)
+        {
+            Report->HasText = true;
+            Report->TextBefore = Edit->Text();
+        }
+        TEditCheck Check = CheckEditText(Edit->Text(), Rule);
+        if (Check.Rewrite) Edit->SetText(Check.NewText);
+        Message = std::move(Check.Message);
+        if (Report) Report->TextAfter = Edit->Text();
+    }
+    if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control); Combo && Combo->ItemIndex() == -1)
+        Message = ComboBoxMessage(Rule);
+    // Check boxes and radio buttons fail silently: no message, no entry.
+    if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control)) Failed = !Radio->Checked();
+    if (auto* Check = dynamic_cast<rtl::TCheckBox*>(&Control)) Failed = !Check->Checked();
+    if (!Message.empty())
+    {
+        if (Report) Report->Message = Message;
+        // Appended whatever the threshold: a failure below it still shows its message.
+        if (AppendEntry)
+            FErrorList->Add(
+                std::make_unique<TErrorComp>(TErrorComp{Rule.Name, std::move(Message), Rule.Severity}));
+        Failed = true;
+    }
+    if (Report) Report->Outcome = Failed ? TRuleOutcome::roFailed : TRuleOutcome::roPassed;
+    return Failed;
+}
+
+bool TKorvane::ValidateComp(rtl::TWinControl& Control, const TValidComp& Rule, TSeverity Threshold)
+{
+    return RuleResult(CheckComp(Control, Rule, nullptr), Rule.Severity, Threshold);
+}
+
+} // namespace korvane

@@ -15,6 +15,19 @@ using tooltest::TRun;
 
 const std::string Root = KORVANE_SOURCE_ROOT;
 
+// The documented lines name files from the repository root and may write some (`-o signup.bin`): they run
+// in a folder of the build tree that shows the root's examples and tests through links.
+const std::string& DocDir()
+{
+    static const std::string Dir = [] {
+        const std::string D = KORVANE_WORK_DIR;
+        Shell("mkdir -p " + Quote(D) + " && cd " + Quote(D) + " && for F in examples tests; do ln -sfn " +
+              Quote(Root) + "/$F $F; done");
+        return D;
+    }();
+    return Dir;
+}
+
 struct TDocRun
 {
     std::string Name;                  // from the heading above the run
@@ -113,10 +126,10 @@ bool Matches(const std::vector<std::string>& Expected, const std::vector<std::st
     return A < Actual.size() && Expected[E] == Actual[A] && Matches(Expected, Actual, E + 1, A + 1);
 }
 
-// From the repository root, "korvane" being the built tool.
+// As from the repository root, "korvane" being the built tool.
 TRun RunAsDocumented(const std::string& Command)
 {
-    return Shell("cd " + Quote(Root) + " && " + Quote(KORVANE_TOOL) + Command.substr(7) + " 2>&1");
+    return Shell("cd " + Quote(DocDir()) + " && " + Quote(KORVANE_TOOL) + Command.substr(7) + " 2>&1");
 }
 
 class ExamplesReadme : public ::testing::TestWithParam<TDocRun>
@@ -180,7 +193,7 @@ TEST(Readme, ToolLinesRun)
         {
             SCOPED_TRACE(Line);
             ++Count;
-            TRun R = Shell("cd " + Quote(Root) + " && " + Quote(KORVANE_TOOL) + Line.substr(7));
+            TRun R = Shell("cd " + Quote(DocDir()) + " && " + Quote(KORVANE_TOOL) + Line.substr(7));
             EXPECT_TRUE(R.Status == 0 || R.Status == 1) << R.Status << R.Err;
             EXPECT_EQ(R.Err, "");
         }

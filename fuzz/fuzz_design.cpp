@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include <korvane/design/Properties.h>
+#include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/Registration.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/package/Package.h>

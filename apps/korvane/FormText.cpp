@@ -27,7 +27,7 @@ bool Same(std::string_view A, std::string_view B)
                       { return (X >= 'A' && X <= 'Z' ? X + 32 : X) == (Y >= 'A' && Y <= 'Z' ? Y + 32 : Y); });
 }
 
-struct TToken
+struct TShapeToken
 {
     std::string_view Text;
     std::size_t Pos;
@@ -35,9 +35,9 @@ struct TToken
 
 // The tokens that shape objects: identifiers and the collection brackets. Strings, character codes,
 // numbers and binary data are passed over whole.
-std::vector<TToken> ShapeTokens(std::string_view Text)
+std::vector<TShapeToken> ShapeTokens(std::string_view Text)
 {
-    std::vector<TToken> Tokens;
+    std::vector<TShapeToken> Tokens;
     std::size_t I = 0;
     while (I < Text.size())
     {
@@ -99,7 +99,7 @@ std::size_t NextLine(std::string_view Text, std::size_t Pos)
 
 // Walks the objects: calls Visit(depth, header token index, end token index) for each object, depth 0
 // for the root. No property value is the bare word object, inherited, inline, item or end.
-template <class F> void WalkObjects(const std::vector<TToken>& Tokens, F&& Visit)
+template <class F> void WalkObjects(const std::vector<TShapeToken>& Tokens, F&& Visit)
 {
     struct TOpen
     {
@@ -143,7 +143,7 @@ bool IsTextForm(std::string_view Text)
 
 std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view Name)
 {
-    const std::vector<TToken> Tokens = ShapeTokens(Text);
+    const std::vector<TShapeToken> Tokens = ShapeTokens(Text);
     std::optional<TTextSpan> Found;
     WalkObjects(Tokens,
                 [&](std::size_t Depth, std::size_t Header, std::size_t End)
@@ -162,7 +162,7 @@ std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view
 
 std::optional<std::size_t> RootEndLine(std::string_view Text)
 {
-    const std::vector<TToken> Tokens = ShapeTokens(Text);
+    const std::vector<TShapeToken> Tokens = ShapeTokens(Text);
     std::optional<std::size_t> Found;
     WalkObjects(Tokens,
                 [&](std::size_t Depth, std::size_t, std::size_t End)

@@ -6,7 +6,6 @@
 #include <korvane/design/LayoutBind_p.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/design/layouts/AvailableComponentLayout.h>
-#include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/validation/Records.h>
 
@@ -31,14 +30,13 @@ TfrmAvailableComponent::TfrmAvailableComponent(TfrmValidationEditor* Owner, rtl:
     : rtl::TForm(nullptr), FForm(Form), FEditor(Owner)
 {
     if (!Owner) throw rtl::EInvalidOperation("The control picker needs the Validation Editor as its owner");
-    rtl::RegisterPlatformClasses();
     RegisterMethod("FormShow", &TfrmAvailableComponent::FormShow);
     RegisterMethod("FormClose", &TfrmAvailableComponent::FormClose);
     RegisterMethod("lstComponentDblClick", &TfrmAvailableComponent::lstComponentDblClick);
     RegisterMethod("lstComponentKeyUp", &TfrmAvailableComponent::lstComponentKeyUp);
     // Read without an owner: the layout names every picker frmAvailableComponent, and a second picker
     // of the same editor takes the next free name (frmAvailableComponent_1) before the editor owns it.
-    LoadLayout(AvailableComponentLayout);
+    LoadLayout(AvailableComponentLayout, DialogLayoutOptions());
     lstComponent = BindComponent<rtl::TListBox>(*this, "lstComponent");
     const std::string Base = Name();
     for (int N = 1; Owner->FindComponent(Name()); ++N)

@@ -1,10 +1,12 @@
 #pragma once
-// Finding a dialog's controls after its layout was read. Names are found ignoring case, as the form
+// Reading a dialog's layout and finding its controls in it. Names are found ignoring case, as the form
 // reader finds components. A name missing from the layout, or a control of another class, fails at once
 // with the name, instead of leaving a null pointer to trip on later.
 #include <string>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/runtime/Exceptions.h>
 
 namespace korvane
 {
@@ -25,6 +27,22 @@ template <class T> T* BindComponent(rtl::TComponent& Root, const char* Name)
 template <class T> void Bind(rtl::TComponent& Root, T*& Field, const char* Name)
 {
     Field = BindComponent<T>(Root, Name);
+}
+
+// What a dialog reads its layout with. The layout's controls are made from the registered classes, and
+// registering is the program's own call, made once before any dialog opens: a dialog opened before it
+// names that call instead of failing on a bare "Class TRadioGroup not found".
+inline rtl::TReadOptions DialogLayoutOptions()
+{
+    rtl::TReadOptions Options;
+    Options.OnUnknownClass = [](const std::string& ClassName) -> const rtl::TClassInfo*
+    {
+        throw rtl::EClassNotFound("Class " + ClassName +
+                                  " not found: the program registers the classes with "
+                                  "korvane::RegisterPackageClasses() (or rtl::RegisterPlatformClasses()) "
+                                  "before it opens a dialog");
+    };
+    return Options;
 }
 
 } // namespace korvane

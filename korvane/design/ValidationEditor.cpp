@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <korvane/design/AvailableComponent.h>
+#include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/LayoutBind_p.h>
-#include <korvane/design/Properties.h>
 #include <korvane/design/layouts/ValidationEditorLayout.h>
 #include <korvane/expression/Compiler.h>
 #include <korvane/platform/controls/ActnList.h>
@@ -12,7 +12,6 @@
 #include <korvane/platform/controls/ComCtrls.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Menus.h>
-#include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/validation/FormControls.h>
 #include <korvane/validation/Summary.h>
@@ -29,7 +28,6 @@ std::string RuleItemText(const std::string& Name, const std::string& ClassName)
 
 TfrmValidationEditor::TfrmValidationEditor(rtl::TComponent* Owner) : rtl::TForm(Owner)
 {
-    rtl::RegisterPlatformClasses();
     using T = TfrmValidationEditor;
     RegisterMethod("FormCreate", &T::FormCreate);
     RegisterMethod("lstComponentClick", &T::lstComponentClick);
@@ -49,7 +47,7 @@ TfrmValidationEditor::TfrmValidationEditor(rtl::TComponent* Owner) : rtl::TForm(
     RegisterMethod("btnEvaluateClick", &T::btnEvaluateClick);
     RegisterMethod("rchExpressionEnter", &T::rchExpressionEnter);
     RegisterMethod("rchExpressionExit", &T::rchExpressionExit);
-    LoadLayout(ValidationEditorLayout);
+    LoadLayout(ValidationEditorLayout, DialogLayoutOptions());
 
     GroupBox2 = BindComponent<rtl::TGroupBox>(*this, "GroupBox2");
     lstComponent = BindComponent<rtl::TListBox>(*this, "lstComponent");

@@ -17,7 +17,7 @@ bool IsBlank(char C)
 
 // Reads words from the front of a text as BasicSymbol does, by moving a position instead of
 // deleting: End is the text's end after its trailing blanks were trimmed.
-struct TReader
+struct TWordCursor
 {
     const std::string& Text;
     std::size_t Pos = 0;
@@ -51,10 +51,10 @@ TToken TCompiler::BasicSymbol(std::string& Text)
 
 void TCompiler::Parser(std::string& Text)
 {
-    TReader Reader{Text};
-    Reader.End = Text.size();
-    while (Reader.End > 0 && IsBlank(Text[Reader.End - 1]))
-        --Reader.End;
+    TWordCursor Cursor{Text};
+    Cursor.End = Text.size();
+    while (Cursor.End > 0 && IsBlank(Text[Cursor.End - 1]))
+        --Cursor.End;
 
     auto ErrorAt = [this](std::string_view Word)
     { Error(rtl::Format("An error has occurred at %s!", {Word})); };
@@ -71,12 +71,12 @@ void TCompiler::Parser(std::string& Text)
     {
         if (Step == TStep::Expression)
         {
-            Reader.SkipBlanks();
-            std::string_view S = Reader.Next();
+            Cursor.SkipBlanks();
+            std::string_view S = Cursor.Next();
             TSymbol Symbol = SymbolOf(S);
             if (Symbol == TSymbol::NotT)
             {
-                std::string_view S2 = Reader.Next();
+                std::string_view S2 = Cursor.Next();
                 Symbol = SymbolOf(S2);
                 if (Symbol == TSymbol::LeftParenT)
                 {
@@ -109,7 +109,7 @@ void TCompiler::Parser(std::string& Text)
         }
         if (Step == TStep::Continuation)
         {
-            std::string_view T = Reader.Next();
+            std::string_view T = Cursor.Next();
             TSymbol Symbol = SymbolOf(T);
             if (IsInfix(Symbol))
             {
@@ -123,7 +123,7 @@ void TCompiler::Parser(std::string& Text)
         --Pending;
         Step = TStep::Continuation;
     }
-    Text = Text.substr(Reader.Pos, Reader.End - Reader.Pos);
+    Text = Text.substr(Cursor.Pos, Cursor.End - Cursor.Pos);
 }
 
 } // namespace korvane

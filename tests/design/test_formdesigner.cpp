@@ -14,10 +14,10 @@
 
 #include "tests/support/MessageBoxes.h"
 #include <korvane/design/AvailableComponent.h>
+#include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/DesignerWindow.h>
 #include <korvane/design/FormDesigner.h>
 #include <korvane/design/ObjectInspector.h>
-#include <korvane/design/Properties.h>
 #include <korvane/design/Registration.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/platform/controls/Buttons.h>

@@ -8,7 +8,7 @@
 
 #include "DesignSupport.h"
 #include <korvane/design/AvailableComponent.h>
-#include <korvane/design/Properties.h>
+#include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/Buttons.h>
@@ -149,6 +149,24 @@ TEST_F(ValidationEditor, LayoutBindsEveryHandlerByName)
 }
 
 // ---- listing the rules ----
+
+// Registering is the program's call, not the editor's: opened before it, the editor names that call.
+TEST_F(ValidationEditor, OpenedBeforeItsClassesAreRegisteredItNamesTheRegisteringCall)
+{
+    rtl::UnRegisterClass(rtl::TRichEdit::StaticClass());
+    try
+    {
+        TfrmValidationEditor Early(nullptr);
+        ADD_FAILURE() << "opened without TRichEdit registered";
+    }
+    catch (const rtl::EReadError& E)
+    {
+        const std::string Message = E.what();
+        EXPECT_NE(Message.find("Class TRichEdit not found"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("korvane::RegisterPackageClasses()"), std::string::npos) << Message;
+    }
+    rtl::RegisterPlatformClasses();
+}
 
 TEST_F(ValidationEditor, ListsRulesOfExistingWindowedControlsOnceUnderTheirStoredClass)
 {

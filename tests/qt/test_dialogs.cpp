@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "tests/qt/QtTestSupport.h"
-#include <korvane/design/Properties.h>
+#include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/package/Package.h>
 #include <korvane/platform/components/Streaming.h>

@@ -123,7 +123,7 @@ class TObjectSlots
 // sink one by one (or read whole into it when the sink asks), the objects reused from sibling to sibling.
 // The parser gives ReadProperties(O, Depth), AtChild() (true at a child, false past the last),
 // ReadChildHeader(Child, Depth) (faults placed at the parent, which FPath names) and EndObject().
-template <class TParser> class TObjectWalk
+template <class TFormParser> class TObjectWalk
 {
   protected:
     explicit TObjectWalk(TFormSink& Sink) : FSink(Sink) {}
@@ -140,7 +140,7 @@ template <class TParser> class TObjectWalk
     // The object's header is read and FPath names it.
     void ReadObject(TFormObject& O, int Depth)
     {
-        TParser& P = static_cast<TParser&>(*this);
+        TFormParser& P = static_cast<TFormParser&>(*this);
         P.ReadProperties(O, Depth);
         if (FSink.Object(O, FPath, Depth) == TTake::tkWhole)
         {
@@ -164,7 +164,7 @@ template <class TParser> class TObjectWalk
     // The children of an object, read whole as a tree.
     void ReadChildren(TFormObject& O, int Depth)
     {
-        TParser& P = static_cast<TParser&>(*this);
+        TFormParser& P = static_cast<TFormParser&>(*this);
         while (P.AtChild())
         {
             TFormObject Child;

@@ -67,9 +67,9 @@ class TTextParser : public TObjectWalk<TTextParser>
     }
 
     // The current token; a token that could not be scanned raises its fault here.
-    const TToken& Tok() const
+    const TFormToken& Tok() const
     {
-        const TToken& T = FScanner.Token();
+        const TFormToken& T = FScanner.Token();
         if (T.Kind == TTok::tError) throw TReadFault{T.Text, T.Line};
         return T;
     }
@@ -197,7 +197,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         if (Depth > MaxObjectDepth + MaxValueDepth) throw TReadFault{"Values nested too deeply", Tok().Line};
         TValueItem Item;
         Item.Line = Tok().Line;
-        const TToken& T = Tok();
+        const TFormToken& T = Tok();
         switch (T.Kind)
         {
         case TTok::tInteger:

@@ -29,7 +29,7 @@ enum class TTok : std::uint8_t
     tError
 };
 
-struct TToken
+struct TFormToken
 {
     TTok Kind = TTok::tEOF;
     char Symbol = 0;
@@ -92,7 +92,7 @@ inline int HexValue(char C)
     return -1;
 }
 
-inline std::string Describe(const TToken& T)
+inline std::string Describe(const TFormToken& T)
 {
     switch (T.Kind)
     {
@@ -121,7 +121,7 @@ class TScanner
     {
         if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;
     }
-    const TToken& Token() const { return FToken; }
+    const TFormToken& Token() const { return FToken; }
     // The text of the current token, moved out to the value that keeps it.
     std::string TakeText() { return std::move(FToken.Text); }
 
@@ -144,7 +144,7 @@ class TScanner
         }
         catch (const TReadFault& Fault)
         {
-            FToken = TToken();
+            FToken = TFormToken();
             FToken.Kind = TTok::tError;
             FToken.Text = Fault.Message;
             FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
@@ -373,14 +373,14 @@ class TScanner
     std::string_view FText;
     std::size_t FPos = 0;
     int FLine = 1;
-    TToken FToken;
+    TFormToken FToken;
 };
 
-inline bool TokenIs(const TToken& T, const char* Keyword)
+inline bool TokenIs(const TFormToken& T, const char* Keyword)
 {
     return T.Kind == TTok::tIdent && SameText(T.Text, Keyword);
 }
-inline bool SymbolIs(const TToken& T, char C)
+inline bool SymbolIs(const TFormToken& T, char C)
 {
     return T.Kind == TTok::tSymbol && T.Symbol == C;
 }

@@ -1,5 +1,5 @@
 // The tests the data type dialog runs when it is closed, and what they leave in force.
-#include "tests/design/PropertiesSupport.h"
+#include "tests/design/DataTypeDialogSupport.h"
 
 namespace korvane::test
 {
@@ -10,7 +10,7 @@ namespace user = rtl::user;
 
 // ---- the tests on closing ----
 
-TEST_F(Properties, ASettingHoldingTheRuleLineSeparatorIsRefused)
+TEST_F(DataTypeDialog, ASettingHoldingTheRuleLineSeparatorIsRefused)
 {
     Run(Filled(TDataType::dtText),
         [](TfrmProperties& Dlg)
@@ -39,7 +39,7 @@ struct TNumberCase
     std::vector<std::string> Errors; // none: the dialog closes
 };
 
-TEST_F(Properties, NumberBoundsOnClose)
+TEST_F(DataTypeDialog, NumberBoundsOnClose)
 {
     const TDataType I = TDataType::dtInteger;
     const TDataType F = TDataType::dtFloat;
@@ -113,7 +113,7 @@ TEST_F(Properties, NumberBoundsOnClose)
     }
 }
 
-TEST_F(Properties, RefusedDialogKeepsItsContentsUntilCorrected)
+TEST_F(DataTypeDialog, RefusedDialogKeepsItsContentsUntilCorrected)
 {
     TAttempt First, Second;
     auto D = Run(TDataTypeRec{},
@@ -170,7 +170,7 @@ constexpr TDataType DT = TDataType::dtDateTime;
 constexpr TDataType D = TDataType::dtDate;
 constexpr TDataType T = TDataType::dtTime;
 
-class MomentSettingsOnClose : public Properties, public ::testing::WithParamInterface<TMomentCase>
+class MomentSettingsOnClose : public DataTypeDialog, public ::testing::WithParamInterface<TMomentCase>
 {
 };
 
@@ -272,7 +272,7 @@ TEST_P(MomentSettingsOnClose, ShowsTheBoxesAndClosesOnlyWithoutOne)
     EXPECT_EQ(First.Closed, C.Errors.empty());
 }
 
-TEST_F(Properties, SystemDefaultMeansTheSettingsInForceAndTheyStay)
+TEST_F(DataTypeDialog, SystemDefaultMeansTheSettingsInForceAndTheyStay)
 {
     rtl::FormatSettings().ShortDateFormat = "mm/dd/yyyy";
     rtl::FormatSettings().DateSeparator = '-';
@@ -294,7 +294,7 @@ TEST_F(Properties, SystemDefaultMeansTheSettingsInForceAndTheyStay)
     EXPECT_EQ(rtl::FormatSettings().DateSeparator, '-');
 }
 
-TEST_F(Properties, SeparatorsAreStoredAsTyped)
+TEST_F(DataTypeDialog, SeparatorsAreStoredAsTyped)
 {
     auto D = Run(TDataTypeRec{},
                  [](TfrmProperties& Dlg)

@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include <korvane/design/Properties.h>
-#include <korvane/design/layouts/PropertiesLayout.h>
+#include <korvane/design/DataTypeDialog.h>
+#include <korvane/design/layouts/DataTypeDialogLayout.h>
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Mask.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/Spin.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/UserActions.h>
@@ -122,12 +123,13 @@ inline TAttempt AttemptClose(TfrmProperties& D)
     return A;
 }
 
-class Properties : public ::testing::Test
+class DataTypeDialog : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
         rtl::SetBackend(nullptr);
+        rtl::RegisterPlatformClasses(); // as the program does before it opens a dialog
         rtl::SetClock([] { return FixedNow; });
     }
     void TearDown() override

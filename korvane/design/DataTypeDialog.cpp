@@ -1,15 +1,14 @@
-#include <korvane/design/Properties.h>
+#include <korvane/design/DataTypeDialog.h>
 
 #include <string>
 #include <string_view>
 
 #include <korvane/design/DataTypeChecks.h>
 #include <korvane/design/LayoutBind_p.h>
-#include <korvane/design/layouts/PropertiesLayout.h>
+#include <korvane/design/layouts/DataTypeDialogLayout.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Mask.h>
-#include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/Spin.h>
 #include <korvane/platform/controls/StdCtrls.h>
 
@@ -41,8 +40,7 @@ TfrmProperties::TfrmProperties(rtl::TComponent* Owner, const TDataTypeRec& DataT
 {
     RegisterMethod("grpDataClick", &TfrmProperties::grpDataClick);
     RegisterMethod("FormCloseQuery", &TfrmProperties::FormCloseQuery);
-    rtl::RegisterPlatformClasses();
-    LoadLayout(Layout.empty() ? PropertiesLayout : Layout);
+    LoadLayout(Layout.empty() ? DataTypeDialogLayout : Layout, DialogLayoutOptions());
     BindControls();
     ReadSelection(DataType);
     GroupBoxDisplay(grpData->ItemIndex());

@@ -1,5 +1,5 @@
 // The data type dialog: its layout, which group boxes show, and the record in and out.
-#include "tests/design/PropertiesSupport.h"
+#include "tests/design/DataTypeDialogSupport.h"
 
 namespace korvane::test
 {
@@ -10,7 +10,7 @@ namespace user = rtl::user;
 
 // ---- layout ----
 
-TEST_F(Properties, LayoutBindsItsControlsAndHandlers)
+TEST_F(DataTypeDialog, LayoutBindsItsControlsAndHandlers)
 {
     TfrmProperties D(nullptr, TDataTypeRec{});
     EXPECT_EQ(D.Name(), "frmProperties");
@@ -78,7 +78,7 @@ TEST_F(Properties, LayoutBindsItsControlsAndHandlers)
     }
 }
 
-TEST_F(Properties, MisspeltLayoutFailsToLoad)
+TEST_F(DataTypeDialog, MisspeltLayoutFailsToLoad)
 {
     struct TCase
     {
@@ -99,7 +99,7 @@ TEST_F(Properties, MisspeltLayoutFailsToLoad)
     for (const TCase& C : Cases)
     {
         SCOPED_TRACE(C.Name);
-        std::string Layout(PropertiesLayout);
+        std::string Layout(DataTypeDialogLayout);
         for (const auto& [From, To] : C.Edits)
         {
             const auto At = Layout.find(From);
@@ -117,18 +117,37 @@ TEST_F(Properties, MisspeltLayoutFailsToLoad)
     }
 }
 
-TEST_F(Properties, LayoutNamesAreFoundIgnoringCaseAsTheFormReaderFindsThem)
+TEST_F(DataTypeDialog, LayoutNamesAreFoundIgnoringCaseAsTheFormReaderFindsThem)
 {
-    std::string Layout(PropertiesLayout);
+    std::string Layout(DataTypeDialogLayout);
     const std::string From = "object edtIntLower:";
     Layout.replace(Layout.find(From), From.size(), "object edtintLower:");
     TfrmProperties D(nullptr, TDataTypeRec{}, Layout);
     EXPECT_EQ(D.edtIntLower->Name(), "edtintLower");
 }
 
+// The dialog does not register the classes itself: opened too early, it names the call that does.
+TEST_F(DataTypeDialog, OpenedBeforeItsClassesAreRegisteredItNamesTheRegisteringCall)
+{
+    rtl::UnRegisterClass(rtl::TRadioGroup::StaticClass());
+    try
+    {
+        TfrmProperties D(nullptr, TDataTypeRec{});
+        ADD_FAILURE() << "opened without TRadioGroup registered";
+    }
+    catch (const rtl::EReadError& E)
+    {
+        const std::string Message = E.what();
+        EXPECT_NE(Message.find("frmProperties.grpData"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("Class TRadioGroup not found"), std::string::npos) << Message;
+        EXPECT_NE(Message.find("korvane::RegisterPackageClasses()"), std::string::npos) << Message;
+    }
+    rtl::RegisterPlatformClasses();
+}
+
 // ---- which group boxes show, and the form's height ----
 
-TEST_F(Properties, GroupBoxesAndHeightFollowTheDataType)
+TEST_F(DataTypeDialog, GroupBoxesAndHeightFollowTheDataType)
 {
     struct TCase
     {
@@ -172,7 +191,7 @@ TEST_F(Properties, GroupBoxesAndHeightFollowTheDataType)
 
 // ---- from the record into the controls and back ----
 
-TEST_F(Properties, EachTypeRoundTripsOnlyItsOwnSettings)
+TEST_F(DataTypeDialog, EachTypeRoundTripsOnlyItsOwnSettings)
 {
     for (TDataType T : {TDataType::dtText, TDataType::dtDateTime, TDataType::dtDate, TDataType::dtTime,
                         TDataType::dtFloat, TDataType::dtInteger})
@@ -184,7 +203,7 @@ TEST_F(Properties, EachTypeRoundTripsOnlyItsOwnSettings)
     }
 }
 
-TEST_F(Properties, OtherTypesShowTheirDesignValues)
+TEST_F(DataTypeDialog, OtherTypesShowTheirDesignValues)
 {
     TDataTypeRec DateTime = OfType(TDataType::dtDateTime);
     DateTime.Date = {"System Default", "System Default", "", ""};
@@ -214,7 +233,7 @@ TEST_F(Properties, OtherTypesShowTheirDesignValues)
     D.Hide();
 }
 
-TEST_F(Properties, NewRuleOpensOnEmptyText)
+TEST_F(DataTypeDialog, NewRuleOpensOnEmptyText)
 {
     TDataTypeRec NewRule = Filled(TDataType::dtNone); // stale text settings are not shown
     TfrmProperties D(nullptr, NewRule);
@@ -226,7 +245,7 @@ TEST_F(Properties, NewRuleOpensOnEmptyText)
     EXPECT_EQ(D.BuildSelection(), TDataTypeRec{}); // dtText with nothing set
 }
 
-TEST_F(Properties, ClosingOnTextStoresOnlyTheTextSettings)
+TEST_F(DataTypeDialog, ClosingOnTextStoresOnlyTheTextSettings)
 {
     auto D = Run(Filled(TDataType::dtFloat),
                  [](TfrmProperties& Dlg)

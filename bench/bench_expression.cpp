@@ -58,8 +58,26 @@ void BM_Nested(benchmark::State& State)
     State.SetComplexityN(Depth);
 }
 
+// The syntax check alone over a million operators and names, "edtName and edtAge or not chkAgree ...":
+// the full size of the test that checks it on a small stack.
+void BM_CheckMillionOperators(benchmark::State& State)
+{
+    std::string Text = "edtName";
+    const char* Operators[] = {" and ", " or ", " xor ", " < ", " = "};
+    for (int I = 0; I < 1'000'000; ++I)
+        (Text += Operators[I % 5]) += (I % 7 ? "edtAge" : "not chkAgree");
+    for (auto _ : State)
+    {
+        TCompiler Compiler;
+        for (const char* Control : {"edtName", "edtAge", "chkAgree"})
+            Compiler.AddKeyword(TKeyword{Control, 0, true});
+        if (!Compiler.Compile(Text, true)) State.SkipWithError("the chain did not pass the check");
+    }
+}
+
 BENCHMARK(BM_FlatChain)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Nested)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_CheckMillionOperators)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

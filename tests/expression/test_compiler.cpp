@@ -1,4 +1,7 @@
 // Keywords, preparation, scanning and the syntax check, with the message boxes they show.
+#include <pthread.h>
+
+#include <exception>
 #include <functional>
 #include <random>
 #include <set>
@@ -276,17 +279,58 @@ TEST_F(TCompile, ParserLeavesWhatFollowsTheOutermostExpression)
 
 // Depth: the check costs no stack -------------------------------------------------------------
 
-TEST_F(TCompile, AMillionOperatorsAreChecked)
+// Runs Fn on a thread with a 512 KiB stack and waits for it. Fifty thousand operators leave about ten
+// bytes of it each, less than any call frame: a check that took a call per operator overflows, whatever
+// the build, without the run time of the million operators (those are in bench_expression).
+void OnSmallStack(const std::function<void()>& Fn)
+{
+    struct TJob
+    {
+        const std::function<void()>& Fn;
+        std::exception_ptr Error;
+    } Job{Fn, nullptr};
+    pthread_attr_t Attr;
+    ASSERT_EQ(pthread_attr_init(&Attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&Attr, 512 * 1024), 0);
+    pthread_t Thread;
+    const int Created = pthread_create(
+        &Thread, &Attr,
+        [](void* Arg) -> void*
+        {
+            auto& J = *static_cast<TJob*>(Arg);
+            try
+            {
+                J.Fn();
+            }
+            catch (...)
+            {
+                J.Error = std::current_exception();
+            }
+            return nullptr;
+        },
+        &Job);
+    pthread_attr_destroy(&Attr);
+    ASSERT_EQ(Created, 0);
+    ASSERT_EQ(pthread_join(Thread, nullptr), 0);
+    if (Job.Error) std::rethrow_exception(Job.Error);
+}
+
+TEST_F(TCompile, ALongChainOfOperatorsIsCheckedOnASmallStack)
 {
     std::string Text = "edtName";
     const char* Operators[] = {" and ", " or ", " xor ", " < ", " = "};
-    for (int I = 0; I < 1'000'000; ++I)
+    for (int I = 0; I < 50'000; ++I)
         (Text += Operators[I % 5]) += (I % 7 ? "edtAge" : "not chkAgree");
-    EXPECT_TRUE(FormCompiler()->Compile(Text, true));
-    EXPECT_TRUE(Shown().empty());
-
-    Text += " and"; // the deepest call of the plain recursion meets the end
-    EXPECT_FALSE(FormCompiler()->Compile(Text, true));
+    bool Whole = false;
+    bool Cut = true;
+    OnSmallStack(
+        [&]
+        {
+            Whole = FormCompiler()->Compile(Text, true);
+            Cut = FormCompiler()->Compile(Text + " and", true); // the deepest call meets the end
+        });
+    EXPECT_TRUE(Whole);
+    EXPECT_FALSE(Cut);
     EXPECT_EQ(Shown(), std::vector{ErrorBox(NotTerminated)});
 }
 

@@ -19,7 +19,8 @@ const std::string Root = KORVANE_SOURCE_ROOT;
 // in a folder of the build tree that shows the root's examples and tests through links.
 const std::string& DocDir()
 {
-    static const std::string Dir = [] {
+    static const std::string Dir = []
+    {
         const std::string D = KORVANE_WORK_DIR;
         Shell("mkdir -p " + Quote(D) + " && cd " + Quote(D) + " && for F in examples tests; do ln -sfn " +
               Quote(Root) + "/$F $F; done");

@@ -1,6 +1,5 @@
 // korvane validate: the form's validator run on what a user typed, its boxes printed.
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,10 +10,7 @@
 #include "apps/korvane/ReportJson.h"
 #include "apps/korvane/ValidateReport.h"
 #include <korvane/platform/controls/Backend.h>
-#include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
-#include <korvane/platform/controls/StdCtrls.h>
-#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::tool
 {

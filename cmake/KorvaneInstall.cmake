@@ -1,6 +1,6 @@
 # Installs the libraries, their headers, the korvane tool and its man page, and the files that let
 # another project use them: find_package(Korvane 1.1 REQUIRED [COMPONENTS qt]) with the targets
-# Korvane::runtime ... Korvane::package and Korvane::qt, or pkg-config korvane / korvane-qt.
+# Korvane::runtime ... Korvane::tooling and Korvane::qt, or pkg-config korvane / korvane-qt.
 #
 # Headers keep the paths the code includes them by (<korvane/platform/runtime/SysUtils.h>), under
 # <prefix>/include; internal headers (named *_p.h) are the libraries' own and are not installed. Shared builds (BUILD_SHARED_LIBS) export every symbol: the libraries keep
@@ -22,7 +22,8 @@ set(KORVANE_LIBRARIES
     korvane_expression korvane/expression
     korvane_validation korvane/validation
     korvane_design korvane/design
-    korvane_package korvane/package)
+    korvane_package korvane/package
+    korvane_tooling korvane/tooling)
 set(KORVANE_QT_LIBRARIES)
 if(TARGET korvane_qt)
   set(KORVANE_QT_LIBRARIES korvane_qt korvane/platform/qt)
@@ -75,7 +76,7 @@ install(FILES ${PROJECT_BINARY_DIR}/KorvaneConfig.cmake ${PROJECT_BINARY_DIR}/Ko
 # pkg-config: the prefix is found from the file's own place (an install may be moved or use --prefix);
 # static libraries are listed top layer first, as the linker needs them.
 file(RELATIVE_PATH KORVANE_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
-set(KORVANE_PC_LIBS "-lkorvane_package -lkorvane_design -lkorvane_validation -lkorvane_expression")
+set(KORVANE_PC_LIBS "-lkorvane_tooling -lkorvane_package -lkorvane_design -lkorvane_validation -lkorvane_expression")
 string(APPEND KORVANE_PC_LIBS " -lkorvane_designer -lkorvane_controls -lkorvane_components -lkorvane_runtime")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/korvane.pc.in ${PROJECT_BINARY_DIR}/korvane.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/korvane.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

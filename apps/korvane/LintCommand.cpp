@@ -8,11 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,12 +16,7 @@
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
-#include "apps/korvane/FormText.h"
-#include "apps/korvane/Lint.h"
 #include "apps/korvane/LintOutput.h"
-#include <korvane/platform/components/Streaming.h>
-#include <korvane/platform/controls/ExtCtrls.h>
-#include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/runtime/DateUtils.h>
 
 namespace korvane::tool
@@ -34,7 +25,6 @@ namespace korvane::tool
 namespace
 {
 
-using json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 struct TLintArgs
@@ -50,146 +40,6 @@ struct TLintArgs
     int Jobs = 0;
 };
 
-bool IsFormFileName(const fs::path& Path)
-{
-    std::string Ext = Path.extension().string();
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(), [](unsigned char C) { return std::tolower(C); });
-    return Ext == ".dfm";
-}
-
-// Files named on the command line are read whatever their name; directories give their form files,
-// searched recursively, in path order. A file reached twice is checked once.
-std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
-                                      std::vector<TLintResult>& Unreadable)
-{
-    std::vector<std::string> Files;
-    std::set<std::string> Seen;
-    auto Take = [&](const std::string& File)
-    {
-        std::error_code Ec;
-        fs::path Key = File == "-" ? fs::path("-") : fs::weakly_canonical(File, Ec);
-        if (Seen.insert(Ec ? File : Key.string()).second) Files.push_back(File);
-    };
-    for (const std::string& Path : Paths)
-    {
-        std::error_code Ec;
-        if (Path == "-" || fs::is_regular_file(Path, Ec))
-        {
-            Take(Path);
-            continue;
-        }
-        if (!fs::is_directory(Path, Ec))
-        {
-            Unreadable.push_back({Path, {}, Path + ": no such file or directory"});
-            continue;
-        }
-        std::vector<std::string> Found;
-        fs::recursive_directory_iterator It(Path, fs::directory_options::skip_permission_denied, Ec), End;
-        for (; !Ec && It != End; It.increment(Ec))
-            if (It->is_regular_file(Ec) && IsFormFileName(It->path())) Found.push_back(It->path().string());
-        if (Ec) Unreadable.push_back({Path, {}, Path + ": " + Ec.message()});
-        std::sort(Found.begin(), Found.end());
-        for (const std::string& F : Found)
-            Take(F);
-    }
-    return Files;
-}
-
-bool StartsInherited(const std::string& Text)
-{
-    std::size_t I = Text.find_first_not_of(" \t\r\n");
-    return I != std::string::npos && Text.compare(I, 9, "inherited") == 0;
-}
-
-std::string ReadText(const std::string& File)
-{
-    std::ostringstream S;
-    if (File == "-")
-        S << std::cin.rdbuf();
-    else
-    {
-        std::ifstream In(File, std::ios::binary);
-        if (!In) throw TUsageError(File + ": cannot be opened");
-        S << In.rdbuf();
-    }
-    return S.str();
-}
-
-class TFormLinter
-{
-  public:
-    explicit TFormLinter(const TLintArgs& Args) : FArgs(Args) {}
-
-    TLintResult Lint(const std::string& File) const
-    {
-        TLintResult Result{File, {}, {}};
-        bool MetUnknown = false;
-        try
-        {
-            TPropertyLines Lines;
-            std::unique_ptr<rtl::TComponent> Root = Load(File, Lines, MetUnknown);
-            Result.Findings = LintForm(*Root, Lines);
-        }
-        catch (const rtl::Exception& E)
-        {
-            Result.Unreadable = E.Message();
-            if (MetUnknown)
-                Result.Unreadable += " (--skip-unknown reads past what this platform does not model)";
-        }
-        catch (const TUsageError& E)
-        {
-            Result.Unreadable = E.what();
-        }
-        return Result;
-    }
-
-  private:
-    rtl::TReadOptions Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const
-    {
-        rtl::TReadOptions O;
-        O.FileName = File;
-        O.OnUnknownMethod = [](const std::string&) { return true; };
-        O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
-        { return &rtl::TForm::StaticClass(); };
-        const bool Skip = FArgs.SkipUnknown;
-        // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
-        O.KeepUnknown = Skip;
-        O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
-        {
-            MetUnknown = true;
-            return Skip;
-        };
-        O.OnUnknownClass = [Skip, &MetUnknown](const std::string&) -> const rtl::TClassInfo*
-        {
-            MetUnknown = true;
-            return Skip ? &rtl::TPanel::StaticClass() : nullptr;
-        };
-        if (Lines)
-            O.OnProperty = [Lines](rtl::TComponent& C, const std::string& Name, int Line)
-            { Lines->Add(C, Name, Line); };
-        return O;
-    }
-
-    // An inherited form is read over its ancestors, oldest first; only its own lines are kept.
-    std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines, bool& Met) const
-    {
-        const std::string Text = ReadText(File);
-        // Whatever else the platform reads, such as a binary form, it tells by itself.
-        // Offsets into a binary form are no lines: its findings carry none.
-        if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));
-        if (FArgs.Ancestors.empty() || !StartsInherited(Text))
-            return rtl::ReadComponentText(Text, Options(File, &Lines, Met));
-        std::unique_ptr<rtl::TComponent> Root =
-            rtl::LoadFormFile(FArgs.Ancestors[0], Options(FArgs.Ancestors[0], nullptr, Met));
-        for (std::size_t I = 1; I < FArgs.Ancestors.size(); ++I)
-            rtl::LoadFormFile(FArgs.Ancestors[I], *Root, Options(FArgs.Ancestors[I], nullptr, Met));
-        rtl::ReadComponentText(Text, *Root, Options(File, &Lines, Met));
-        return Root;
-    }
-
-    const TLintArgs& FArgs;
-};
-
 // Each worker is a process of its own: the platform's state (format settings, the backend that records
 // the compiler's messages, the list of forms) is process-wide, and a worker changes it while it checks.
 // Workers take every Jobs-th file and send one JSON line per file back through a pipe.
@@ -200,7 +50,8 @@ struct TWorker
     std::string Data;
 };
 
-std::vector<TWorker> StartWorkers(const TFormLinter& Linter, const std::vector<std::string>& Files, int Jobs)
+std::vector<TWorker> StartWorkers(const tooling::TFormLinter& Linter, const std::vector<std::string>& Files,
+                                  int Jobs)
 {
     std::vector<TWorker> Workers(static_cast<std::size_t>(Jobs));
     std::cout.flush();
@@ -270,8 +121,8 @@ void ReadWorkers(std::vector<TWorker>& Workers)
         waitpid(W.Pid, nullptr, 0);
 }
 
-std::vector<TLintResult> LintInWorkers(const TFormLinter& Linter, const std::vector<std::string>& Files,
-                                       int Jobs)
+std::vector<TLintResult> LintInWorkers(const tooling::TFormLinter& Linter,
+                                       const std::vector<std::string>& Files, int Jobs)
 {
     std::vector<TWorker> Workers = StartWorkers(Linter, Files, Jobs);
     ReadWorkers(Workers);
@@ -309,8 +160,8 @@ int RunLint(const TLintArgs& A)
             throw TUsageError("--ancestor: " + Ancestor + ": no such file");
 
     std::vector<TLintResult> Unreadable;
-    const std::vector<std::string> Files = CollectFiles(A.Paths, Unreadable);
-    const TFormLinter Linter(A);
+    const std::vector<std::string> Files = tooling::CollectFiles(A.Paths, Unreadable);
+    const tooling::TFormLinter Linter(A.Ancestors, A.SkipUnknown, std::cin);
     int Jobs = A.Jobs > 0 ? A.Jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     Jobs = std::min<int>(Jobs, static_cast<int>(Files.size()));
     // Standard input can be read once only, by this process.

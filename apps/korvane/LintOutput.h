@@ -8,17 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "apps/korvane/Lint.h"
+#include <korvane/tooling/Lint.h>
 
 namespace korvane::tool
 {
 
-struct TLintResult
-{
-    std::string File;
-    std::vector<TFinding> Findings;
-    std::string Unreadable; // why the file could not be read; empty when it was
-};
+using tooling::LintChecks;
+using tooling::TCheckInfo;
+using tooling::TFinding;
+using tooling::TFindingLevel;
+using tooling::TLintResult;
 
 enum class TLintFormat
 {

@@ -3,26 +3,17 @@
 // lines of the form file change; every other byte stays as it was.
 //   korvane rule add signup.dfm edtAge --type integer --lower 18 --no-allow-negative
 //   korvane expression set signup.dfm "chkAgree and cmbCountry" --message "Agree and pick a country."
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
-#include "apps/korvane/FormText.h"
-#include "apps/korvane/Lint.h"
-#include "apps/korvane/RuleOptions.h"
-#include <korvane/design/DataTypeChecks.h>
-#include <korvane/platform/components/Streaming.h>
-#include <korvane/platform/controls/ExtCtrls.h>
-#include <korvane/platform/controls/Forms.h>
-#include <korvane/platform/controls/StdCtrls.h>
-#include <korvane/platform/runtime/FileReplace.h>
-#include <korvane/platform/runtime/SysUtils.h>
-#include <korvane/validation/RuleText.h>
+#include <korvane/tooling/Diff.h>
+#include <korvane/tooling/Lint.h>
+#include <korvane/tooling/RuleEdit.h>
 
 namespace korvane::tool
 {
@@ -39,145 +30,15 @@ struct TEditArgs
     bool DryRun = false;
 };
 
-std::string ReadWhole(const std::string& Path)
+// One edit, written or shown as a diff.
+int RunEdit(const TEditArgs& A, bool MayCreate, const tooling::TValidatorEdit& Edit)
 {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) throw TUsageError(Path + ": cannot be opened");
-    std::ostringstream S;
-    S << In.rdbuf();
-    return S.str();
-}
-
-// What the platform does not model is kept as read, a control of an unknown class standing in as a panel
-// that keeps its class name; only the validator's lines are ever written back.
-std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Data, const std::string& Path)
-{
-    rtl::TReadOptions O;
-    O.FileName = Path;
-    O.KeepUnknown = true;
-    O.OnUnknownMethod = [](const std::string&) { return true; };
-    O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
-    { return &rtl::TForm::StaticClass(); };
-    O.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
-    { return &rtl::TPanel::StaticClass(); };
-    try
-    {
-        return rtl::ReadComponent(Data, O);
-    }
-    catch (const rtl::Exception& E)
-    {
-        throw TUsageError(E.Message());
-    }
-}
-
-// A form's bytes in the other format, through the tree of its objects and values.
-std::string Converted(const std::string& Data, const std::string& Path, bool ToBinary)
-{
-    try
-    {
-        rtl::TFormObject Tree = rtl::ParseForm(Data, Path);
-        return ToBinary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
-    }
-    catch (const rtl::Exception& E)
-    {
-        throw TUsageError(E.Message());
-    }
-}
-
-TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
-{
-    for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
-            return K;
-    return nullptr;
-}
-
-// The lines of a validator as the writer writes it: the same text it would have in a saved form.
-std::string ValidatorLines(TKorvane& Validator)
-{
-    try
-    {
-        return rtl::WriteComponentText(Validator);
-    }
-    catch (const rtl::Exception& E)
-    {
-        throw TUsageError(E.Message());
-    }
-}
-
-std::string RulesText(TKorvane& K)
-{
-    std::string Text =
-        K.Expression() + "\n" + K.ExpressionMessage() + "\n" + SeverityText(K.ExpressionSeverity());
-    for (const TValidComp* Rule : *K.GetValidationList())
-        Text += "\n" + WriteCompData(*Rule);
-    return Text;
-}
-
-// One edit: the form read, the validator changed by Edit, its lines replaced in the file's text (or put
-// before the root's end when the validator is new), the result read back to prove it, then written.
-template <class F> int RunEdit(const TEditArgs& A, bool MayCreate, F&& Edit)
-{
-    const std::string Data = ReadWhole(A.Form);
-    const bool Binary = rtl::IsBinaryForm(Data);
-    // A binary form is edited as its text, which it converts to and back from losing nothing.
-    const std::string Text = Binary ? Converted(Data, A.Form, false) : Data;
-    if (!IsTextForm(Text)) throw TUsageError(A.Form + ": not a form file");
-    std::unique_ptr<rtl::TComponent> Root = ReadForm(Text, A.Form);
-    TKorvane* Validator = FindOptionalValidator(*Root, A.Component);
-    const bool Created = !Validator;
-    if (Created)
-    {
-        if (!MayCreate || !A.Component.empty()) (void)FindValidator(*Root, A.Component); // raises
-        // Named as the palette names a new component: the first free Korvane1, Korvane2, ...
-        std::string Name;
-        for (int N = 1; Name.empty() || Root->FindComponent(Name); ++N)
-            Name = "Korvane" + std::to_string(N);
-        Validator = new TKorvane(Root.get());
-        Validator->SetName(Name);
-    }
-    Edit(*Root, *Validator);
-
-    const std::string Lines = ValidatorLines(*Validator);
-    std::string NewText;
-    if (Created)
-    {
-        auto At = RootEndLine(Text);
-        if (!At) throw TUsageError(A.Form + ": the end of the form was not found");
-        // One step in from the root's header, as the writer indents children.
-        const std::size_t Header = Text.find_first_not_of(" \t\r\n");
-        const std::size_t LineStart =
-            Text.rfind('\n', Header) == std::string::npos ? 0 : Text.rfind('\n', Header) + 1;
-        const std::string Indent = Text.substr(LineStart, Header - LineStart) + "  ";
-        NewText = Text.substr(0, *At) + FitLines(Lines, Indent, Text) + Text.substr(*At);
-    }
-    else
-    {
-        auto Span = FindChildObject(Text, Validator->Name());
-        if (!Span) throw TUsageError(A.Form + ": the lines of " + Validator->Name() + " were not found");
-        // An inherited validator's lines hold only what differs from its ancestor's.
-        if (Text.compare(Span->Begin + Span->Indent.size(), 7, "object ") != 0)
-            throw TUsageError(A.Form + ": " + Validator->Name() +
-                              " is inherited; edit the form it is inherited from");
-        NewText = Text.substr(0, Span->Begin) + FitLines(Lines, Span->Indent, Text) + Text.substr(Span->End);
-    }
-    std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, A.Form);
-    TKorvane* Reread = FindOptionalValidator(*Check, Validator->Name());
-    if (!Reread || RulesText(*Reread) != RulesText(*Validator))
-        throw TUsageError(A.Form + ": the edited form does not read back as edited; nothing was written");
-
+    const tooling::TFormEdit Done = tooling::EditForm(A.Form, A.Component, MayCreate, Edit);
     const std::string Out = A.Output.empty() ? A.Form : A.Output;
     if (A.DryRun)
-        std::cout << UnifiedDiff(Text, NewText, A.Form, Out);
+        std::cout << tooling::UnifiedDiff(Done.Text, Done.NewText, A.Form, Out);
     else
-        try
-        {
-            rtl::ReplaceFileContents(Out, Binary ? Converted(NewText, A.Form, true) : NewText);
-        }
-        catch (const rtl::Exception& E)
-        {
-            throw TUsageError(E.Message());
-        }
+        tooling::WriteEdit(Done, A.Form, Out);
     return ExitPassed;
 }
 
@@ -187,6 +48,50 @@ void AddEditOptions(CLI::App* Sub, TEditArgs& A)
     Sub->add_option("-o,--output", A.Output, "write the edited form there (default: the form, in place)")
         ->type_name("OUT");
     Sub->add_flag("--dry-run", A.DryRun, "print a unified diff instead of writing");
+}
+
+// The rule options, each told to the library only when given.
+struct TRuleArgs
+{
+    tooling::TRuleOptions Options;
+    std::vector<std::pair<std::string, CLI::Option*>> Bound; // by long name, one per subcommand
+
+    tooling::TRuleOptions Given() const
+    {
+        tooling::TRuleOptions O = Options;
+        for (const auto& [Name, Option] : Bound)
+            if (Option->count() > 0) O.Given.insert(Name);
+        return O;
+    }
+};
+
+void AddRuleOptions(CLI::App* Sub, TRuleArgs& A)
+{
+    tooling::TRuleOptions& O = A.Options;
+    auto Add = [&](const char* Name, CLI::Option* Option) { A.Bound.push_back({Name, Option}); };
+    auto Text = [&](const char* Name, std::string& Field, const char* Help, const char* Type = "TEXT")
+    { Add(Name, Sub->add_option(Name, Field, Help)->type_name(Type)); };
+    Text("--field-name", O.FieldName, "how messages name the control");
+    Text("--severity", O.Severity, "none, warning or error", "SEVERITY");
+    Text("--type", O.Type, "text, datetime, date, time, float or integer", "TYPE");
+    Add("--min-length", Sub->add_option("--min-length", O.MinLength, "text: the minimum length"));
+    Text("--case", O.Case, "text: none, upper, lower or nice", "CASE");
+    Text("--mask", O.Mask, "text: the mask (stored, never checked)");
+    Text("--date-format", O.DateFormat, "date: the format, or \"System Default\"");
+    Text("--date-separator", O.DateSeparator, "date: the separator, or \"System Default\"");
+    Text("--date-lower", O.DateLower, "date: the lower bound, or Today");
+    Text("--date-upper", O.DateUpper, "date: the upper bound, or Today");
+    Text("--time-format", O.TimeFormat, "time: the format, or \"System Default\"");
+    Text("--time-separator", O.TimeSeparator, "time: the separator, or \"System Default\"");
+    Text("--time-lower", O.TimeLower, "time: the lower bound, or Now");
+    Text("--time-upper", O.TimeUpper, "time: the upper bound, or Now");
+    Add("--allow-negative", Sub->add_flag("--allow-negative,!--no-allow-negative", O.AllowNegative,
+                                          "float, integer: whether negative values pass"));
+    Add("--allow-zero",
+        Sub->add_flag("--allow-zero,!--no-allow-zero", O.AllowZero, "float, integer: whether zero passes"));
+    Add("--decimals", Sub->add_option("--decimals", O.Decimals, "float: the decimal places"));
+    Text("--lower", O.Lower, "float, integer: the lower bound");
+    Text("--upper", O.Upper, "float, integer: the upper bound");
 }
 
 const char* const EditExitStatus = "0 written (or the diff printed), 2 usage error, unreadable form file or "
@@ -205,7 +110,7 @@ TCommand AddRuleCommand(CLI::App& App)
     {
         TEditArgs Edit;
         std::string Control;
-        TRuleOptions Options;
+        TRuleArgs Options;
     };
     auto A = std::make_shared<TArgs>();
     CLI::App* Rule = App.add_subcommand("rule", "add, change or remove a rule of the form's validator");
@@ -234,13 +139,13 @@ TCommand AddRuleCommand(CLI::App& App)
                 if (*Add)
                     return RunEdit(A->Edit, true,
                                    [&](rtl::TComponent& Root, TKorvane& K)
-                                   { AddRule(Root, K, A->Control, A->Options); });
+                                   { tooling::AddRule(Root, K, A->Control, A->Options.Given()); });
                 if (*Set)
                     return RunEdit(A->Edit, false,
                                    [&](rtl::TComponent& Root, TKorvane& K)
-                                   { SetRule(Root, K, A->Control, A->Options); });
+                                   { tooling::SetRule(Root, K, A->Control, A->Options.Given()); });
                 return RunEdit(A->Edit, false,
-                               [&](rtl::TComponent&, TKorvane& K) { RemoveRule(K, A->Control); });
+                               [&](rtl::TComponent&, TKorvane& K) { tooling::RemoveRule(K, A->Control); });
             },
             std::move(Help)};
 }
@@ -277,14 +182,15 @@ TCommand AddExpressionCommand(CLI::App& App)
                                    std::vector<std::string> Names;
                                    for (const TValidComp* Rule : *K.GetValidationList())
                                        Names.push_back(Rule->Name);
-                                   std::vector<std::string> Errors = CompilerMessages(A->Text, Names);
-                                   if (!Errors.empty() && !A->Force) Refuse(Errors);
+                                   std::vector<std::string> Errors =
+                                       tooling::CompilerMessages(A->Text, Names);
+                                   if (!Errors.empty() && !A->Force) tooling::Refuse(Errors);
                                    for (const std::string& E : Errors)
                                        std::cerr << "korvane: warning: " << E << "\n";
                                    K.SetExpression(A->Text);
                                    if (Message->count() > 0) K.SetExpressionMessage(A->Message);
                                    if (Severity->count() > 0)
-                                       K.SetExprSeverity(SeverityOf(A->Severity, "--severity"));
+                                       K.SetExprSeverity(tooling::SeverityOf(A->Severity, "--severity"));
                                });
             },
             std::move(ExpressionHelp)};

@@ -1,6 +1,5 @@
 // korvane validate: the form's validator run on what a user typed, its boxes printed.
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,10 +10,7 @@
 #include "apps/korvane/ReportJson.h"
 #include "apps/korvane/ValidateReport.h"
 #include <korvane/platform/controls/Backend.h>
-#include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
-#include <korvane/platform/controls/StdCtrls.h>
-#include <korvane/platform/runtime/SysUtils.h>
 
 namespace korvane::tool
 {
@@ -27,7 +23,8 @@ using json = nlohmann::ordered_json;
 struct TValidateArgs
 {
     std::string Form;
-    std::vector<std::string> Set, Check, Uncheck, Select, Hide, Disable, Settings;
+    tooling::TUserInput Input;
+    std::vector<std::string> Settings;
     std::string Threshold = "error";
     std::string Component;
     std::string Now;
@@ -36,79 +33,6 @@ struct TValidateArgs
     bool SkipUnknown = false;
     std::vector<std::string> Ancestors;
 };
-
-// Sets the controls as a user would have left them before the application validates.
-void ApplyInput(rtl::TComponent& Root, const TValidateArgs& A)
-{
-    for (const auto& Arg : A.Set)
-    {
-        auto [Name, Text] = SplitAssignment(Arg, "set");
-        rtl::TControl& Control = FindControl(Root, Name);
-        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control)) Edit->SetText(Text);
-        // Typing into an editable combo box picks the item of that text, as it does for a user.
-        else if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
-        {
-            if (Combo->IsListStyle())
-                Combo->SetText(Text);
-            else
-                Combo->UserSetText(Text);
-        }
-        else
-            throw TUsageError("--set: " + Name + " is not an edit control or a combo box");
-    }
-    auto SetChecked = [&](const std::vector<std::string>& Names, bool Value, const char* Option)
-    {
-        for (const auto& Name : Names)
-        {
-            rtl::TControl& Control = FindControl(Root, Name);
-            if (auto* Box = dynamic_cast<rtl::TCheckBox*>(&Control))
-                Box->SetChecked(Value);
-            else if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control))
-                Radio->SetChecked(Value);
-            else
-                throw TUsageError(std::string("--") + Option + ": " + Name +
-                                  " is not a check box or radio button");
-        }
-    };
-    SetChecked(A.Check, true, "check");
-    SetChecked(A.Uncheck, false, "uncheck");
-    for (const auto& Arg : A.Select)
-    {
-        const auto Assignment = SplitAssignment(Arg, "select");
-        const std::string& Name = Assignment.first;
-        const std::string& IndexText = Assignment.second;
-        int Index = 0;
-        if (!rtl::TryStrToInt(IndexText, Index) || Index < -1)
-            throw TUsageError("--select " + Name + " expects an item index, got '" + IndexText + "'");
-        rtl::TControl& Control = FindControl(Root, Name);
-        auto CheckRange = [&](int Count)
-        {
-            if (Index >= Count)
-                throw TUsageError("--select: " + Name + " has " + std::to_string(Count) + " items");
-        };
-        if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control))
-        {
-            CheckRange(Combo->Items().Count());
-            Combo->SetItemIndex(Index);
-        }
-        else if (auto* List = dynamic_cast<rtl::TListBox*>(&Control))
-        {
-            CheckRange(List->Items().Count());
-            List->SetItemIndex(Index);
-        }
-        else if (auto* Group = dynamic_cast<rtl::TRadioGroup*>(&Control))
-        {
-            CheckRange(Group->Items().Count());
-            Group->SetItemIndex(Index);
-        }
-        else
-            throw TUsageError("--select: " + Name + " is not a combo box, list box or radio group");
-    }
-    for (const auto& Name : A.Hide)
-        FindControl(Root, Name).SetVisible(false);
-    for (const auto& Name : A.Disable)
-        FindControl(Root, Name).SetEnabled(false);
-}
 
 int RunValidate(const TValidateArgs& A)
 {
@@ -132,7 +56,7 @@ int RunValidate(const TValidateArgs& A)
         Frame->SetParent(Host.get());
     }
     TKorvane& Validator = FindValidator(*Root, A.Component);
-    ApplyInput(*Root, A);
+    tooling::ApplyInput(*Root, A.Input);
 
     std::vector<rtl::TMessageRecord> Boxes;
     if (A.Gui)
@@ -181,17 +105,18 @@ TCommand AddValidateCommand(CLI::App& App)
     auto A = std::make_shared<TValidateArgs>();
     CLI::App* Validate = App.add_subcommand("validate", "run the form's validator on what a user typed");
     Validate->add_option("FORM", A->Form, "the form file ('-': standard input)")->required();
-    Validate->add_option("--set", A->Set, "type TEXT into the edit control or combo box NAME")
+    Validate->add_option("--set", A->Input.Set, "type TEXT into the edit control or combo box NAME")
         ->type_name("NAME=TEXT");
-    Validate->add_option("--check", A->Check, "tick the check box or radio button NAME")->type_name("NAME");
-    Validate->add_option("--uncheck", A->Uncheck, "untick the check box or radio button NAME")
+    Validate->add_option("--check", A->Input.Check, "tick the check box or radio button NAME")
+        ->type_name("NAME");
+    Validate->add_option("--uncheck", A->Input.Uncheck, "untick the check box or radio button NAME")
         ->type_name("NAME");
     Validate
-        ->add_option("--select", A->Select,
+        ->add_option("--select", A->Input.Select,
                      "choose item INDEX (-1: none) of a combo box, list box or radio group")
         ->type_name("NAME=INDEX");
-    Validate->add_option("--hide", A->Hide, "hide the control NAME")->type_name("NAME");
-    Validate->add_option("--disable", A->Disable, "disable the control NAME")->type_name("NAME");
+    Validate->add_option("--hide", A->Input.Hide, "hide the control NAME")->type_name("NAME");
+    Validate->add_option("--disable", A->Input.Disable, "disable the control NAME")->type_name("NAME");
     Validate->add_option("--threshold", A->Threshold, "the least severity that fails the run")
         ->check(CLI::IsMember({"none", "warning", "error"}))
         ->capture_default_str();

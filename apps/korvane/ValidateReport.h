@@ -9,22 +9,15 @@
 #include <vector>
 
 #include <korvane/platform/controls/Backend.h>
+#include <korvane/tooling/ValidationRun.h>
 #include <korvane/validation/Korvane.h>
 
 namespace korvane::tool
 {
 
-struct TValidationRun
-{
-    bool Passed = false;
-    std::vector<rtl::TMessageRecord> Boxes;
-    std::map<std::string, std::string> Rewritten; // edit name: its text after the run
-};
-
-// The name and text of every edit control the root owns, in component order.
-std::vector<std::pair<std::string, std::string>> EditTexts(rtl::TComponent& Root);
-// Runs Validate; the caller records the boxes into the result as they are shown.
-void RunValidation(TKorvane& Validator, rtl::TComponent& Root, TSeverity Threshold, TValidationRun& Run);
+using tooling::EditTexts;
+using tooling::RunValidation;
+using tooling::TValidationRun;
 
 // Box texts end every message with CR LF; printed as the box type, then one message a line.
 void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box);

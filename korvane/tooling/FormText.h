@@ -1,12 +1,13 @@
 #pragma once
-// Edits of a text form file that keep every byte outside the edited object: an object's lines are
-// found by scanning the text's tokens (strings, binary data and collection items are skipped whole),
-// and replaced by new lines or new lines are put before the root's last "end".
+// Edits of a text form file that keep every byte outside the edited object: an object's lines are found
+// by the platform's scanner of the text format (so strings, binary data and collection items are read as
+// the reader reads them), and replaced by new lines or new lines are put before the root's last "end".
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 // Byte offsets of the lines of one object: from the start of its header's line to just past the line
@@ -28,8 +29,4 @@ std::optional<std::size_t> RootEndLine(std::string_view Text);
 // line ends of the text they go into.
 std::string FitLines(std::string_view Lines, const std::string& Indent, std::string_view Into);
 
-// A unified diff of two texts, three lines of context, empty when they are equal.
-std::string UnifiedDiff(std::string_view Old, std::string_view New, const std::string& OldName,
-                        const std::string& NewName);
-
-} // namespace korvane::tool
+} // namespace korvane::tooling

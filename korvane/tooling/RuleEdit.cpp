@@ -1,13 +1,13 @@
-#include "apps/korvane/RuleOptions.h"
+#include <korvane/tooling/RuleEdit.h>
 
-#include "apps/korvane/Common.h"
-#include "apps/korvane/Lint.h"
 #include <korvane/design/DataTypeChecks.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/Lint.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 namespace
@@ -152,43 +152,6 @@ const rtl::TComponent& ControlOf(rtl::TComponent& Root, const std::string& Name)
 
 } // namespace
 
-bool TRuleOptions::Has(const std::string& Name) const
-{
-    for (const auto& [N, O] : Given)
-        if (N == Name && O->count() > 0) return true;
-    return false;
-}
-
-void AddRuleOptions(CLI::App* Sub, TRuleOptions& O)
-{
-    auto Text = [&](const char* Name, std::string& Field, const char* Help, const char* Type = "TEXT") {
-        O.Given.push_back({Name, Sub->add_option(Name, Field, Help)->type_name(Type)});
-    };
-    Text("--field-name", O.FieldName, "how messages name the control");
-    Text("--severity", O.Severity, "none, warning or error", "SEVERITY");
-    Text("--type", O.Type, "text, datetime, date, time, float or integer", "TYPE");
-    O.Given.push_back(
-        {"--min-length", Sub->add_option("--min-length", O.MinLength, "text: the minimum length")});
-    Text("--case", O.Case, "text: none, upper, lower or nice", "CASE");
-    Text("--mask", O.Mask, "text: the mask (stored, never checked)");
-    Text("--date-format", O.DateFormat, "date: the format, or \"System Default\"");
-    Text("--date-separator", O.DateSeparator, "date: the separator, or \"System Default\"");
-    Text("--date-lower", O.DateLower, "date: the lower bound, or Today");
-    Text("--date-upper", O.DateUpper, "date: the upper bound, or Today");
-    Text("--time-format", O.TimeFormat, "time: the format, or \"System Default\"");
-    Text("--time-separator", O.TimeSeparator, "time: the separator, or \"System Default\"");
-    Text("--time-lower", O.TimeLower, "time: the lower bound, or Now");
-    Text("--time-upper", O.TimeUpper, "time: the upper bound, or Now");
-    O.Given.push_back(
-        {"--allow-negative", Sub->add_flag("--allow-negative,!--no-allow-negative", O.AllowNegative,
-                                           "float, integer: whether negative values pass")});
-    O.Given.push_back({"--allow-zero", Sub->add_flag("--allow-zero,!--no-allow-zero", O.AllowZero,
-                                                     "float, integer: whether zero passes")});
-    O.Given.push_back({"--decimals", Sub->add_option("--decimals", O.Decimals, "float: the decimal places")});
-    Text("--lower", O.Lower, "float, integer: the lower bound");
-    Text("--upper", O.Upper, "float, integer: the upper bound");
-}
-
 void AddRule(rtl::TComponent& Root, TKorvane& K, const std::string& Control, const TRuleOptions& O)
 {
     const rtl::TComponent& C = ControlOf(Root, Control);
@@ -232,20 +195,4 @@ void RemoveRule(TKorvane& K, const std::string& Control)
     if (Removed == 0) throw TUsageError(K.Name() + " has no rule for " + Control);
 }
 
-[[noreturn]] void Refuse(const std::vector<std::string>& Messages)
-{
-    std::string Text;
-    for (std::size_t I = 0; I < Messages.size(); ++I)
-        Text += (I ? "\nkorvane: " : "") + Messages[I];
-    throw TUsageError(Text);
-}
-
-TSeverity SeverityOf(const std::string& Text, const char* Option)
-{
-    if (Text == "none") return TSeverity::svNone;
-    if (Text == "warning") return TSeverity::svWarning;
-    if (Text == "error") return TSeverity::svError;
-    throw TUsageError(std::string(Option) + " expects none, warning or error, got '" + Text + "'");
-}
-
-} // namespace korvane::tool
+} // namespace korvane::tooling

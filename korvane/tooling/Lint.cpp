@@ -1,4 +1,4 @@
-#include "apps/korvane/Lint.h"
+#include <korvane/tooling/Lint.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,7 +14,7 @@
 #include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/validation/Korvane.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 namespace
@@ -363,4 +363,4 @@ std::vector<TFinding> LintForm(rtl::TComponent& Root, const TPropertyLines& Line
     return Findings;
 }
 
-} // namespace korvane::tool
+} // namespace korvane::tooling

@@ -2,14 +2,17 @@
 // What korvane lint finds in one form: every validator's rules checked against the form as the run, the
 // editor, the control picker, the data type dialog and the compiler would see them, without running
 // anything a user types.
+#include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/Streaming.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 enum class TFindingLevel
@@ -61,4 +64,37 @@ std::vector<std::string> CompilerMessages(const std::string& Expression,
 // The findings of every validator the root owns, in line order (stable).
 std::vector<TFinding> LintForm(rtl::TComponent& Root, const TPropertyLines& Lines);
 
-} // namespace korvane::tool
+// One form file's findings, or why it could not be read.
+struct TLintResult
+{
+    std::string File;
+    std::vector<TFinding> Findings;
+    std::string Unreadable; // why the file could not be read; empty when it was
+};
+
+// The form files under the paths, in the order they are checked: files named are read whatever their
+// name, directories give their *.dfm files. Paths that cannot be searched go into Unreadable.
+std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
+                                      std::vector<TLintResult>& Unreadable);
+
+// Reads and checks one form file at a time, as lint reads them: the lines of each property kept, an
+// inherited form read over its ancestors (oldest first), "-" read from Input.
+class TFormLinter
+{
+  public:
+    TFormLinter(std::vector<std::string> Ancestors, bool SkipUnknown, std::istream& Input)
+        : FAncestors(std::move(Ancestors)), FSkipUnknown(SkipUnknown), FInput(Input)
+    {
+    }
+    TLintResult Lint(const std::string& File) const;
+
+  private:
+    rtl::TReadOptions Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const;
+    std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines, bool& Met) const;
+
+    std::vector<std::string> FAncestors;
+    bool FSkipUnknown;
+    std::istream& FInput;
+};
+
+} // namespace korvane::tooling

@@ -1,0 +1,151 @@
+#include <korvane/tooling/FormText.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <korvane/platform/components/TextScanner_p.h>
+
+namespace korvane::tooling
+{
+
+namespace
+{
+
+namespace st = rtl::streaming;
+
+bool IsObjectWord(const st::TToken& T)
+{
+    return st::TokenIs(T, "object") || st::TokenIs(T, "inherited") || st::TokenIs(T, "inline");
+}
+
+// The offset at which each line starts, the first line's at [0]: the scanner tells lines, not offsets.
+std::vector<std::size_t> LineStarts(std::string_view Text)
+{
+    std::vector<std::size_t> Starts{0};
+    for (std::size_t I = 0; I < Text.size(); ++I)
+        if (Text[I] == '\n') Starts.push_back(I + 1);
+    return Starts;
+}
+
+struct TObjectLines
+{
+    std::size_t Depth = 0; // 0: the root
+    std::string Name;      // the identifier after the header word
+    int Header = 0;        // the header's line
+    int End = 0;           // the line of its "end"
+};
+
+// Walks the objects: calls Visit(TObjectLines) as each one ends, depth 0 for the root. Collection items
+// are passed over, and so is what the scanner cannot read. No property value is the bare word object,
+// inherited, inline, item or end.
+template <class F> void WalkObjects(std::string_view Text, F&& Visit)
+{
+    struct TOpen
+    {
+        TObjectLines Lines;
+        bool Item;
+    };
+    std::vector<TOpen> Open;
+    int Collections = 0;
+    bool Naming = false; // the token after a header word names the object
+    st::TScanner Scanner(Text);
+    Scanner.Next();
+    for (; Scanner.Token().Kind != st::TTok::tEOF;)
+    {
+        const st::TToken& T = Scanner.Token();
+        if (Naming && T.Kind == st::TTok::tIdent) Open.back().Lines.Name = T.Text;
+        Naming = false;
+        if (st::SymbolIs(T, '{'))
+        {
+            try
+            {
+                (void)Scanner.ScanBinary();
+            }
+            catch (const st::TReadFault&)
+            {
+                return;
+            }
+            continue;
+        }
+        if (st::SymbolIs(T, '<'))
+            ++Collections;
+        else if (st::SymbolIs(T, '>'))
+            --Collections;
+        else if (Collections > 0 && st::TokenIs(T, "item"))
+            Open.push_back({{}, true});
+        else if (Collections == 0 && IsObjectWord(T))
+        {
+            Open.push_back({{Open.size(), {}, T.Line, 0}, false});
+            Naming = true;
+        }
+        else if (st::TokenIs(T, "end") && !Open.empty())
+        {
+            TOpen Top = std::move(Open.back());
+            Open.pop_back();
+            Top.Lines.End = T.Line;
+            if (!Top.Item) Visit(Top.Lines);
+        }
+        Scanner.Next();
+    }
+}
+
+} // namespace
+
+bool IsTextForm(std::string_view Text)
+{
+    st::TScanner Scanner(Text);
+    Scanner.Next();
+    return IsObjectWord(Scanner.Token());
+}
+
+std::optional<TTextSpan> FindChildObject(std::string_view Text, std::string_view Name)
+{
+    std::optional<TObjectLines> Found;
+    WalkObjects(Text,
+                [&](const TObjectLines& Object)
+                {
+                    if (Object.Depth == 1 && !Found && rtl::SameText(Object.Name, Name)) Found = Object;
+                });
+    if (!Found) return std::nullopt;
+    const std::vector<std::size_t> Starts = LineStarts(Text);
+    TTextSpan Span;
+    Span.Begin = Starts[static_cast<std::size_t>(Found->Header - 1)];
+    Span.End = static_cast<std::size_t>(Found->End) < Starts.size()
+                   ? Starts[static_cast<std::size_t>(Found->End)]
+                   : Text.size();
+    std::size_t First = Span.Begin;
+    while (First < Text.size() && Text[First] != '\n' && st::CharIs(Text[First], st::ccBlank))
+        ++First;
+    Span.Indent = std::string(Text.substr(Span.Begin, First - Span.Begin));
+    return Span;
+}
+
+std::optional<std::size_t> RootEndLine(std::string_view Text)
+{
+    std::optional<int> Found;
+    WalkObjects(Text,
+                [&](const TObjectLines& Object)
+                {
+                    if (Object.Depth == 0 && !Found) Found = Object.End;
+                });
+    if (!Found) return std::nullopt;
+    return LineStarts(Text)[static_cast<std::size_t>(*Found - 1)];
+}
+
+std::string FitLines(std::string_view Lines, const std::string& Indent, std::string_view Into)
+{
+    const bool Crlf = Into.find("\r\n") != std::string_view::npos;
+    std::string Out;
+    std::size_t Start = 0;
+    while (Start < Lines.size())
+    {
+        std::size_t End = std::min(Lines.find('\n', Start), Lines.size());
+        Out += Indent;
+        Out += Lines.substr(Start, End - Start);
+        Out += Crlf ? "\r\n" : "\n";
+        Start = End + 1;
+    }
+    return Out;
+}
+
+} // namespace korvane::tooling

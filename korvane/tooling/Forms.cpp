@@ -1,0 +1,213 @@
+#include <korvane/tooling/Forms.h>
+
+#include <fstream>
+#include <istream>
+#include <regex>
+#include <sstream>
+
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/platform/runtime/SysUtils.h>
+
+namespace korvane::tooling
+{
+
+std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, const char* Option)
+{
+    auto Eq = Arg.find('=');
+    if (Eq == std::string::npos || Eq == 0)
+        throw TUsageError(std::string("--") + Option + " expects NAME=VALUE, got '" + Arg + "'");
+    return {Arg.substr(0, Eq), Arg.substr(Eq + 1)};
+}
+
+// Skipping: what a real application's form holds beyond this platform's classes (a third-party control,
+// a property no check needs, a reference into another form, an inherited object without its ancestor) is
+// kept as read, unknown objects standing in as panels for layout and visibility, each told to OnKept.
+// Keeping: the same, quietly, for a command that saves the form back without losing anything. Strict: such
+// a failure says that --skip-unknown exists. "-" reads the form from Input.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
+                                          const std::vector<std::string>& Ancestors, std::istream& Input,
+                                          const std::function<void(const std::string&)>& OnKept)
+{
+    const bool FromInput = Path == "-";
+    rtl::TReadOptions Options;
+    bool MetUnknown = false;
+    if (Mode != TLoadMode::lmStrict)
+    {
+        Options.KeepUnknown = true;
+        Options.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
+        { return &rtl::TPanel::StaticClass(); };
+    }
+    else
+    {
+        Options.OnUnknownProperty = [&](const std::string&)
+        {
+            MetUnknown = true;
+            return false;
+        };
+        Options.OnUnknownClass = [&](const std::string&) -> const rtl::TClassInfo*
+        {
+            MetUnknown = true;
+            return nullptr;
+        };
+    }
+    if (Mode == TLoadMode::lmSkipUnknown && OnKept)
+        Options.OnKept = [OnKept](const rtl::TKeptReport& Kept) { OnKept(Kept.Message()); };
+    Options.FileName = FromInput ? "<stdin>" : Path;
+    // Handlers live in the application, not here: keep their names, bind nothing.
+    Options.OnUnknownMethod = [](const std::string&) { return true; };
+    // An application's own form class (TForm1) is read as a plain form.
+    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TForm::StaticClass(); };
+    try
+    {
+        for (const std::string& Ancestor : Ancestors)
+        {
+            Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
+            Options.AncestorNames.push_back(Ancestor);
+        }
+        if (!FromInput) return rtl::LoadFormFile(Path, Options);
+        std::ostringstream Text;
+        Text << Input.rdbuf();
+        return rtl::ReadComponent(Text.str(), Options);
+    }
+    catch (const rtl::Exception& E)
+    {
+        if (MetUnknown)
+            throw TUsageError(E.Message() + " (--skip-unknown reads past what this platform does not model)");
+        if (Ancestors.empty() && std::string(E.what()).find("Ancestor component ") != std::string::npos)
+            throw TUsageError(E.Message() + " (--ancestor FILE reads an inherited form on its ancestor)");
+        throw TUsageError(E.Message());
+    }
+}
+
+std::string ReadFileBytes(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw TUsageError(Path + ": cannot be opened");
+    std::ostringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+            return *K;
+    if (Name.empty()) throw TUsageError("the form holds no TKorvane component");
+    throw TUsageError("the form holds no TKorvane component named " + Name);
+}
+
+TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+            return K;
+    return nullptr;
+}
+
+rtl::TControl& FindControl(rtl::TComponent& Root, const std::string& Name)
+{
+    auto* Control = dynamic_cast<rtl::TControl*>(Root.FindComponent(Name));
+    if (!Control || Control->Name() != Name) throw TUsageError("the form holds no control named " + Name);
+    return *Control;
+}
+
+TSeverity ParseThreshold(const std::string& Text)
+{
+    if (Text == "none") return TSeverity::svNone;
+    if (Text == "warning") return TSeverity::svWarning;
+    if (Text == "error") return TSeverity::svError;
+    throw TUsageError("--threshold expects none, warning or error, got '" + Text + "'");
+}
+
+TSeverity SeverityOf(const std::string& Text, const char* Option)
+{
+    if (Text == "none") return TSeverity::svNone;
+    if (Text == "warning") return TSeverity::svWarning;
+    if (Text == "error") return TSeverity::svError;
+    throw TUsageError(std::string(Option) + " expects none, warning or error, got '" + Text + "'");
+}
+
+const char* SeverityText(TSeverity Severity)
+{
+    switch (Severity)
+    {
+    case TSeverity::svNone:
+        return "none";
+    case TSeverity::svWarning:
+        return "warning";
+    case TSeverity::svError:
+        return "error";
+    }
+    return "none";
+}
+
+const char* DataTypeText(TDataType Type)
+{
+    static const char* Names[] = {"text", "date and time", "date", "time", "float", "integer", "none"};
+    auto I = static_cast<std::size_t>(Type);
+    return I < std::size(Names) ? Names[I] : "none";
+}
+
+rtl::TDateTime ParseMoment(const std::string& Text)
+{
+    // Exactly these digits: no signs, blanks or anything after them ("...T12:00:00Z" is refused).
+    static const std::regex Pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?)");
+    std::smatch M;
+    if (!std::regex_match(Text, M, Pattern))
+        throw TUsageError("--now expects YYYY-MM-DDTHH:MM:SS[.zzz], got '" + Text + "'");
+    auto Part = [&](std::size_t I) { return M[I].matched ? std::stoi(M[I].str()) : 0; };
+    try
+    {
+        return rtl::EncodeDate(Part(1), Part(2), Part(3)) +
+               rtl::EncodeTime(Part(4), Part(5), Part(6), Part(7));
+    }
+    catch (const rtl::Exception&)
+    {
+        throw TUsageError("--now: '" + Text + "' is not a valid moment");
+    }
+}
+
+void ApplySetting(const std::string& Arg)
+{
+    // Plain names rather than a structured binding: the lambda below uses them.
+    const auto Assignment = SplitAssignment(Arg, "setting");
+    const std::string& Name = Assignment.first;
+    const std::string& Value = Assignment.second;
+    rtl::TFormatSettings& S = rtl::FormatSettings();
+    auto OneChar = [&](char& Field)
+    {
+        if (Value.size() != 1) throw TUsageError("--setting " + Name + " expects one character");
+        Field = Value[0];
+    };
+    if (Name == "ShortDateFormat")
+        S.ShortDateFormat = Value;
+    else if (Name == "ShortTimeFormat")
+        S.ShortTimeFormat = Value;
+    else if (Name == "LongTimeFormat")
+        S.LongTimeFormat = Value;
+    else if (Name == "DateSeparator")
+        OneChar(S.DateSeparator);
+    else if (Name == "TimeSeparator")
+        OneChar(S.TimeSeparator);
+    else if (Name == "DecimalSeparator")
+        OneChar(S.DecimalSeparator);
+    else
+        throw TUsageError("--setting: unknown setting " + Name +
+                          " (ShortDateFormat, DateSeparator, ShortTimeFormat, LongTimeFormat, TimeSeparator, "
+                          "DecimalSeparator)");
+}
+
+[[noreturn]] void Refuse(const std::vector<std::string>& Messages)
+{
+    std::string Text;
+    for (std::size_t I = 0; I < Messages.size(); ++I)
+        Text += (I ? "\nkorvane: " : "") + Messages[I];
+    throw TUsageError(Text);
+}
+
+} // namespace korvane::tooling

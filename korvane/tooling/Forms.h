@@ -1,0 +1,56 @@
+#pragma once
+// What the tool's commands share: usage errors, reading a form, finding its parts, the words and settings
+// its options take.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <korvane/platform/components/Classes.h>
+#include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/validation/Korvane.h>
+
+namespace korvane::tooling
+{
+
+// A usage error, an unreadable form or a refused edit: the tool reports it on stderr and exits 2.
+struct TUsageError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// "NAME=VALUE" of the option --Option.
+std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, const char* Option);
+enum class TLoadMode
+{
+    lmStrict,      // an unknown class, property or reference is an error
+    lmSkipUnknown, // kept as read (unknown objects as panels), each told to OnKept
+    lmKeep         // kept as read, quietly: for commands that save the form back losslessly
+};
+// Reads a form file (text or binary; "-": Input) with every class registered, on top of its ancestor
+// forms (an inherited form; the oldest first) when given.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
+                                          const std::vector<std::string>& Ancestors, std::istream& Input,
+                                          const std::function<void(const std::string&)>& OnKept);
+// A file's bytes, whole.
+std::string ReadFileBytes(const std::string& Path);
+// The form's TKorvane named Name, or its first one when Name is empty.
+TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name);
+TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name);
+rtl::TControl& FindControl(rtl::TComponent& Root, const std::string& Name);
+TSeverity ParseThreshold(const std::string& Text);
+TSeverity SeverityOf(const std::string& Text, const char* Option);
+const char* SeverityText(TSeverity Severity);
+const char* DataTypeText(TDataType Type);
+// "2024-12-31T14:30:00" or with ".250" milliseconds.
+rtl::TDateTime ParseMoment(const std::string& Text);
+// "NAME=VALUE" of --setting: one process-wide format setting.
+void ApplySetting(const std::string& Arg);
+// A usage error of several lines, each told as "korvane: MESSAGE".
+[[noreturn]] void Refuse(const std::vector<std::string>& Messages);
+
+} // namespace korvane::tooling

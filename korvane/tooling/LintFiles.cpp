@@ -1,0 +1,148 @@
+// The form files lint checks, and how it reads each one.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <istream>
+#include <set>
+#include <sstream>
+
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/tooling/FormText.h>
+#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/Lint.h>
+
+namespace korvane::tooling
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+bool IsFormFileName(const fs::path& Path)
+{
+    std::string Ext = Path.extension().string();
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(), [](unsigned char C) { return std::tolower(C); });
+    return Ext == ".dfm";
+}
+
+std::string ReadAll(std::istream& In)
+{
+    std::ostringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+bool StartsInherited(const std::string& Text)
+{
+    std::size_t I = Text.find_first_not_of(" \t\r\n");
+    return I != std::string::npos && Text.compare(I, 9, "inherited") == 0;
+}
+
+} // namespace
+
+// Searched recursively, in path order. A file reached twice is checked once.
+std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
+                                      std::vector<TLintResult>& Unreadable)
+{
+    std::vector<std::string> Files;
+    std::set<std::string> Seen;
+    auto Take = [&](const std::string& File)
+    {
+        std::error_code Ec;
+        fs::path Key = File == "-" ? fs::path("-") : fs::weakly_canonical(File, Ec);
+        if (Seen.insert(Ec ? File : Key.string()).second) Files.push_back(File);
+    };
+    for (const std::string& Path : Paths)
+    {
+        std::error_code Ec;
+        if (Path == "-" || fs::is_regular_file(Path, Ec))
+        {
+            Take(Path);
+            continue;
+        }
+        if (!fs::is_directory(Path, Ec))
+        {
+            Unreadable.push_back({Path, {}, Path + ": no such file or directory"});
+            continue;
+        }
+        std::vector<std::string> Found;
+        fs::recursive_directory_iterator It(Path, fs::directory_options::skip_permission_denied, Ec), End;
+        for (; !Ec && It != End; It.increment(Ec))
+            if (It->is_regular_file(Ec) && IsFormFileName(It->path())) Found.push_back(It->path().string());
+        if (Ec) Unreadable.push_back({Path, {}, Path + ": " + Ec.message()});
+        std::sort(Found.begin(), Found.end());
+        for (const std::string& F : Found)
+            Take(F);
+    }
+    return Files;
+}
+
+TLintResult TFormLinter::Lint(const std::string& File) const
+{
+    TLintResult Result{File, {}, {}};
+    bool MetUnknown = false;
+    try
+    {
+        TPropertyLines Lines;
+        std::unique_ptr<rtl::TComponent> Root = Load(File, Lines, MetUnknown);
+        Result.Findings = LintForm(*Root, Lines);
+    }
+    catch (const rtl::Exception& E)
+    {
+        Result.Unreadable = E.Message();
+        if (MetUnknown) Result.Unreadable += " (--skip-unknown reads past what this platform does not model)";
+    }
+    catch (const TUsageError& E)
+    {
+        Result.Unreadable = E.what();
+    }
+    return Result;
+}
+
+rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const
+{
+    rtl::TReadOptions O;
+    O.FileName = File;
+    O.OnUnknownMethod = [](const std::string&) { return true; };
+    O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+    { return &rtl::TForm::StaticClass(); };
+    const bool Skip = FSkipUnknown;
+    // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
+    O.KeepUnknown = Skip;
+    O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
+    {
+        MetUnknown = true;
+        return Skip;
+    };
+    O.OnUnknownClass = [Skip, &MetUnknown](const std::string&) -> const rtl::TClassInfo*
+    {
+        MetUnknown = true;
+        return Skip ? &rtl::TPanel::StaticClass() : nullptr;
+    };
+    if (Lines)
+        O.OnProperty = [Lines](rtl::TComponent& C, const std::string& Name, int Line)
+        { Lines->Add(C, Name, Line); };
+    return O;
+}
+
+// An inherited form is read over its ancestors, oldest first; only its own lines are kept.
+std::unique_ptr<rtl::TComponent> TFormLinter::Load(const std::string& File, TPropertyLines& Lines,
+                                                   bool& Met) const
+{
+    const std::string Text = File == "-" ? ReadAll(FInput) : ReadFileBytes(File);
+    // Whatever else the platform reads, such as a binary form, it tells by itself.
+    // Offsets into a binary form are no lines: its findings carry none.
+    if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));
+    if (FAncestors.empty() || !StartsInherited(Text))
+        return rtl::ReadComponentText(Text, Options(File, &Lines, Met));
+    std::unique_ptr<rtl::TComponent> Root =
+        rtl::LoadFormFile(FAncestors[0], Options(FAncestors[0], nullptr, Met));
+    for (std::size_t I = 1; I < FAncestors.size(); ++I)
+        rtl::LoadFormFile(FAncestors[I], *Root, Options(FAncestors[I], nullptr, Met));
+    rtl::ReadComponentText(Text, *Root, Options(File, &Lines, Met));
+    return Root;
+}
+
+} // namespace korvane::tooling

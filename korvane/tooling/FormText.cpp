@@ -13,7 +13,7 @@ namespace
 
 namespace st = rtl::streaming;
 
-bool IsObjectWord(const st::TToken& T)
+bool IsObjectWord(const st::TFormToken& T)
 {
     return st::TokenIs(T, "object") || st::TokenIs(T, "inherited") || st::TokenIs(T, "inline");
 }
@@ -52,7 +52,7 @@ template <class F> void WalkObjects(std::string_view Text, F&& Visit)
     Scanner.Next();
     for (; Scanner.Token().Kind != st::TTok::tEOF;)
     {
-        const st::TToken& T = Scanner.Token();
+        const st::TFormToken& T = Scanner.Token();
         if (Naming && T.Kind == st::TTok::tIdent) Open.back().Lines.Name = T.Text;
         Naming = false;
         if (st::SymbolIs(T, '{'))

@@ -7,6 +7,7 @@
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/design/layouts/AvailableComponentLayout.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/FormControls.h>
 #include <korvane/validation/Records.h>
 
 namespace korvane
@@ -15,16 +16,6 @@ namespace korvane
 TfrmAvailableComponent* frmAvailableComponent = nullptr;
 
 RTL_IMPLEMENT_CLASS_INFO(TfrmAvailableComponent, rtl::TForm, nullptr, nullptr)
-
-namespace
-{
-// The controls a rule can be made for.
-bool Offered(const rtl::TComponent& C)
-{
-    return dynamic_cast<const rtl::TCustomEdit*>(&C) || dynamic_cast<const rtl::TCustomComboBox*>(&C) ||
-           dynamic_cast<const rtl::TCheckBox*>(&C) || dynamic_cast<const rtl::TRadioButton*>(&C);
-}
-} // namespace
 
 TfrmAvailableComponent::TfrmAvailableComponent(TfrmValidationEditor* Owner, rtl::TComponent* Form)
     : rtl::TForm(nullptr), FForm(Form), FEditor(Owner)
@@ -63,7 +54,7 @@ void TfrmAvailableComponent::FormShow(rtl::TObject*)
     for (int I = 0; I < FForm->ComponentCount(); ++I)
     {
         rtl::TComponent* C = FForm->Components(I);
-        if (!Offered(*C)) continue;
+        if (!PickerOffers(*C)) continue;
         const std::string Text = RuleItemText(C->Name(), C->ClassName());
         if (FEditor->lstComponent->ItemIndexOf(Text) >= 0) continue;
         lstComponent->Items().AddObject(Text, FRules.Add(NewValidComp(C->Name(), C->ClassName())));

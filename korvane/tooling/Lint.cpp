@@ -1,5 +1,7 @@
 #include <korvane/tooling/Lint.h>
 
+#include <korvane/validation/FormControls.h>
+
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
@@ -299,12 +301,6 @@ void TValidatorLint::ExpressionChecks()
 }
 
 } // namespace
-
-bool PickerOffers(const rtl::TComponent& C)
-{
-    return dynamic_cast<const rtl::TCustomEdit*>(&C) || dynamic_cast<const rtl::TCustomComboBox*>(&C) ||
-           dynamic_cast<const rtl::TCheckBox*>(&C) || dynamic_cast<const rtl::TRadioButton*>(&C);
-}
 
 std::vector<std::string> CompilerMessages(const std::string& Expression,
                                           const std::vector<std::string>& Names)

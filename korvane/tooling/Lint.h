@@ -52,10 +52,6 @@ class TPropertyLines
     std::map<std::pair<const rtl::TComponent*, std::string>, int> FLines;
 };
 
-// The kinds of control the control picker offers and the run checks: edit controls, combo boxes, check
-// boxes and radio buttons.
-bool PickerOffers(const rtl::TComponent& Control);
-
 // The compiler's messages for an expression over the given rule names, in the order it shows them; none
 // when it compiles.
 std::vector<std::string> CompilerMessages(const std::string& Expression,

@@ -6,6 +6,7 @@
 #include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/tooling/Forms.h>
 #include <korvane/tooling/Lint.h>
+#include <korvane/validation/FormControls.h>
 
 namespace korvane::tooling
 {

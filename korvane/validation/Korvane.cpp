@@ -65,20 +65,8 @@ bool TKorvane::IsComponentVisible(const std::string& Name) const
 {
     rtl::TComponent* Form = Owner();
     if (!dynamic_cast<rtl::TCustomForm*>(Form)) return false;
-    if (!Name.empty())
-    {
-        // Names are unique ignoring case: the one found ignoring case is the only one to compare.
-        auto* Control = dynamic_cast<rtl::TControl*>(Form->FindComponent(Name));
-        return Control && Control->Name() == Name && Control->Visible();
-    }
-    for (int I = 0; I < Form->ComponentCount(); ++I)
-    {
-        rtl::TComponent* C = Form->Components(I);
-        if (C->Name() != Name) continue;
-        auto* Control = dynamic_cast<rtl::TControl*>(C);
-        if (Control && Control->Visible()) return true;
-    }
-    return false;
+    auto* Control = dynamic_cast<const rtl::TControl*>(OwnedComponent(*Form, Name));
+    return Control && Control->Visible();
 }
 
 void TKorvane::DefineProperties(rtl::TFiler& Filer)

@@ -24,9 +24,7 @@ namespace
 // HasAdvancedProperty answers).
 bool IsEditRule(rtl::TComponent* Owner, bool OnForm, const std::string& Name)
 {
-    if (!OnForm) return false;
-    rtl::TComponent* C = Owner->FindComponent(Name);
-    return C && C->Name() == Name && dynamic_cast<rtl::TCustomEdit*>(C);
+    return OnForm && OwnsEditControl(*Owner, Name);
 }
 
 // Why a rule's control was not checked.

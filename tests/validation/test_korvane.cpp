@@ -150,6 +150,7 @@ void AddControls(rtl::TComponent& Owner)
     Add<rtl::TEdit>(&Owner, "edtHidden", Parent)->SetVisible(false);
     auto* Frame = Add<rtl::TFrame>(&Owner, "frmInner", Parent);
     Add<rtl::TEdit>(Frame, "edtInFrame", Frame);
+    Add<rtl::TEdit>(&Owner, "", Parent); // made in code: an empty name names no control
 }
 
 TEST_F(Korvane, QuestionsOnAForm)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -89,6 +90,9 @@ class TQtPeerClasses
     // Make gets the control as a C; C must name itself with RTL_CLASS.
     template <class C, class F> void Register(F Make)
     {
+        // Without its own class information C would stand for its parent class.
+        static_assert(std::is_same_v<decltype(&C::ClassType), const TClassInfo& (C::*)() const>,
+                      "the class must name itself with RTL_CLASS");
         Register(
             C::StaticClass(),
             [Make = std::move(Make)](TControl& Control, TQtPeerHost& Host) -> std::unique_ptr<TQtControlPeer>

@@ -15,7 +15,7 @@ class TQtPeerHost
     virtual void LeaveNestedLoop() = 0;
 
   protected:
-    ~TQtPeerHost() = default;
+    virtual ~TQtPeerHost() = default;
 };
 
 } // namespace rtl::qt

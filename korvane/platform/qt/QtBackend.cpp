@@ -71,6 +71,7 @@ class TModalBlocker : public QObject
 
 TQtBackend::TQtBackend() : FBlocker(std::make_unique<TModalBlocker>())
 {
+    RegisterPeers(FPeers);
     // Forms centred on the screen use the real one.
     if (const QScreen* S = QGuiApplication::primaryScreen())
     {
@@ -175,7 +176,7 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
 std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TControl& Control)
 {
     if (!QApplication::instance()) return nullptr;
-    std::unique_ptr<TQtControlPeer> Peer = MakePeer(Control);
+    std::unique_ptr<TQtControlPeer> Peer = FPeers.Make(Control, *this);
     if (Peer) Peer->SyncAll();
     return Peer;
 }
@@ -263,12 +264,6 @@ void TQtBackend::Pump()
 QWidget* FormWindow(const TCustomForm& Form)
 {
     TQtFormPeer* P = FormPeer(Form);
-    return P ? P->Widget() : nullptr;
-}
-
-QWidget* ControlWidget(const TControl& Control)
-{
-    auto* P = dynamic_cast<TQtControlPeer*>(Control.Peer());
     return P ? P->Widget() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The backend that shows forms as Qt Widgets windows. Each shown control gets a peer (QtPeer.h) that owns
-// its widget; message boxes are real modal QMessageBoxes; ShowModal runs a nested event loop.
+// its widget, made by the peer registered for its class (Peers()); message boxes are real modal
+// QMessageBoxes; ShowModal runs a nested event loop.
 //
 // Modality works as on the classic platform: ShowModal blocks input to the windows that are open when it
 // starts; windows opened later (a picker opened from the modal dialog) stay usable beside it.
@@ -10,16 +11,16 @@
 #include <vector>
 
 #include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/qt/QtPeer.h>
 
 class QEventLoop;
-class QWidget;
 
 namespace rtl::qt
 {
 
 class TModalBlocker;
 
-class TQtBackend : public TBackend
+class TQtBackend : public TBackend, public TQtPeerHost
 {
   public:
     TQtBackend();
@@ -38,15 +39,16 @@ class TQtBackend : public TBackend
     const std::vector<TMessageRecord>& Transcript() const { return FTranscript; }
     void ClearTranscript() { FTranscript.clear(); }
 
-    // Asks for the model's message loop work (ending modal loops, freeing released forms) to be done
-    // once control is back in the event loop; peers call it after each user action.
-    void SchedulePump();
-    // Nested loops that are not modal forms (message boxes, popup menus) hold the model's loop work off.
-    void EnterNestedLoop() { ++FNestedLoops; }
-    void LeaveNestedLoop();
+    // The peer classes, filled with the backend's own; a program may add peers for classes of its own.
+    TQtPeerClasses& Peers() { return FPeers; }
+
+    void SchedulePump() override;
+    void EnterNestedLoop() override { ++FNestedLoops; }
+    void LeaveNestedLoop() override;
 
   private:
     void Pump();
+    TQtPeerClasses FPeers;
     std::vector<TMessageRecord> FTranscript;
     std::unique_ptr<TModalBlocker> FBlocker;
     std::vector<TCustomForm*> FModalForms; // innermost last
@@ -62,8 +64,6 @@ TQtBackend* QtBackend();
 
 // The top-level window of a shown form, or null.
 QWidget* FormWindow(const TCustomForm& Form);
-// The widget of a shown control, or null.
-QWidget* ControlWidget(const TControl& Control);
 
 // Writes a picture of a shown form's client area to a PNG file; false when the form has no window or
 // the file cannot be written.

@@ -28,7 +28,6 @@
 #include <korvane/platform/controls/Tabs.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/controls/ValEdit.h>
-#include <korvane/platform/qt/QtBackend.h>
 #include <korvane/platform/qt/QtComPaint_p.h>
 
 namespace rtl::qt
@@ -60,9 +59,9 @@ class TCanvas : public QWidget
 class TQtPaintedPeer : public TQtControlPeer
 {
   public:
-    TQtPaintedPeer(TControl& Control, std::function<void(QPainter&, QWidget&)> Paint,
+    TQtPaintedPeer(TControl& Control, TQtPeerHost& Host, std::function<void(QPainter&, QWidget&)> Paint,
                    std::function<void(QPoint)> Press = {})
-        : TQtControlPeer(Control, new TCanvas)
+        : TQtControlPeer(Control, Host, new TCanvas)
     {
         auto* C = static_cast<TCanvas*>(Widget());
         C->OnPaint = [C, Paint = std::move(Paint)](QPainter& P) { Paint(P, *C); };
@@ -117,8 +116,9 @@ TTabRow PageTabs(const TPageControl& Pages, std::vector<TTabSheet*>* Sheets = nu
 class TQtTabsPeer : public TQtControlPeer
 {
   public:
-    TQtTabsPeer(TControl& Control, std::function<TTabRow()> Row, std::function<void(int)> Select, bool Framed)
-        : TQtControlPeer(Control, new TCanvas), FRow(std::move(Row)), FSelect(std::move(Select))
+    TQtTabsPeer(TControl& Control, TQtPeerHost& Host, std::function<TTabRow()> Row,
+                std::function<void(int)> Select, bool Framed)
+        : TQtControlPeer(Control, Host, new TCanvas), FRow(std::move(Row)), FSelect(std::move(Select))
     {
         auto* C = static_cast<TCanvas*>(Widget());
         FBar = new QTabBar(C);
@@ -183,10 +183,10 @@ class TQtTabsPeer : public TQtControlPeer
     bool FSyncing = false;
 };
 
-std::unique_ptr<TQtControlPeer> PageControlPeer(TPageControl& Pages)
+std::unique_ptr<TQtControlPeer> PageControlPeer(TPageControl& Pages, TQtPeerHost& Host)
 {
     return std::make_unique<TQtTabsPeer>(
-        Pages, [&Pages] { return PageTabs(Pages); },
+        Pages, Host, [&Pages] { return PageTabs(Pages); },
         [&Pages](int Index)
         {
             std::vector<TTabSheet*> Sheets;
@@ -212,8 +212,8 @@ TTabRow StringTabs(TStringList& Tabs, int Selected, bool Bottom)
 template <class W> class TQtWidgetPeer : public TQtControlPeer
 {
   public:
-    TQtWidgetPeer(TControl& Control, W* Widget, std::function<void(W&)> Fill)
-        : TQtControlPeer(Control, Widget), FFill(std::move(Fill))
+    TQtWidgetPeer(TControl& Control, TQtPeerHost& Host, W* Widget, std::function<void(W&)> Fill)
+        : TQtControlPeer(Control, Host, Widget), FFill(std::move(Fill))
     {
     }
 
@@ -232,9 +232,10 @@ template <class W> class TQtWidgetPeer : public TQtControlPeer
 };
 
 template <class W>
-std::unique_ptr<TQtControlPeer> WidgetPeer(TControl& C, W* Widget, std::function<void(W&)> Fill)
+std::unique_ptr<TQtControlPeer> WidgetPeer(TControl& C, TQtPeerHost& Host, W* Widget,
+                                           std::function<void(W&)> Fill)
 {
-    return std::make_unique<TQtWidgetPeer<W>>(C, Widget, std::move(Fill));
+    return std::make_unique<TQtWidgetPeer<W>>(C, Host, Widget, std::move(Fill));
 }
 
 QDateTime QtDateTime(double Value)
@@ -313,184 +314,253 @@ void FillGrid(QTableWidget& T, TCustomGrid& G)
 
 } // namespace
 
-std::unique_ptr<TQtControlPeer> MakeComPeer(TControl& Control)
+void RegisterComPeers(TQtPeerClasses& Peers)
 {
-    if (auto* Sheet = dynamic_cast<TTabSheet*>(&Control))
-        return WidgetPeer<QWidget>(*Sheet, new QWidget, [](QWidget& W) { W.setAutoFillBackground(true); });
-    if (auto* Pages = dynamic_cast<TPageControl*>(&Control)) return PageControlPeer(*Pages);
-    if (auto* Tabs = dynamic_cast<TTabControl*>(&Control))
-        return std::make_unique<TQtTabsPeer>(
-            *Tabs, [Tabs] { return StringTabs(Tabs->Tabs(), Tabs->TabIndex(), false); },
-            [Tabs](int Index) { Tabs->UserSelect(Index); }, true);
-    if (auto* Set = dynamic_cast<TTabSet*>(&Control))
-        return std::make_unique<TQtTabsPeer>(
-            *Set, [Set] { return StringTabs(Set->Tabs(), Set->TabIndex(), true); },
-            [Set](int Index) { Set->UserSelect(Index); }, false);
-    if (auto* Button = dynamic_cast<TToolButton*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(
-            *Button, [Button](QPainter& P, QWidget& W) { PaintToolButton(P, W, *Button); },
-            [Button](QPoint) { Button->UserClick(); });
-    if (auto* Bar = dynamic_cast<TToolWindow*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Bar,
-                                                [](QPainter& P, QWidget& W)
-                                                {
-                                                    P.setPen(W.palette().color(QPalette::Mid));
-                                                    P.drawLine(0, 0, W.width(), 0);
-                                                });
-    if (auto* Status = dynamic_cast<TStatusBar*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Status, [Status](QPainter& P, QWidget& W)
-                                                { PaintStatusBar(P, W, *Status); });
-    if (auto* Header = dynamic_cast<THeaderControl*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Header, [Header](QPainter& P, QWidget& W)
-                                                { PaintHeader(P, W, *Header); });
-    if (auto* Up = dynamic_cast<TUpDown*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(
-            *Up, [Up](QPainter& P, QWidget& W) { PaintUpDown(P, W, *Up); },
-            [Up](QPoint At)
-            {
-                const QWidget* W = ControlWidget(*Up);
-                const bool Vertical = Up->Orientation() == TUDOrientation::udVertical;
-                Up->UserStep(Vertical ? At.y() < W->height() / 2 : At.x() >= W->width() / 2);
-            });
-    if (auto* Image = dynamic_cast<TImage*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Image, [Image](QPainter& P, QWidget& W)
-                                                { PaintImage(P, W, *Image); });
-    if (auto* Shape = dynamic_cast<TShape*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Shape, [Shape](QPainter& P, QWidget& W)
-                                                { PaintShape(P, W, *Shape); });
-    if (auto* Bevel = dynamic_cast<TBevel*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Bevel, [Bevel](QPainter& P, QWidget& W)
-                                                { PaintBevel(P, W, *Bevel); });
-    if (auto* Box = dynamic_cast<TPaintBox*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(*Box, [](QPainter&, QWidget&) {});
-    if (auto* Speed = dynamic_cast<TSpeedButton*>(&Control))
-        return std::make_unique<TQtPaintedPeer>(
-            *Speed,
-            [Speed](QPainter& P, QWidget& W)
-            {
-                QStyleOptionToolButton O;
-                O.initFrom(&W);
-                O.rect = W.rect();
-                O.text = NoAccel(Speed->Caption());
-                O.toolButtonStyle = Qt::ToolButtonTextOnly;
-                if (Speed->Flat()) O.state |= QStyle::State_AutoRaise;
-                if (Speed->Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
-                W.style()->drawComplexControl(QStyle::CC_ToolButton, &O, &P, &W);
-            },
-            [Speed](QPoint) { Speed->UserClick(); });
-    if (auto* Progress = dynamic_cast<TProgressBar*>(&Control))
-        return WidgetPeer<QProgressBar>(*Progress, new QProgressBar,
-                                        [Progress](QProgressBar& B)
-                                        {
-                                            B.setTextVisible(false);
-                                            B.setOrientation(Progress->Orientation ==
-                                                                     TProgressBarOrientation::pbVertical
-                                                                 ? Qt::Vertical
-                                                                 : Qt::Horizontal);
-                                            B.setRange(Progress->Min(), Progress->Max());
-                                            B.setValue(Progress->Position());
-                                        });
-    if (auto* Track = dynamic_cast<TTrackBar*>(&Control))
-    {
-        auto* Slider = new QSlider;
-        auto Peer = WidgetPeer<QSlider>(
-            *Track, Slider,
-            [Track](QSlider& S)
-            {
-                const QSignalBlocker Block(&S);
-                S.setOrientation(Track->Orientation() == TTrackBarOrientation::trVertical ? Qt::Vertical
-                                                                                          : Qt::Horizontal);
-                S.setRange(Track->Min(), Track->Max());
-                S.setValue(Track->Position());
-                S.setTickInterval(Track->Frequency);
-                S.setTickPosition(Track->TickStyle == TTickStyle::tsNone  ? QSlider::NoTicks
-                                  : Track->TickMarks == TTickMark::tmBoth ? QSlider::TicksBothSides
-                                                                          : QSlider::TicksBelow);
-            });
-        QObject::connect(Slider, &QSlider::valueChanged, Slider,
-                         [Track](int V) { Track->UserSetPosition(V); });
-        return Peer;
-    }
-    if (auto* Picker = dynamic_cast<TDateTimePicker*>(&Control))
-    {
-        auto* Edit = new QDateTimeEdit;
-        Edit->setCalendarPopup(true);
-        auto Peer = WidgetPeer<QDateTimeEdit>(*Picker, Edit,
-                                              [Picker](QDateTimeEdit& E)
-                                              {
-                                                  const QSignalBlocker Block(&E);
-                                                  E.setDisplayFormat(Picker->Kind() == TDateTimeKind::dtkTime
-                                                                         ? QStringLiteral("HH:mm:ss")
-                                                                         : QStringLiteral("dd/MM/yyyy"));
-                                                  E.setDateTime(QtDateTime(Picker->DateTime()));
-                                              });
-        QObject::connect(Edit, &QDateTimeEdit::dateTimeChanged, Edit,
-                         [Picker](const QDateTime& V)
-                         {
-                             const QDateTime Base(QDate(1899, 12, 30), QTime(0, 0));
-                             Picker->UserSetDateTime(static_cast<double>(Base.msecsTo(V)) / 86400000.0);
-                         });
-        return Peer;
-    }
-    if (auto* Calendar = dynamic_cast<TMonthCalendar*>(&Control))
-        return WidgetPeer<QCalendarWidget>(*Calendar, new QCalendarWidget,
-                                           [Calendar](QCalendarWidget& C)
-                                           {
-                                               C.setSelectedDate(QtDateTime(Calendar->Date()).date());
-                                               C.setVerticalHeaderFormat(
-                                                   Calendar->WeekNumbers ? QCalendarWidget::ISOWeekNumbers
-                                                                         : QCalendarWidget::NoVerticalHeader);
-                                           });
-    if (auto* List = dynamic_cast<TListView*>(&Control))
-        return WidgetPeer<QTreeWidget>(*List, new QTreeWidget,
-                                       [List](QTreeWidget& T) { FillListView(T, *List); });
-    if (auto* Tree = dynamic_cast<TTreeView*>(&Control))
-        return WidgetPeer<QTreeWidget>(*Tree, new QTreeWidget,
-                                       [Tree](QTreeWidget& T) { FillTreeView(T, *Tree); });
-    if (auto* Grid = dynamic_cast<TCustomGrid*>(&Control))
-        return WidgetPeer<QTableWidget>(*Grid, new QTableWidget,
-                                        [Grid](QTableWidget& T) { FillGrid(T, *Grid); });
-    if (auto* Hot = dynamic_cast<THotKey*>(&Control))
-        return WidgetPeer<QLabel>(*Hot, new QLabel,
-                                  [Hot](QLabel& L)
-                                  {
-                                      L.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-                                      L.setAutoFillBackground(true);
-                                      L.setBackgroundRole(QPalette::Base);
-                                      std::string Keys;
-                                      const int K = Hot->HotKey();
-                                      if (K & 0x4000) Keys += "Ctrl+";
-                                      if (K & 0x2000) Keys += "Shift+";
-                                      if (K & 0x8000) Keys += "Alt+";
-                                      if ((K & 0xFF) >= 32 && (K & 0xFF) < 127)
-                                          Keys += static_cast<char>(K & 0xFF);
-                                      L.setText(QStr(Keys.empty() ? "None" : Keys));
-                                  });
-    if (auto* Static = dynamic_cast<TStaticText*>(&Control))
-        return WidgetPeer<QLabel>(*Static, new QLabel,
-                                  [Static](QLabel& L)
-                                  {
-                                      L.setText(NoAccel(Static->Caption()));
-                                      L.setFrameStyle(Static->BorderStyle == TStaticBorderStyle::sbsNone
-                                                          ? QFrame::NoFrame
-                                                      : Static->BorderStyle == TStaticBorderStyle::sbsSunken
-                                                          ? QFrame::Panel | QFrame::Sunken
-                                                          : QFrame::Box);
-                                  });
-    if (auto* Link = dynamic_cast<TLinkLabel*>(&Control))
-        return WidgetPeer<QLabel>(*Link, new QLabel,
-                                  [Link](QLabel& L)
-                                  {
-                                      L.setTextFormat(Qt::RichText);
-                                      L.setText(QStr(Link->Caption()));
-                                  });
-    if (auto* Scroll = dynamic_cast<TScrollBox*>(&Control))
-        return WidgetPeer<QFrame>(
-            *Scroll, new QFrame,
-            [Scroll](QFrame& F) {
-                F.setFrameStyle(Scroll->BorderStyle ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
-            });
-    return nullptr;
+    Peers.Register<TTabSheet>(
+        [](TTabSheet& Sheet, TQtPeerHost& Host) {
+            return WidgetPeer<QWidget>(Sheet, Host, new QWidget,
+                                       [](QWidget& W) { W.setAutoFillBackground(true); });
+        });
+    Peers.Register<TPageControl>([](TPageControl& Pages, TQtPeerHost& Host)
+                                 { return PageControlPeer(Pages, Host); });
+    Peers.Register<TTabControl>(
+        [](TTabControl& Tabs, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtTabsPeer>(
+                Tabs, Host, [&Tabs] { return StringTabs(Tabs.Tabs(), Tabs.TabIndex(), false); },
+                [&Tabs](int Index) { Tabs.UserSelect(Index); }, true);
+        });
+    Peers.Register<TTabSet>(
+        [](TTabSet& Set, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtTabsPeer>(
+                Set, Host, [&Set] { return StringTabs(Set.Tabs(), Set.TabIndex(), true); },
+                [&Set](int Index) { Set.UserSelect(Index); }, false);
+        });
+    Peers.Register<TToolButton>(
+        [](TToolButton& Button, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Button, Host, [&Button](QPainter& P, QWidget& W) { PaintToolButton(P, W, Button); },
+                [&Button](QPoint) { Button.UserClick(); });
+        });
+    Peers.Register<TToolWindow>(
+        [](TToolWindow& Bar, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(Bar, Host,
+                                                    [](QPainter& P, QWidget& W)
+                                                    {
+                                                        P.setPen(W.palette().color(QPalette::Mid));
+                                                        P.drawLine(0, 0, W.width(), 0);
+                                                    });
+        });
+    Peers.Register<TStatusBar>(
+        [](TStatusBar& Status, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Status, Host, [&Status](QPainter& P, QWidget& W) { PaintStatusBar(P, W, Status); });
+        });
+    Peers.Register<THeaderControl>(
+        [](THeaderControl& Header, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Header, Host, [&Header](QPainter& P, QWidget& W) { PaintHeader(P, W, Header); });
+        });
+    Peers.Register<TUpDown>(
+        [](TUpDown& Up, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Up, Host, [&Up](QPainter& P, QWidget& W) { PaintUpDown(P, W, Up); },
+                [&Up](QPoint At)
+                {
+                    const QWidget* W = ControlWidget(Up);
+                    const bool Vertical = Up.Orientation() == TUDOrientation::udVertical;
+                    Up.UserStep(Vertical ? At.y() < W->height() / 2 : At.x() >= W->width() / 2);
+                });
+        });
+    Peers.Register<TImage>(
+        [](TImage& Image, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Image, Host, [&Image](QPainter& P, QWidget& W) { PaintImage(P, W, Image); });
+        });
+    Peers.Register<TShape>(
+        [](TShape& Shape, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Shape, Host, [&Shape](QPainter& P, QWidget& W) { PaintShape(P, W, Shape); });
+        });
+    Peers.Register<TBevel>(
+        [](TBevel& Bevel, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Bevel, Host, [&Bevel](QPainter& P, QWidget& W) { PaintBevel(P, W, Bevel); });
+        });
+    Peers.Register<TPaintBox>(
+        [](TPaintBox& Box, TQtPeerHost& Host)
+        { return std::make_unique<TQtPaintedPeer>(Box, Host, [](QPainter&, QWidget&) {}); });
+    Peers.Register<TSpeedButton>(
+        [](TSpeedButton& Speed, TQtPeerHost& Host)
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Speed, Host,
+                [&Speed](QPainter& P, QWidget& W)
+                {
+                    QStyleOptionToolButton O;
+                    O.initFrom(&W);
+                    O.rect = W.rect();
+                    O.text = NoAccel(Speed.Caption());
+                    O.toolButtonStyle = Qt::ToolButtonTextOnly;
+                    if (Speed.Flat()) O.state |= QStyle::State_AutoRaise;
+                    if (Speed.Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
+                    W.style()->drawComplexControl(QStyle::CC_ToolButton, &O, &P, &W);
+                },
+                [&Speed](QPoint) { Speed.UserClick(); });
+        });
+    Peers.Register<TProgressBar>(
+        [](TProgressBar& Progress, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QProgressBar>(Progress, Host, new QProgressBar,
+                                            [&Progress](QProgressBar& B)
+                                            {
+                                                B.setTextVisible(false);
+                                                B.setOrientation(Progress.Orientation ==
+                                                                         TProgressBarOrientation::pbVertical
+                                                                     ? Qt::Vertical
+                                                                     : Qt::Horizontal);
+                                                B.setRange(Progress.Min(), Progress.Max());
+                                                B.setValue(Progress.Position());
+                                            });
+        });
+    Peers.Register<TTrackBar>(
+        [](TTrackBar& Track, TQtPeerHost& Host)
+        {
+            auto* Slider = new QSlider;
+            auto Peer = WidgetPeer<QSlider>(
+                Track, Host, Slider,
+                [&Track](QSlider& S)
+                {
+                    const QSignalBlocker Block(&S);
+                    S.setOrientation(Track.Orientation() == TTrackBarOrientation::trVertical
+                                         ? Qt::Vertical
+                                         : Qt::Horizontal);
+                    S.setRange(Track.Min(), Track.Max());
+                    S.setValue(Track.Position());
+                    S.setTickInterval(Track.Frequency);
+                    S.setTickPosition(Track.TickStyle == TTickStyle::tsNone  ? QSlider::NoTicks
+                                      : Track.TickMarks == TTickMark::tmBoth ? QSlider::TicksBothSides
+                                                                             : QSlider::TicksBelow);
+                });
+            QObject::connect(Slider, &QSlider::valueChanged, Slider,
+                             [&Track](int V) { Track.UserSetPosition(V); });
+            return Peer;
+        });
+    Peers.Register<TDateTimePicker>(
+        [](TDateTimePicker& Picker, TQtPeerHost& Host)
+        {
+            auto* Edit = new QDateTimeEdit;
+            Edit->setCalendarPopup(true);
+            auto Peer =
+                WidgetPeer<QDateTimeEdit>(Picker, Host, Edit,
+                                          [&Picker](QDateTimeEdit& E)
+                                          {
+                                              const QSignalBlocker Block(&E);
+                                              E.setDisplayFormat(Picker.Kind() == TDateTimeKind::dtkTime
+                                                                     ? QStringLiteral("HH:mm:ss")
+                                                                     : QStringLiteral("dd/MM/yyyy"));
+                                              E.setDateTime(QtDateTime(Picker.DateTime()));
+                                          });
+            QObject::connect(Edit, &QDateTimeEdit::dateTimeChanged, Edit,
+                             [&Picker](const QDateTime& V)
+                             {
+                                 const QDateTime Base(QDate(1899, 12, 30), QTime(0, 0));
+                                 Picker.UserSetDateTime(static_cast<double>(Base.msecsTo(V)) / 86400000.0);
+                             });
+            return Peer;
+        });
+    Peers.Register<TMonthCalendar>(
+        [](TMonthCalendar& Calendar, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QCalendarWidget>(
+                Calendar, Host, new QCalendarWidget,
+                [&Calendar](QCalendarWidget& C)
+                {
+                    C.setSelectedDate(QtDateTime(Calendar.Date()).date());
+                    C.setVerticalHeaderFormat(Calendar.WeekNumbers ? QCalendarWidget::ISOWeekNumbers
+                                                                   : QCalendarWidget::NoVerticalHeader);
+                });
+        });
+    Peers.Register<TListView>(
+        [](TListView& List, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QTreeWidget>(List, Host, new QTreeWidget,
+                                           [&List](QTreeWidget& T) { FillListView(T, List); });
+        });
+    Peers.Register<TTreeView>(
+        [](TTreeView& Tree, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QTreeWidget>(Tree, Host, new QTreeWidget,
+                                           [&Tree](QTreeWidget& T) { FillTreeView(T, Tree); });
+        });
+    Peers.Register<TCustomGrid>(
+        [](TCustomGrid& Grid, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QTableWidget>(Grid, Host, new QTableWidget,
+                                            [&Grid](QTableWidget& T) { FillGrid(T, Grid); });
+        });
+    Peers.Register<THotKey>(
+        [](THotKey& Hot, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QLabel>(Hot, Host, new QLabel,
+                                      [&Hot](QLabel& L)
+                                      {
+                                          L.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+                                          L.setAutoFillBackground(true);
+                                          L.setBackgroundRole(QPalette::Base);
+                                          std::string Keys;
+                                          const int K = Hot.HotKey();
+                                          if (K & 0x4000) Keys += "Ctrl+";
+                                          if (K & 0x2000) Keys += "Shift+";
+                                          if (K & 0x8000) Keys += "Alt+";
+                                          if ((K & 0xFF) >= 32 && (K & 0xFF) < 127)
+                                              Keys += static_cast<char>(K & 0xFF);
+                                          L.setText(QStr(Keys.empty() ? "None" : Keys));
+                                      });
+        });
+    Peers.Register<TStaticText>(
+        [](TStaticText& Static, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QLabel>(
+                Static, Host, new QLabel,
+                [&Static](QLabel& L)
+                {
+                    L.setText(NoAccel(Static.Caption()));
+                    L.setFrameStyle(Static.BorderStyle == TStaticBorderStyle::sbsNone ? QFrame::NoFrame
+                                    : Static.BorderStyle == TStaticBorderStyle::sbsSunken
+                                        ? QFrame::Panel | QFrame::Sunken
+                                        : QFrame::Box);
+                });
+        });
+    Peers.Register<TLinkLabel>(
+        [](TLinkLabel& Link, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QLabel>(Link, Host, new QLabel,
+                                      [&Link](QLabel& L)
+                                      {
+                                          L.setTextFormat(Qt::RichText);
+                                          L.setText(QStr(Link.Caption()));
+                                      });
+        });
+    Peers.Register<TScrollBox>(
+        [](TScrollBox& Scroll, TQtPeerHost& Host)
+        {
+            return WidgetPeer<QFrame>(Scroll, Host, new QFrame,
+                                      [&Scroll](QFrame& F) {
+                                          F.setFrameStyle(Scroll.BorderStyle
+                                                              ? QFrame::StyledPanel | QFrame::Sunken
+                                                              : QFrame::NoFrame);
+                                      });
+        });
 }
 
 } // namespace rtl::qt

@@ -7,8 +7,6 @@
 #include <QSpinBox>
 #include <climits>
 
-#include <korvane/platform/qt/QtBackend.h>
-
 namespace rtl::qt
 {
 
@@ -49,7 +47,8 @@ class TSplitterBar : public QFrame
 };
 } // namespace
 
-TQtSplitterPeer::TQtSplitterPeer(TSplitter& ASplitter) : TQtControlPeer(ASplitter, new TSplitterBar)
+TQtSplitterPeer::TQtSplitterPeer(TSplitter& ASplitter, TQtPeerHost& Host)
+    : TQtControlPeer(ASplitter, Host, new TSplitterBar)
 {
     static_cast<TSplitterBar*>(Widget())->Peer = this;
 }
@@ -98,7 +97,7 @@ class TPanelFrame : public QFrame
 };
 } // namespace
 
-TQtPanelPeer::TQtPanelPeer(TPanel& Panel) : TQtControlPeer(Panel, new TPanelFrame)
+TQtPanelPeer::TQtPanelPeer(TPanel& Panel, TQtPeerHost& Host) : TQtControlPeer(Panel, Host, new TPanelFrame)
 {
 }
 
@@ -166,12 +165,13 @@ TSpinBox* MakeSpinBox()
 }
 } // namespace
 
-TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin) : TQtSpinEditPeer(ASpin, MakeSpinBox())
+TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin, TQtPeerHost& Host)
+    : TQtSpinEditPeer(ASpin, Host, MakeSpinBox())
 {
 }
 
-TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin, QWidget* Box)
-    : TQtEditPeer(ASpin, Box, static_cast<TSpinBox*>(Box)->lineEdit()), FBox(Box)
+TQtSpinEditPeer::TQtSpinEditPeer(TSpinEdit& ASpin, TQtPeerHost& Host, QWidget* Box)
+    : TQtEditPeer(ASpin, Host, Box, static_cast<TSpinBox*>(Box)->lineEdit()), FBox(Box)
 {
     static_cast<TSpinBox*>(FBox)->Peer = this;
 }

@@ -11,7 +11,7 @@ namespace rtl::qt
 class TQtSplitterPeer : public TQtControlPeer
 {
   public:
-    explicit TQtSplitterPeer(TSplitter& Splitter);
+    TQtSplitterPeer(TSplitter& Splitter, TQtPeerHost& Host);
     ~TQtSplitterPeer() override;
     TSplitter& Splitter() const { return static_cast<TSplitter&>(Control()); }
     void UserDrag(int Delta);
@@ -24,7 +24,7 @@ class TQtSplitterPeer : public TQtControlPeer
 class TQtPanelPeer : public TQtControlPeer
 {
   public:
-    explicit TQtPanelPeer(TPanel& Panel);
+    TQtPanelPeer(TPanel& Panel, TQtPeerHost& Host);
 
   protected:
     void Sync(TChange What) override;
@@ -35,7 +35,7 @@ class TQtPanelPeer : public TQtControlPeer
 class TQtSpinEditPeer : public TQtEditPeer
 {
   public:
-    explicit TQtSpinEditPeer(TSpinEdit& Spin);
+    TQtSpinEditPeer(TSpinEdit& Spin, TQtPeerHost& Host);
     ~TQtSpinEditPeer() override;
     TSpinEdit& Spin() const { return static_cast<TSpinEdit&>(Control()); }
     void UserStep(bool Up);
@@ -46,7 +46,7 @@ class TQtSpinEditPeer : public TQtEditPeer
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
-    TQtSpinEditPeer(TSpinEdit& Spin, QWidget* Box);
+    TQtSpinEditPeer(TSpinEdit& Spin, TQtPeerHost& Host, QWidget* Box);
     QWidget* FBox;
 };
 

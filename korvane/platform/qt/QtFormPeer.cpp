@@ -5,8 +5,6 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include <korvane/platform/qt/QtBackend.h>
-
 namespace rtl::qt
 {
 
@@ -48,7 +46,7 @@ class TFormWindow : public QWidget
 };
 } // namespace
 
-TQtFormPeer::TQtFormPeer(TCustomForm& AForm) : TQtControlPeer(AForm, new TFormWindow)
+TQtFormPeer::TQtFormPeer(TCustomForm& AForm, TQtPeerHost& Host) : TQtControlPeer(AForm, Host, new TFormWindow)
 {
     static_cast<TFormWindow*>(Widget())->Peer = this;
     Widget()->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -12,7 +12,7 @@ namespace rtl::qt
 class TQtFormPeer : public TQtControlPeer
 {
   public:
-    explicit TQtFormPeer(TCustomForm& Form);
+    TQtFormPeer(TCustomForm& Form, TQtPeerHost& Host);
     ~TQtFormPeer() override;
     TCustomForm& Form() const { return static_cast<TCustomForm&>(Control()); }
 

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include <korvane/platform/qt/QtBackend.h>
 #include <korvane/platform/qt/QtStdPeers_p.h>
 
 namespace rtl::qt
@@ -14,8 +13,8 @@ namespace rtl::qt
 
 // ---- combo boxes ----
 
-TQtComboBoxPeer::TQtComboBoxPeer(TCustomComboBox& ACombo)
-    : TQtControlPeer(ACombo, new QComboBox), FCombo(static_cast<QComboBox*>(Widget()))
+TQtComboBoxPeer::TQtComboBoxPeer(TCustomComboBox& ACombo, TQtPeerHost& Host)
+    : TQtControlPeer(ACombo, Host, new QComboBox), FCombo(static_cast<QComboBox*>(Widget()))
 {
     FCombo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(FCombo, &QComboBox::activated, this,
@@ -102,8 +101,8 @@ void TQtComboBoxPeer::Sync(TChange What)
 
 // ---- list boxes ----
 
-TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList)
-    : TQtControlPeer(AList, new QListWidget), FList(static_cast<QListWidget*>(Widget()))
+TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList, TQtPeerHost& Host)
+    : TQtControlPeer(AList, Host, new QListWidget), FList(static_cast<QListWidget*>(Widget()))
 {
     Watch(FList->viewport());
     // Keyboard moves; mouse presses are taken in the event filter, so the model decides what is selected.

@@ -7,8 +7,7 @@
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/Controls.h>
 #include <korvane/platform/controls/Menus.h>
-#include <korvane/platform/qt/QtBackend.h>
-#include <korvane/platform/qt/QtPeer.h>
+#include <korvane/platform/qt/QtPeerHost.h>
 
 namespace rtl::qt
 {
@@ -16,6 +15,11 @@ namespace rtl::qt
 namespace
 {
 using TPath = std::vector<int>;
+
+QString QtText(const std::string& S)
+{
+    return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
+}
 
 void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path,
               std::vector<std::pair<QAction*, TPath>>& Actions)
@@ -31,12 +35,12 @@ void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path,
             Menu.addSeparator();
         else if (Item.Count() > 0)
         {
-            QMenu* Sub = Menu.addMenu(QStr(Caption));
+            QMenu* Sub = Menu.addMenu(QtText(Caption));
             AddItems(*Sub, Item, Path, Actions);
         }
         else
         {
-            QAction* A = Menu.addAction(QStr(Caption));
+            QAction* A = Menu.addAction(QtText(Caption));
             A->setEnabled(Item.Enabled() && (!Action || Action->Enabled()));
             A->setCheckable(Item.Checked());
             A->setChecked(Item.Checked());
@@ -58,7 +62,8 @@ TMenuItem* Find(TMenuItem& Root, const TPath& Path)
 }
 } // namespace
 
-void PopupMenu(TPopupMenu& Menu, TControl& Control, QWidget* Parent, const QPoint& GlobalPos)
+void PopupMenu(TPopupMenu& Menu, TControl& Control, TQtPeerHost& Host, QWidget* Parent,
+               const QPoint& GlobalPos)
 {
     Menu.SetPopupComponent(&Control);
     const QPoint Local = Parent ? Parent->mapFromGlobal(GlobalPos) : GlobalPos;
@@ -70,10 +75,9 @@ void PopupMenu(TPopupMenu& Menu, TControl& Control, QWidget* Parent, const QPoin
     if (Actions.empty()) return;
     // Handlers run after the menu's own loop is over; the items are looked up again by position, as
     // the loop may have let the program change the menu.
-    TQtBackend* B = QtBackend();
-    if (B) B->EnterNestedLoop();
+    Host.EnterNestedLoop();
     QAction* Chosen = Shown.exec(GlobalPos);
-    if (B) B->LeaveNestedLoop();
+    Host.LeaveNestedLoop();
     for (const auto& [A, P] : Actions)
         if (A == Chosen)
             if (TMenuItem* Item = Find(Menu.Items(), P)) Item->Click();

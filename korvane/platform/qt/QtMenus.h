@@ -14,7 +14,11 @@ class TPopupMenu;
 namespace rtl::qt
 {
 
-// Opens Menu for Control at GlobalPos (OnPopup first) and runs the chosen item, if any.
-void PopupMenu(TPopupMenu& Menu, TControl& Control, QWidget* Parent, const QPoint& GlobalPos);
+class TQtPeerHost;
+
+// Opens Menu for Control at GlobalPos (OnPopup first) and runs the chosen item, if any. The menu's own
+// loop is a nested loop of Host.
+void PopupMenu(TPopupMenu& Menu, TControl& Control, TQtPeerHost& Host, QWidget* Parent,
+               const QPoint& GlobalPos);
 
 } // namespace rtl::qt

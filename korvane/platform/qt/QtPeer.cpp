@@ -12,7 +12,6 @@
 #include <tuple>
 
 #include <korvane/platform/controls/Forms.h>
-#include <korvane/platform/qt/QtBackend.h>
 #include <korvane/platform/qt/QtMenus.h>
 
 namespace rtl::qt
@@ -170,7 +169,8 @@ Word VirtualKey(const QKeyEvent& Event)
     }
 }
 
-TQtControlPeer::TQtControlPeer(TControl& AControl, QWidget* AWidget) : FControl(AControl), FWidget(AWidget)
+TQtControlPeer::TQtControlPeer(TControl& AControl, TQtPeerHost& AHost, QWidget* AWidget)
+    : FControl(AControl), FHost(AHost), FWidget(AWidget)
 {
     FWidget->setObjectName(QStr(FControl.Name()));
     FWidget->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -311,7 +311,7 @@ void TQtControlPeer::ApplyColor()
 
 void TQtControlPeer::UserActed()
 {
-    if (TQtBackend* B = QtBackend()) B->SchedulePump();
+    FHost.SchedulePump();
 }
 
 bool TQtControlPeer::IsWatched(const QObject* Object) const
@@ -389,8 +389,32 @@ bool TQtControlPeer::eventFilter(QObject* Watched, QEvent* Event)
 
 void TQtControlPeer::ShowPopup(const QPoint& GlobalPos)
 {
-    PopupMenu(*FControl.PopupMenu(), FControl, FWidget, GlobalPos);
+    PopupMenu(*FControl.PopupMenu(), FControl, FHost, FWidget, GlobalPos);
     UserActed();
+}
+
+void TQtPeerClasses::Register(const TClassInfo& Class, TQtPeerMaker Make)
+{
+    FMakers[&Class] = std::move(Make);
+}
+
+const TQtPeerMaker* TQtPeerClasses::Find(const TClassInfo& Class) const
+{
+    for (const TClassInfo* C = &Class; C; C = C->Parent)
+        if (auto It = FMakers.find(C); It != FMakers.end()) return &It->second;
+    return nullptr;
+}
+
+std::unique_ptr<TQtControlPeer> TQtPeerClasses::Make(TControl& Control, TQtPeerHost& Host) const
+{
+    const TQtPeerMaker* Maker = Find(Control.ClassType());
+    return Maker ? (*Maker)(Control, Host) : nullptr;
+}
+
+QWidget* ControlWidget(const TControl& Control)
+{
+    auto* P = dynamic_cast<TQtControlPeer*>(Control.Peer());
+    return P ? P->Widget() : nullptr;
 }
 
 } // namespace rtl::qt

@@ -10,10 +10,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <korvane/platform/controls/Controls.h>
+#include <korvane/platform/qt/QtPeerHost.h>
 
 class QFont;
 class QKeyEvent;
@@ -25,10 +30,11 @@ namespace rtl::qt
 class TQtControlPeer : public QObject, public TControlPeer
 {
   public:
-    TQtControlPeer(TControl& Control, QWidget* Widget);
+    TQtControlPeer(TControl& Control, TQtPeerHost& Host, QWidget* Widget);
     ~TQtControlPeer() override;
 
     TControl& Control() const { return FControl; }
+    TQtPeerHost& Host() const { return FHost; }
     QWidget* Widget() const { return FWidget; }
     // Where the widgets of child controls go.
     virtual QWidget* ClientWidget() const { return FWidget; }
@@ -64,10 +70,50 @@ class TQtControlPeer : public QObject, public TControlPeer
     void ApplyMark();
     void ShowPopup(const QPoint& GlobalPos);
     TControl& FControl;
+    TQtPeerHost& FHost;
     QPointer<QWidget> FWidget;
     QPointer<QWidget> FMarkFrame;
     std::vector<QPointer<QObject>> FWatched;
 };
+
+// Makes the peer of a control of the class it was registered for (or of a class derived from it).
+using TQtPeerMaker = std::function<std::unique_ptr<TQtControlPeer>(TControl&, TQtPeerHost&)>;
+
+// Which peer shows which control class. A control gets the peer of the nearest class up its class
+// parents that has one, so a class without a peer of its own is shown as its parent is, and the order
+// of registration does not matter.
+class TQtPeerClasses
+{
+  public:
+    // Registering a class again replaces its maker.
+    void Register(const TClassInfo& Class, TQtPeerMaker Make);
+    // Make gets the control as a C; C must name itself with RTL_CLASS.
+    template <class C, class F> void Register(F Make)
+    {
+        // Without its own class information C would stand for its parent class.
+        static_assert(std::is_same_v<decltype(&C::ClassType), const TClassInfo& (C::*)() const>,
+                      "the class must name itself with RTL_CLASS");
+        Register(
+            C::StaticClass(),
+            [Make = std::move(Make)](TControl& Control, TQtPeerHost& Host) -> std::unique_ptr<TQtControlPeer>
+            { return Make(static_cast<C&>(Control), Host); });
+    }
+    // The peer class P, constructed from (C&, TQtPeerHost&).
+    template <class C, class P> void Register()
+    {
+        Register<C>([](C& Control, TQtPeerHost& Host) { return std::make_unique<P>(Control, Host); });
+    }
+    // The maker of the nearest registered class up from Class, or null when none is registered.
+    const TQtPeerMaker* Find(const TClassInfo& Class) const;
+    // The peer for Control, not yet synchronised; null when no class of it is registered.
+    std::unique_ptr<TQtControlPeer> Make(TControl& Control, TQtPeerHost& Host) const;
+
+  private:
+    std::unordered_map<const TClassInfo*, TQtPeerMaker> FMakers;
+};
+
+// The widget of a shown control, or null.
+QWidget* ControlWidget(const TControl& Control);
 
 // The Qt font for a model font. A family that is not installed ("MS Sans Serif" on most systems) becomes
 // the default sans-serif at a pixel size at which text takes about the room the layout was designed for.

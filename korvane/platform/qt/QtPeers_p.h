@@ -1,13 +1,12 @@
 #pragma once
-// The peer factory: one peer class per kind of control (internal to the Qt backend).
-#include <memory>
-
+// The backend's own peers, one per kind of control (internal to the Qt backend).
 #include <korvane/platform/qt/QtPeer.h>
 
 namespace rtl::qt
 {
 
-// The peer for a control, by its most derived known class; null for controls the backend does not show.
-std::unique_ptr<TQtControlPeer> MakePeer(TControl& Control);
+// Registers a peer for every control class the backend shows; windowed controls of other kinds still
+// get a plain widget that holds their children.
+void RegisterPeers(TQtPeerClasses& Peers);
 
 } // namespace rtl::qt

@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 
 #include <korvane/platform/controls/Buttons.h>
-#include <korvane/platform/qt/QtBackend.h>
 
 namespace rtl::qt
 {
@@ -77,14 +76,14 @@ QString WithoutAccel(const QString& S)
 
 // ---- edits ----
 
-TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit)
-    : TQtControlPeer(AEdit, new QLineEdit), FLine(static_cast<QLineEdit*>(Widget()))
+TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit, TQtPeerHost& Host)
+    : TQtControlPeer(AEdit, Host, new QLineEdit), FLine(static_cast<QLineEdit*>(Widget()))
 {
     Connect();
 }
 
-TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit, QWidget* AWidget, QLineEdit* LineEdit)
-    : TQtControlPeer(AEdit, AWidget), FLine(LineEdit)
+TQtEditPeer::TQtEditPeer(TCustomEdit& AEdit, TQtPeerHost& Host, QWidget* AWidget, QLineEdit* LineEdit)
+    : TQtControlPeer(AEdit, Host, AWidget), FLine(LineEdit)
 {
     Watch(FLine);
     Connect();
@@ -147,8 +146,8 @@ void TQtEditPeer::Sync(TChange What)
 
 // ---- memos and rich edits ----
 
-TQtMemoPeer::TQtMemoPeer(TCustomMemo& AMemo)
-    : TQtControlPeer(AMemo, new QPlainTextEdit), FEdit(static_cast<QPlainTextEdit*>(Widget()))
+TQtMemoPeer::TQtMemoPeer(TCustomMemo& AMemo, TQtPeerHost& Host)
+    : TQtControlPeer(AMemo, Host, new QPlainTextEdit), FEdit(static_cast<QPlainTextEdit*>(Widget()))
 {
     FEdit->setTabChangesFocus(true);
     Watch(FEdit->viewport());
@@ -251,8 +250,8 @@ QAbstractButton* MakeButton(TButtonControl& Control)
 }
 } // namespace
 
-TQtButtonPeer::TQtButtonPeer(TButtonControl& AButton)
-    : TQtControlPeer(AButton, MakeButton(AButton)), FButton(static_cast<QAbstractButton*>(Widget()))
+TQtButtonPeer::TQtButtonPeer(TButtonControl& AButton, TQtPeerHost& Host)
+    : TQtControlPeer(AButton, Host, MakeButton(AButton)), FButton(static_cast<QAbstractButton*>(Widget()))
 {
     QObject::connect(FButton, &QAbstractButton::clicked, this,
                      [this]
@@ -328,8 +327,8 @@ void TQtButtonPeer::Sync(TChange What)
 
 // ---- labels ----
 
-TQtLabelPeer::TQtLabelPeer(TCustomLabel& ALabel)
-    : TQtControlPeer(ALabel, new QLabel), FLabel(static_cast<QLabel*>(Widget()))
+TQtLabelPeer::TQtLabelPeer(TCustomLabel& ALabel, TQtPeerHost& Host)
+    : TQtControlPeer(ALabel, Host, new QLabel), FLabel(static_cast<QLabel*>(Widget()))
 {
     FLabel->setTextFormat(Qt::PlainText);
 }
@@ -372,8 +371,8 @@ void TQtLabelPeer::Sync(TChange What)
 
 // ---- group boxes ----
 
-TQtGroupBoxPeer::TQtGroupBoxPeer(TCustomGroupBox& Box)
-    : TQtControlPeer(Box, new QGroupBox), FBox(static_cast<QGroupBox*>(Widget()))
+TQtGroupBoxPeer::TQtGroupBoxPeer(TCustomGroupBox& Box, TQtPeerHost& Host)
+    : TQtControlPeer(Box, Host, new QGroupBox), FBox(static_cast<QGroupBox*>(Widget()))
 {
 }
 
@@ -387,7 +386,8 @@ void TQtGroupBoxPeer::Sync(TChange What)
     if (What == TChange::Text) SyncAllOwn();
 }
 
-TQtRadioGroupPeer::TQtRadioGroupPeer(TCustomRadioGroup& AGroup) : TQtGroupBoxPeer(AGroup)
+TQtRadioGroupPeer::TQtRadioGroupPeer(TCustomRadioGroup& AGroup, TQtPeerHost& Host)
+    : TQtGroupBoxPeer(AGroup, Host)
 {
 }
 

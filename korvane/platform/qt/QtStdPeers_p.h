@@ -25,9 +25,9 @@ int WidgetPos(const std::string& Text, int ModelPos);
 class TQtEditPeer : public TQtControlPeer
 {
   public:
-    explicit TQtEditPeer(TCustomEdit& Edit);
+    TQtEditPeer(TCustomEdit& Edit, TQtPeerHost& Host);
     // For composites whose text part is a line edit inside Widget.
-    TQtEditPeer(TCustomEdit& Edit, QWidget* Widget, QLineEdit* LineEdit);
+    TQtEditPeer(TCustomEdit& Edit, TQtPeerHost& Host, QWidget* Widget, QLineEdit* LineEdit);
 
   protected:
     TCustomEdit& Edit() const { return static_cast<TCustomEdit&>(Control()); }
@@ -43,7 +43,7 @@ class TQtEditPeer : public TQtControlPeer
 class TQtMemoPeer : public TQtControlPeer
 {
   public:
-    explicit TQtMemoPeer(TCustomMemo& Memo);
+    TQtMemoPeer(TCustomMemo& Memo, TQtPeerHost& Host);
 
   protected:
     TCustomMemo& Memo() const { return static_cast<TCustomMemo&>(Control()); }
@@ -60,7 +60,7 @@ class TQtMemoPeer : public TQtControlPeer
 class TQtComboBoxPeer : public TQtControlPeer
 {
   public:
-    explicit TQtComboBoxPeer(TCustomComboBox& Combo);
+    TQtComboBoxPeer(TCustomComboBox& Combo, TQtPeerHost& Host);
 
   protected:
     TCustomComboBox& Combo() const { return static_cast<TCustomComboBox&>(Control()); }
@@ -77,7 +77,7 @@ class TQtComboBoxPeer : public TQtControlPeer
 class TQtButtonPeer : public TQtControlPeer
 {
   public:
-    explicit TQtButtonPeer(TButtonControl& Button);
+    TQtButtonPeer(TButtonControl& Button, TQtPeerHost& Host);
 
   protected:
     void Sync(TChange What) override;
@@ -92,7 +92,7 @@ class TQtButtonPeer : public TQtControlPeer
 class TQtLabelPeer : public TQtControlPeer
 {
   public:
-    explicit TQtLabelPeer(TCustomLabel& Label);
+    TQtLabelPeer(TCustomLabel& Label, TQtPeerHost& Host);
 
   protected:
     void Sync(TChange What) override;
@@ -109,7 +109,7 @@ class TQtLabelPeer : public TQtControlPeer
 class TQtGroupBoxPeer : public TQtControlPeer
 {
   public:
-    explicit TQtGroupBoxPeer(TCustomGroupBox& Box);
+    TQtGroupBoxPeer(TCustomGroupBox& Box, TQtPeerHost& Host);
 
   protected:
     void Sync(TChange What) override;
@@ -121,7 +121,7 @@ class TQtGroupBoxPeer : public TQtControlPeer
 class TQtRadioGroupPeer : public TQtGroupBoxPeer
 {
   public:
-    explicit TQtRadioGroupPeer(TCustomRadioGroup& Group);
+    TQtRadioGroupPeer(TCustomRadioGroup& Group, TQtPeerHost& Host);
 
   protected:
     void Sync(TChange What) override;
@@ -138,7 +138,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer
 class TQtListBoxPeer : public TQtControlPeer
 {
   public:
-    explicit TQtListBoxPeer(TCustomListBox& List);
+    TQtListBoxPeer(TCustomListBox& List, TQtPeerHost& Host);
 
   protected:
     void Sync(TChange What) override;

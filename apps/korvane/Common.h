@@ -20,6 +20,7 @@ using tooling::FindValidator;
 using tooling::ParseMoment;
 using tooling::ParseThreshold;
 using tooling::SeverityText;
+using tooling::SeverityWords;
 using tooling::SplitAssignment;
 using tooling::TLoadMode;
 using tooling::TUsageError;

@@ -95,7 +95,7 @@ TCommand AddRunCommand(CLI::App& App)
         ->type_name("NAME");
     Run->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
     Run->add_option("--threshold", A->Threshold, "the least severity that fails a run")
-        ->check(CLI::IsMember({"none", "warning", "error"}))
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(SeverityWords), std::end(SeverityWords))))
         ->capture_default_str();
     Run->add_option("--now", A->Now, "fix the current moment for Today and Now")
         ->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");

@@ -118,7 +118,7 @@ TCommand AddValidateCommand(CLI::App& App)
     Validate->add_option("--hide", A->Input.Hide, "hide the control NAME")->type_name("NAME");
     Validate->add_option("--disable", A->Input.Disable, "disable the control NAME")->type_name("NAME");
     Validate->add_option("--threshold", A->Threshold, "the least severity that fails the run")
-        ->check(CLI::IsMember({"none", "warning", "error"}))
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(SeverityWords), std::end(SeverityWords))))
         ->capture_default_str();
     Validate->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
     Validate->add_option("--now", A->Now, "fix the current moment for Today and Now")

@@ -118,39 +118,26 @@ rtl::TControl& FindControl(rtl::TComponent& Root, const std::string& Name)
 
 TSeverity ParseThreshold(const std::string& Text)
 {
-    if (Text == "none") return TSeverity::svNone;
-    if (Text == "warning") return TSeverity::svWarning;
-    if (Text == "error") return TSeverity::svError;
-    throw TUsageError("--threshold expects none, warning or error, got '" + Text + "'");
+    return SeverityOf(Text, "--threshold");
 }
 
 TSeverity SeverityOf(const std::string& Text, const char* Option)
 {
-    if (Text == "none") return TSeverity::svNone;
-    if (Text == "warning") return TSeverity::svWarning;
-    if (Text == "error") return TSeverity::svError;
+    for (std::size_t I = 0; I < std::size(SeverityWords); ++I)
+        if (Text == SeverityWords[I]) return static_cast<TSeverity>(I);
     throw TUsageError(std::string(Option) + " expects none, warning or error, got '" + Text + "'");
 }
 
 const char* SeverityText(TSeverity Severity)
 {
-    switch (Severity)
-    {
-    case TSeverity::svNone:
-        return "none";
-    case TSeverity::svWarning:
-        return "warning";
-    case TSeverity::svError:
-        return "error";
-    }
-    return "none";
+    const auto I = static_cast<std::size_t>(Severity);
+    return I < std::size(SeverityWords) ? SeverityWords[I] : SeverityWords[0];
 }
 
 const char* DataTypeText(TDataType Type)
 {
-    static const char* Names[] = {"text", "date and time", "date", "time", "float", "integer", "none"};
-    auto I = static_cast<std::size_t>(Type);
-    return I < std::size(Names) ? Names[I] : "none";
+    const auto I = static_cast<std::size_t>(Type);
+    return I < std::size(DataTypeWords) ? DataTypeWords[I] : "none";
 }
 
 rtl::TDateTime ParseMoment(const std::string& Text)

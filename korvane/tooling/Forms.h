@@ -42,6 +42,11 @@ std::string ReadFileBytes(const std::string& Path);
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name);
 TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name);
 rtl::TControl& FindControl(rtl::TComponent& Root, const std::string& Name);
+// The words the tool shows and takes for severities and data types, by ordinal.
+inline constexpr const char* SeverityWords[] = {"none", "warning", "error"};
+inline constexpr const char* DataTypeWords[] = {"text",  "date and time", "date", "time",
+                                                "float", "integer",       "none"};
+
 TSeverity ParseThreshold(const std::string& Text);
 TSeverity SeverityOf(const std::string& Text, const char* Option);
 const char* SeverityText(TSeverity Severity);

@@ -1,5 +1,6 @@
 #include <korvane/tooling/Lint.h>
 
+#include <korvane/tooling/Forms.h>
 #include <korvane/validation/FormControls.h>
 
 #include <algorithm>
@@ -44,13 +45,6 @@ TFindingLevel LevelOf(const char* Check)
     for (const TCheckInfo& C : LintChecks())
         if (std::string_view(C.Id) == Check) return C.Level;
     return Warning;
-}
-
-const char* DataTypeWords(TDataType Type)
-{
-    static const char* Words[] = {"text", "date and time", "date", "time", "float", "integer", "no"};
-    auto I = static_cast<std::size_t>(Type);
-    return I < std::size(Words) ? Words[I] : "no";
 }
 
 bool InheritsFromName(const rtl::TClassInfo& Class, std::string_view Name)
@@ -169,7 +163,7 @@ class TValidatorLint
         const auto* Edit = dynamic_cast<const rtl::TCustomEdit*>(&C);
         if (!Edit && Type != TDataType::dtNone)
             Add(Line, Rule.Name, DataTypeUnfit,
-                "the control is a " + C.ClassName() + ": the run applies no " + DataTypeWords(Type) +
+                "the control is a " + C.ClassName() + ": the run applies no " + DataTypeText(Type) +
                     " settings to it");
         if (Edit && Type == TDataType::dtText && Edit->MaxLength() > 0 &&
             Rule.DataTypeRec.Text.MinLength > Edit->MaxLength())

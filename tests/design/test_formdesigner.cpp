@@ -14,9 +14,6 @@
 
 #include "tests/support/MessageBoxes.h"
 #include <korvane/design/AvailableComponent.h>
-#include <korvane/design/DesignerWindow.h>
-#include <korvane/design/FormDesigner.h>
-#include <korvane/design/ObjectInspector.h>
 #include <korvane/design/Properties.h>
 #include <korvane/design/Registration.h>
 #include <korvane/design/ValidationEditor.h>
@@ -27,6 +24,9 @@
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/designer/DesignerWindow.h>
+#include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/ObjectInspector.h>
 #include <korvane/validation/Korvane.h>
 
 namespace korvane::test
@@ -90,7 +90,7 @@ class FormDesigner : public ::testing::Test
         rtl::SetBackend(nullptr);
         rtl::RegisterPlatformClasses();
         rtl::ClearDesignRegistry();
-        RegisterStandardPalette();
+        rtl::RegisterStandardPalette();
         Register();
         Path = Scratch("signup.dfm");
         Original = ReadFile(Example);
@@ -98,7 +98,7 @@ class FormDesigner : public ::testing::Test
         Designer.BitmapSource = [](const rtl::TClassInfo& C)
         { return &C == &TKorvane::StaticClass() ? FakeBitmap : std::string(); };
         ASSERT_TRUE(Designer.Open(Path, EditOptions()));
-        Window = std::make_unique<TfrmFormDesigner>(Designer);
+        Window = std::make_unique<rtl::TfrmFormDesigner>(Designer);
         Window->Show();
     }
     void TearDown() override
@@ -138,8 +138,8 @@ class FormDesigner : public ::testing::Test
 
     std::string Path;
     std::string Original;
-    TFormDesigner Designer;
-    std::unique_ptr<TfrmFormDesigner> Window;
+    rtl::TFormDesigner Designer;
+    std::unique_ptr<rtl::TfrmFormDesigner> Window;
 };
 
 TEST_F(FormDesigner, OpensUnchangedWithTheFormSelected)
@@ -213,7 +213,7 @@ TEST_F(FormDesigner, EveryPaletteClassPlacesSavesAndReadsBack)
         }
     EXPECT_GT(Placed.size(), 40U);
     ASSERT_TRUE(Designer.Save());
-    TFormDesigner Again;
+    rtl::TFormDesigner Again;
     ASSERT_TRUE(Again.Open(Path, EditOptions()));
     for (const std::string& Name : Placed)
         EXPECT_NE(Again.Root()->FindComponent(Name), nullptr) << Name;
@@ -398,7 +398,7 @@ TEST_P(EditAndSave, ARuleAddedThroughThePickerIsSavedWithNothingElseChanged)
     // Compared with the form written back unchanged: the writer's own layout of long strings aside.
     std::string Unchanged;
     {
-        TFormDesigner Plain;
+        rtl::TFormDesigner Plain;
         ASSERT_TRUE(Plain.Open(Example, EditOptions()));
         Unchanged = rtl::WriteComponentText(*Plain.Root());
     }
@@ -421,7 +421,7 @@ TEST_P(EditAndSave, ARuleAddedThroughThePickerIsSavedWithNothingElseChanged)
     EXPECT_EQ(Saved.substr(0, Saved.find('\n')), "object frmSignup: TfrmSignup"); // the root's own class
 
     // And it reads back as it was left.
-    TFormDesigner Again;
+    rtl::TFormDesigner Again;
     ASSERT_TRUE(Again.Open(Path, EditOptions()));
     auto* K = dynamic_cast<TKorvane*>(Again.Root()->FindComponent("Korvane1"));
     ASSERT_NE(K, nullptr);
@@ -446,7 +446,7 @@ TEST_F(FormDesigner, AValidatorOnADataModuleGetsTheClassicErrorAndTheFileStaysUn
     Window.reset();
     ASSERT_TRUE(Designer.Open(Path, EditOptions()));
     EXPECT_EQ(Designer.Form(), nullptr);
-    Window = std::make_unique<TfrmFormDesigner>(Designer);
+    Window = std::make_unique<rtl::TfrmFormDesigner>(Designer);
     Headless().ClearTranscript();
     Designer.DblClick(12, 12);
     EXPECT_EQ(Headless().Transcript(),

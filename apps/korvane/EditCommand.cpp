@@ -8,7 +8,6 @@
 #include "apps/korvane/Common.h"
 #include "apps/korvane/EditWindow.h"
 #include "apps/korvane/Gui.h"
-#include <korvane/design/FormDesigner.h>
 #include <korvane/design/Registration.h>
 #include <korvane/package/Package.h>
 #include <korvane/platform/controls/Backend.h>
@@ -16,6 +15,7 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/designer/FormDesigner.h>
 
 namespace korvane::tool
 {
@@ -48,9 +48,9 @@ rtl::TReadOptions EditReadOptions(const std::string& Path)
 int RunEdit(const TEditArgs& A)
 {
     rtl::ClearDesignRegistry();
-    RegisterStandardPalette();
+    rtl::RegisterStandardPalette();
     korvane::Register(); // the package, loaded for design
-    TFormDesigner Designer;
+    rtl::TFormDesigner Designer;
     Designer.BitmapSource = [](const rtl::TClassInfo& Class)
     {
         const auto Bytes = PaletteBitmap();

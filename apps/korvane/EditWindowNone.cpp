@@ -4,7 +4,7 @@
 namespace korvane::tool
 {
 
-bool RunEditWindows(TFormDesigner&, const std::string&)
+bool RunEditWindows(rtl::TFormDesigner&, const std::string&)
 {
     return false;
 }

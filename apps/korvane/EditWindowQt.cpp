@@ -21,43 +21,16 @@
 namespace korvane::tool
 {
 
-TEditWindows::TEditWindows(TFormDesigner& Designer) : FDesigner(Designer)
+TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
 {
-    FWindow = std::make_unique<TfrmFormDesigner>(Designer);
+    FWindow = std::make_unique<rtl::TfrmFormDesigner>(Designer);
     if (!Designer.Form() && Designer.Root())
     {
         FHost = std::make_unique<rtl::TForm>(nullptr);
         FHost->SetCaption(Designer.Root()->Name() + ": " + Designer.Root()->ClassName());
         FHost->SetBounds(FWindow->Width() + 24, 8, 420, 300);
     }
-    rtl::qt::TDesignSurfaceHooks Hooks;
-    Hooks.MouseDown = [this](int X, int Y, rtl::TShiftState Shift) { FDesigner.MouseDown(X, Y, Shift); };
-    Hooks.MouseMove = [this](int X, int Y) { FDesigner.MouseMove(X, Y); };
-    Hooks.MouseUp = [this](int X, int Y) { FDesigner.MouseUp(X, Y); };
-    Hooks.DblClick = [this](int X, int Y) { FDesigner.DblClick(X, Y); };
-    Hooks.KeyDown = [this](rtl::Word Key, rtl::TShiftState Shift) { return FDesigner.KeyDown(Key, Shift); };
-    Hooks.CloseRequested = [this] { FWindow->Close(); };
-    Hooks.Marks = [this](std::vector<rtl::TRect>& Selection, std::vector<rtl::qt::TDesignIcon>& Icons)
-    {
-        // Controls that the backend shows no widget for (pictures, shapes) would be invisible.
-        if (rtl::TComponent* Root = FDesigner.Root())
-            for (int I = 0; I < Root->ComponentCount(); ++I)
-                if (auto* Control = dynamic_cast<rtl::TControl*>(Root->Components(I));
-                    Control && Control != Root && Control->Visible() && !rtl::qt::ControlWidget(*Control))
-                    Icons.push_back({FDesigner.DesignRect(*Control), Control->Name(), {}, true});
-        for (const TDesignMark& M : FDesigner.Marks())
-            if (M.Kind == TDesignMark::TKind::mkIcon)
-                Icons.push_back({M.Rect, M.Text, M.Bitmap, false});
-            else
-                Selection.push_back(M.Rect);
-    };
-    FSurface = std::make_unique<rtl::qt::TQtDesignSurface>(DesignedForm(), std::move(Hooks));
-    auto WindowChanged = std::move(Designer.OnChange);
-    Designer.OnChange = [this, WindowChanged]
-    {
-        if (WindowChanged) WindowChanged();
-        if (FSurface) FSurface->Refresh();
-    };
+    FSurface = std::make_unique<rtl::qt::TQtDesignSurface>(Designer, DesignedForm());
     Designer.OnAskFileName = [this](std::string& Path)
     {
         const QString Chosen =
@@ -71,7 +44,6 @@ TEditWindows::TEditWindows(TFormDesigner& Designer) : FDesigner(Designer)
 
 TEditWindows::~TEditWindows()
 {
-    FDesigner.OnChange = nullptr;
     FDesigner.OnAskFileName = nullptr;
     FSurface.reset();
     FWindow.reset();
@@ -123,7 +95,7 @@ bool TEditWindows::Picture(const std::string& Path)
     return Canvas.save(rtl::qt::QStr(Path), "PNG");
 }
 
-bool RunEditWindows(TFormDesigner& Designer, const std::string& Screenshot)
+bool RunEditWindows(rtl::TFormDesigner& Designer, const std::string& Screenshot)
 {
     if (!rtl::qt::QtBackend()) return false;
     TEditWindows Windows(Designer);
@@ -139,7 +111,7 @@ bool RunEditWindows(TFormDesigner& Designer, const std::string& Screenshot)
         Validator = dynamic_cast<TKorvane*>(Designer.Root()->Components(I));
     if (!Validator) return TEditWindows::Picture(Screenshot);
     Designer.Select(Validator);
-    TfrmFormDesigner& Window = Windows.Window();
+    rtl::TfrmFormDesigner& Window = Windows.Window();
     if (int Page = Window.cmbPage->ItemIndexOf("Quarnel"); Page >= 0) rtl::user::Pick(*Window.cmbPage, Page);
     if (int Row = Window.RowOf("Components"); Row >= 0) rtl::user::Pick(*Window.lstProperties, Row);
     QTimer::singleShot(100,

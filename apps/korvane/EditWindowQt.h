@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <korvane/design/DesignerWindow.h>
-#include <korvane/design/FormDesigner.h>
+#include <korvane/platform/designer/DesignerWindow.h>
+#include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/qt/QtDesignSurface.h>
 
 namespace korvane::tool
@@ -15,12 +15,12 @@ namespace korvane::tool
 class TEditWindows
 {
   public:
-    explicit TEditWindows(TFormDesigner& Designer);
+    explicit TEditWindows(rtl::TFormDesigner& Designer);
     ~TEditWindows();
     TEditWindows(const TEditWindows&) = delete;
     TEditWindows& operator=(const TEditWindows&) = delete;
 
-    TfrmFormDesigner& Window() const { return *FWindow; }
+    rtl::TfrmFormDesigner& Window() const { return *FWindow; }
     rtl::qt::TQtDesignSurface& Surface() const { return *FSurface; }
     // The window the edited form is designed on.
     rtl::TCustomForm& DesignedForm() const;
@@ -28,9 +28,9 @@ class TEditWindows
     static bool Picture(const std::string& Path);
 
   private:
-    TFormDesigner& FDesigner;
+    rtl::TFormDesigner& FDesigner;
     std::unique_ptr<rtl::TForm> FHost; // for a root that is not a form
-    std::unique_ptr<TfrmFormDesigner> FWindow;
+    std::unique_ptr<rtl::TfrmFormDesigner> FWindow;
     std::unique_ptr<rtl::qt::TQtDesignSurface> FSurface;
 };
 

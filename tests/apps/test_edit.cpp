@@ -47,7 +47,7 @@ class EditInWindow : public ::testing::Test
     {
         korvane::RegisterPackageClasses();
         rtl::ClearDesignRegistry();
-        RegisterStandardPalette();
+        rtl::RegisterStandardPalette();
         korvane::Register();
         Path = ::testing::TempDir() + "korvane_edit_" + std::to_string(getpid()) + ".dfm";
         Original = ReadFile(Example);
@@ -81,7 +81,7 @@ class EditInWindow : public ::testing::Test
 
     std::string Path;
     std::string Original;
-    TFormDesigner Designer;
+    rtl::TFormDesigner Designer;
     std::unique_ptr<TEditWindows> Windows;
     QWidget* Glass = nullptr;
 };
@@ -127,7 +127,7 @@ TEST_F(EditInWindow, TheFormIsInertClicksSelectDragsMoveAndDelDeletes)
 
 TEST_F(EditInWindow, PlacingFromThePaletteAndDoubleClickingTheValidatorOpenTheEditor)
 {
-    TfrmFormDesigner& Window = Windows->Window();
+    rtl::TfrmFormDesigner& Window = Windows->Window();
     rtl::user::Pick(*Window.cmbPage, "Standard");
     auto* EditButton = qttest::WidgetOf<QPushButton>(*Window.PaletteButton("TEdit"));
     ASSERT_NE(EditButton, nullptr);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/qt/QtBackend.h>
 #include <korvane/platform/qt/QtPeer.h>
 
@@ -17,7 +18,7 @@ namespace rtl::qt
 class TDesignGlass : public QWidget
 {
   public:
-    TDesignGlass(QWidget* Window, TDesignSurfaceHooks Hooks) : QWidget(Window), FHooks(std::move(Hooks))
+    TDesignGlass(QWidget* Window, TFormDesigner& Designer) : QWidget(Window), FDesigner(Designer)
     {
         setObjectName("designGlass");
         setFocusPolicy(Qt::StrongFocus);
@@ -54,7 +55,7 @@ class TDesignGlass : public QWidget
             return false;
         case QEvent::Close:
             Event->ignore();
-            if (FHooks.CloseRequested) FHooks.CloseRequested();
+            FDesigner.RequestClose();
             return true;
         case QEvent::WindowActivate:
             // Not the form's ActiveControl: the glass takes the keys.
@@ -68,34 +69,34 @@ class TDesignGlass : public QWidget
     void mousePressEvent(QMouseEvent* E) override
     {
         setFocus();
-        if (E->button() == Qt::LeftButton && FHooks.MouseDown)
-            FHooks.MouseDown(E->position().toPoint().x(), E->position().toPoint().y(),
-                             ShiftState(E->modifiers()));
+        if (E->button() == Qt::LeftButton)
+            FDesigner.MouseDown(E->position().toPoint().x(), E->position().toPoint().y(),
+                                ShiftState(E->modifiers()));
         Refresh();
     }
     void mouseMoveEvent(QMouseEvent* E) override
     {
-        if ((E->buttons() & Qt::LeftButton) && FHooks.MouseMove)
-            FHooks.MouseMove(E->position().toPoint().x(), E->position().toPoint().y());
+        if (E->buttons() & Qt::LeftButton)
+            FDesigner.MouseMove(E->position().toPoint().x(), E->position().toPoint().y());
         update();
     }
     void mouseReleaseEvent(QMouseEvent* E) override
     {
-        if (E->button() == Qt::LeftButton && FHooks.MouseUp)
-            FHooks.MouseUp(E->position().toPoint().x(), E->position().toPoint().y());
+        if (E->button() == Qt::LeftButton)
+            FDesigner.MouseUp(E->position().toPoint().x(), E->position().toPoint().y());
         update();
     }
     void mouseDoubleClickEvent(QMouseEvent* E) override
     {
-        if (E->button() != Qt::LeftButton || !FHooks.DblClick) return;
-        FHooks.DblClick(E->position().toPoint().x(), E->position().toPoint().y());
+        if (E->button() != Qt::LeftButton) return;
+        FDesigner.DblClick(E->position().toPoint().x(), E->position().toPoint().y());
         if (auto* B = QtBackend()) B->SchedulePump();
         Refresh();
     }
     void keyPressEvent(QKeyEvent* E) override
     {
         const Word Key = VirtualKey(*E);
-        if (Key && FHooks.KeyDown && FHooks.KeyDown(Key, ShiftState(E->modifiers())))
+        if (Key && FDesigner.KeyDown(Key, ShiftState(E->modifiers())))
         {
             Refresh();
             return;
@@ -104,54 +105,68 @@ class TDesignGlass : public QWidget
     }
     void paintEvent(QPaintEvent*) override
     {
-        std::vector<TRect> Selection;
-        std::vector<TDesignIcon> Icons;
-        if (FHooks.Marks) FHooks.Marks(Selection, Icons);
         QPainter P(this);
-        for (const TDesignIcon& Icon : Icons)
+        for (const TDesignMark& Mark : FDesigner.Marks())
         {
-            const QRect R(Icon.Rect.Left, Icon.Rect.Top, Icon.Rect.Width(), Icon.Rect.Height());
-            if (Icon.Outline)
+            const QRect R(Mark.Rect.Left, Mark.Rect.Top, Mark.Rect.Width(), Mark.Rect.Height());
+            switch (Mark.Kind)
             {
-                P.setPen(QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine));
-                P.drawRect(R.adjusted(0, 0, -1, -1));
-                P.drawText(R.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, QStr(Icon.Name));
-                continue;
+            case TDesignMark::TKind::mkOutline:
+                // Controls that the backend shows no widget for (pictures, shapes) would be invisible.
+                if (auto* Control = dynamic_cast<const TControl*>(Mark.Component);
+                    !Control || !ControlWidget(*Control))
+                    Outline(P, R, Mark.Text);
+                break;
+            case TDesignMark::TKind::mkIcon:
+                Icon(P, R, Mark);
+                break;
+            case TDesignMark::TKind::mkSelection:
+                Selection(P, R);
+                break;
             }
-            P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
-            P.setPen(QColor(0x80, 0x80, 0x80));
-            P.drawRect(R.adjusted(0, 0, -1, -1));
-            QImage Picture = QImage::fromData(reinterpret_cast<const uchar*>(Icon.Bitmap.data()),
-                                              static_cast<int>(Icon.Bitmap.size()), "BMP");
-            if (!Picture.isNull())
-                P.drawImage(R.center() - QPoint(Picture.width() / 2, Picture.height() / 2), Picture);
-            P.setPen(Qt::black);
-            const QRect Label(R.left() - 30, R.bottom() + 2, R.width() + 60, P.fontMetrics().height());
-            P.drawText(Label, Qt::AlignHCenter | Qt::AlignTop, QStr(Icon.Name));
-        }
-        for (const TRect& S : Selection)
-        {
-            const QRect R(S.Left, S.Top, S.Width(), S.Height());
-            P.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DotLine));
-            P.drawRect(R.adjusted(-1, -1, 0, 0));
-            const int H = 5;
-            for (const QPoint& At : {R.topLeft(), R.topRight(), R.bottomLeft(), R.bottomRight(),
-                                     QPoint(R.center().x(), R.top()), QPoint(R.center().x(), R.bottom()),
-                                     QPoint(R.left(), R.center().y()), QPoint(R.right(), R.center().y())})
-                P.fillRect(QRect(At.x() - H / 2, At.y() - H / 2, H, H), Qt::black);
         }
     }
 
   private:
-    TDesignSurfaceHooks FHooks;
+    static void Outline(QPainter& P, const QRect& R, const std::string& Name)
+    {
+        P.setPen(QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine));
+        P.drawRect(R.adjusted(0, 0, -1, -1));
+        P.drawText(R.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, QStr(Name));
+    }
+    static void Icon(QPainter& P, const QRect& R, const TDesignMark& Icon)
+    {
+        P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
+        P.setPen(QColor(0x80, 0x80, 0x80));
+        P.drawRect(R.adjusted(0, 0, -1, -1));
+        QImage Picture = QImage::fromData(reinterpret_cast<const uchar*>(Icon.Bitmap.data()),
+                                          static_cast<int>(Icon.Bitmap.size()), "BMP");
+        if (!Picture.isNull())
+            P.drawImage(R.center() - QPoint(Picture.width() / 2, Picture.height() / 2), Picture);
+        P.setPen(Qt::black);
+        const QRect Label(R.left() - 30, R.bottom() + 2, R.width() + 60, P.fontMetrics().height());
+        P.drawText(Label, Qt::AlignHCenter | Qt::AlignTop, QStr(Icon.Text));
+    }
+    static void Selection(QPainter& P, const QRect& R)
+    {
+        P.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DotLine));
+        P.drawRect(R.adjusted(-1, -1, 0, 0));
+        const int H = 5;
+        for (const QPoint& At : {R.topLeft(), R.topRight(), R.bottomLeft(), R.bottomRight(),
+                                 QPoint(R.center().x(), R.top()), QPoint(R.center().x(), R.bottom()),
+                                 QPoint(R.left(), R.center().y()), QPoint(R.right(), R.center().y())})
+            P.fillRect(QRect(At.x() - H / 2, At.y() - H / 2, H, H), Qt::black);
+    }
+
+    TFormDesigner& FDesigner;
 };
 
-TQtDesignSurface::TQtDesignSurface(TCustomForm& Form, TDesignSurfaceHooks Hooks)
+TQtDesignSurface::TQtDesignSurface(TFormDesigner& Designer, TCustomForm& Form) : TDesignSurface(Designer)
 {
     Form.CreatePeers();
     FWindow = FormWindow(Form);
     if (!FWindow) return;
-    auto* Glass = new TDesignGlass(FWindow, std::move(Hooks));
+    auto* Glass = new TDesignGlass(FWindow, Designer);
     FGlass = Glass;
     FWindow->show();
     Glass->Refresh();

@@ -1,4 +1,4 @@
-#include <korvane/design/ObjectInspector.h>
+#include <korvane/platform/designer/ObjectInspector.h>
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
-namespace korvane
+namespace rtl
 {
 
 namespace
@@ -16,34 +16,34 @@ namespace
 // One published property of one object, reached through the dotted path of its nested objects.
 struct TPropRef
 {
-    rtl::TPersistent* Instance = nullptr;
-    const rtl::TPropInfo* Prop = nullptr;
+    TPersistent* Instance = nullptr;
+    const TPropInfo* Prop = nullptr;
 };
 
-void CollectProps(rtl::TPersistent& Instance, const std::string& Prefix,
+void CollectProps(TPersistent& Instance, const std::string& Prefix,
                   const std::function<void(const std::string&, const TPropRef&)>& Proc)
 {
-    for (const rtl::TPropInfo& P : Instance.Properties())
+    for (const TPropInfo& P : Instance.Properties())
     {
-        if (P.Kind == rtl::TPropKind::pkObject)
+        if (P.Kind == TPropKind::pkObject)
             CollectProps(P.GetObject(Instance), Prefix + P.Name + ".", Proc);
         else
             Proc(Prefix + P.Name, {&Instance, &P});
     }
 }
 
-TPropRef FindProp(rtl::TPersistent& Instance, const std::string& Name)
+TPropRef FindProp(TPersistent& Instance, const std::string& Name)
 {
     TPropRef Found;
     CollectProps(Instance, "",
                  [&](const std::string& Path, const TPropRef& R)
                  {
-                     if (!Found.Prop && rtl::SameText(Path, Name)) Found = R;
+                     if (!Found.Prop && SameText(Path, Name)) Found = R;
                  });
     return Found;
 }
 
-std::string SetText(const rtl::TPropInfo& P, std::int64_t Bits)
+std::string SetText(const TPropInfo& P, std::int64_t Bits)
 {
     std::string Text = "[";
     for (std::size_t I = 0; I < P.EnumNames.size() && I < 63; ++I)
@@ -54,142 +54,141 @@ std::string SetText(const rtl::TPropInfo& P, std::int64_t Bits)
 
 std::string ValueText(const TPropRef& R)
 {
-    const rtl::TPropInfo& P = *R.Prop;
-    rtl::TPersistent& I = *R.Instance;
+    const TPropInfo& P = *R.Prop;
+    TPersistent& I = *R.Instance;
     switch (P.Kind)
     {
-    case rtl::TPropKind::pkString:
+    case TPropKind::pkString:
         return P.GetString(I);
-    case rtl::TPropKind::pkInteger:
+    case TPropKind::pkInteger:
     {
         const std::int64_t V = P.GetOrdinal(I);
         std::string Ident;
         if (P.IntToIdent && P.IntToIdent(V, Ident)) return Ident;
         return std::to_string(V);
     }
-    case rtl::TPropKind::pkBoolean:
+    case TPropKind::pkBoolean:
         return P.GetOrdinal(I) ? "True" : "False";
-    case rtl::TPropKind::pkFloat:
-        return rtl::FloatToStr(P.GetFloat(I));
-    case rtl::TPropKind::pkEnum:
-        return rtl::EnumName(P.EnumNames, P.GetOrdinal(I));
-    case rtl::TPropKind::pkSet:
+    case TPropKind::pkFloat:
+        return FloatToStr(P.GetFloat(I));
+    case TPropKind::pkEnum:
+        return EnumName(P.EnumNames, P.GetOrdinal(I));
+    case TPropKind::pkSet:
         return SetText(P, P.GetOrdinal(I));
-    case rtl::TPropKind::pkStrings:
+    case TPropKind::pkStrings:
         return "(TStrings)";
-    case rtl::TPropKind::pkComponent:
+    case TPropKind::pkComponent:
     {
-        rtl::TComponent* C = P.GetComponent(I);
+        TComponent* C = P.GetComponent(I);
         return C ? C->Name() : std::string();
     }
-    case rtl::TPropKind::pkObject:
+    case TPropKind::pkObject:
         return "(" + P.GetObject(I).ClassName() + ")";
-    case rtl::TPropKind::pkEvent:
+    case TPropKind::pkEvent:
         return P.GetMethodName(I);
     }
     return {};
 }
 
-void FillRow(TInspectorRow& Row, const TPropRef& R, rtl::TComponent* Root)
+void FillRow(TInspectorRow& Row, const TPropRef& R, TComponent* Root)
 {
-    const rtl::TPropInfo& P = *R.Prop;
+    const TPropInfo& P = *R.Prop;
     Row.Kind = P.Kind;
-    Row.Attributes = rtl::paMultiSelect;
+    Row.Attributes = paMultiSelect;
     switch (P.Kind)
     {
-    case rtl::TPropKind::pkBoolean:
+    case TPropKind::pkBoolean:
         Row.Values = {"False", "True"};
         break;
-    case rtl::TPropKind::pkEnum:
+    case TPropKind::pkEnum:
         for (const char* N : P.EnumNames)
             Row.Values.push_back(N);
         break;
-    case rtl::TPropKind::pkComponent:
+    case TPropKind::pkComponent:
         Row.Values.push_back("");
         for (int I = 0; Root && I < Root->ComponentCount(); ++I)
             if (!Root->Components(I)->Name().empty()) Row.Values.push_back(Root->Components(I)->Name());
         break;
-    case rtl::TPropKind::pkStrings:
-        Row.Attributes |= rtl::paReadOnly;
+    case TPropKind::pkStrings:
+        Row.Attributes |= paReadOnly;
         break;
     default:
         break;
     }
-    if (!Row.Values.empty()) Row.Attributes |= rtl::paValueList;
-    if (rtl::SameText(Row.Name, "Name"))
-        Row.Attributes &= static_cast<rtl::TPropertyAttributes>(~rtl::paMultiSelect);
+    if (!Row.Values.empty()) Row.Attributes |= paValueList;
+    if (SameText(Row.Name, "Name")) Row.Attributes &= static_cast<TPropertyAttributes>(~paMultiSelect);
 }
 
-std::vector<rtl::TPersistent*> SelectionList(TFormDesigner& D)
+std::vector<TPersistent*> SelectionList(TFormDesigner& D)
 {
     return {D.Selection().begin(), D.Selection().end()};
 }
 
 // The common class of the selection, for looking registered editors up.
-const rtl::TClassInfo& CommonClass(const std::vector<rtl::TComponent*>& Selection)
+const TClassInfo& CommonClass(const std::vector<TComponent*>& Selection)
 {
-    const rtl::TClassInfo* Class = &Selection.front()->ClassType();
-    for (rtl::TComponent* C : Selection)
+    const TClassInfo* Class = &Selection.front()->ClassType();
+    for (TComponent* C : Selection)
         while (!C->InheritsFrom(*Class))
             Class = Class->Parent;
     return *Class;
 }
 
-std::unique_ptr<rtl::TPropertyEditor> RegisteredEditor(TFormDesigner& D, const std::string& Name,
-                                                       const std::string& TypeName = {})
+std::unique_ptr<TPropertyEditor> RegisteredEditor(TFormDesigner& D, const std::string& Name,
+                                                  const std::string& TypeName = {})
 {
     if (D.Selection().empty()) return nullptr;
-    return rtl::FindPropertyEditor(CommonClass(D.Selection()), Name, &D, SelectionList(D), TypeName);
+    return FindPropertyEditor(CommonClass(D.Selection()), Name, &D, SelectionList(D), TypeName);
 }
 
-std::string RegisteredType(const rtl::TClassInfo& Class, const std::string& Name)
+std::string RegisteredType(const TClassInfo& Class, const std::string& Name)
 {
-    for (const rtl::TRegisteredProperty& P : rtl::RegisteredProperties(Class))
-        if (rtl::SameText(P.PropertyName, Name)) return P.PropertyTypeName;
+    for (const TRegisteredProperty& P : RegisteredProperties(Class))
+        if (SameText(P.PropertyName, Name)) return P.PropertyTypeName;
     return {};
 }
 
-void SetFromText(const TPropRef& R, const std::string& Text, rtl::TComponent* Root)
+void SetFromText(const TPropRef& R, const std::string& Text, TComponent* Root)
 {
-    const rtl::TPropInfo& P = *R.Prop;
-    rtl::TPersistent& I = *R.Instance;
-    auto Invalid = [&] { throw rtl::Exception("Invalid property value: '" + Text + "' for " + P.Name); };
-    const std::string T = rtl::Trim(Text);
+    const TPropInfo& P = *R.Prop;
+    TPersistent& I = *R.Instance;
+    auto Invalid = [&] { throw Exception("Invalid property value: '" + Text + "' for " + P.Name); };
+    const std::string T = Trim(Text);
     switch (P.Kind)
     {
-    case rtl::TPropKind::pkString:
+    case TPropKind::pkString:
         P.SetString(I, Text);
         return;
-    case rtl::TPropKind::pkInteger:
+    case TPropKind::pkInteger:
     {
         std::int64_t V = 0;
-        if (!rtl::TryStrToInt64(T, V) && !(P.IdentToInt && P.IdentToInt(T, V))) Invalid();
+        if (!TryStrToInt64(T, V) && !(P.IdentToInt && P.IdentToInt(T, V))) Invalid();
         P.SetOrdinal(I, V);
         return;
     }
-    case rtl::TPropKind::pkBoolean:
-        if (rtl::SameText(T, "True"))
+    case TPropKind::pkBoolean:
+        if (SameText(T, "True"))
             P.SetOrdinal(I, 1);
-        else if (rtl::SameText(T, "False"))
+        else if (SameText(T, "False"))
             P.SetOrdinal(I, 0);
         else
             Invalid();
         return;
-    case rtl::TPropKind::pkFloat:
+    case TPropKind::pkFloat:
     {
         double V = 0;
-        if (!rtl::TryStrToFloat(T, V)) Invalid();
+        if (!TryStrToFloat(T, V)) Invalid();
         P.SetFloat(I, V);
         return;
     }
-    case rtl::TPropKind::pkEnum:
+    case TPropKind::pkEnum:
     {
-        const int V = rtl::EnumOrdinal(P.EnumNames, T);
+        const int V = EnumOrdinal(P.EnumNames, T);
         if (V < 0) Invalid();
         P.SetOrdinal(I, V);
         return;
     }
-    case rtl::TPropKind::pkSet:
+    case TPropKind::pkSet:
     {
         if (T.size() < 2 || T.front() != '[' || T.back() != ']') Invalid();
         std::int64_t Bits = 0;
@@ -198,29 +197,29 @@ void SetFromText(const TPropRef& R, const std::string& Text, rtl::TComponent* Ro
         {
             std::size_t Comma = Inner.find(',', Start);
             if (Comma == std::string::npos) Comma = Inner.size();
-            const std::string E = rtl::Trim(std::string_view(Inner).substr(Start, Comma - Start));
+            const std::string E = Trim(std::string_view(Inner).substr(Start, Comma - Start));
             Start = Comma + 1;
             if (E.empty()) continue;
-            const int V = rtl::EnumOrdinal(P.EnumNames, E);
+            const int V = EnumOrdinal(P.EnumNames, E);
             if (V < 0) Invalid();
             Bits |= std::int64_t(1) << V;
         }
         P.SetOrdinal(I, Bits);
         return;
     }
-    case rtl::TPropKind::pkComponent:
+    case TPropKind::pkComponent:
     {
-        rtl::TComponent* Target = T.empty() ? nullptr : Root->FindComponent(T);
+        TComponent* Target = T.empty() ? nullptr : Root->FindComponent(T);
         if (!T.empty() && !Target) Invalid();
         if (!P.SetComponent(I, Target)) Invalid();
         return;
     }
-    case rtl::TPropKind::pkEvent:
-        if (!T.empty() && !rtl::IsValidIdent(T)) Invalid();
+    case TPropKind::pkEvent:
+        if (!T.empty() && !IsValidIdent(T)) Invalid();
         P.BindMethod(I, T, nullptr); // the handler lives in the application's source
         return;
-    case rtl::TPropKind::pkStrings:
-    case rtl::TPropKind::pkObject:
+    case TPropKind::pkStrings:
+    case TPropKind::pkObject:
         Invalid();
     }
 }
@@ -240,7 +239,7 @@ std::vector<TInspectorRow> InspectorRows(TFormDesigner& D)
                      Row.Name = Name;
                      FillRow(Row, First, D.Root());
                      Row.Value = ValueText(First);
-                     for (rtl::TComponent* C : Selection)
+                     for (TComponent* C : Selection)
                      {
                          const TPropRef R = FindProp(*C, Name);
                          if (!R.Prop || R.Prop->Kind != First.Prop->Kind) return; // not common to all
@@ -252,21 +251,21 @@ std::vector<TInspectorRow> InspectorRows(TFormDesigner& D)
                          Row.Attributes = Editor->GetAttributes();
                          Row.Value = Editor->GetValue();
                      }
-                     else if (Several && !(Row.Attributes & rtl::paMultiSelect))
+                     else if (Several && !(Row.Attributes & paMultiSelect))
                          return;
                      Rows.push_back(std::move(Row));
                  });
-    for (const rtl::TRegisteredProperty& P : rtl::RegisteredProperties(CommonClass(Selection)))
+    for (const TRegisteredProperty& P : RegisteredProperties(CommonClass(Selection)))
     {
         const bool Published =
             std::any_of(Rows.begin(), Rows.end(),
-                        [&](const TInspectorRow& R) { return rtl::SameText(R.Name, P.PropertyName); });
+                        [&](const TInspectorRow& R) { return SameText(R.Name, P.PropertyName); });
         if (Published || FindProp(*Selection.front(), P.PropertyName).Prop) continue;
         auto Editor = RegisteredEditor(D, P.PropertyName, P.PropertyTypeName);
         if (!Editor) continue; // several selected and it does not allow that
         TInspectorRow Row;
         Row.Name = P.PropertyName;
-        Row.Kind = rtl::TPropKind::pkObject;
+        Row.Kind = TPropKind::pkObject;
         Row.Registered = true;
         Row.Attributes = Editor->GetAttributes();
         Row.Value = Editor->GetValue();
@@ -283,13 +282,13 @@ bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::stri
         const std::string TypeName = RegisteredType(CommonClass(D.Selection()), Name);
         if (auto Editor = RegisteredEditor(D, Name, TypeName))
         {
-            if (Editor->GetAttributes() & rtl::paReadOnly) return false;
+            if (Editor->GetAttributes() & paReadOnly) return false;
             Editor->SetValue(Text);
         }
         else
         {
-            if (D.Selection().size() > 1 && rtl::SameText(Name, "Name")) return false;
-            for (rtl::TComponent* C : D.Selection())
+            if (D.Selection().size() > 1 && SameText(Name, "Name")) return false;
+            for (TComponent* C : D.Selection())
             {
                 const TPropRef R = FindProp(*C, Name);
                 if (!R.Prop) return false;
@@ -297,9 +296,9 @@ bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::stri
             }
         }
     }
-    catch (const rtl::Exception& E)
+    catch (const Exception& E)
     {
-        rtl::MessageDlg(E.Message(), rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
     D.Modified();
@@ -310,9 +309,9 @@ bool EditProperty(TFormDesigner& D, const std::string& Name)
 {
     if (D.Selection().empty()) return false;
     auto Editor = RegisteredEditor(D, Name, RegisteredType(CommonClass(D.Selection()), Name));
-    if (!Editor || !(Editor->GetAttributes() & rtl::paDialog)) return false;
+    if (!Editor || !(Editor->GetAttributes() & paDialog)) return false;
     Editor->Edit();
     return true;
 }
 
-} // namespace korvane
+} // namespace rtl

@@ -3,13 +3,13 @@
 // inspector window, the form's own window) act on it. It holds the form, the selection and the palette
 // class chosen, places, moves and deletes components, runs the registered component editors and keeps
 // track of changes until the form is saved. Everything here works on the platform's model alone; a
-// window system shows the form and reports the mouse and keys through MouseDown ... KeyDown, in the
-// form's client coordinates.
+// window system shows the form on a TDesignSurface (DesignSurface.h), which reports the mouse and keys
+// through MouseDown ... KeyDown, in the form's client coordinates.
 //
 //   TFormDesigner D;
 //   D.Open("signup.dfm", Options);        // an error box and false when it cannot be read
-//   D.MouseDown(16, 264, 0);             // selects Korvane1 (its icon is there)
-//   D.DblClick(16, 264);                 // the Validation Editor
+//   D.MouseDown(16, 264, 0);             // selects Timer1 (its icon is there)
+//   D.DblClick(16, 264);                 // the editor registered for its class, if any
 //   D.Save();                            // SaveFormFile; an error box and false when it fails
 #include <functional>
 #include <memory>
@@ -19,32 +19,19 @@
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Controls.h>
 #include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/designer/DesignSurface.h>
 
-namespace korvane
+namespace rtl
 {
 
 // The size of the icon a non-visual component shows at its design position, its name below it.
 constexpr int IconSize = 28;
 
-// What the form's window draws over the form: selection marks and the icons of non-visual components.
-struct TDesignMark
-{
-    enum class TKind
-    {
-        mkIcon,     // a non-visual component: Rect is the icon, Text its name, Bitmap its class's picture
-        mkSelection // the bounds of a selected component
-    };
-    TKind Kind = TKind::mkSelection;
-    rtl::TRect Rect;
-    std::string Text;
-    std::string Bitmap; // BMP file bytes, or empty
-};
-
-class TFormDesigner : public rtl::IFormDesigner
+class TFormDesigner : public IFormDesigner
 {
   public:
-    // The palette picture of a class (BMP file bytes), or empty: the package supplies its own.
-    using TBitmapSource = std::function<std::string(const rtl::TClassInfo&)>;
+    // The palette picture of a class (BMP file bytes), or empty: a package supplies those of its classes.
+    using TBitmapSource = std::function<std::string(const TClassInfo&)>;
 
     TFormDesigner();
     ~TFormDesigner() override;
@@ -53,17 +40,17 @@ class TFormDesigner : public rtl::IFormDesigner
 
     // Reads a form file. When it cannot be read: an error box with the reader's message, false, and the
     // form open before (if any) stays.
-    bool Open(const std::string& Path, const rtl::TReadOptions& Options);
+    bool Open(const std::string& Path, const TReadOptions& Options);
     // A form that inherits from others (their files, the oldest first): it reads as its ancestors plus
     // its differences and is saved as its differences only.
     bool Open(const std::string& Path, const std::vector<std::string>& Ancestors,
-              const rtl::TReadOptions& Options);
+              const TReadOptions& Options);
     bool Inherited() const { return !FAncestors.empty(); }
     // Takes a form read elsewhere, unchanged, to be saved to Path.
-    void Adopt(std::unique_ptr<rtl::TComponent> Root, const std::string& Path);
-    rtl::TComponent* Root() const { return FRoot.get(); }
+    void Adopt(std::unique_ptr<TComponent> Root, const std::string& Path);
+    TComponent* Root() const { return FRoot.get(); }
     // The root when it is a form (what the window shows), else null.
-    rtl::TCustomForm* Form() const;
+    TCustomForm* Form() const;
     const std::string& FileName() const { return FFileName; }
 
     // The form changed (here, or in an editor): marked for saving; the windows are told.
@@ -73,36 +60,43 @@ class TFormDesigner : public rtl::IFormDesigner
     std::string Title() const;
 
     TBitmapSource BitmapSource;
-    std::string PaletteBitmap(const rtl::TClassInfo& Class) const;
+    std::string PaletteBitmap(const TClassInfo& Class) const;
     // The class that the next click on the form places; null: clicks select.
-    const rtl::TClassInfo* PaletteClass() const { return FPaletteClass; }
-    void SetPaletteClass(const rtl::TClassInfo* Class);
+    const TClassInfo* PaletteClass() const { return FPaletteClass; }
+    void SetPaletteClass(const TClassInfo* Class);
 
-    // A new component of Class owned by the root, named after its class (Korvane1, Korvane2 ...), at X, Y:
+    // A new component of Class owned by the root, named after its class (Button1, Button2 ...), at X, Y:
     // a control inside the container there, a non-visual component at that design position. Selected.
-    rtl::TComponent* Place(const rtl::TClassInfo& Class, int X, int Y);
+    TComponent* Place(const TClassInfo& Class, int X, int Y);
     // What a click at X, Y hits: an icon, else the innermost shown control, else the root.
-    rtl::TComponent* ComponentAt(int X, int Y) const;
+    TComponent* ComponentAt(int X, int Y) const;
     // The component's place on the form: a control's bounds in form coordinates, or the icon.
-    rtl::TRect DesignRect(const rtl::TComponent& Component) const;
+    TRect DesignRect(const TComponent& Component) const;
 
-    const std::vector<rtl::TComponent*>& Selection() const { return FSelection; }
+    const std::vector<TComponent*>& Selection() const { return FSelection; }
     // Selects Component alone, or with Toggle adds it to the selection or takes it out.
-    void Select(rtl::TComponent* Component, bool Toggle = false);
+    void Select(TComponent* Component, bool Toggle = false);
     void MoveSelection(int DX, int DY);
     // Deletes the selected components but the root; the root is selected afterwards.
     void DeleteSelection();
     // Runs the component's registered editor (a double-click); false when it has none.
-    bool EditComponent(rtl::TComponent& Component);
+    bool EditComponent(TComponent& Component);
 
     // The mouse and keys on the form's window.
-    void MouseDown(int X, int Y, rtl::TShiftState Shift);
+    void MouseDown(int X, int Y, TShiftState Shift);
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
     void DblClick(int X, int Y);
     // Delete deletes the selection, Ctrl+S saves, Escape selects the root; true when the key was used.
-    bool KeyDown(rtl::Word Key, rtl::TShiftState Shift);
+    bool KeyDown(Word Key, TShiftState Shift);
+    // What the surface draws: a frame for each shown control, the icons, then the selection.
     std::vector<TDesignMark> Marks() const;
+    // The surface's window was asked to close: OnCloseRequest decides (the designer's window closes,
+    // asking about changes); without one the window stays.
+    void RequestClose();
+    std::function<void()> OnCloseRequest;
+    // The surface attached now, or null.
+    TDesignSurface* Surface() const { return FSurface; }
 
     // Writes the form to its file (SaveAs to another, which then becomes its file). On failure an error
     // box with the writer's message, false, and the file on disk as it was.
@@ -115,17 +109,20 @@ class TFormDesigner : public rtl::IFormDesigner
     // a failed save keeps it open), No (discard) or Cancel.
     bool CloseQuery();
 
-    // Something the windows show changed: the title, the selection, the properties, the form.
+    // Something the windows show changed: the title, the selection, the properties, the form. The
+    // surface is refreshed after it.
     std::function<void()> OnChange;
 
   private:
+    friend class TDesignSurface; // attaches and detaches itself
     void Changed();
-    std::unique_ptr<rtl::TComponent> FRoot;
+    TDesignSurface* FSurface = nullptr;
+    std::unique_ptr<TComponent> FRoot;
     std::string FFileName;
     std::vector<std::string> FAncestors;
     bool FModified = false;
-    std::vector<rtl::TComponent*> FSelection;
-    const rtl::TClassInfo* FPaletteClass = nullptr;
+    std::vector<TComponent*> FSelection;
+    const TClassInfo* FPaletteClass = nullptr;
     bool FDragging = false;
     int FDragX = 0;
     int FDragY = 0;
@@ -135,4 +132,4 @@ class TFormDesigner : public rtl::IFormDesigner
 // ...); packages add theirs.
 void RegisterStandardPalette();
 
-} // namespace korvane
+} // namespace rtl

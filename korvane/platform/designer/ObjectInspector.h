@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include <korvane/design/FormDesigner.h>
 #include <korvane/platform/components/Properties.h>
+#include <korvane/platform/designer/FormDesigner.h>
 
-namespace korvane
+namespace rtl
 {
 
 struct TInspectorRow
 {
     std::string Name;  // "Caption", "Font.Height"
     std::string Value; // empty when the selected components differ
-    rtl::TPropKind Kind = rtl::TPropKind::pkString;
-    rtl::TPropertyAttributes Attributes = 0; // paValueList, paDialog, paReadOnly, paMultiSelect
-    std::vector<std::string> Values;         // what paValueList offers
-    bool Registered = false;                 // shown by a registered property editor
+    TPropKind Kind = TPropKind::pkString;
+    TPropertyAttributes Attributes = 0; // paValueList, paDialog, paReadOnly, paMultiSelect
+    std::vector<std::string> Values;    // what paValueList offers
+    bool Registered = false;            // shown by a registered property editor
 };
 
 // The rows, in the class's order of published properties, registered ones after them.
@@ -35,4 +35,4 @@ bool SetPropertyValue(TFormDesigner& Designer, const std::string& Name, const st
 // The ellipsis: runs the registered editor's Edit; false when the row has no paDialog editor.
 bool EditProperty(TFormDesigner& Designer, const std::string& Name);
 
-} // namespace korvane
+} // namespace rtl

@@ -1,4 +1,4 @@
-#include <korvane/design/FormDesigner.h>
+#include <korvane/platform/designer/FormDesigner.h>
 
 #include <algorithm>
 
@@ -9,63 +9,63 @@
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
-namespace korvane
+namespace rtl
 {
 
 namespace
 {
 
-bool IsVisual(const rtl::TComponent& C)
+bool IsVisual(const TComponent& C)
 {
-    return dynamic_cast<const rtl::TControl*>(&C) != nullptr;
+    return dynamic_cast<const TControl*>(&C) != nullptr;
 }
 
 // Containers take the controls placed on them; other controls pass the click to their parent.
-bool AcceptsControls(const rtl::TControl& C)
+bool AcceptsControls(const TControl& C)
 {
-    return dynamic_cast<const rtl::TCustomForm*>(&C) || dynamic_cast<const rtl::TCustomGroupBox*>(&C) ||
-           dynamic_cast<const rtl::TPanel*>(&C) || dynamic_cast<const rtl::TCustomFrame*>(&C);
+    return dynamic_cast<const TCustomForm*>(&C) || dynamic_cast<const TCustomGroupBox*>(&C) ||
+           dynamic_cast<const TPanel*>(&C) || dynamic_cast<const TCustomFrame*>(&C);
 }
 
 // Origin of a control's client area in form coordinates.
-void FormOrigin(const rtl::TControl& C, const rtl::TComponent* Root, int& X, int& Y)
+void FormOrigin(const TControl& C, const TComponent* Root, int& X, int& Y)
 {
     X = 0;
     Y = 0;
-    for (const rtl::TControl* P = &C; P && P != Root; P = P->Parent())
+    for (const TControl* P = &C; P && P != Root; P = P->Parent())
     {
         X += P->Left();
         Y += P->Top();
     }
 }
 
-bool Contains(const rtl::TRect& R, int X, int Y)
+bool Contains(const TRect& R, int X, int Y)
 {
     return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
 }
 
 // The innermost shown control under X, Y (in Parent's client coordinates), topmost child first.
-rtl::TControl* ControlAt(rtl::TWinControl& Parent, int X, int Y)
+TControl* ControlAt(TWinControl& Parent, int X, int Y)
 {
     for (int I = Parent.ControlCount() - 1; I >= 0; --I)
     {
-        rtl::TControl* C = Parent.Controls(I);
+        TControl* C = Parent.Controls(I);
         if (!C->Visible() || !Contains(C->BoundsRect(), X, Y)) continue;
-        if (auto* W = dynamic_cast<rtl::TWinControl*>(C))
-            if (rtl::TControl* Inner = ControlAt(*W, X - C->Left(), Y - C->Top())) return Inner;
+        if (auto* W = dynamic_cast<TWinControl*>(C))
+            if (TControl* Inner = ControlAt(*W, X - C->Left(), Y - C->Top())) return Inner;
         return C;
     }
     return nullptr;
 }
 
-std::string UniqueName(const rtl::TComponent& Root, const rtl::TClassInfo& Class)
+std::string UniqueName(const TComponent& Root, const TClassInfo& Class)
 {
     std::string Base = Class.Name;
     if (Base.size() > 1 && (Base[0] == 'T' || Base[0] == 't')) Base.erase(0, 1);
     for (int N = 1;; ++N)
     {
         std::string Name = Base + std::to_string(N);
-        if (!Root.FindComponent(Name) && !rtl::SameText(Root.Name(), Name)) return Name;
+        if (!Root.FindComponent(Name) && !SameText(Root.Name(), Name)) return Name;
     }
 }
 
@@ -75,9 +75,9 @@ std::string FileTitle(const std::string& Path)
     return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
-void MarkDesigning(rtl::TComponent& C)
+void MarkDesigning(TComponent& C)
 {
-    C.SetState(rtl::csDesigning);
+    C.SetState(csDesigning);
     for (int I = 0; I < C.ComponentCount(); ++I)
         MarkDesigning(*C.Components(I));
 }
@@ -92,29 +92,29 @@ TFormDesigner::~TFormDesigner()
     FRoot.reset();
 }
 
-bool TFormDesigner::Open(const std::string& Path, const rtl::TReadOptions& Options)
+bool TFormDesigner::Open(const std::string& Path, const TReadOptions& Options)
 {
     return Open(Path, {}, Options);
 }
 
 bool TFormDesigner::Open(const std::string& Path, const std::vector<std::string>& Ancestors,
-                         const rtl::TReadOptions& Options)
+                         const TReadOptions& Options)
 {
-    std::unique_ptr<rtl::TComponent> Root;
+    std::unique_ptr<TComponent> Root;
     try
     {
-        rtl::TReadOptions O = Options;
+        TReadOptions O = Options;
         if (O.FileName.empty()) O.FileName = Path;
         for (const std::string& Ancestor : Ancestors)
         {
-            O.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
+            O.Ancestors.push_back(ReadFormFileData(Ancestor));
             O.AncestorNames.push_back(Ancestor);
         }
-        Root = rtl::LoadFormFile(Path, O);
+        Root = LoadFormFile(Path, O);
     }
-    catch (const rtl::Exception& E)
+    catch (const Exception& E)
     {
-        rtl::MessageDlg(E.Message(), rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
     Adopt(std::move(Root), Path);
@@ -122,7 +122,7 @@ bool TFormDesigner::Open(const std::string& Path, const std::vector<std::string>
     return true;
 }
 
-void TFormDesigner::Adopt(std::unique_ptr<rtl::TComponent> Root, const std::string& Path)
+void TFormDesigner::Adopt(std::unique_ptr<TComponent> Root, const std::string& Path)
 {
     FSelection.clear();
     FAncestors.clear();
@@ -137,9 +137,9 @@ void TFormDesigner::Adopt(std::unique_ptr<rtl::TComponent> Root, const std::stri
     Changed();
 }
 
-rtl::TCustomForm* TFormDesigner::Form() const
+TCustomForm* TFormDesigner::Form() const
 {
-    return dynamic_cast<rtl::TCustomForm*>(FRoot.get());
+    return dynamic_cast<TCustomForm*>(FRoot.get());
 }
 
 void TFormDesigner::Modified()
@@ -151,6 +151,22 @@ void TFormDesigner::Modified()
 void TFormDesigner::Changed()
 {
     if (OnChange) OnChange();
+    if (FSurface) FSurface->Refresh();
+}
+
+void TFormDesigner::RequestClose()
+{
+    if (OnCloseRequest) OnCloseRequest();
+}
+
+TDesignSurface::TDesignSurface(TFormDesigner& Designer) : FDesigner(Designer)
+{
+    FDesigner.FSurface = this;
+}
+
+TDesignSurface::~TDesignSurface()
+{
+    if (FDesigner.FSurface == this) FDesigner.FSurface = nullptr;
 }
 
 std::string TFormDesigner::Title() const
@@ -158,40 +174,38 @@ std::string TFormDesigner::Title() const
     return FileTitle(FFileName) + (FModified ? " *" : "");
 }
 
-std::string TFormDesigner::PaletteBitmap(const rtl::TClassInfo& Class) const
+std::string TFormDesigner::PaletteBitmap(const TClassInfo& Class) const
 {
     return BitmapSource ? BitmapSource(Class) : std::string();
 }
 
-void TFormDesigner::SetPaletteClass(const rtl::TClassInfo* Class)
+void TFormDesigner::SetPaletteClass(const TClassInfo* Class)
 {
     FPaletteClass = Class && Class->Create ? Class : nullptr;
     Changed();
 }
 
-rtl::TComponent* TFormDesigner::Place(const rtl::TClassInfo& Class, int X, int Y)
+TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
 {
     if (!FRoot || !Class.Create) return nullptr;
     const std::string Name = UniqueName(*FRoot, Class);
-    rtl::TComponent* C = Class.Create(FRoot.get()); // the root owns it
-    C->SetState(rtl::csDesigning);
+    TComponent* C = Class.Create(FRoot.get()); // the root owns it
+    C->SetState(csDesigning);
     C->SetName(Name);
-    if (auto* Control = dynamic_cast<rtl::TControl*>(C))
+    if (auto* Control = dynamic_cast<TControl*>(C))
     {
-        rtl::TWinControl* Parent = dynamic_cast<rtl::TWinControl*>(FRoot.get());
+        TWinControl* Parent = dynamic_cast<TWinControl*>(FRoot.get());
         if (auto* Form = this->Form())
-            if (auto* Hit = dynamic_cast<rtl::TWinControl*>(ControlAt(*Form, X, Y));
-                Hit && AcceptsControls(*Hit))
+            if (auto* Hit = dynamic_cast<TWinControl*>(ControlAt(*Form, X, Y)); Hit && AcceptsControls(*Hit))
                 Parent = Hit;
         int OX = 0, OY = 0;
         if (Parent) FormOrigin(*Parent, FRoot.get(), OX, OY);
         Control->SetBounds(X - OX, Y - OY, Control->Width(), Control->Height());
         // A new control shows its name, as on the classic designer.
-        if (const rtl::TPropInfo* P = Control->Properties().Find("Caption");
-            P && P->Kind == rtl::TPropKind::pkString)
+        if (const TPropInfo* P = Control->Properties().Find("Caption"); P && P->Kind == TPropKind::pkString)
             Control->SetText(Name);
-        else if (const rtl::TPropInfo* T = Control->Properties().Find("Text");
-                 T && T->Kind == rtl::TPropKind::pkString && !dynamic_cast<rtl::TCustomComboBox*>(Control))
+        else if (const TPropInfo* T = Control->Properties().Find("Text");
+                 T && T->Kind == TPropKind::pkString && !dynamic_cast<TCustomComboBox*>(Control))
             Control->SetText(Name);
         if (Parent) Control->SetParent(Parent);
     }
@@ -203,15 +217,15 @@ rtl::TComponent* TFormDesigner::Place(const rtl::TClassInfo& Class, int X, int Y
     return C;
 }
 
-rtl::TRect TFormDesigner::DesignRect(const rtl::TComponent& C) const
+TRect TFormDesigner::DesignRect(const TComponent& C) const
 {
-    if (auto* Control = dynamic_cast<const rtl::TControl*>(&C))
+    if (auto* Control = dynamic_cast<const TControl*>(&C))
     {
         if (Control == FRoot.get())
         {
-            auto* F = dynamic_cast<const rtl::TCustomForm*>(Control);
-            return F ? rtl::TRect{0, 0, F->ClientWidth(), F->ClientHeight()}
-                     : rtl::TRect{0, 0, Control->Width(), Control->Height()};
+            auto* F = dynamic_cast<const TCustomForm*>(Control);
+            return F ? TRect{0, 0, F->ClientWidth(), F->ClientHeight()}
+                     : TRect{0, 0, Control->Width(), Control->Height()};
         }
         int X = 0, Y = 0;
         if (Control->Parent()) FormOrigin(*Control->Parent(), FRoot.get(), X, Y);
@@ -221,22 +235,22 @@ rtl::TRect TFormDesigner::DesignRect(const rtl::TComponent& C) const
     return {C.DesignLeft(), C.DesignTop(), C.DesignLeft() + IconSize, C.DesignTop() + IconSize};
 }
 
-rtl::TComponent* TFormDesigner::ComponentAt(int X, int Y) const
+TComponent* TFormDesigner::ComponentAt(int X, int Y) const
 {
     if (!FRoot) return nullptr;
     for (int I = FRoot->ComponentCount() - 1; I >= 0; --I)
     {
-        rtl::TComponent* C = FRoot->Components(I);
+        TComponent* C = FRoot->Components(I);
         // Menu items sit in their menus and actions in their lists: only their owners show icons.
         if (IsVisual(*C) || C->HasParent()) continue;
         if (Contains(DesignRect(*C), X, Y)) return C;
     }
     if (auto* Form = this->Form())
-        if (rtl::TControl* Hit = ControlAt(*Form, X, Y)) return Hit;
+        if (TControl* Hit = ControlAt(*Form, X, Y)) return Hit;
     return FRoot.get();
 }
 
-void TFormDesigner::Select(rtl::TComponent* C, bool Toggle)
+void TFormDesigner::Select(TComponent* C, bool Toggle)
 {
     if (!C) return;
     if (!Toggle)
@@ -259,10 +273,10 @@ void TFormDesigner::MoveSelection(int DX, int DY)
 {
     if (DX == 0 && DY == 0) return;
     bool Moved = false;
-    for (rtl::TComponent* C : FSelection)
+    for (TComponent* C : FSelection)
     {
         if (C == FRoot.get()) continue;
-        if (auto* Control = dynamic_cast<rtl::TControl*>(C))
+        if (auto* Control = dynamic_cast<TControl*>(C))
             Control->SetBounds(Control->Left() + DX, Control->Top() + DY, Control->Width(),
                                Control->Height());
         else
@@ -275,25 +289,25 @@ void TFormDesigner::MoveSelection(int DX, int DY)
 void TFormDesigner::DeleteSelection()
 {
     std::vector<std::string> Names;
-    for (rtl::TComponent* C : FSelection)
+    for (TComponent* C : FSelection)
         if (C != FRoot.get()) Names.push_back(C->Name());
     if (Names.empty()) return;
     FSelection.assign(1, FRoot.get());
     // By name: a deleted container takes its controls with it.
     for (const std::string& Name : Names)
-        if (rtl::TComponent* C = FRoot->FindComponent(Name)) delete C;
+        if (TComponent* C = FRoot->FindComponent(Name)) delete C;
     Modified();
 }
 
-bool TFormDesigner::EditComponent(rtl::TComponent& C)
+bool TFormDesigner::EditComponent(TComponent& C)
 {
-    std::unique_ptr<rtl::TComponentEditor> Editor = rtl::FindComponentEditor(&C, this);
+    std::unique_ptr<TComponentEditor> Editor = FindComponentEditor(&C, this);
     if (!Editor) return false;
     Editor->Edit();
     return true;
 }
 
-void TFormDesigner::MouseDown(int X, int Y, rtl::TShiftState Shift)
+void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
 {
     if (!FRoot) return;
     if (FPaletteClass)
@@ -301,13 +315,13 @@ void TFormDesigner::MouseDown(int X, int Y, rtl::TShiftState Shift)
         Place(*FPaletteClass, X, Y);
         return;
     }
-    rtl::TComponent* Hit = ComponentAt(X, Y);
+    TComponent* Hit = ComponentAt(X, Y);
     const bool Selected = std::find(FSelection.begin(), FSelection.end(), Hit) != FSelection.end();
-    if (Shift & (rtl::ssShift | rtl::ssCtrl))
+    if (Shift & (ssShift | ssCtrl))
         Select(Hit, true);
     else if (!Selected)
         Select(Hit);
-    FDragging = Hit != FRoot.get() && !(Shift & (rtl::ssShift | rtl::ssCtrl));
+    FDragging = Hit != FRoot.get() && !(Shift & (ssShift | ssCtrl));
     FDragX = X;
     FDragY = Y;
 }
@@ -329,26 +343,26 @@ void TFormDesigner::MouseUp(int X, int Y)
 void TFormDesigner::DblClick(int X, int Y)
 {
     FDragging = false;
-    if (rtl::TComponent* Hit = ComponentAt(X, Y))
+    if (TComponent* Hit = ComponentAt(X, Y))
     {
         Select(Hit);
         EditComponent(*Hit);
     }
 }
 
-bool TFormDesigner::KeyDown(rtl::Word Key, rtl::TShiftState Shift)
+bool TFormDesigner::KeyDown(Word Key, TShiftState Shift)
 {
-    if (Key == rtl::VK_DELETE && Shift == 0)
+    if (Key == VK_DELETE && Shift == 0)
     {
         DeleteSelection();
         return true;
     }
-    if (Key == 'S' && Shift == rtl::ssCtrl)
+    if (Key == 'S' && Shift == ssCtrl)
     {
         Save();
         return true;
     }
-    if (Key == rtl::VK_ESCAPE && Shift == 0 && FRoot)
+    if (Key == VK_ESCAPE && Shift == 0 && FRoot)
     {
         Select(FRoot.get());
         return true;
@@ -361,14 +375,19 @@ std::vector<TDesignMark> TFormDesigner::Marks() const
     std::vector<TDesignMark> Marks;
     if (!FRoot) return Marks;
     for (int I = 0; I < FRoot->ComponentCount(); ++I)
+        if (auto* Control = dynamic_cast<TControl*>(FRoot->Components(I));
+            Control && Control != FRoot.get() && Control->Visible())
+            Marks.push_back(
+                {TDesignMark::TKind::mkOutline, DesignRect(*Control), Control->Name(), {}, Control});
+    for (int I = 0; I < FRoot->ComponentCount(); ++I)
     {
-        rtl::TComponent* C = FRoot->Components(I);
+        TComponent* C = FRoot->Components(I);
         if (IsVisual(*C) || C->HasParent()) continue;
         Marks.push_back(
-            {TDesignMark::TKind::mkIcon, DesignRect(*C), C->Name(), PaletteBitmap(C->ClassType())});
+            {TDesignMark::TKind::mkIcon, DesignRect(*C), C->Name(), PaletteBitmap(C->ClassType()), C});
     }
-    for (rtl::TComponent* C : FSelection)
-        if (C != FRoot.get()) Marks.push_back({TDesignMark::TKind::mkSelection, DesignRect(*C), {}, {}});
+    for (TComponent* C : FSelection)
+        if (C != FRoot.get()) Marks.push_back({TDesignMark::TKind::mkSelection, DesignRect(*C), {}, {}, C});
     return Marks;
 }
 
@@ -382,11 +401,11 @@ bool TFormDesigner::SaveAs(const std::string& Path)
     if (!FRoot) return false;
     try
     {
-        rtl::SaveFormFile(Path, *FRoot);
+        SaveFormFile(Path, *FRoot);
     }
-    catch (const rtl::Exception& E)
+    catch (const Exception& E)
     {
-        rtl::MessageDlg(E.Message(), rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
     FFileName = Path;
@@ -405,11 +424,10 @@ bool TFormDesigner::SaveAsAsked()
 bool TFormDesigner::CloseQuery()
 {
     if (!FModified) return true;
-    const int Answer =
-        rtl::MessageDlg("Save changes to " + FileTitle(FFileName) + "?", rtl::TMsgDlgType::mtConfirmation,
-                        rtl::mbYes | rtl::mbNo | rtl::mbCancel, 0);
-    if (Answer == rtl::mrYes) return Save();
-    return Answer == rtl::mrNo;
+    const int Answer = MessageDlg("Save changes to " + FileTitle(FFileName) + "?",
+                                  TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, 0);
+    if (Answer == mrYes) return Save();
+    return Answer == mrNo;
 }
 
 void RegisterStandardPalette()
@@ -437,8 +455,8 @@ void RegisterStandardPalette()
     };
     for (const auto& [Page, Names] : Pages)
         for (const char* Name : Names)
-            if (const rtl::TClassInfo* Class = rtl::GetClass(Name); Class && Class->Create)
-                rtl::RegisterComponents(Page, {Class});
+            if (const TClassInfo* Class = GetClass(Name); Class && Class->Create)
+                RegisterComponents(Page, {Class});
 }
 
-} // namespace korvane
+} // namespace rtl

@@ -1,33 +1,28 @@
-// The form designer on the example form, played headlessly: the palette, placing, selecting, moving and
-// deleting on the form, the object inspector, the registered editors, saving and the question on closing.
+// The form designer on a form of platform controls, played headlessly: the palette, placing, selecting,
+// moving and deleting on the form, the object inspector and registered editors, the surface it drives,
+// saving and the question on closing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/MessageBoxes.h"
-#include <korvane/design/AvailableComponent.h>
-#include <korvane/design/DataTypeDialog.h>
-#include <korvane/design/DesignerWindow.h>
-#include <korvane/design/FormDesigner.h>
-#include <korvane/design/ObjectInspector.h>
-#include <korvane/design/Registration.h>
-#include <korvane/design/ValidationEditor.h>
 #include <korvane/platform/controls/Buttons.h>
-#include <korvane/platform/controls/ComCtrls.h>
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/UserActions.h>
-#include <korvane/validation/Korvane.h>
+#include <korvane/platform/designer/DesignSurface.h>
+#include <korvane/platform/designer/DesignerWindow.h>
+#include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/ObjectInspector.h>
 
 namespace korvane::test
 {
@@ -36,8 +31,37 @@ namespace
 
 namespace user = rtl::user;
 
-const std::string Example = KORVANE_TEST_DATA "/../../examples/signup.dfm";
-const std::string FakeBitmap = "BM-the-validator's-picture";
+const std::string FakeBitmap = "BM-the-timer's-picture";
+
+// Two edits, a group box to place into, and a timer whose icon sits at 16, 264.
+const std::string Sample = "object frmSample: TForm\n"
+                           "  Left = 200\n"
+                           "  Top = 120\n"
+                           "  BorderStyle = bsDialog\n"
+                           "  Caption = 'Sample'\n"
+                           "  ClientHeight = 300\n"
+                           "  ClientWidth = 360\n"
+                           "  Font.Name = 'MS Sans Serif'\n"
+                           "  object edtName: TEdit\n"
+                           "    Left = 120\n"
+                           "    Top = 16\n"
+                           "    Width = 220\n"
+                           "    Height = 21\n"
+                           "    TabOrder = 0\n"
+                           "  end\n"
+                           "  object edtAge: TEdit\n"
+                           "    Left = 120\n"
+                           "    Top = 156\n"
+                           "    Width = 60\n"
+                           "    Height = 21\n"
+                           "    TabOrder = 1\n"
+                           "  end\n"
+                           "  object Timer1: TTimer\n"
+                           "    Interval = 500\n"
+                           "    Left = 16\n"
+                           "    Top = 264\n"
+                           "  end\n"
+                           "end\n";
 
 std::string ReadFile(const std::string& Path)
 {
@@ -49,7 +73,7 @@ std::string ReadFile(const std::string& Path)
 
 std::string Scratch(const std::string& Name)
 {
-    return ::testing::TempDir() + "korvane_designer_" + std::to_string(getpid()) + "_" + Name;
+    return ::testing::TempDir() + "korvane_formdesigner_" + std::to_string(getpid()) + "_" + Name;
 }
 
 rtl::TReadOptions EditOptions()
@@ -62,25 +86,33 @@ rtl::TReadOptions EditOptions()
     return O;
 }
 
-// Lines of B that A lacks, counting repeats. The order of lines does not matter, nor where a list
-// closes: the editor gives the rules back sorted, so another rule line ends the list.
-std::vector<std::string> LinesAdded(const std::string& A, const std::string& B)
+// A list the timer streams itself, edited only in its dialog, for one timer at a time.
+class TTimerItemsEditor : public rtl::TPropertyEditor
 {
-    auto Lines = [](const std::string& Text)
+  public:
+    using TPropertyEditor::TPropertyEditor;
+    rtl::TPropertyAttributes GetAttributes() override { return rtl::paDialog | rtl::paReadOnly; }
+    std::string GetValue() override { return "(Timer items)"; }
+    void Edit() override
     {
-        std::map<std::string, int> Count;
-        std::istringstream In(Text);
-        for (std::string L; std::getline(In, L);)
-            ++Count[L.ends_with("')") ? L.substr(0, L.size() - 1) : L];
-        return Count;
-    };
-    auto Before = Lines(A);
-    std::vector<std::string> Added;
-    for (auto& [Line, N] : Lines(B))
-        for (int I = Before[Line]; I < N; ++I)
-            Added.push_back(Line);
-    return Added;
-}
+        ++Edits;
+        Designer()->Modified();
+    }
+    static inline int Edits = 0;
+};
+
+// A double-click on a timer: counted, and the form changed.
+class TTimerEditor : public rtl::TComponentEditor
+{
+  public:
+    using TComponentEditor::TComponentEditor;
+    void Edit() override
+    {
+        ++Edits;
+        Designer()->Modified();
+    }
+    static inline int Edits = 0;
+};
 
 class FormDesigner : public ::testing::Test
 {
@@ -90,15 +122,18 @@ class FormDesigner : public ::testing::Test
         rtl::SetBackend(nullptr);
         rtl::RegisterPlatformClasses();
         rtl::ClearDesignRegistry();
-        RegisterStandardPalette();
-        Register();
-        Path = Scratch("signup.dfm");
-        Original = ReadFile(Example);
+        rtl::RegisterStandardPalette();
+        rtl::RegisterPropertyEditor<TTimerItemsEditor>("TTimerItems", rtl::TTimer::StaticClass(), "Items");
+        rtl::RegisterComponentEditor<TTimerEditor>(rtl::TTimer::StaticClass());
+        TTimerItemsEditor::Edits = 0;
+        TTimerEditor::Edits = 0;
+        Path = Scratch("sample.dfm");
+        Original = Sample;
         std::ofstream(Path, std::ios::binary) << Original;
         Designer.BitmapSource = [](const rtl::TClassInfo& C)
-        { return &C == &TKorvane::StaticClass() ? FakeBitmap : std::string(); };
+        { return &C == &rtl::TTimer::StaticClass() ? FakeBitmap : std::string(); };
         ASSERT_TRUE(Designer.Open(Path, EditOptions()));
-        Window = std::make_unique<TfrmFormDesigner>(Designer);
+        Window = std::make_unique<rtl::TfrmFormDesigner>(Designer);
         Window->Show();
     }
     void TearDown() override
@@ -116,7 +151,7 @@ class FormDesigner : public ::testing::Test
         EXPECT_NE(C, nullptr) << Name;
         return *C;
     }
-    TKorvane& Validator() { return Named<TKorvane>("Korvane1"); }
+    rtl::TTimer& Timer() { return Named<rtl::TTimer>("Timer1"); }
     // A click in the middle of a component on the form.
     void ClickOn(const rtl::TComponent& C, rtl::TShiftState Shift = 0)
     {
@@ -138,8 +173,8 @@ class FormDesigner : public ::testing::Test
 
     std::string Path;
     std::string Original;
-    TFormDesigner Designer;
-    std::unique_ptr<TfrmFormDesigner> Window;
+    rtl::TFormDesigner Designer;
+    std::unique_ptr<rtl::TfrmFormDesigner> Window;
 };
 
 TEST_F(FormDesigner, OpensUnchangedWithTheFormSelected)
@@ -148,8 +183,8 @@ TEST_F(FormDesigner, OpensUnchangedWithTheFormSelected)
     EXPECT_FALSE(Designer.IsModified());
     EXPECT_FALSE(Window->btnSave->Enabled());
     EXPECT_EQ(Window->Caption(), "Form designer - " + Path.substr(Path.rfind('/') + 1));
-    EXPECT_EQ(Window->lblSelection->Caption(), "frmSignup: TForm");
-    EXPECT_EQ(RowValue("Caption"), "Sign up");
+    EXPECT_EQ(Window->lblSelection->Caption(), "frmSample: TForm");
+    EXPECT_EQ(RowValue("Caption"), "Sample");
     EXPECT_EQ(RowValue("Font.Name"), "MS Sans Serif");
     EXPECT_EQ(RowValue("BorderStyle"), "bsDialog");
 }
@@ -159,18 +194,18 @@ TEST_F(FormDesigner, ThePaletteShowsEveryPageAndPlacesWithUniqueNames)
     std::vector<std::string> Pages;
     for (int I = 0; I < Window->cmbPage->Items().Count(); ++I)
         Pages.push_back(Window->cmbPage->Items()[I]);
-    EXPECT_EQ(Pages, (std::vector<std::string>{"Standard", "Additional", "Win32", "System", "Dialogs",
-                                               "Samples", "Quarnel"}));
-    user::Pick(*Window->cmbPage, "Quarnel");
-    rtl::TBitBtn* Button = Window->PaletteButton("TKorvane");
+    EXPECT_EQ(Pages,
+              (std::vector<std::string>{"Standard", "Additional", "Win32", "System", "Dialogs", "Samples"}));
+    user::Pick(*Window->cmbPage, "System");
+    rtl::TBitBtn* Button = Window->PaletteButton("TTimer");
     ASSERT_NE(Button, nullptr);
     EXPECT_EQ(Button->Glyph().FileBytes(), FakeBitmap); // the class's picture
-    EXPECT_EQ(Button->Hint(), "TKorvane");
+    EXPECT_EQ(Button->Hint(), "TTimer");
 
     user::Click(*Button);
-    EXPECT_EQ(Designer.PaletteClass(), &TKorvane::StaticClass());
+    EXPECT_EQ(Designer.PaletteClass(), &rtl::TTimer::StaticClass());
     Designer.MouseDown(300, 20, 0);
-    auto* Placed = dynamic_cast<TKorvane*>(Designer.Root()->FindComponent("Korvane2")); // Korvane1 is taken
+    auto* Placed = dynamic_cast<rtl::TTimer*>(Designer.Root()->FindComponent("Timer2")); // Timer1 is taken
     ASSERT_NE(Placed, nullptr);
     EXPECT_EQ(Placed->Owner(), Designer.Root());
     EXPECT_EQ(Placed->DesignLeft(), 300);
@@ -185,10 +220,10 @@ TEST_F(FormDesigner, ThePaletteShowsEveryPageAndPlacesWithUniqueNames)
     // A control goes into the container under the click, at the click, showing its name.
     user::Pick(*Window->cmbPage, "Standard");
     user::Click(*Window->PaletteButton("TGroupBox"));
-    Designer.MouseDown(10, 230, 0);
+    Designer.MouseDown(10, 60, 0);
     auto& Group = Named<rtl::TGroupBox>("GroupBox1");
     user::Click(*Window->PaletteButton("TEdit"));
-    Designer.MouseDown(20, 250, 0);
+    Designer.MouseDown(20, 80, 0);
     auto& Edit = Named<rtl::TEdit>("Edit1");
     EXPECT_EQ(Edit.Parent(), &Group);
     EXPECT_EQ(Edit.Left(), 10);
@@ -213,7 +248,7 @@ TEST_F(FormDesigner, EveryPaletteClassPlacesSavesAndReadsBack)
         }
     EXPECT_GT(Placed.size(), 40U);
     ASSERT_TRUE(Designer.Save());
-    TFormDesigner Again;
+    rtl::TFormDesigner Again;
     ASSERT_TRUE(Again.Open(Path, EditOptions()));
     for (const std::string& Name : Placed)
         EXPECT_NE(Again.Root()->FindComponent(Name), nullptr) << Name;
@@ -227,8 +262,8 @@ TEST_F(FormDesigner, ClicksSelectDragsMoveAndDeleteDeletes)
     EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{&Name});
     EXPECT_EQ(Window->lblSelection->Caption(), "edtName: TEdit");
     EXPECT_FALSE(Designer.IsModified()); // a click alone changes nothing
-    ClickOn(Validator());
-    EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{&Validator()}); // its icon at Left, Top
+    ClickOn(Timer());
+    EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{&Timer()}); // its icon at Left, Top
 
     // The controls are inert: typing on the form is the designer's, not the edit's.
     ClickOn(Name);
@@ -269,23 +304,31 @@ TEST_F(FormDesigner, TheInspectorShowsAndEditsValuesOfEveryKind)
     user::PressKey(*Window->edtValue, rtl::VK_RETURN);
     EXPECT_EQ(RowValue("Font.Style"), "[fsBold, fsItalic]");
 
-    ClickOn(Validator());
-    EXPECT_EQ(RowValue("Expression"), "chkAgree and (rbEmail or rbPhone)");
-    EXPECT_EQ(RowValue("ValidateVisible"), "True");
-    EXPECT_EQ(RowValue("BeforeValidate"), "");
-    EXPECT_EQ(RowValue("Components"), "(Validate Components)");
-    ChooseRow("ExpressionSeverity");
+    Designer.Select(Designer.Root());
+    ChooseRow("BorderStyle");
     EXPECT_TRUE(Window->cmbValue->Visible());
-    EXPECT_EQ(Window->cmbValue->Text(), "svError");
-    user::Pick(*Window->cmbValue, "svWarning");
-    EXPECT_EQ(Validator().ExpressionSeverity(), TSeverity::svWarning);
-    ChooseRow("Components");
+    EXPECT_EQ(Window->cmbValue->Text(), "bsDialog");
+    user::Pick(*Window->cmbValue, "bsSizeable");
+    EXPECT_EQ(Designer.Form()->BorderStyle(), rtl::TFormBorderStyle::bsSizeable);
+
+    ClickOn(Timer());
+    EXPECT_EQ(RowValue("Interval"), "500");
+    EXPECT_EQ(RowValue("Enabled"), "True");
+    EXPECT_EQ(RowValue("OnTimer"), "");
+    EXPECT_EQ(RowValue("Items"), "(Timer items)"); // registered by name, not published
+    ChooseRow("Enabled");
+    EXPECT_TRUE(Window->cmbValue->Visible());
+    user::Pick(*Window->cmbValue, "False");
+    EXPECT_FALSE(Timer().Enabled());
+    ChooseRow("Items");
     EXPECT_TRUE(Window->btnEllipsis->Enabled());
     EXPECT_FALSE(Window->edtValue->Enabled()); // only its dialog edits it
-    ChooseRow("AfterValidate");
-    user::Retype(*Window->edtValue, "Korvane1After");
+    user::Click(*Window->btnEllipsis);
+    EXPECT_EQ(TTimerItemsEditor::Edits, 1);
+    ChooseRow("OnTimer");
+    user::Retype(*Window->edtValue, "Timer1Timer");
     user::PressKey(*Window->edtValue, rtl::VK_RETURN);
-    EXPECT_EQ(RowValue("AfterValidate"), "Korvane1After");
+    EXPECT_EQ(RowValue("OnTimer"), "Timer1Timer");
 
     // A value the property does not take: the error box, nothing changed.
     ClickOn(Named<rtl::TEdit>("edtAge"));
@@ -295,7 +338,7 @@ TEST_F(FormDesigner, TheInspectorShowsAndEditsValuesOfEveryKind)
     user::PressKey(*Window->edtValue, rtl::VK_RETURN);
     EXPECT_EQ(Headless().Transcript(),
               std::vector<rtl::TMessageRecord>{ErrorBox("Invalid property value: 'many' for TabOrder")});
-    EXPECT_EQ(Named<rtl::TEdit>("edtAge").TabOrder(), 5);
+    EXPECT_EQ(Named<rtl::TEdit>("edtAge").TabOrder(), 1);
     ChooseRow("Name");
     user::Retype(*Window->edtValue, "edtName");
     Headless().ClearTranscript();
@@ -307,154 +350,121 @@ TEST_F(FormDesigner, TheInspectorShowsAndEditsValuesOfEveryKind)
 
 TEST_F(FormDesigner, SeveralSelectedShowOnlyWhatTheirEditorsAllow)
 {
-    user::Pick(*Window->cmbPage, "Quarnel");
-    user::Click(*Window->PaletteButton("TKorvane"));
+    user::Pick(*Window->cmbPage, "System");
+    user::Click(*Window->PaletteButton("TTimer"));
     Designer.MouseDown(300, 20, 0);
-    ClickOn(Validator(), rtl::ssShift);
+    ClickOn(Timer(), rtl::ssShift);
     ASSERT_EQ(Designer.Selection().size(), 2U);
     EXPECT_EQ(Window->lblSelection->Caption(), "2 components selected");
-    EXPECT_EQ(Window->RowOf("Components"), -1); // its editor is for one component only
+    EXPECT_EQ(Window->RowOf("Items"), -1); // its editor is for one component only
     EXPECT_EQ(Window->RowOf("Name"), -1);
-    EXPECT_EQ(RowValue("Expression"), ""); // they differ
-    ChooseRow("ExpressionMessage");
-    user::Retype(*Window->edtValue, "Both");
+    EXPECT_EQ(RowValue("Interval"), ""); // they differ
+    ChooseRow("Interval");
+    user::Retype(*Window->edtValue, "250");
     user::PressKey(*Window->edtValue, rtl::VK_RETURN);
-    EXPECT_EQ(Validator().ExpressionMessage(), "Both");
-    EXPECT_EQ(Named<TKorvane>("Korvane2").ExpressionMessage(), "Both");
+    EXPECT_EQ(Timer().Interval(), 250);
+    EXPECT_EQ(Named<rtl::TTimer>("Timer2").Interval(), 250);
 }
 
-// ---- the Validation Editor from the designer, and saving ----
-
-struct TEntry
+TEST_F(FormDesigner, ADoubleClickRunsTheRegisteredEditorOfWhatIsUnderIt)
 {
-    const char* Name;
-    void (*Open)(FormDesigner&);
-};
+    const rtl::TRect R = Designer.DesignRect(Timer());
+    Designer.DblClick(R.Left + 4, R.Top + 4);
+    EXPECT_EQ(TTimerEditor::Edits, 1);
+    EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{&Timer()});
+    EXPECT_TRUE(Designer.IsModified());                                 // the editor told the designer
+    EXPECT_FALSE(Designer.EditComponent(Named<rtl::TEdit>("edtName"))); // no editor for an edit
+    EXPECT_EQ(TTimerEditor::Edits, 1);
+}
 
-class EditAndSave : public FormDesigner, public ::testing::WithParamInterface<TEntry>
+// ---- the surface the designer drives ----
+
+// A surface that records what the designer tells it.
+class TRecordingSurface : public rtl::TDesignSurface
 {
   public:
-    void DoubleClickValidator()
-    {
-        const rtl::TRect R = Designer.DesignRect(Validator());
-        Designer.DblClick(R.Left + 4, R.Top + 4);
-    }
-    void EllipsisOfComponents()
-    {
-        ClickOn(Validator());
-        ChooseRow("Components");
-        user::Click(*Window->btnEllipsis);
-    }
+    using TDesignSurface::TDesignSurface;
+    void Refresh() override { ++Refreshes; }
+    int Refreshes = 0;
 };
 
-const TEntry Entries[] = {
-    {"DoubleClick", [](FormDesigner& F) { static_cast<EditAndSave&>(F).DoubleClickValidator(); }},
-    {"InspectorEllipsis", [](FormDesigner& F) { static_cast<EditAndSave&>(F).EllipsisOfComponents(); }},
-};
-
-INSTANTIATE_TEST_SUITE_P(From, EditAndSave, ::testing::ValuesIn(Entries),
-                         [](const ::testing::TestParamInfo<TEntry>& Info)
-                         { return std::string(Info.param.Name); });
-
-// A new field on the form, its rule added through the picker with an integer data type, the expression
-// typed: the file read back holds exactly that, everything else as before.
-TEST_P(EditAndSave, ARuleAddedThroughThePickerIsSavedWithNothingElseChanged)
+TEST_F(FormDesigner, TheSurfaceIsRefreshedOnEveryChangeUntilItGoes)
 {
-    user::Click(*Window->PaletteButton("TEdit"));
-    Designer.MouseDown(200, 156, 0);
-    ASSERT_NE(Designer.Root()->FindComponent("Edit1"), nullptr);
+    auto First = std::make_unique<TRecordingSurface>(Designer);
+    EXPECT_EQ(Designer.Surface(), First.get());
+    ClickOn(Named<rtl::TEdit>("edtName"));
+    const int AfterSelect = First->Refreshes;
+    EXPECT_GT(AfterSelect, 0);
+    Designer.MoveSelection(0, 4);
+    EXPECT_GT(First->Refreshes, AfterSelect);
+    const int AfterMove = First->Refreshes;
+    ASSERT_TRUE(Designer.Save());
+    EXPECT_GT(First->Refreshes, AfterMove);   // the title
+    EXPECT_NE(Window->Caption().back(), '*'); // the designer's window heard it too
 
-    int Editors = 0, DataTypes = 0;
-    Headless().ModalHandler = [&](rtl::TCustomForm& F)
-    {
-        if (auto* Properties = dynamic_cast<TfrmProperties*>(&F))
-        {
-            ++DataTypes;
-            user::Pick(*Properties->grpData, 5); // Integer
-            user::CloseForm(*Properties);
-            return;
-        }
-        auto& Editor = dynamic_cast<TfrmValidationEditor&>(F);
-        ++Editors;
-        user::ChoosePopup(*Editor.lstComponent, "Add Component");
-        ASSERT_NE(frmAvailableComponent, nullptr);
-        rtl::TListBox& Offered = *frmAvailableComponent->lstComponent;
-        ASSERT_GE(Offered.ItemIndexOf("Edit1 : TEdit"), 0);
-        user::DoubleClickItem(Offered, Offered.ItemIndexOf("Edit1 : TEdit"));
-        user::Pick(*Editor.lstComponent, "Edit1 : TEdit");
-        user::Click(*Editor.btnAdvanced);
-        user::Retype(*Editor.rchExpression, "chkAgree and Edit1");
-        user::CloseForm(Editor);
-    };
-    GetParam().Open(*this);
-    EXPECT_EQ(Editors, 1);
-    EXPECT_EQ(DataTypes, 1);
-    EXPECT_TRUE(Designer.IsModified());
-    EXPECT_EQ(ReadFile(Path), Original); // nothing on disk until saved
-
-    user::PressKey(*Window->lstProperties, 'S', rtl::ssCtrl);
-    EXPECT_FALSE(Designer.IsModified());
-    EXPECT_FALSE(Window->btnSave->Enabled());
-    // Compared with the form written back unchanged: the writer's own layout of long strings aside.
-    std::string Unchanged;
-    {
-        TFormDesigner Plain;
-        ASSERT_TRUE(Plain.Open(Example, EditOptions()));
-        Unchanged = rtl::WriteComponentText(*Plain.Root());
-    }
-    const std::string Saved = ReadFile(Path);
-    EXPECT_EQ(LinesAdded(Saved, Unchanged),
-              (std::vector<std::string>{"    Expression = 'chkAgree and (rbEmail or rbPhone)'"}));
-    EXPECT_EQ(LinesAdded(Unchanged, Saved), (std::vector<std::string>{
-                                                "      'Edit1;TEdit;Edit1;2;5;1;1;;;'",
-                                                "    Expression = 'chkAgree and Edit1'",
-                                                "    Height = 21",
-                                                "    Left = 200",
-                                                "    TabOrder = 11",
-                                                "    Text = 'Edit1'",
-                                                "    Top = 156",
-                                                "    Width = 121",
-                                                "  end",
-                                                "  object Edit1: TEdit",
-                                            }));
-
-    EXPECT_EQ(Saved.substr(0, Saved.find('\n')), "object frmSignup: TfrmSignup"); // the root's own class
-
-    // And it reads back as it was left.
-    TFormDesigner Again;
-    ASSERT_TRUE(Again.Open(Path, EditOptions()));
-    auto* K = dynamic_cast<TKorvane*>(Again.Root()->FindComponent("Korvane1"));
-    ASSERT_NE(K, nullptr);
-    EXPECT_EQ(K->Expression(), "chkAgree and Edit1");
-    EXPECT_EQ(K->GetValidationList()->Count(), 11);
+    // A second surface takes over; the first one leaving does not detach it.
+    auto Second = std::make_unique<TRecordingSurface>(Designer);
+    First.reset();
+    EXPECT_EQ(Designer.Surface(), Second.get());
+    Designer.MoveSelection(0, 4);
+    EXPECT_EQ(Second->Refreshes, 1);
+    Second.reset();
+    EXPECT_EQ(Designer.Surface(), nullptr);
+    Designer.MoveSelection(0, 4); // nothing left to refresh
 }
 
-TEST_F(FormDesigner, AValidatorOnADataModuleGetsTheClassicErrorAndTheFileStaysUnlessSaved)
+// What a surface draws: the frames of shown controls, the icons of the others with their pictures, then
+// the selection, each standing for its component.
+TEST_F(FormDesigner, TheMarksFrameControlsShowIconsAndThenTheSelection)
 {
-    const std::string Module = "object dmData: TDataModule\n"
-                               "  Left = 10\n"
-                               "  Top = 20\n"
-                               "  object Korvane1: TKorvane\n"
-                               "    Version = '1.0.0'\n"
-                               "    ValidateVisible = True\n"
-                               "    ExpressionSeverity = svNone\n"
-                               "    Left = 8\n"
-                               "    Top = 8\n"
-                               "  end\n"
-                               "end\n";
-    std::ofstream(Path, std::ios::binary) << Module;
-    Window.reset();
-    ASSERT_TRUE(Designer.Open(Path, EditOptions()));
-    EXPECT_EQ(Designer.Form(), nullptr);
-    Window = std::make_unique<TfrmFormDesigner>(Designer);
-    Headless().ClearTranscript();
-    Designer.DblClick(12, 12);
-    EXPECT_EQ(Headless().Transcript(),
-              std::vector<rtl::TMessageRecord>{ErrorBox("The parent for TKorvane has to be TForm")});
-    EXPECT_TRUE(Designer.IsModified()); // the editor tells the designer all the same
+    auto& Name = Named<rtl::TEdit>("edtName");
+    auto& Age = Named<rtl::TEdit>("edtAge");
+    Age.SetVisible(false);
+    ClickOn(Name);
+    ClickOn(Timer(), rtl::ssShift);
+    using K = rtl::TDesignMark::TKind;
+    struct TExpected
+    {
+        K Kind;
+        const rtl::TComponent* Component;
+        std::string Text;
+        std::string Bitmap;
+    };
+    const std::vector<TExpected> Expected = {{K::mkOutline, &Name, "edtName", ""},
+                                             {K::mkIcon, &Timer(), "Timer1", FakeBitmap},
+                                             {K::mkSelection, &Name, "", ""},
+                                             {K::mkSelection, &Timer(), "", ""}};
+    const std::vector<rtl::TDesignMark> Marks = Designer.Marks();
+    ASSERT_EQ(Marks.size(), Expected.size());
+    for (std::size_t I = 0; I < Marks.size(); ++I)
+    {
+        SCOPED_TRACE(I);
+        EXPECT_EQ(Marks[I].Kind, Expected[I].Kind);
+        EXPECT_EQ(Marks[I].Component, Expected[I].Component);
+        EXPECT_EQ(Marks[I].Text, Expected[I].Text);
+        EXPECT_EQ(Marks[I].Bitmap, Expected[I].Bitmap);
+        EXPECT_EQ(Marks[I].Rect, Designer.DesignRect(*Expected[I].Component));
+    }
+    EXPECT_EQ(Marks[1].Rect, (rtl::TRect{16, 264, 16 + rtl::IconSize, 264 + rtl::IconSize}));
+}
+
+TEST_F(FormDesigner, TheSurfacesCloseRequestClosesTheDesignersWindowAfterAsking)
+{
+    ClickOn(Named<rtl::TEdit>("edtName"));
+    Designer.MoveSelection(0, 4);
+    Headless().MessageAnswer = [](const rtl::TMessageRecord&, rtl::TMsgDlgButtons) { return rtl::mrCancel; };
+    Designer.RequestClose();
+    EXPECT_TRUE(Window->Visible());
+    ASSERT_EQ(Headless().Transcript().size(), 1U);
+    EXPECT_EQ(Headless().Transcript()[0].DlgType, rtl::TMsgDlgType::mtConfirmation);
     Headless().MessageAnswer = [](const rtl::TMessageRecord&, rtl::TMsgDlgButtons) { return rtl::mrNo; };
-    EXPECT_TRUE(Designer.CloseQuery());
-    EXPECT_EQ(ReadFile(Path), Module);
+    Designer.RequestClose();
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_EQ(ReadFile(Path), Original);
+
+    Window.reset(); // without the designer's window a request changes nothing
+    Designer.RequestClose();
+    EXPECT_EQ(Headless().Transcript().size(), 2U);
 }
 
 TEST_F(FormDesigner, AChangedFormAsksBeforeClosing)

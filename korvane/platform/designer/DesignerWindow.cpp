@@ -1,14 +1,14 @@
-#include <korvane/design/DesignerWindow.h>
+#include <korvane/platform/designer/DesignerWindow.h>
 
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
-namespace korvane
+namespace rtl
 {
 
-RTL_IMPLEMENT_ABSTRACT(TfrmFormDesigner, rtl::TForm)
+RTL_IMPLEMENT_ABSTRACT(TfrmFormDesigner, TForm)
 
 namespace
 {
@@ -16,8 +16,7 @@ namespace
 constexpr int WindowWidth = 320;
 constexpr int ButtonSize = 32;
 
-template <class T>
-T* Make(rtl::TWinControl& Parent, const char* Name, int Left, int Top, int Width, int Height)
+template <class T> T* Make(TWinControl& Parent, const char* Name, int Left, int Top, int Width, int Height)
 {
     auto* C = new T(Parent.Owner() ? Parent.Owner() : &Parent); // the designer's window owns them all
     C->SetName(Name);
@@ -36,7 +35,7 @@ std::string GlyphData(const std::string& File)
     return Data + File;
 }
 
-std::string ShortName(const rtl::TClassInfo& Class)
+std::string ShortName(const TClassInfo& Class)
 {
     std::string Name = Class.Name;
     return Name.size() > 1 && Name[0] == 'T' ? Name.substr(1) : Name;
@@ -44,59 +43,60 @@ std::string ShortName(const rtl::TClassInfo& Class)
 
 } // namespace
 
-TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : rtl::TForm(nullptr), FDesigner(Designer)
+TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FDesigner(Designer)
 {
     SetName("frmFormDesigner");
-    SetBorderStyle(rtl::TFormBorderStyle::bsSizeable);
+    SetBorderStyle(TFormBorderStyle::bsSizeable);
     SetBounds(8, 8, WindowWidth + FrameWidth(), 580 + FrameHeight());
 
-    btnSave = Make<rtl::TButton>(*this, "btnSave", 8, 8, 75, 25);
+    btnSave = Make<TButton>(*this, "btnSave", 8, 8, 75, 25);
     btnSave->SetCaption("Save");
-    btnSave->OnClick = [this](rtl::TObject*) { FDesigner.Save(); };
-    btnSaveAs = Make<rtl::TButton>(*this, "btnSaveAs", 88, 8, 90, 25);
+    btnSave->OnClick = [this](TObject*) { FDesigner.Save(); };
+    btnSaveAs = Make<TButton>(*this, "btnSaveAs", 88, 8, 90, 25);
     btnSaveAs->SetCaption("Save As...");
-    btnSaveAs->OnClick = [this](rtl::TObject*) { FDesigner.SaveAsAsked(); };
+    btnSaveAs->OnClick = [this](TObject*) { FDesigner.SaveAsAsked(); };
 
-    cmbPage = Make<rtl::TComboBox>(*this, "cmbPage", 8, 44, WindowWidth - 16, 21);
-    cmbPage->SetStyle(rtl::TComboBoxStyle::csDropDownList);
-    for (const std::string& Page : rtl::PalettePages())
+    cmbPage = Make<TComboBox>(*this, "cmbPage", 8, 44, WindowWidth - 16, 21);
+    cmbPage->SetStyle(TComboBoxStyle::csDropDownList);
+    for (const std::string& Page : PalettePages())
         cmbPage->Items().Add(Page);
-    cmbPage->OnChange = [this](rtl::TObject*) { BuildPalette(); };
-    pnlPalette = Make<rtl::TPanel>(*this, "pnlPalette", 8, 70, WindowWidth - 16, ButtonSize * 2 + 8);
+    cmbPage->OnChange = [this](TObject*) { BuildPalette(); };
+    pnlPalette = Make<TPanel>(*this, "pnlPalette", 8, 70, WindowWidth - 16, ButtonSize * 2 + 8);
     pnlPalette->SetCaption("");
-    btnPointer = Make<rtl::TBitBtn>(*pnlPalette, "btnPointer", 2, 2, ButtonSize, ButtonSize);
+    btnPointer = Make<TBitBtn>(*pnlPalette, "btnPointer", 2, 2, ButtonSize, ButtonSize);
     btnPointer->SetCaption("^");
     btnPointer->SetHint("Select");
-    btnPointer->OnClick = [this](rtl::TObject*) { FDesigner.SetPaletteClass(nullptr); };
+    btnPointer->OnClick = [this](TObject*) { FDesigner.SetPaletteClass(nullptr); };
 
-    lblPalette = Make<rtl::TLabel>(*this, "lblPalette", 8, 70 + ButtonSize * 2 + 10, WindowWidth - 16, 13);
+    lblPalette = Make<TLabel>(*this, "lblPalette", 8, 70 + ButtonSize * 2 + 10, WindowWidth - 16, 13);
     const int InspectorTop = 70 + ButtonSize * 2 + 30;
-    lblSelection = Make<rtl::TLabel>(*this, "lblSelection", 8, InspectorTop, WindowWidth - 16, 13);
-    lstProperties = Make<rtl::TListBox>(*this, "lstProperties", 8, InspectorTop + 18, WindowWidth - 16, 300);
-    lstProperties->OnClick = [this](rtl::TObject*) { ShowRow(); };
-    lstProperties->OnDblClick = [this](rtl::TObject*) { EditProperty(FDesigner, ChosenProperty()); };
+    lblSelection = Make<TLabel>(*this, "lblSelection", 8, InspectorTop, WindowWidth - 16, 13);
+    lstProperties = Make<TListBox>(*this, "lstProperties", 8, InspectorTop + 18, WindowWidth - 16, 300);
+    lstProperties->OnClick = [this](TObject*) { ShowRow(); };
+    lstProperties->OnDblClick = [this](TObject*) { EditProperty(FDesigner, ChosenProperty()); };
 
     const int EditTop = InspectorTop + 326;
-    lblProperty = Make<rtl::TLabel>(*this, "lblProperty", 8, EditTop + 4, 110, 13);
-    edtValue = Make<rtl::TEdit>(*this, "edtValue", 120, EditTop, WindowWidth - 160, 21);
-    cmbValue = Make<rtl::TComboBox>(*this, "cmbValue", 120, EditTop, WindowWidth - 160, 21);
-    cmbValue->SetStyle(rtl::TComboBoxStyle::csDropDownList);
-    cmbValue->OnChange = [this](rtl::TObject*)
+    lblProperty = Make<TLabel>(*this, "lblProperty", 8, EditTop + 4, 110, 13);
+    edtValue = Make<TEdit>(*this, "edtValue", 120, EditTop, WindowWidth - 160, 21);
+    cmbValue = Make<TComboBox>(*this, "cmbValue", 120, EditTop, WindowWidth - 160, 21);
+    cmbValue->SetStyle(TComboBoxStyle::csDropDownList);
+    cmbValue->OnChange = [this](TObject*)
     {
         if (!FRefreshing && cmbValue->ItemIndex() >= 0)
             SetPropertyValue(FDesigner, ChosenProperty(), cmbValue->Items()[cmbValue->ItemIndex()]);
     };
-    btnEllipsis = Make<rtl::TButton>(*this, "btnEllipsis", WindowWidth - 36, EditTop, 28, 21);
+    btnEllipsis = Make<TButton>(*this, "btnEllipsis", WindowWidth - 36, EditTop, 28, 21);
     btnEllipsis->SetCaption("...");
-    btnEllipsis->OnClick = [this](rtl::TObject*) { EditProperty(FDesigner, ChosenProperty()); };
+    btnEllipsis->OnClick = [this](TObject*) { EditProperty(FDesigner, ChosenProperty()); };
 
     Keys(*this);
-    OnCloseQuery = [this](rtl::TObject*, bool& CanClose) { CanClose = FDesigner.CloseQuery(); };
-    OnClose = [this](rtl::TObject*, rtl::TCloseAction&)
+    OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FDesigner.CloseQuery(); };
+    OnClose = [this](TObject*, TCloseAction&)
     {
-        if (rtl::TCustomForm* Edited = FDesigner.Form(); Edited && Edited->Visible()) Edited->Hide();
+        if (TCustomForm* Edited = FDesigner.Form(); Edited && Edited->Visible()) Edited->Hide();
     };
     FDesigner.OnChange = [this] { Refresh(); };
+    FDesigner.OnCloseRequest = [this] { Close(); };
     if (cmbPage->Items().Count() > 0) cmbPage->SetItemIndex(0);
     BuildPalette();
     Refresh();
@@ -105,31 +105,32 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : rtl::TForm(nullptr
 TfrmFormDesigner::~TfrmFormDesigner()
 {
     FDesigner.OnChange = nullptr;
+    FDesigner.OnCloseRequest = nullptr;
     DestroyComponents();
 }
 
-void TfrmFormDesigner::Keys(rtl::TWinControl& Control)
+void TfrmFormDesigner::Keys(TWinControl& Control)
 {
-    Control.OnKeyDown = [this, &Control](rtl::TObject*, rtl::Word& Key, rtl::TShiftState Shift)
+    Control.OnKeyDown = [this, &Control](TObject*, Word& Key, TShiftState Shift)
     {
-        if (Key == 'S' && Shift == rtl::ssCtrl)
+        if (Key == 'S' && Shift == ssCtrl)
         {
             Key = 0;
             FDesigner.Save();
         }
-        else if (Key == rtl::VK_RETURN && Shift == 0 && &Control == edtValue)
+        else if (Key == VK_RETURN && Shift == 0 && &Control == edtValue)
         {
             Key = 0;
             SetPropertyValue(FDesigner, ChosenProperty(), edtValue->Text());
         }
     };
     for (int I = 0; I < Control.ControlCount(); ++I)
-        if (auto* Child = dynamic_cast<rtl::TWinControl*>(Control.Controls(I))) Keys(*Child);
+        if (auto* Child = dynamic_cast<TWinControl*>(Control.Controls(I))) Keys(*Child);
 }
 
 void TfrmFormDesigner::BuildPalette()
 {
-    for (rtl::TBitBtn* B : FPaletteButtons)
+    for (TBitBtn* B : FPaletteButtons)
         delete B;
     FPaletteButtons.clear();
     FPaletteClasses.clear();
@@ -137,18 +138,18 @@ void TfrmFormDesigner::BuildPalette()
     if (Page < 0) return;
     int Slot = 1; // after the pointer
     const int PerRow = (pnlPalette->Width() - 4) / ButtonSize;
-    for (const rtl::TClassInfo* Class : rtl::PaletteClasses(cmbPage->Items()[Page]))
+    for (const TClassInfo* Class : PaletteClasses(cmbPage->Items()[Page]))
     {
-        auto* B = Make<rtl::TBitBtn>(*pnlPalette, ("btn" + ShortName(*Class)).c_str(),
-                                     2 + (Slot % PerRow) * ButtonSize, 2 + (Slot / PerRow) * ButtonSize,
-                                     ButtonSize, ButtonSize);
+        auto* B =
+            Make<TBitBtn>(*pnlPalette, ("btn" + ShortName(*Class)).c_str(), 2 + (Slot % PerRow) * ButtonSize,
+                          2 + (Slot / PerRow) * ButtonSize, ButtonSize, ButtonSize);
         ++Slot;
         B->SetHint(Class->Name);
         if (const std::string Bitmap = FDesigner.PaletteBitmap(*Class); !Bitmap.empty())
             B->Glyph().SetData(GlyphData(Bitmap));
         else
             B->SetCaption(ShortName(*Class).substr(0, 4));
-        B->OnClick = [this, Class](rtl::TObject*)
+        B->OnClick = [this, Class](TObject*)
         { FDesigner.SetPaletteClass(FDesigner.PaletteClass() == Class ? nullptr : Class); };
         FPaletteButtons.push_back(B);
         FPaletteClasses.push_back(Class);
@@ -157,7 +158,7 @@ void TfrmFormDesigner::BuildPalette()
     Refresh();
 }
 
-rtl::TBitBtn* TfrmFormDesigner::PaletteButton(const std::string& ClassName) const
+TBitBtn* TfrmFormDesigner::PaletteButton(const std::string& ClassName) const
 {
     for (std::size_t I = 0; I < FPaletteClasses.size(); ++I)
         if (ClassName == FPaletteClasses[I]->Name) return FPaletteButtons[I];
@@ -167,7 +168,7 @@ rtl::TBitBtn* TfrmFormDesigner::PaletteButton(const std::string& ClassName) cons
 int TfrmFormDesigner::RowOf(const std::string& PropertyName) const
 {
     for (std::size_t I = 0; I < FRows.size(); ++I)
-        if (rtl::SameText(FRows[I].Name, PropertyName)) return static_cast<int>(I);
+        if (SameText(FRows[I].Name, PropertyName)) return static_cast<int>(I);
     return -1;
 }
 
@@ -184,7 +185,7 @@ void TfrmFormDesigner::Refresh()
     FRefreshing = true;
     SetCaption("Form designer - " + FDesigner.Title());
     btnSave->SetEnabled(FDesigner.IsModified());
-    const rtl::TClassInfo* Placing = FDesigner.PaletteClass();
+    const TClassInfo* Placing = FDesigner.PaletteClass();
     lblPalette->SetCaption(Placing ? std::string("Click on the form to place a ") + Placing->Name : "");
 
     const auto& Selection = FDesigner.Selection();
@@ -197,8 +198,7 @@ void TfrmFormDesigner::Refresh()
     FRows = InspectorRows(FDesigner);
     lstProperties->Items().Clear();
     for (const TInspectorRow& Row : FRows)
-        lstProperties->Items().Add(Row.Name + " = " +
-                                   rtl::StringReplace(Row.Value, "\r\n", " ", rtl::rfReplaceAll));
+        lstProperties->Items().Add(Row.Name + " = " + StringReplace(Row.Value, "\r\n", " ", rfReplaceAll));
     lstProperties->SetItemIndex(RowOf(Chosen));
     FRefreshing = false;
     ShowRow();
@@ -211,12 +211,12 @@ void TfrmFormDesigner::ShowRow()
         I >= 0 && I < static_cast<int>(FRows.size()) ? &FRows[static_cast<std::size_t>(I)] : nullptr;
     FRefreshing = true;
     lblProperty->SetCaption(Row ? Row->Name : "");
-    const bool List = Row && (Row->Attributes & rtl::paValueList) && !Row->Values.empty();
+    const bool List = Row && (Row->Attributes & paValueList) && !Row->Values.empty();
     edtValue->SetVisible(!List);
     cmbValue->SetVisible(List);
     edtValue->SetText(Row && !List ? Row->Value : "");
-    edtValue->SetEnabled(Row && !(Row->Attributes & rtl::paReadOnly) &&
-                         !(Row->Registered && (Row->Attributes & rtl::paDialog)));
+    edtValue->SetEnabled(Row && !(Row->Attributes & paReadOnly) &&
+                         !(Row->Registered && (Row->Attributes & paDialog)));
     cmbValue->Items().Clear();
     if (List)
     {
@@ -224,8 +224,8 @@ void TfrmFormDesigner::ShowRow()
             cmbValue->Items().Add(V);
         cmbValue->SetItemIndex(cmbValue->ItemIndexOf(Row->Value));
     }
-    btnEllipsis->SetEnabled(Row && (Row->Attributes & rtl::paDialog));
+    btnEllipsis->SetEnabled(Row && (Row->Attributes & paDialog));
     FRefreshing = false;
 }
 
-} // namespace korvane
+} // namespace rtl

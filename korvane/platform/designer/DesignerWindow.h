@@ -4,16 +4,17 @@
 // object inspector: the selection, its properties ("Caption = Sign up") and a row to edit the chosen
 // one: a text box (Enter applies), a list for enumerations, Booleans and references, and an ellipsis
 // button for properties whose editor has a dialog. Ctrl+S saves from anywhere in the window; closing
-// it asks about unsaved changes and then hides the edited form too.
+// it (or the edited form's window) asks about unsaved changes and then hides the edited form too.
 #include <string>
 #include <vector>
 
-#include <korvane/design/FormDesigner.h>
-#include <korvane/design/ObjectInspector.h>
 #include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/ObjectInspector.h>
 
 namespace rtl
 {
+
 class TBitBtn;
 class TButton;
 class TComboBox;
@@ -21,12 +22,8 @@ class TEdit;
 class TLabel;
 class TListBox;
 class TPanel;
-} // namespace rtl
 
-namespace korvane
-{
-
-class TfrmFormDesigner : public rtl::TForm
+class TfrmFormDesigner : public TForm
 {
     RTL_CLASS(TfrmFormDesigner)
   public:
@@ -39,34 +36,34 @@ class TfrmFormDesigner : public rtl::TForm
     // Brings every part in line with the designer (title, Save, palette, inspector).
     void Refresh();
     // The palette button of a class on the current page, or null.
-    rtl::TBitBtn* PaletteButton(const std::string& ClassName) const;
+    TBitBtn* PaletteButton(const std::string& ClassName) const;
     // The inspector row of a property, or -1.
     int RowOf(const std::string& PropertyName) const;
     const std::vector<TInspectorRow>& Rows() const { return FRows; }
 
-    rtl::TButton* btnSave = nullptr;
-    rtl::TButton* btnSaveAs = nullptr;
-    rtl::TComboBox* cmbPage = nullptr;
-    rtl::TPanel* pnlPalette = nullptr;
-    rtl::TBitBtn* btnPointer = nullptr; // back to selecting
-    rtl::TLabel* lblPalette = nullptr;  // the class the next click places
-    rtl::TLabel* lblSelection = nullptr;
-    rtl::TListBox* lstProperties = nullptr;
-    rtl::TLabel* lblProperty = nullptr;
-    rtl::TEdit* edtValue = nullptr;
-    rtl::TComboBox* cmbValue = nullptr;
-    rtl::TButton* btnEllipsis = nullptr;
+    TButton* btnSave = nullptr;
+    TButton* btnSaveAs = nullptr;
+    TComboBox* cmbPage = nullptr;
+    TPanel* pnlPalette = nullptr;
+    TBitBtn* btnPointer = nullptr; // back to selecting
+    TLabel* lblPalette = nullptr;  // the class the next click places
+    TLabel* lblSelection = nullptr;
+    TListBox* lstProperties = nullptr;
+    TLabel* lblProperty = nullptr;
+    TEdit* edtValue = nullptr;
+    TComboBox* cmbValue = nullptr;
+    TButton* btnEllipsis = nullptr;
 
   private:
     void BuildPalette();
     void ShowRow();
     std::string ChosenProperty() const;
-    void Keys(rtl::TWinControl& Control);
+    void Keys(TWinControl& Control);
     TFormDesigner& FDesigner;
     std::vector<TInspectorRow> FRows;
-    std::vector<rtl::TBitBtn*> FPaletteButtons; // owned by the form
-    std::vector<const rtl::TClassInfo*> FPaletteClasses;
+    std::vector<TBitBtn*> FPaletteButtons; // owned by the form
+    std::vector<const TClassInfo*> FPaletteClasses;
     bool FRefreshing = false;
 };
 
-} // namespace korvane
+} // namespace rtl

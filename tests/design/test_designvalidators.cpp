@@ -14,7 +14,7 @@
 
 #include "tests/support/MessageBoxes.h"
 #include <korvane/design/AvailableComponent.h>
-#include <korvane/design/Properties.h>
+#include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/Registration.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/platform/controls/Buttons.h>

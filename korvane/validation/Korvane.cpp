@@ -68,7 +68,7 @@ bool TKorvane::IsComponentVisible(const std::string& Name) const
     if (!Name.empty())
     {
         // Names are unique ignoring case: the one found ignoring case is the only one to compare.
-        auto* Control = dynamic_cast<rtl::TControl*>(Form->FindComponent(Name));
+        auto* Control = Form->FindComponent<rtl::TControl>(Name);
         return Control && Control->Name() == Name && Control->Visible();
     }
     for (int I = 0; I < Form->ComponentCount(); ++I)

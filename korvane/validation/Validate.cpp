@@ -25,8 +25,8 @@ namespace
 bool IsEditRule(rtl::TComponent* Owner, bool OnForm, const std::string& Name)
 {
     if (!OnForm) return false;
-    rtl::TComponent* C = Owner->FindComponent(Name);
-    return C && C->Name() == Name && dynamic_cast<rtl::TCustomEdit*>(C);
+    auto* Edit = Owner->FindComponent<rtl::TCustomEdit>(Name);
+    return Edit && Edit->Name() == Name;
 }
 
 // Why a rule's control was not checked.
@@ -46,6 +46,7 @@ TValidationPresenter& TKorvane::Presenter() const
 
 bool TKorvane::Validate(TSeverity Threshold)
 {
+    const TRunSettings Settings(*this);
     if (FBeforeValidate) FBeforeValidate(this);
     FErrorList->Clear();
     FLastReport = TValidationReport();

@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/signup.dfm
 
-.PHONY: deps demo test test-dev test-asan check-install bench fuzz fuzz-smoke format clean
+.PHONY: deps demo test test-dev test-asan test-tsan check-install bench fuzz fuzz-smoke format clean
 
 deps:
 	@bash .ci/deps
@@ -12,7 +12,7 @@ deps:
 demo:
 	@JOBS=$(JOBS) EXAMPLE=$(EXAMPLE) bash .ci/demo
 
-test: test-dev test-asan
+test: test-dev test-asan test-tsan
 
 test-dev: deps
 	cmake --preset dev
@@ -23,6 +23,12 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The threaded tests under ThreadSanitizer (only their executables are built).
+test-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -L threads
 
 # The package as another project uses it: the dev build and a shared build, each installed into a
 # temporary prefix, with the example applications built against it.

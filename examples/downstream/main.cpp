@@ -10,11 +10,11 @@ int main(int argc, char** argv)
     korvane::RegisterPackageClasses();
     // The form's own class (TfrmSignup) is read as a TForm; its handlers stay the application's.
     std::unique_ptr<rtl::TComponent> Form = rtl::LoadFormFile(argc > 1 ? argv[1] : "examples/signup.dfm");
-    auto& Validator = dynamic_cast<korvane::TKorvane&>(*Form->FindComponent("Korvane1"));
+    auto& Validator = Form->Component<korvane::TKorvane>("Korvane1");
 
     // What the user typed: a name, and an age below the rule's minimum of 18.
-    dynamic_cast<rtl::TEdit&>(*Form->FindComponent("edtName")).SetText("ada");
-    dynamic_cast<rtl::TEdit&>(*Form->FindComponent("edtAge")).SetText("17");
+    Form->Component<rtl::TEdit>("edtName").SetText("ada");
+    Form->Component<rtl::TEdit>("edtAge").SetText("17");
 
     // Without a window system the message boxes are recorded by the headless backend.
     const bool Passed = Validator.Validate(korvane::TSeverity::svWarning);

@@ -9,8 +9,8 @@ int main(int argc, char** argv)
 {
     korvane::RegisterPackageClasses();
     std::unique_ptr<rtl::TComponent> Form = rtl::LoadFormFile(argc > 1 ? argv[1] : "examples/signup.dfm");
-    auto& Validator = dynamic_cast<korvane::TKorvane&>(*Form->FindComponent("Korvane1"));
-    dynamic_cast<rtl::TEdit&>(*Form->FindComponent("edtAge")).SetText("17");
+    auto& Validator = Form->Component<korvane::TKorvane>("Korvane1");
+    Form->Component<rtl::TEdit>("edtAge").SetText("17");
 
     // No boxes: the application shows the messages itself, beside the fields.
     korvane::TCollectingPresenter Quiet;

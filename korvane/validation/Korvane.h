@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/runtime/FormatSettings.h>
 #include <korvane/platform/runtime/Lists.h>
 #include <korvane/validation/Records.h>
 #include <korvane/validation/Report.h>
@@ -76,6 +77,13 @@ class TKorvane : public rtl::TComponent
     // outlive the validator or be reset to null first.
     void SetPresenter(TValidationPresenter* Value) { FPresenter = Value; }
     TValidationPresenter& Presenter() const;
+    // Format settings of this validator's own: during each of its runs (Validate, and CheckComp driven
+    // alone) they are the running thread's settings, so that its rules' "System Default" formats and
+    // separators resolve to them; afterwards the thread's settings are back as they were. Null (the
+    // default) until set: the runs then use the thread's settings as they are.
+    void SetFormatSettings(const rtl::TFormatSettings& Value);
+    void ResetFormatSettings() { FFormatSettings.reset(); }
+    const rtl::TFormatSettings* FormatSettings() const { return FFormatSettings.get(); }
     // Checks one control against one rule as the run does, appending its error entry unless told not
     // to; true when the check found a fault. Report, when given, receives the outcome, the message and
     // the texts.
@@ -95,6 +103,18 @@ class TKorvane : public rtl::TComponent
     void CheckControls(TSeverity Threshold);
     bool CombineResults(bool ExpressionResult);
     void ShowMessages();
+    // The validator's settings installed on the running thread for one scope; nothing without them.
+    class TRunSettings
+    {
+      public:
+        explicit TRunSettings(const TKorvane& Validator);
+        ~TRunSettings();
+        TRunSettings(const TRunSettings&) = delete;
+        TRunSettings& operator=(const TRunSettings&) = delete;
+
+      private:
+        std::unique_ptr<rtl::TFormatSettingsGuard> FRestore;
+    };
 
     std::string FExpression;
     std::string FExpressionMessage;
@@ -107,6 +127,7 @@ class TKorvane : public rtl::TComponent
     rtl::TNotifyEvent FBeforeValidate;
     rtl::TNotifyEvent FAfterValidate;
     TValidationPresenter* FPresenter = nullptr;
+    std::unique_ptr<rtl::TFormatSettings> FFormatSettings;
     TValidationReport FLastReport;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A rule's date and time settings put in force for one scope, so that texts are read and written
-// under them; on every path out of the scope every format setting is back as it was.
+// under them; on every path out of the scope every format setting is back as it was. Only the
+// calling thread's settings change (FormatSettings.h): other threads never see the rule's formats.
 // "System Default" leaves the platform's format or separator in place, and so does a separator of
 // any other length than one character.
 //   date format "dd/mm/yyyy", separator "-" under the platform's '/': ShortDateFormat "dd/mm/yyyy",

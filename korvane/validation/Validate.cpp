@@ -44,6 +44,7 @@ TValidationPresenter& TKorvane::Presenter() const
 
 bool TKorvane::Validate(TSeverity Threshold)
 {
+    const TRunSettings Settings(*this);
     if (FBeforeValidate) FBeforeValidate(this);
     FErrorList->Clear();
     FLastReport = TValidationReport();

@@ -6,9 +6,24 @@
 namespace korvane
 {
 
+void TKorvane::SetFormatSettings(const rtl::TFormatSettings& Value)
+{
+    FFormatSettings = std::make_unique<rtl::TFormatSettings>(Value);
+}
+
+TKorvane::TRunSettings::TRunSettings(const TKorvane& Validator)
+{
+    if (!Validator.FFormatSettings) return;
+    FRestore = std::make_unique<rtl::TFormatSettingsGuard>();
+    rtl::FormatSettings() = *Validator.FFormatSettings;
+}
+
+TKorvane::TRunSettings::~TRunSettings() = default;
+
 bool TKorvane::CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRuleReport* Report,
                          bool AppendEntry)
 {
+    const TRunSettings Settings(*this);
     std::string Message;
     bool Failed = false;
     if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control))

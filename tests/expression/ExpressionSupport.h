@@ -37,7 +37,13 @@ inline std::unique_ptr<TCompiler> FormCompiler(bool Name = true, bool Age = fals
 class TTranscriptTest : public ::testing::Test
 {
   protected:
-    void SetUp() override { Headless().ClearTranscript(); }
+    // The deepest expressions show one box for each of their levels: every one is kept.
+    void SetUp() override
+    {
+        Headless().ClearTranscript();
+        Headless().SetTranscriptLimit(1'000'000);
+    }
+    void TearDown() override { Headless().SetTranscriptLimit(rtl::THeadlessBackend::DefaultTranscriptLimit); }
     static rtl::THeadlessBackend& Headless()
     {
         rtl::THeadlessBackend* Backend = rtl::HeadlessBackend();

@@ -82,6 +82,14 @@ void UnRegisterClass(const TClassInfo& Class)
     if (It != Registry().end() && It->second == &Class) Registry().erase(It);
 }
 
+namespace streaming
+{
+bool AnyClassRegistered()
+{
+    return !Registry().empty();
+}
+} // namespace streaming
+
 const TClassInfo* GetClass(std::string_view Name)
 {
     auto It = Registry().find(Name);
@@ -183,6 +191,16 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
 {
     if (Name.empty() || !FOwned) return nullptr;
     return FOwned->Names.Find(Name);
+}
+
+void TComponent::ThrowComponentClass(std::string_view Name, const TComponent* Found,
+                                     const TClassInfo& Expected)
+{
+    if (!Found)
+        throw EComponentError("No component named " + QuotedForMessage(Name) + " (" + Expected.Name +
+                              " expected)");
+    throw EComponentError("Component " + QuotedForMessage(Name) + " is a " + Found->ClassName() + ", not a " +
+                          Expected.Name);
 }
 
 int TComponent::ComponentIndex() const

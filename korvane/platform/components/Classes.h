@@ -188,9 +188,23 @@ class TComponent : public TPersistent
     int ComponentCount() const { return FOwned ? FOwned->Components.Count() : 0; }
     TComponent* Components(int Index) const;
     TComponent* FindComponent(std::string_view Name) const; // ASCII case-insensitive, as the classic lookup
-    int ComponentIndex() const;                             // position in the owner's list, -1 without owner
-    void InsertComponent(TComponent* Component);            // takes ownership
-    void RemoveComponent(TComponent* Component);            // gives ownership up; the caller owns it
+    // The owned component of that name as a T (T has RTL_CLASS); null when there is none or it is of
+    // another class.
+    template <class T> T* FindComponent(std::string_view Name) const
+    {
+        return dynamic_cast<T*>(FindComponent(Name));
+    }
+    // The same, for a component that must be there: EComponentError naming the component, the class
+    // asked for and the class found.
+    template <class T> T& Component(std::string_view Name) const
+    {
+        TComponent* Found = FindComponent(Name);
+        if (T* Typed = dynamic_cast<T*>(Found)) return *Typed;
+        ThrowComponentClass(Name, Found, T::StaticClass());
+    }
+    int ComponentIndex() const;                  // position in the owner's list, -1 without owner
+    void InsertComponent(TComponent* Component); // takes ownership
+    void RemoveComponent(TComponent* Component); // gives ownership up; the caller owns it
     // Destroys every owned component, last created first. Derived destructors call it first when
     // their components must go while the derived part still exists (forms and their controls).
     void DestroyComponents();
@@ -241,6 +255,8 @@ class TComponent : public TPersistent
     TStreamedData& EnsureStreamed();
 
   private:
+    [[noreturn]] static void ThrowComponentClass(std::string_view Name, const TComponent* Found,
+                                                 const TClassInfo& Expected);
     int FOwnerSlot = -1; // in the owner's list
     int FTag = 0;
 

@@ -14,6 +14,19 @@ namespace rtl
 
 using namespace streaming;
 
+namespace
+{
+// Nothing registered is nearly always a program that forgot the registration call.
+std::string ClassNotFound(const std::string& ClassName)
+{
+    std::string Message = "Class " + ClassName + " not found";
+    if (!AnyClassRegistered())
+        Message += " (call korvane::RegisterPackageClasses() or rtl::RegisterPlatformClasses() before "
+                   "reading forms)";
+    return Message;
+}
+} // namespace
+
 std::string TKeptReport::Message() const
 {
     TPlacer Placer{FileName, false};
@@ -186,7 +199,7 @@ class TFormReader : public TFormSink
                        // its handlers being the application's methods, kept by name and bound to nothing.
                        if (!Class && !FOptions.OnUnknownRootClass && (Class = GetClass("TForm")))
                            FRootStandIn = true;
-                       if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
+                       if (!Class) throw TReadFault{ClassNotFound(Clip(O.ClassName)), O.Line};
                        if (!Class->Create)
                            throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
                        Root = Class->Create(nullptr);
@@ -306,7 +319,7 @@ class TFormReader : public TFormSink
                        KeepAs = "object of unknown class " + Clip(O.ClassName);
                        return;
                    }
-                   if (!Class) throw TReadFault{"Class " + Clip(O.ClassName) + " not found", O.Line};
+                   if (!Class) throw TReadFault{ClassNotFound(Clip(O.ClassName)), O.Line};
                    if (!Class->Create)
                        throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
                    Child = Class->Create(FRoot);

@@ -191,6 +191,9 @@ template <class TParse> TFormObject ParseTree(TParse&& Parse)
     return std::move(Tree.Root);
 }
 
+// Whether any class is registered at all: a reader that finds none says which call registers them.
+bool AnyClassRegistered();
+
 TFormObject ParseFormText(std::string_view Text, const std::string& FileName);
 TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName);
 void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink);

@@ -7,10 +7,10 @@ namespace rtl
 
 namespace
 {
+// Made on first use, which the language makes safe from any thread; SetBackend never leaves it null.
 std::unique_ptr<TBackend>& ActiveBackend()
 {
-    static std::unique_ptr<TBackend> Active;
-    if (!Active) Active = std::make_unique<THeadlessBackend>();
+    static std::unique_ptr<TBackend> Active = std::make_unique<THeadlessBackend>();
     return Active;
 }
 } // namespace
@@ -32,10 +32,47 @@ THeadlessBackend* HeadlessBackend()
     return dynamic_cast<THeadlessBackend*>(&Backend());
 }
 
+std::vector<TMessageRecord> THeadlessBackend::TranscriptCopy() const
+{
+    const std::lock_guard<std::mutex> Hold(FLock);
+    return FTranscript;
+}
+
+void THeadlessBackend::ClearTranscript()
+{
+    const std::lock_guard<std::mutex> Hold(FLock);
+    FTranscript.clear();
+}
+
+std::size_t THeadlessBackend::TranscriptLimit() const
+{
+    const std::lock_guard<std::mutex> Hold(FLock);
+    return FTranscriptLimit;
+}
+
+void THeadlessBackend::SetTranscriptLimit(std::size_t Value)
+{
+    const std::lock_guard<std::mutex> Hold(FLock);
+    FTranscriptLimit = Value < 1 ? 1 : Value;
+    Trim();
+}
+
+// Under the lock.
+void THeadlessBackend::Trim()
+{
+    if (FTranscript.size() <= FTranscriptLimit) return;
+    FTranscript.erase(FTranscript.begin(), FTranscript.begin() + static_cast<std::ptrdiff_t>(
+                                                                     FTranscript.size() - FTranscriptLimit));
+}
+
 int THeadlessBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons)
 {
-    FTranscript.push_back(TMessageRecord{DlgType, Text});
-    const TMessageRecord Record = FTranscript.back();
+    const TMessageRecord Record{DlgType, Text};
+    {
+        const std::lock_guard<std::mutex> Hold(FLock);
+        FTranscript.push_back(Record);
+        Trim();
+    }
     if (OnMessage) OnMessage(Record);
     if (MessageAnswer) return MessageAnswer(Record, Buttons);
     if (Buttons & mbOK) return mrOk;

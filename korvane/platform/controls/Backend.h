@@ -23,8 +23,10 @@
 // - ShowForm/HideForm: the form became visible or hidden (after OnShow, before focus is set).
 // - RunModal: runs until Form.ModalEnded(); the form's ModalStep() (called by ProcessMessages) runs the
 //   close query once ModalResult is set.
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -60,9 +62,11 @@ class TBackend
     virtual void RunModal(TCustomForm& Form) = 0;
 };
 
-// The active backend; the headless one unless another was installed.
+// The active backend; the headless one unless another was installed. One for the whole process,
+// shared by every thread.
 TBackend& Backend();
-// Installs a backend (null: back to a fresh headless one) and returns the previous one.
+// Installs a backend (null: back to a fresh headless one) and returns the previous one. Not safe while
+// another thread uses the backend: a program installs its backend at start.
 std::unique_ptr<TBackend> SetBackend(std::unique_ptr<TBackend> Backend);
 
 // One message box as the headless backend recorded it.
@@ -79,6 +83,12 @@ struct TMessageRecord
 // it. While the form stays open the handler is called again, up to 100 times; then the form is closed
 // with mrCancel and EInvalidOperation raised, so that a test that forgets to close fails instead of
 // hanging. Without a handler a modal form closes at once with mrCancel.
+// The transcript keeps the latest TranscriptLimit() records (1000 unless set), dropping the oldest, so
+// that a long-running program stays flat.
+// Threads: the headless backend is shared and its transcript locked, so message boxes may come from
+// several threads at once (each form's run is answered on its own thread). Transcript() is a reference
+// into the live list: read it only while no other thread shows messages (after joining them), or take
+// TranscriptCopy(). Set the handlers before threads start; they are called outside the lock.
 class THeadlessBackend : public TBackend
 {
   public:
@@ -87,8 +97,14 @@ class THeadlessBackend : public TBackend
     int MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons) override;
     void RunModal(TCustomForm& Form) override;
 
+    static constexpr std::size_t DefaultTranscriptLimit = 1000;
+
     const std::vector<TMessageRecord>& Transcript() const { return FTranscript; }
-    void ClearTranscript() { FTranscript.clear(); }
+    std::vector<TMessageRecord> TranscriptCopy() const;
+    void ClearTranscript();
+    std::size_t TranscriptLimit() const;
+    // At least one record is kept; lowering the limit drops the oldest records at once.
+    void SetTranscriptLimit(std::size_t Value);
     // Called for each message box as it is shown, e.g. by the command-line tool to print it.
     std::function<void(const TMessageRecord&)> OnMessage;
     // The button the user chooses for a message box; null: the first one offered.
@@ -97,7 +113,11 @@ class THeadlessBackend : public TBackend
     TModalHandler ModalHandler;
 
   private:
+    void Trim();
+
+    mutable std::mutex FLock; // guards the transcript and its limit
     std::vector<TMessageRecord> FTranscript;
+    std::size_t FTranscriptLimit = DefaultTranscriptLimit;
 };
 
 // The active backend as the headless one, or null when another backend is active.

@@ -108,6 +108,7 @@ TCustomForm::TCustomForm(TComponent* Owner) : TWinControl(Owner)
     SetParentFont(false);
     SetColorDefault(clBtnFace, false);
     SetBoundsDefault(320, 240);
+    const std::lock_guard<std::mutex> Hold(Screen().FLock);
     Screen().FForms.push_back(this);
 }
 
@@ -116,7 +117,10 @@ TCustomForm::~TCustomForm()
     SetState(csDestroying);
     Erase(ModalStack(), this);
     Erase(PendingRelease(), this);
-    Erase(Screen().FForms, this);
+    {
+        const std::lock_guard<std::mutex> Hold(Screen().FLock);
+        Erase(Screen().FForms, this);
+    }
     if (FShown) Backend().HideForm(*this);
     // The controls go while the form is still a form: they leave its focus without events.
     DestroyComponents();

@@ -12,6 +12,7 @@
 // borders and tool windows, 29 high for dialog and single borders, nothing for bsNone; so a dialog
 // whose outer height is 236 has a client height of 207.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -253,22 +254,35 @@ class TFrame : public TCustomFrame
 };
 
 // The screen forms are placed on, and the forms that exist. Backends may set the size.
+// Every form of the process. The list is locked, since forms may be made and freed on several threads
+// at once (each its own forms); walking it while other threads do so is for the user-interface thread
+// to arrange.
 class TScreen
 {
   public:
     int Width = 1280;
     int Height = 1024;
-    int FormCount() const { return static_cast<int>(FForms.size()); }
-    TCustomForm* Forms(int Index) const { return FForms.at(static_cast<std::size_t>(Index)); }
+    int FormCount() const
+    {
+        const std::lock_guard<std::mutex> Hold(FLock);
+        return static_cast<int>(FForms.size());
+    }
+    TCustomForm* Forms(int Index) const
+    {
+        const std::lock_guard<std::mutex> Hold(FLock);
+        return FForms.at(static_cast<std::size_t>(Index));
+    }
 
   private:
     friend class TCustomForm;
+    mutable std::mutex FLock;
     std::vector<TCustomForm*> FForms;
 };
 TScreen& Screen();
 
 // Does what the message loop does between events: ends the innermost modal loop whose ModalResult was
-// set, and frees released forms. The test helpers call it after every user action.
+// set, and frees released forms. The test helpers call it after every user action. Modal forms and
+// Release belong to one thread, the user-interface thread.
 void ProcessMessages();
 
 } // namespace rtl

@@ -27,6 +27,8 @@ void DecodeTime(TDateTime Value, int& Hour, int& Min, int& Sec, int& MSec);
 bool IsLeapYear(int Year);
 
 // The current moment comes from a clock that tests may replace; an empty function restores the system clock.
+// One clock serves every thread: set it before threads start (as the tool's --now does), and give a
+// clock that may be called from several threads at once.
 using TClock = std::function<TDateTime()>;
 void SetClock(TClock Clock);
 TDateTime Now();

@@ -1,6 +1,13 @@
 #pragma once
-// The process-wide format settings that the conversion routines read.
+// The format settings that the conversion routines read.
 // Defaults are those of an English (United Kingdom) locale.
+//
+// Threads: the settings in force are per thread. FormatSettings() is the calling thread's own copy,
+// which that thread may change freely (a validation run installs its rules' formats there) and which
+// no other thread ever sees. A thread's copy starts, on its first use, as a copy of the process-wide
+// defaults; SetDefaultFormatSettings changes those for threads that have not used their settings yet
+// (so a program sets them at start, before it starts threads). The defaults themselves are locked, so
+// reading or setting them from any thread is safe.
 #include <array>
 #include <string>
 
@@ -38,10 +45,14 @@ struct TFormatSettings
                                                "Thursday", "Friday", "Saturday"};
 };
 
-// The one instance the whole process shares (the user-interface thread is the only thread).
+// The calling thread's settings.
 TFormatSettings& FormatSettings();
+// The process-wide defaults each thread's settings start from (a copy, taken under the lock).
+TFormatSettings DefaultFormatSettings();
+void SetDefaultFormatSettings(const TFormatSettings& Settings);
 
-// Restores every setting to its value at construction, on every path out of the scope.
+// Restores every setting of the calling thread to its value at construction, on every path out of
+// the scope. Construct and destroy it on the same thread.
 class TFormatSettingsGuard
 {
   public:

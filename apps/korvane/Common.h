@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/FormLookup.h>
 
 namespace korvane::tool
 {

@@ -6,8 +6,8 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/runtime/FileReplace.h>
+#include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/FormText.h>
-#include <korvane/tooling/Forms.h>
 #include <korvane/tooling/RuleEdit.h>
 #include <korvane/validation/RuleText.h>
 

@@ -1,6 +1,6 @@
 #include <korvane/tooling/Lint.h>
 
-#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/FormLookup.h>
 #include <korvane/validation/FormControls.h>
 
 #include <algorithm>

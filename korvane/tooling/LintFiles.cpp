@@ -8,8 +8,8 @@
 
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
+#include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/FormText.h>
-#include <korvane/tooling/Forms.h>
 #include <korvane/tooling/Lint.h>
 
 namespace korvane::tooling

@@ -4,7 +4,7 @@
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
-#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/Lint.h>
 #include <korvane/validation/FormControls.h>
 

@@ -5,7 +5,7 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
-#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/FormLookup.h>
 
 namespace korvane::tooling
 {

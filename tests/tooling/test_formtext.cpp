@@ -7,8 +7,8 @@
 #include <string>
 
 #include <korvane/package/Package.h>
+#include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/FormText.h>
-#include <korvane/tooling/Forms.h>
 #include <korvane/tooling/RuleEdit.h>
 
 using namespace korvane::tooling;

@@ -1,4 +1,4 @@
-#include <korvane/tooling/Forms.h>
+#include <korvane/tooling/FormLookup.h>
 
 #include <fstream>
 #include <istream>

@@ -46,7 +46,7 @@ TEST_F(FormFormats, BinaryWriterWritesWhatTheClassicConverterWrites)
     ASSERT_TRUE(IsBinaryForm(Binary));
     EXPECT_EQ(WriteFormBinary(ParseForm(Text)), Binary);
     // Both read to the same tree, and to the same components.
-    EXPECT_EQ(WriteFormText(ParseForm(Binary)), WriteFormText(ParseForm(Text)));
+    EXPECT_EQ(WriteFormText(ParseForm(Binary)), WriteFormText(ParseForm(Text), TFormLayout::flCanonical));
     EXPECT_EQ(WriteComponentText(*ReadComponent(Binary)), WriteComponentText(*ReadComponentText(Text)));
     // Written back in the format it came in.
     EXPECT_TRUE(IsBinaryForm(WriteComponent(*ReadComponent(Binary))));
@@ -70,7 +70,8 @@ TEST_F(FormFormats, BinaryValuesAsTheClassicConverterWroteThem)
     EXPECT_EQ(Value("Neg").Int, -40000);
     // The text reader reads the same values from the text it came from.
     EXPECT_EQ(WriteFormText(Form),
-              WriteFormText(ParseForm(ReadFile(KORVANE_TEST_DATA "/forms/fpc_values.txt"))));
+              WriteFormText(ParseForm(ReadFile(KORVANE_TEST_DATA "/forms/fpc_values.txt")),
+                            TFormLayout::flCanonical));
 }
 
 // Canonical text goes to binary and back byte for byte, every value kind included.

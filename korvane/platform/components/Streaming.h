@@ -13,8 +13,9 @@
 // (True, clRed, nil), sets [a, b], lists ( ... ), collections < item ... end >, binary { 0AFF }.
 //
 // Two layers. A form file parses into a TFormObject tree of objects, properties and values, as written,
-// without any class known (ParseForm; WriteFormText and WriteFormBinary write such a tree back, in the
-// canonical layout). The component reader applies a tree to components: one property at a time, the
+// without any class known (ParseForm; WriteFormText and WriteFormBinary write such a tree back: a text
+// form unchanged to the same bytes, anything changed or built in code in the canonical layout). The
+// component reader applies a tree to components: one property at a time, the
 // published property of that name, else the defined property (DefineProperties) of that name, else
 // "Property X does not exist". Every error reaches the caller as one EReadError: "Error reading
 // Form1.Korvane1.Component (main.dfm, line 12): '' is not a valid integer value".

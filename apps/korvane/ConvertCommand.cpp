@@ -25,6 +25,7 @@ struct TConvertArgs
     std::string Form;
     std::string Out;
     std::string To = "text";
+    unsigned CodePage = 1252;
 };
 
 std::string ReadInput(const std::string& Path)
@@ -46,7 +47,7 @@ int RunConvert(const TConvertArgs& A)
     try
     {
         const rtl::TFormObject Tree =
-            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "standard input" : A.Form);
+            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "standard input" : A.Form, A.CodePage);
         Result = Binary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
     }
     catch (const rtl::Exception& E)
@@ -80,6 +81,8 @@ TCommand AddConvertCommand(CLI::App& App)
     Convert->add_option("-o,--output", A->Out, "where to write (default: standard output)")->type_name("OUT");
     Convert->add_option("--to", A->To, "the format to write")
         ->check(CLI::IsMember({"text", "binary"}))
+        ->capture_default_str();
+    Convert->add_option("--codepage", A->CodePage, "the code page of strings that are not UTF-8")
         ->capture_default_str();
     TCommandHelp Help{
         "0 converted, 2 usage error or unreadable form file",

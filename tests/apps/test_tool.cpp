@@ -526,16 +526,16 @@ TEST(ToolEdit, PicturesTheDesignerWithoutTouchingTheFileAndRefusesAnUnreadableOn
 // convert works on the file's values alone: any form converts both ways and comes back the same.
 TEST(Tool, ConvertBetweenTextAndBinaryLosesNothing)
 {
-    const TRun Text = Tool({"convert", Signup});
-    ASSERT_EQ(Text.Status, 0) << Text.Err;
-    const std::string Canonical = WriteTemp("canonical.dfm", Text.Out);
-    EXPECT_EQ(Tool({"convert", Canonical}).Out, Text.Out); // canonical text converts to the same bytes
+    EXPECT_EQ(Tool({"convert", Signup}).Out, ReadFile(Signup)); // text unchanged is the same bytes
 
     const std::string Binary = TempPath("signup.bin");
     const TRun ToBinary = Tool({"convert", Signup, "--to", "binary", "-o", Binary});
     ASSERT_EQ(ToBinary.Status, 0) << ToBinary.Err;
     EXPECT_EQ(ReadFile(Binary).substr(0, 4), "TPF0");
-    EXPECT_EQ(Tool({"convert", Binary}).Out, Text.Out);
+    const TRun Text = Tool({"convert", Binary}); // in the canonical layout
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    const std::string Canonical = WriteTemp("canonical.dfm", Text.Out);
+    EXPECT_EQ(Tool({"convert", Canonical}).Out, Text.Out); // canonical text converts to the same bytes
     // Every command reads the binary form as it reads the text one.
     EXPECT_EQ(Tool({"rules", Binary, "--json"}).Out, Tool({"rules", Signup, "--json"}).Out);
 

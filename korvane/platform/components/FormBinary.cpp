@@ -4,6 +4,8 @@
 // A value is its type byte (TValueType) and its data, little-endian: integers of 1, 2, 4 or 8 bytes,
 // 10-byte extended floats, short (1-byte length) and long (4-byte length) strings, UTF-16 strings.
 // The parser trusts no length and no count: every read is checked against what is left.
+// Old tools wrote the form as a 32-bit resource (RCDATA) entry, sometimes after an empty one: the
+// header in front of TPF0 is kept on the root and written back, its data size brought up to date.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +14,7 @@
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/components/Streaming_p.h>
 #include <korvane/platform/components/TextEncoding_p.h>
+#include <korvane/platform/components/TextScanner_p.h>
 
 namespace rtl
 {
@@ -22,6 +25,59 @@ namespace
 {
 
 constexpr unsigned char FlagInherited = 1, FlagChildPos = 2, FlagInline = 4;
+
+std::uint32_t Le32(std::string_view Data, std::size_t At)
+{
+    std::uint32_t V = 0;
+    for (std::size_t I = 4; I-- > 0;)
+        V = (V << 8) | static_cast<unsigned char>(Data[At + I]);
+    return V;
+}
+
+// The resource entries in front of TPF0: where the form's entry starts (0 without any, npos when Data is
+// no binary form) and where TPF0 starts.
+struct TResource
+{
+    std::size_t Entry = 0;
+    std::size_t Start = std::string_view::npos;
+};
+TResource FindResource(std::string_view Data)
+{
+    using namespace std::string_view_literals;
+    TResource R;
+    if (Data.substr(0, 4) == "TPF0")
+    {
+        R.Start = 0;
+        return R;
+    }
+    for (int Entry = 0; Entry < 2; ++Entry)
+    {
+        if (Data.size() - R.Entry < 32) break;
+        const std::uint32_t Size = Le32(Data, R.Entry), HeaderSize = Le32(Data, R.Entry + 4);
+        if (HeaderSize < 32 || HeaderSize % 4 != 0 || HeaderSize > Data.size() - R.Entry) break;
+        const std::string_view Type = Data.substr(R.Entry + 8, 4);
+        if (Entry == 0 && Size == 0 && Type == "\xFF\xFF\0\0"sv)
+        {
+            R.Entry += HeaderSize; // the empty entry that starts a resource file
+            continue;
+        }
+        const std::size_t Start = R.Entry + HeaderSize;
+        if (Type != "\xFF\xFF\x0A\0"sv || Size < 4 || Size > Data.size() - Start ||
+            Data.substr(Start, 4) != "TPF0")
+            break;
+        R.Start = Start;
+        return R;
+    }
+    return {};
+}
+
+bool IsIdentifier(std::string_view S)
+{
+    if (S.empty() || !IsIdentStart(S[0])) return false;
+    for (char C : S)
+        if (!IsIdentChar(C)) return false;
+    return true;
+}
 
 // 80-bit x87 extended <-> double, by hand: the host may have no such type.
 double ExtendedToDouble(const unsigned char* B)
@@ -64,8 +120,8 @@ void DoubleToExtended(double V, unsigned char* B)
 class TBinaryParser : public TObjectWalk<TBinaryParser>
 {
   public:
-    TBinaryParser(std::string_view Data, const std::string& FileName, TFormSink& Sink)
-        : TObjectWalk(Sink), FData(Data)
+    TBinaryParser(std::string_view Data, const std::string& FileName, TFormSink& Sink, unsigned CodePage)
+        : TObjectWalk(Sink), FData(Data), FCodePage(CodePage)
     {
         FPlacer.FileName = FileName;
         FPlacer.Offsets = true;
@@ -75,12 +131,29 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
     {
         try
         {
-            FPos = 4; // the signature
+            // Offsets stay those of the file; the form's data ends where its resource entry says.
+            const TResource Resource = FindResource(FData);
+            const std::string_view File = FData;
+            std::size_t End = FData.size();
+            if (Resource.Start > 0)
+            {
+                End = Resource.Start + Le32(FData, Resource.Entry);
+                FData = FData.substr(0, End);
+            }
+            FPos = Resource.Start + 4; // the signature
             TFormObject& Root = FSlots.Slot(0);
             ReadHeader(Root, 0);
+            Root.ResourceHeader.assign(File.substr(0, Resource.Start));
             FPath = OwnName(Root);
             ReadObject(Root, 0);
             if (FPos != FData.size()) Fail("", "End of data expected after the form");
+            // A resource entry's data is padded to 4 bytes.
+            const std::string_view Rest = File.substr(End);
+            if (Rest.size() > 3 || Rest.find_first_not_of('\0') != Rest.npos)
+            {
+                FPos = End;
+                Fail("", "End of data expected after the form");
+            }
         }
         catch (const EPlacedReadError& E)
         {
@@ -146,6 +219,10 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
         O.ClassName = ShortString(FPath);
         O.Name = ShortString(FPath);
         if (O.ClassName.empty()) Fail(FPath, "Class name expected");
+        // Text could not hold it, nor could a component be named so.
+        if (!IsIdentifier(O.ClassName)) Fail(FPath, "Invalid class name " + QuotedName(O.ClassName));
+        if (!O.Name.empty() && !IsIdentifier(O.Name))
+            Fail(FPath, "Invalid component name " + QuotedName(O.Name));
     }
 
     friend class TObjectWalk<TBinaryParser>;
@@ -238,9 +315,11 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
             Item.Float = static_cast<double>(static_cast<std::int64_t>(Unsigned(8, Path))) / 10000;
             break;
         case TValueType::vaString:
-            AppendFileBytes(Item.Text, Bytes(Byte(Path), Path));
+            AppendRawString(Item.Text, Bytes(Byte(Path), Path), &FCodePage);
             break;
         case TValueType::vaLString:
+            AppendRawString(Item.Text, Bytes(Unsigned(4, Path), Path), &FCodePage);
+            break;
         case TValueType::vaUTF8String:
             AppendFileBytes(Item.Text, Bytes(Unsigned(4, Path), Path));
             break;
@@ -328,6 +407,7 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
     }
 
     std::string_view FData;
+    TCodePage FCodePage;
     std::size_t FPos = 0;
     TPlacer FPlacer;
 };
@@ -516,14 +596,19 @@ void TBinaryOutput::String(std::string_view S)
 
 namespace streaming
 {
-void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink)
+void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink, unsigned CodePage)
 {
-    TBinaryParser(Data, FileName, Sink).Parse();
+    TBinaryParser(Data, FileName, Sink, CodePage).Parse();
 }
 
-TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName)
+TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName, unsigned CodePage)
 {
-    return ParseTree([&](TFormSink& Sink) { ParseFormBinary(Data, FileName, Sink); });
+    return ParseTree([&](TFormSink& Sink) { ParseFormBinary(Data, FileName, Sink, CodePage); });
+}
+
+std::size_t BinaryFormStart(std::string_view Data)
+{
+    return FindResource(Data).Start;
 }
 
 std::unique_ptr<TFormOutput> BinaryOutput(std::string& Out)
@@ -536,6 +621,17 @@ std::string WriteFormBinary(const TFormObject& Root)
 {
     std::string Out;
     SendObject(Root, *BinaryOutput(Out));
+    if (Root.ResourceHeader.empty()) return Out;
+    std::string Header = Root.ResourceHeader;
+    std::size_t Entry = 0;
+    if (Header.size() >= 32 && Le32(Header, 0) == 0) Entry = Le32(Header, 4); // after the empty entry
+    if (Header.size() >= 4 && Entry <= Header.size() - 4)
+        for (std::size_t I = 0; I < 4; ++I)
+            Header[Entry + I] = static_cast<char>((Out.size() >> (8 * I)) & 0xFF);
+    Out.insert(0, Header);
+    if (FindResource(Out).Start != Header.size())
+        throw EWriteError("The resource header of the form is not valid");
+    Out.append((4 - Out.size() % 4) % 4, '\0');
     return Out;
 }
 

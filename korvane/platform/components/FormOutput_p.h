@@ -57,9 +57,14 @@ void SendObject(const TFormObject& O, TFormOutput& Out);
 // Sends the values of a property, which must hold exactly one value.
 void SendValues(const TFormProperty& P, TFormOutput& Out);
 
-// The canonical text (FormText.cpp) and the classic binary (FormBinary.cpp), appended to Out.
-std::unique_ptr<TFormOutput> TextOutput(std::string& Out);
+// The canonical text (FormText.cpp) and the classic binary (FormBinary.cpp), appended to Out. The text
+// with CR LF line ends on request, and AsRead: the parts of a tree kept as read (TSourceText) written as
+// read while unchanged.
+std::unique_ptr<TFormOutput> TextOutput(std::string& Out, bool CrLf = false, bool AsRead = false);
 std::unique_ptr<TFormOutput> BinaryOutput(std::string& Out);
+// The canonical text of an object's header line at Depth, and of a property of an object at Depth.
+void CanonicalHeader(const TFormObject& O, int Depth, bool CrLf, std::string& Out);
+void CanonicalProperty(const TFormProperty& P, int Depth, bool CrLf, std::string& Out);
 
 // Builds objects as a tree: the first object begun is the root; Properties alone collects the properties
 // sent outside any object.

@@ -46,7 +46,7 @@ class TFormReader : public TFormSink
     TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
     {
         FBinary = FPlacer.Offsets = IsBinaryForm(Data);
-        return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this); });
+        return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this, FOptions.CodePage); });
     }
 
     // Applies the layers, ancestor forms first and the form itself last, each used up as it is applied.
@@ -600,11 +600,12 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
 {
     // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
     if (Options.Ancestors.empty()) return TFormReader(Options).Read(Data, Supplied);
-    TFormObject Tree = ParseForm(Data, Options.FileName);
+    TFormObject Tree = ParseForm(Data, Options.FileName, Options.CodePage);
     std::vector<TFormObject> Ancestors;
     for (std::size_t I = 0; I < Options.Ancestors.size(); ++I)
         Ancestors.push_back(ParseForm(Options.Ancestors[I],
-                                      I < Options.AncestorNames.size() ? Options.AncestorNames[I] : ""));
+                                      I < Options.AncestorNames.size() ? Options.AncestorNames[I] : "",
+                                      Options.CodePage));
     std::vector<TFormObject*> Layers;
     for (TFormObject& A : Ancestors)
         Layers.push_back(&A);

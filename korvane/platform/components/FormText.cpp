@@ -50,11 +50,38 @@ using namespace streaming;
 namespace
 {
 
-// The canonical layout, as the classic writer lays a form out, written as the writer's calls come.
+// The canonical layout, as the classic writer lays a form out, written as the writer's calls come. Kept
+// text (AsRead) puts a part of a tree back as it was read while it would be written as it was read.
 class TTextOutput final : public TFormOutput
 {
   public:
-    explicit TTextOutput(std::string& Out) : FOut(Out) {}
+    explicit TTextOutput(std::string& Out, bool CrLf = false, bool AsRead = false, int Depth = 0)
+        : FOut(Out), FEol(CrLf ? "\r\n" : "\n"), FAsRead(AsRead), FDepth(Depth)
+    {
+    }
+
+    void Property(const TFormProperty& P) override
+    {
+        const std::size_t Mark = FOut.size();
+        TFormOutput::Property(P);
+        if (FAsRead && P.Source) AsRead(Mark, *P.Source);
+    }
+    void Object(const TFormObject& O) override
+    {
+        if (!FAsRead || !O.Source)
+        {
+            TFormOutput::Object(O);
+            return;
+        }
+        const std::size_t Mark = FOut.size();
+        BeginObject(O.Kind, O.Name, O.ClassName, O.Position);
+        AsRead(Mark, *O.Source);
+        for (const TFormProperty& P : O.Properties)
+            Property(P);
+        for (const TFormObject& Child : O.Children)
+            Object(Child);
+        EndObject();
+    }
 
     void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
                      int Position) override
@@ -76,14 +103,15 @@ class TTextOutput final : public TFormOutput
             Number(Position);
             FOut += ']';
         }
-        FOut += '\n';
+        FOut += FEol;
         ++FDepth;
     }
     void EndObject() override
     {
         --FDepth;
         Indent(2 * FDepth);
-        FOut += "end\n";
+        FOut += "end";
+        FOut += FEol;
     }
     void BeginProperty(std::string_view Name) override
     {
@@ -92,7 +120,7 @@ class TTextOutput final : public TFormOutput
         FOut += " = ";
         FOpen.clear();
     }
-    void EndProperty() override { FOut += '\n'; }
+    void EndProperty() override { FOut += FEol; }
 
     void Integer(std::int64_t Value) override
     {
@@ -191,7 +219,7 @@ class TTextOutput final : public TFormOutput
     void Indent(int N) { FOut.append(static_cast<std::size_t>(N), ' '); }
     void NewLine(int N)
     {
-        FOut += '\n';
+        FOut += FEol;
         Indent(N);
     }
     void Number(std::int64_t Value)
@@ -234,8 +262,18 @@ class TTextOutput final : public TFormOutput
 
     void WriteString(std::string_view S, int Indent);
 
+    // The part written from Mark on is what it was when read: its text as read instead.
+    void AsRead(std::size_t Mark, const TSourceText& Source)
+    {
+        if (std::string_view(FOut).substr(Mark) != Source.Canonical) return;
+        FOut.resize(Mark);
+        FOut += Source.Text;
+    }
+
     std::string& FOut;
-    int FDepth = 0;             // objects open; properties are written at twice that
+    std::string_view FEol;
+    bool FAsRead;
+    int FDepth;                 // objects open; properties are written at twice that
     std::vector<TOpen> FOpen{}; // lists, sets, collections and items open in the current value
 };
 
@@ -308,9 +346,20 @@ void TTextOutput::WriteString(std::string_view S, int Indent)
 namespace streaming
 {
 
-std::unique_ptr<TFormOutput> TextOutput(std::string& Out)
+std::unique_ptr<TFormOutput> TextOutput(std::string& Out, bool CrLf, bool AsRead)
 {
-    return std::make_unique<TTextOutput>(Out);
+    return std::make_unique<TTextOutput>(Out, CrLf, AsRead);
+}
+
+void CanonicalHeader(const TFormObject& O, int Depth, bool CrLf, std::string& Out)
+{
+    TTextOutput(Out, CrLf, false, Depth).BeginObject(O.Kind, O.Name, O.ClassName, O.Position);
+}
+
+void CanonicalProperty(const TFormProperty& P, int Depth, bool CrLf, std::string& Out)
+{
+    TTextOutput Text(Out, CrLf, false, Depth + 1);
+    Text.TFormOutput::Property(P);
 }
 
 // Shortest digits that read back to the same double, laid out as the classic writer does where they
@@ -354,23 +403,24 @@ std::string FloatText(double Value)
 
 bool IsBinaryForm(std::string_view Data)
 {
-    return Data.substr(0, 4) == "TPF0";
+    return BinaryFormStart(Data) != std::string_view::npos;
 }
 
-TFormObject ParseForm(std::string_view Data, const std::string& FileName)
+TFormObject ParseForm(std::string_view Data, const std::string& FileName, unsigned CodePage)
 {
-    return IsBinaryForm(Data) ? ParseFormBinary(Data, FileName) : ParseFormText(Data, FileName);
+    return IsBinaryForm(Data) ? ParseFormBinary(Data, FileName, CodePage)
+                              : ParseFormText(Data, FileName, CodePage, true);
 }
 
 namespace streaming
 {
 
-void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink)
+void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink, unsigned CodePage)
 {
     if (IsBinaryForm(Data))
-        ParseFormBinary(Data, FileName, Sink);
+        ParseFormBinary(Data, FileName, Sink, CodePage);
     else
-        ParseFormText(Data, FileName, Sink);
+        ParseFormText(Data, FileName, Sink, CodePage);
 }
 
 namespace
@@ -405,10 +455,11 @@ void TellForm(TFormObject& Root, TFormSink& Sink)
 
 } // namespace streaming
 
-std::string WriteFormText(const TFormObject& Root)
+std::string WriteFormText(const TFormObject& Root, TFormLayout Layout)
 {
     std::string Out;
-    SendObject(Root, *TextOutput(Out));
+    const bool AsRead = Layout == TFormLayout::flAsRead;
+    TextOutput(Out, AsRead && Root.CrLf, AsRead)->Object(Root);
     return Out;
 }
 

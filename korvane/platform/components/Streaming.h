@@ -13,8 +13,9 @@
 // (True, clRed, nil), sets [a, b], lists ( ... ), collections < item ... end >, binary { 0AFF }.
 //
 // Two layers. A form file parses into a TFormObject tree of objects, properties and values, as written,
-// without any class known (ParseForm; WriteFormText and WriteFormBinary write such a tree back, in the
-// canonical layout). The component reader applies a tree to components: one property at a time, the
+// without any class known (ParseForm; WriteFormText and WriteFormBinary write such a tree back: a text
+// form unchanged to the same bytes, anything changed or built in code in the canonical layout). The
+// component reader applies a tree to components: one property at a time, the
 // published property of that name, else the defined property (DefineProperties) of that name, else
 // "Property X does not exist". Every error reaches the caller as one EReadError: "Error reading
 // Form1.Korvane1.Component (main.dfm, line 12): '' is not a valid integer value".
@@ -82,12 +83,24 @@ struct TValueItem
     std::string Text; // strings, identifiers, binary bytes, property names
 };
 
+// The text a part of a text form (an object's header line, a property with its value) was read with,
+// where the canonical layout differs from it (a '' written as #39, a split kept where it was, another
+// spacing), and the canonical text of the part as read. WriteFormText writes Text again while the part
+// would still be written as Canonical, i.e. while nothing in it has changed. Whole lines, line ends
+// included; shared, as it is never changed.
+struct TSourceText
+{
+    std::string Text;
+    std::string Canonical;
+};
+
 // A property as a form file holds it: its name (dotted for nested objects, Font.Height) and its values.
 struct TFormProperty
 {
     std::string Name;
     int Line = 0;
     std::vector<TValueItem> Values;
+    std::shared_ptr<const TSourceText> Source; // text only, and only where it differs from the canonical
 };
 
 enum class TFormObjectKind : std::uint8_t
@@ -107,6 +120,11 @@ struct TFormObject
     int Line = 0;
     std::vector<TFormProperty> Properties;
     std::vector<TFormObject> Children;
+    std::shared_ptr<const TSourceText> Source; // of the header line, as for a property
+    // The root only: the line ends of a text file (CR LF instead of LF), and the resource header in front
+    // of TPF0 of an old binary file, kept so that the form is written back in the same form.
+    bool CrLf = false;
+    std::string ResourceHeader;
 };
 
 enum class TFormFormat : std::uint8_t
@@ -115,12 +133,24 @@ enum class TFormFormat : std::uint8_t
     ffBinary
 };
 
-// True when Data starts with the binary signature TPF0.
+// True when Data starts with the binary signature TPF0, or with the resource header of an old binary
+// file in front of it (a 32-bit resource entry of type RCDATA, perhaps after an empty one).
 bool IsBinaryForm(std::string_view Data);
 // Parses a form file of either format; EReadError with file, line (text) or offset (binary) and path.
-TFormObject ParseForm(std::string_view Data, const std::string& FileName = {});
-// Canonical text (ASCII, LF line ends) and classic binary of a tree.
-std::string WriteFormText(const TFormObject& Root);
+// A string of raw bytes that is not UTF-8 as a whole is in CodePage (1250, 1251, 1252, 932, 936, 949,
+// 950, or any other the system's iconv knows). A text tree remembers its line ends and the text of each
+// part the canonical layout would write otherwise.
+TFormObject ParseForm(std::string_view Data, const std::string& FileName = {}, unsigned CodePage = 1252);
+// The text of a tree: each part unchanged since it was read as it was read, everything else in the
+// canonical layout (ASCII), with the line ends of the file read (LF for a tree built in code); or all in
+// the canonical layout with LF line ends, as for a tree built in code.
+enum class TFormLayout : std::uint8_t
+{
+    flAsRead,
+    flCanonical
+};
+std::string WriteFormText(const TFormObject& Root, TFormLayout Layout = TFormLayout::flAsRead);
+// The classic binary of a tree, with the resource header the file had.
 std::string WriteFormBinary(const TFormObject& Root);
 
 class TFormReader;
@@ -229,6 +259,8 @@ struct TKeptReport;
 struct TReadOptions
 {
     std::string FileName; // named in error messages
+    // The code page of raw-byte strings that are not UTF-8 as a whole (see ParseForm).
+    unsigned CodePage = 1252;
     // A handler name the root does not offer: true accepts it unbound; without a handler it is an EReadError.
     std::function<bool(const std::string& MethodName)> OnUnknownMethod;
     // The root's class is not registered (an application's own form class such as TForm1): the class to

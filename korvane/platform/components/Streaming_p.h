@@ -194,12 +194,18 @@ template <class TParse> TFormObject ParseTree(TParse&& Parse)
 // Whether any class is registered at all: a reader that finds none says which call registers them.
 bool AnyClassRegistered();
 
-TFormObject ParseFormText(std::string_view Text, const std::string& FileName);
-TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName);
-void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink);
-void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink);
+// KeepSource: the tree remembers its line ends and the text of its parts that differ from the canonical.
+TFormObject ParseFormText(std::string_view Text, const std::string& FileName, unsigned CodePage = 1252,
+                          bool KeepSource = false);
+TFormObject ParseFormBinary(std::string_view Data, const std::string& FileName, unsigned CodePage = 1252);
+void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink,
+                   unsigned CodePage = 1252);
+void ParseFormBinary(std::string_view Data, const std::string& FileName, TFormSink& Sink,
+                     unsigned CodePage = 1252);
 // Either format, as events.
-void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink);
+void ParseForm(std::string_view Data, const std::string& FileName, TFormSink& Sink, unsigned CodePage = 1252);
+// Where TPF0 starts: 0, after the resource header of an old binary file, or npos for no binary form.
+std::size_t BinaryFormStart(std::string_view Data);
 // A tree already parsed, told as the parser would tell it.
 void TellForm(TFormObject& Root, TFormSink& Sink);
 

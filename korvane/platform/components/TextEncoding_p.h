@@ -1,11 +1,17 @@
 #pragma once
-// Strings are UTF-8 inside. What comes from a form file is made so: a byte that does not start a valid
-// UTF-8 sequence is a Windows-1252 character, and a #nnn code is a Unicode code point (a UTF-16 surrogate
-// pair, #55357#56832, joins into one character). Internal to the form reader and writer.
+// Strings are UTF-8 inside. What comes from a form file is made so: raw bytes that are valid UTF-8 as a
+// whole string are UTF-8, other raw-byte strings are in the form's code page (Windows-1252 unless told),
+// and a #nnn code is a Unicode code point (a UTF-16 surrogate pair, #55357#56832, joins into one
+// character). Internal to the form reader and writer.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <iconv.h>
+
+#include <korvane/platform/runtime/Exceptions.h>
 
 namespace rtl::streaming
 {
@@ -136,11 +142,86 @@ inline bool IsValidUtf8(std::string_view S)
     std::uint32_t Code = 0;
     for (std::size_t I = 0; I < S.size();)
     {
+        if (static_cast<unsigned char>(S[I]) < 0x80)
+        {
+            ++I;
+            continue;
+        }
         std::size_t Len = DecodeUtf8(S, I, Code);
         if (Len == 0) return false;
         I += Len;
     }
     return true;
+}
+
+// The code page raw-byte strings that are not UTF-8 are in. Windows-1252 by table; any other through
+// iconv, opened on first use. A byte the code page has no character for is read as Windows-1252.
+class TCodePage
+{
+  public:
+    explicit TCodePage(unsigned Number = 1252) : FNumber(Number)
+    {
+        if (FNumber == 1252) return;
+        FIconv = ::iconv_open("UTF-8", ("CP" + std::to_string(FNumber)).c_str());
+        if (FIconv == reinterpret_cast<iconv_t>(-1))
+            throw EReadError("Code page " + std::to_string(FNumber) + " is not supported");
+    }
+    TCodePage(const TCodePage&) = delete;
+    TCodePage& operator=(const TCodePage&) = delete;
+    ~TCodePage()
+    {
+        if (FIconv != reinterpret_cast<iconv_t>(-1)) ::iconv_close(FIconv);
+    }
+    unsigned Number() const { return FNumber; }
+
+    void Append(std::string& S, std::string_view Bytes)
+    {
+        if (FIconv == reinterpret_cast<iconv_t>(-1))
+        {
+            for (char C : Bytes)
+                AppendCodePoint(S, Cp1252ToUnicode(static_cast<unsigned char>(C)));
+            return;
+        }
+        ::iconv(FIconv, nullptr, nullptr, nullptr, nullptr);
+        char* In = const_cast<char*>(Bytes.data());
+        std::size_t InLeft = Bytes.size();
+        char Buf[256];
+        while (InLeft > 0)
+        {
+            char* Out = Buf;
+            std::size_t OutLeft = sizeof Buf;
+            const std::size_t Done = ::iconv(FIconv, &In, &InLeft, &Out, &OutLeft);
+            S.append(Buf, static_cast<std::size_t>(Out - Buf));
+            if (Done == static_cast<std::size_t>(-1) && errno != E2BIG)
+            {
+                // Not a character of the code page (or cut off at the end): that byte alone.
+                AppendCodePoint(S, Cp1252ToUnicode(static_cast<unsigned char>(*In)));
+                ++In;
+                --InLeft;
+                ::iconv(FIconv, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+    }
+
+  private:
+    unsigned FNumber;
+    iconv_t FIconv = reinterpret_cast<iconv_t>(-1);
+};
+
+// Windows-1252, which holds no state: shared.
+inline TCodePage& Windows1252()
+{
+    static TCodePage Page;
+    return Page;
+}
+
+// A raw-byte string of a file: as it is when valid UTF-8, else all of it in the code page.
+inline void AppendRawString(std::string& S, std::string_view Bytes, TCodePage* CodePage)
+{
+    if (IsValidUtf8(Bytes))
+        S.append(Bytes);
+    else
+        (CodePage ? *CodePage : Windows1252()).Append(S, Bytes);
 }
 
 // Joins the three-byte surrogates AppendCodePoint wrote: a high one followed by a low one becomes the
@@ -194,6 +275,20 @@ inline std::string Clip(std::string_view S, std::size_t Max = 80)
     AppendFileBytes(Out, S.substr(0, I));
     if (I < S.size()) Out += "...";
     return Out;
+}
+
+// A name for a message, clipped, its control characters as #nnn: Invalid class name '#0'.
+inline std::string QuotedName(std::string_view S)
+{
+    std::string Out;
+    for (char C : Clip(S))
+    {
+        if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F)
+            Out += '#' + std::to_string(static_cast<unsigned char>(C));
+        else
+            Out += C;
+    }
+    return "'" + Out + "'";
 }
 
 // Clips every quoted run ('...') of a message that came from elsewhere (a setter, a stream property's

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <korvane/platform/components/FormOutput_p.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/components/Streaming_p.h>
 #include <korvane/platform/components/TextEncoding_p.h>
@@ -20,10 +21,16 @@ namespace
 class TTextParser : public TObjectWalk<TTextParser>
 {
   public:
-    TTextParser(std::string_view Text, const std::string& FileName, TFormSink& Sink)
-        : TObjectWalk(Sink), FScanner(Text)
+    TTextParser(std::string_view Text, const std::string& FileName, TFormSink& Sink, unsigned CodePage,
+                bool KeepSource)
+        : TObjectWalk(Sink), FCodePage(CodePage), FScanner(Text, &FCodePage), FKeepSource(KeepSource)
     {
         FPlacer.FileName = FileName;
+        if (FKeepSource)
+        {
+            const std::size_t Eol = Text.find('\n');
+            FCrLf = Eol != std::string_view::npos && Eol > 0 && Text[Eol - 1] == '\r';
+        }
     }
 
     void Parse()
@@ -35,8 +42,9 @@ class TTextParser : public TObjectWalk<TTextParser>
                    [&]
                    {
                        FScanner.Next();
-                       ReadHeader(Root);
+                       ReadHeader(Root, 0);
                    });
+            Root.CrLf = FCrLf;
             FPath = OwnName(Root);
             ReadObject(Root, 0);
             Placed(FScanner.Token().Line,
@@ -100,7 +108,43 @@ class TTextParser : public TObjectWalk<TTextParser>
         return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
     }
 
-    void ReadHeader(TFormObject& O)
+    // The whole lines from Begin to the end of the last token read, line end included; empty when the part
+    // shares a line with another. A byte-order mark goes with the first line.
+    std::string_view WholeLines(std::size_t Begin) const
+    {
+        const std::string_view T = FScanner.Text();
+        std::size_t Start = Begin;
+        while (Start > 0 && (T[Start - 1] == ' ' || T[Start - 1] == '\t'))
+            --Start;
+        if (Start == 3 && T.substr(0, 3) == "\xEF\xBB\xBF") Start = 0;
+        if (Start > 0 && T[Start - 1] != '\n') return {};
+        std::size_t End = FScanner.PreviousEnd();
+        while (End < T.size() && (T[End] == ' ' || T[End] == '\t' || T[End] == '\r'))
+            ++End;
+        if (End >= T.size() || T[End] != '\n') return {};
+        return T.substr(Start, End + 1 - Start);
+    }
+    // Keeps the text of a part read from Begin on when the canonical layout differs from it.
+    template <class TCanonical>
+    void KeepSource(std::shared_ptr<const TSourceText>& Source, std::size_t Begin, TCanonical&& Canonical)
+    {
+        Source.reset();
+        if (!FKeepSource) return;
+        const std::string_view Text = WholeLines(Begin);
+        if (Text.empty()) return;
+        FCanonical.clear();
+        Canonical(FCanonical);
+        if (Text != FCanonical)
+            Source = std::make_shared<const TSourceText>(TSourceText{std::string(Text), FCanonical});
+    }
+
+    void ReadHeader(TFormObject& O, int Depth)
+    {
+        const std::size_t Begin = Tok().Begin;
+        ReadHeaderTokens(O);
+        KeepSource(O.Source, Begin, [&](std::string& Out) { CanonicalHeader(O, Depth, FCrLf, Out); });
+    }
+    void ReadHeaderTokens(TFormObject& O)
     {
         O.Line = Tok().Line;
         if (!AtObjectStart()) Expected("'object'");
@@ -165,7 +209,7 @@ class TTextParser : public TObjectWalk<TTextParser>
                [&]
                {
                    if (Depth + 2 > MaxObjectDepth) throw TReadFault{"Objects nested too deeply", Tok().Line};
-                   ReadHeader(Child);
+                   ReadHeader(Child, Depth + 1);
                });
     }
 
@@ -178,6 +222,7 @@ class TTextParser : public TObjectWalk<TTextParser>
     {
         TFormProperty& P = FSlots.NewProperty(O);
         P.Line = FScanner.Token().Line;
+        const std::size_t Begin = FScanner.Token().Begin;
         Placed(P.Line, [&] { ExpectIdent(P.Name); });
         // A value that cannot be scanned is the fault of this property.
         // The path is made only for a fault: a form has many properties.
@@ -185,6 +230,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         {
             ExpectSymbol('=');
             ReadValue(P.Values, Depth + 2);
+            KeepSource(P.Source, Begin, [&](std::string& Out) { CanonicalProperty(P, Depth, FCrLf, Out); });
         }
         catch (const TReadFault& Fault)
         {
@@ -355,20 +401,26 @@ class TTextParser : public TObjectWalk<TTextParser>
         }
     }
 
+    TCodePage FCodePage;
     TScanner FScanner;
     TPlacer FPlacer;
+    bool FKeepSource;
+    bool FCrLf = false;
+    std::string FCanonical; // of the part just read
 };
 
 } // namespace
 
-void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink)
+void ParseFormText(std::string_view Text, const std::string& FileName, TFormSink& Sink, unsigned CodePage)
 {
-    TTextParser(Text, FileName, Sink).Parse();
+    TTextParser(Text, FileName, Sink, CodePage, false).Parse();
 }
 
-TFormObject ParseFormText(std::string_view Text, const std::string& FileName)
+TFormObject ParseFormText(std::string_view Text, const std::string& FileName, unsigned CodePage,
+                          bool KeepSource)
 {
-    return ParseTree([&](TFormSink& Sink) { ParseFormText(Text, FileName, Sink); });
+    return ParseTree([&](TFormSink& Sink)
+                     { TTextParser(Text, FileName, Sink, CodePage, KeepSource).Parse(); });
 }
 
 } // namespace rtl::streaming

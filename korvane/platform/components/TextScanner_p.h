@@ -37,6 +37,7 @@ struct TFormToken
     std::int64_t Int = 0;
     double Float = 0;
     int Line = 1;
+    std::size_t Begin = 0;   // the offset of its first byte in the text
     char FloatType = 0;      // the suffix of a float: s (single), c (currency), d (date) or none
     bool Surrogates = false; // the string holds surrogate halves for JoinSurrogates
 };
@@ -117,16 +118,22 @@ class TScanner
 {
   public:
     // Next() gives the first token.
-    explicit TScanner(std::string_view Text) : FText(Text)
+    // Raw-byte strings that are not UTF-8 are in CodePage (Windows-1252 without one); the scanner does
+    // not own it.
+    explicit TScanner(std::string_view Text, TCodePage* CodePage = nullptr) : FText(Text), FCodePage(CodePage)
     {
         if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;
     }
     const TFormToken& Token() const { return FToken; }
+    // Where the token before the current one ends.
+    std::size_t PreviousEnd() const { return FPreviousEnd; }
+    std::string_view Text() const { return FText; }
     // The text of the current token, moved out to the value that keeps it.
     std::string TakeText() { return std::move(FToken.Text); }
 
     void Next()
     {
+        FPreviousEnd = FPos;
         SkipBlanks();
         // Field by field: the text keeps its buffer, so a token costs no allocation.
         FToken.Kind = TTok::tEOF;
@@ -137,6 +144,7 @@ class TScanner
         FToken.FloatType = 0;
         FToken.Surrogates = false;
         FToken.Line = FLine;
+        FToken.Begin = FPos;
         if (FPos >= FText.size()) return;
         try
         {
@@ -148,6 +156,7 @@ class TScanner
             FToken.Kind = TTok::tError;
             FToken.Text = Fault.Message;
             FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
+            FToken.Begin = FPreviousEnd;
         }
     }
 
@@ -232,12 +241,26 @@ class TScanner
         FToken.Text.assign(FText.substr(Start, FPos - Start));
     }
 
-    // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'. Raw bytes
-    // of a quoted run are UTF-8 where they are valid UTF-8 and Windows-1252 elsewhere.
+    // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'. Its raw
+    // bytes are UTF-8 when all of them are valid UTF-8, else all in the code page: decided per string, as
+    // the pairs of a double-byte code page may happen to look like UTF-8.
     void ScanString()
+    {
+        const std::size_t Start = FPos;
+        const int StartLine = FLine;
+        if (ScanString(false)) return;
+        FPos = Start;
+        FLine = StartLine;
+        FToken.Text.clear();
+        FToken.Surrogates = false;
+        ScanString(true);
+    }
+    // False when a raw run is not UTF-8 (read again InCodePage).
+    bool ScanString(bool InCodePage)
     {
         FToken.Kind = TTok::tString;
         std::string& S = FToken.Text;
+        bool Utf8 = true;
         while (FPos < FText.size())
         {
             char C = FText[FPos];
@@ -247,9 +270,18 @@ class TScanner
                 while (true)
                 {
                     std::size_t Start = FPos;
+                    bool High = false;
                     while (FPos < FText.size() && !CharIs(FText[FPos], ccStringStop))
-                        ++FPos;
-                    AppendFileBytes(S, FText.substr(Start, FPos - Start));
+                        High |= static_cast<unsigned char>(FText[FPos++]) >= 0x80;
+                    const std::string_view Run = FText.substr(Start, FPos - Start);
+                    if (!High)
+                        S.append(Run);
+                    else if (InCodePage)
+                        (FCodePage ? *FCodePage : Windows1252()).Append(S, Run);
+                    else if (Utf8 && IsValidUtf8(Run))
+                        S.append(Run);
+                    else
+                        Utf8 = false;
                     if (FPos >= FText.size() || FText[FPos] != '\'')
                         throw TReadFault{"Unterminated string", FLine};
                     ++FPos;
@@ -282,6 +314,7 @@ class TScanner
             else
                 break;
         }
+        return Utf8;
     }
 
     void ScanNumber()
@@ -371,7 +404,9 @@ class TScanner
     }
 
     std::string_view FText;
+    TCodePage* FCodePage;
     std::size_t FPos = 0;
+    std::size_t FPreviousEnd = 0;
     int FLine = 1;
     TFormToken FToken;
 };

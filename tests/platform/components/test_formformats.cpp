@@ -46,7 +46,7 @@ TEST_F(FormFormats, BinaryWriterWritesWhatTheClassicConverterWrites)
     ASSERT_TRUE(IsBinaryForm(Binary));
     EXPECT_EQ(WriteFormBinary(ParseForm(Text)), Binary);
     // Both read to the same tree, and to the same components.
-    EXPECT_EQ(WriteFormText(ParseForm(Binary)), WriteFormText(ParseForm(Text)));
+    EXPECT_EQ(WriteFormText(ParseForm(Binary)), WriteFormText(ParseForm(Text), TFormLayout::flCanonical));
     EXPECT_EQ(WriteComponentText(*ReadComponent(Binary)), WriteComponentText(*ReadComponentText(Text)));
     // Written back in the format it came in.
     EXPECT_TRUE(IsBinaryForm(WriteComponent(*ReadComponent(Binary))));
@@ -70,7 +70,8 @@ TEST_F(FormFormats, BinaryValuesAsTheClassicConverterWroteThem)
     EXPECT_EQ(Value("Neg").Int, -40000);
     // The text reader reads the same values from the text it came from.
     EXPECT_EQ(WriteFormText(Form),
-              WriteFormText(ParseForm(ReadFile(KORVANE_TEST_DATA "/forms/fpc_values.txt"))));
+              WriteFormText(ParseForm(ReadFile(KORVANE_TEST_DATA "/forms/fpc_values.txt")),
+                            TFormLayout::flCanonical));
 }
 
 // Canonical text goes to binary and back byte for byte, every value kind included.
@@ -151,7 +152,18 @@ TEST_F(FormFormats, HostileBinaryGivesClearErrors)
         {"TrailingBytes", Head + std::string("\x00\x00", 2) + "x",
          "Error reading form (offset 14): End of data expected after the form"},
         {"InfiniteExtended", Head + "\x01X\x05" + std::string("\x00\x00\x00\x00\x00\x00\x00\x80\xFF\x7F", 10),
-         "Error reading A.X (offset 25): Number out of range"},
+         "Error reading A.X (offset 25): Number out of range"}, // A name text could not hold, quoted safely.
+        {"NulClassName", std::string("TPF0\x01\x00\x00\x00\x00", 9),
+         "Error reading form (offset 7): Invalid class name '#0'"},
+        {"ControlInObjectName",
+         std::string("TPF0\x05TForm\x03"
+                     "a\x1B\x7F\x00\x00",
+                     15),
+         "Error reading form (offset 14): Invalid component name 'a#27#127'"},
+        {"LongClassName",
+         "TPF0" + std::string(1, '\xC8') + std::string(199, 'B') + "\x01" + std::string(2, '\0'),
+         "Error reading form (offset 206): Invalid class name '"
+         "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...'"},
     };
     for (const THostileCase& C : Cases)
     {
@@ -444,6 +456,169 @@ const TMisuseCase MisuseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, WriterMisuse, ::testing::ValuesIn(MisuseCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// ---- written back as read ----
+
+struct TAsReadCase
+{
+    const char* Name;
+    std::string Text;
+    unsigned CodePage = 1252;
+};
+
+// What classic writers of other versions wrote, and what no writer would: each reads and is written back
+// to the same bytes.
+const TAsReadCase AsReadCases[] = {
+    {"CrLf", "object F: TForm\r\n  Caption = 'a'\r\n  Items.Strings = (\r\n    'x')\r\nend\r\n"},
+    {"QuoteAsCode", "object F: TForm\n  Caption = 'Don'#39't'\nend\n"},
+    {"QuoteDoubled", "object F: TForm\n  Caption = 'Don''t'\nend\n"},
+    {"RawUtf8Copyright", "object F: TForm\n  Caption = '\xC2\xA9 2024'\nend\n"},
+    {"RawWindows1252Copyright", "object F: TForm\n  Caption = '\xA9 2024'\nend\n"},
+    {"CopyrightAsCode", "object F: TForm\n  Caption = #169' 2024'\nend\n"},
+    {"SplitWhereTheWriterSplit", "object F: TForm\n  Hint = 'abc' +\n    'def'#13 +\n    #10'g'\nend\n"},
+    {"LongUnsplit", "object F: TForm\n  Hint = '" + std::string(100, 'x') + "'\nend\n"},
+    {"FloatDigits", "object F: TForm\n  Ratio = 1.5000000000\n  Small = 1E-20\nend\n"},
+    {"BinaryAtItsOwnWidth", "object F: TForm\n  Data = {\n    0A0B\n    0C0D0E}\nend\n"},
+    {"ListClosedOnItsOwnLine", "object F: TForm\n  Lines.Strings = (\n    'one'\n  )\nend\n"},
+    {"Spacing", "object F: TForm\n  object L: TLabel [1]\n     Left  =  3\n  end\nend\n"},
+    {"ByteOrderMark", "\xEF\xBB\xBFobject F: TForm\n  Caption = 'a'\nend\n"},
+    {"CollectionItems",
+     "object F: TForm\n  Cols = <\n    item\n      Width = 5\n    end\n    item [2]\n    end>\nend\n"},
+    {"Gbk", "object F: TForm\n  Caption = '\xD5\xFB\xC0\xED\xCA\xD5\xB2\xD8\xBC\xD0'\nend\n", 936},
+};
+
+class FormAsRead : public ::testing::TestWithParam<TAsReadCase>
+{
+};
+
+TEST_P(FormAsRead, ComesBackByteForByteAndHoldsTheSameValuesAsBinary)
+{
+    const TAsReadCase& C = GetParam();
+    const TFormObject Tree = ParseForm(C.Text, "", C.CodePage);
+    EXPECT_EQ(WriteFormText(Tree), C.Text);
+    // The binary form holds the same values: it reads back to the same canonical text.
+    const std::string Canonical = WriteFormText(Tree, TFormLayout::flCanonical);
+    EXPECT_EQ(WriteFormText(ParseForm(WriteFormBinary(Tree))), Canonical);
+    EXPECT_EQ(WriteFormText(ParseForm(Canonical)), Canonical); // canonical text stays as it is
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormAsRead, ::testing::ValuesIn(AsReadCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FormFormats, WhatChangesIsWrittenCanonicallyAndTheRestAsRead)
+{
+    TFormObject Tree = ParseForm("object F: TForm\r\n"
+                                 "  Caption = 'Don'#39't'\r\n"
+                                 "  Hint = 'What'#39's new'\r\n"
+                                 "  object L: TLabel [1]\r\n"
+                                 "  end\r\n"
+                                 "end\r\n");
+    Tree.Properties[0].Values[0].Text = "Do";
+    Tree.Children[0].Position = 2;
+    TFormProperty Added;
+    Added.Name = "Tag";
+    Added.Values.push_back({TValueType::vaInt8, false, 0, 7, 0, {}});
+    Tree.Properties.push_back(Added);
+    EXPECT_EQ(WriteFormText(Tree), "object F: TForm\r\n"
+                                   "  Caption = 'Do'\r\n"
+                                   "  Hint = 'What'#39's new'\r\n"
+                                   "  Tag = 7\r\n"
+                                   "  object L: TLabel[2]\r\n"
+                                   "  end\r\n"
+                                   "end\r\n");
+    // A value set back to what was read is written as read again.
+    Tree.Properties[0].Values[0].Text = "Don't";
+    EXPECT_NE(WriteFormText(Tree).find("\n  Caption = 'Don'#39't'\r\n"), std::string::npos);
+}
+
+struct TCodePageCase
+{
+    unsigned CodePage;
+    std::string Raw;
+    std::string Utf8;
+};
+
+TEST_F(FormFormats, RawStringsThatAreNotUtf8AreInTheFormsCodePage)
+{
+    const TCodePageCase Cases[] = {
+        {1252, "\xA9\x80", "\u00A9\u20AC"},
+        {1250, "\x8A\xE8", "\u0160\u010D"},
+        {1251, "\xCF\xF0\xE8", "\u041F\u0440\u0438"},
+        {932, "\x82\xA0\x93\xFA", "\u3042\u65E5"},
+        {936, "\xD5\xFB\xC0\xED\xCA\xD5\xB2\xD8\xBC\xD0",
+         "\u6574\u7406\u6536\u85CF\u5939"}, // pairs UTF-8 too
+        {949, "\xB0\xA1", "\uAC00"},
+        {950, "\xA4\xA4", "\u4E2D"},
+        {936, "caf\xC3\xA9", "caf\u00E9"}, // valid UTF-8 as a whole stays UTF-8
+    };
+    for (const TCodePageCase& C : Cases)
+    {
+        SCOPED_TRACE(C.CodePage);
+        const TFormObject Text =
+            ParseForm("object F: TForm\n  Caption = '" + C.Raw + "'\nend\n", "", C.CodePage);
+        EXPECT_EQ(Text.Properties.at(0).Values.at(0).Text, C.Utf8);
+        // A short string of a binary form the same.
+        const std::string Binary = std::string("TPF0\x05TForm\x01") + "F\x07" + "Caption\x06" +
+                                   static_cast<char>(C.Raw.size()) + C.Raw + std::string(2, '\0');
+        EXPECT_EQ(ParseForm(Binary, "", C.CodePage).Properties.at(0).Values.at(0).Text, C.Utf8);
+        TReadOptions Options;
+        Options.CodePage = C.CodePage;
+        EXPECT_EQ(dynamic_cast<TSample&>(
+                      *ReadComponentText("object S: TSample\n  Caption = '" + C.Raw + "'\nend\n", Options))
+                      .Caption,
+                  C.Utf8);
+    }
+    EXPECT_THROW(ParseForm("object F: TForm\nend\n", "", 99999), EReadError);
+}
+
+// An old binary file: a 32-bit resource entry (RCDATA, named TFORM1) in front of TPF0, perhaps after
+// the empty entry that starts a resource file.
+std::string ResourceForm(bool EmptyEntryFirst, const std::string& Caption)
+{
+    const std::string Form = std::string("TPF0\x07TSample\x01") + "S\x07" + "Caption\x06" +
+                             static_cast<char>(Caption.size()) + Caption + std::string(2, '\0');
+    auto Le32 = [](std::size_t V)
+    {
+        std::string S;
+        for (int I = 0; I < 4; ++I)
+            S += static_cast<char>((V >> (8 * I)) & 0xFF);
+        return S;
+    };
+    std::string Name;
+    for (char C : std::string("TFORM1"))
+        Name += std::string(1, C) + '\0';
+    Name += std::string(2, '\0'); // 26 bytes with the sizes and the type, 28 aligned
+    // Then data version, memory flags, language, version and characteristics: 44 bytes.
+    const std::string Rest = std::string(2, '\0') + Le32(0) + "\x30\x10" + std::string(10, '\0');
+    std::string Data = Le32(Form.size()) + Le32(44) + std::string("\xFF\xFF\x0A\x00", 4) + Name + Rest;
+    if (EmptyEntryFirst)
+        Data = Le32(0) + Le32(32) + std::string("\xFF\xFF\x00\x00\xFF\xFF\x00\x00", 8) +
+               std::string(16, '\0') + Data;
+    Data += Form;
+    Data.append((4 - Data.size() % 4) % 4, '\0');
+    return Data;
+}
+
+TEST_F(FormFormats, OldBinaryFilesWithAResourceHeaderReadAndAreWrittenBackAsTheyWere)
+{
+    for (bool EmptyEntryFirst : {false, true})
+    {
+        SCOPED_TRACE(EmptyEntryFirst);
+        const std::string Data = ResourceForm(EmptyEntryFirst, "hi");
+        ASSERT_TRUE(IsBinaryForm(Data));
+        TFormObject Tree = ParseForm(Data);
+        EXPECT_EQ(WriteFormBinary(Tree), Data);
+        EXPECT_EQ(WriteFormText(Tree), "object S: TSample\n  Caption = 'hi'\nend\n");
+        // The header's data size follows a changed form.
+        Tree.Properties[0].Values[0].Text = "hello";
+        EXPECT_EQ(WriteFormBinary(Tree), ResourceForm(EmptyEntryFirst, "hello"));
+        // The component reader reads it too.
+        EXPECT_EQ(dynamic_cast<TSample&>(*ReadComponent(Data)).Caption, "hi");
+    }
+    // A resource header whose data runs past the end is no form.
+    std::string Cut = ResourceForm(false, "hi");
+    EXPECT_THROW(ParseForm(Cut.substr(0, Cut.size() - 8)), EReadError);
+}
 
 } // namespace
 } // namespace rtl::test

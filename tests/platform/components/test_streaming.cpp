@@ -365,7 +365,7 @@ TEST_F(Streaming, StringsComeOutAsUtf8AndGoBackAsAsciiText)
     const TEncodingCase Cases[] = {
         {"RawUtf8", "'caf\xC3\xA9 \xE2\x82\xAC'", "caf\u00E9 \u20AC"},
         {"RawWindows1252", "'caf\xE9 \x80 \x81'", "caf\u00E9 \u20AC \u0081"},
-        {"MixedRawBytes", "'\xC3\xA9\xE9'", "\u00E9\u00E9"},
+        {"RawBytesNotUtf8AsAWholeAreAllWindows1252", "'\xC3\xA9\xE9'", "\u00C3\u00A9\u00E9"},
         {"CodesAreCodePoints", "#233#$20AC#128", "\u00E9\u20AC\u0080"},
         {"SurrogatePairJoins", "'x'#55357#56832'y'", "x\U0001F600y"},
         {"PairSplitOverABrokenLine", "'x'#55357 +\n    #56832", "x\U0001F600"},

@@ -10,17 +10,6 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TTrayIcon, TComponent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TBalloonHint, TComponent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TLinkLabel, TWinControl)
 
-namespace
-{
-template <class T> void Relink(TComponent& Self, T*& Field, T* Value)
-{
-    if (Field == Value) return;
-    if (Field) Field->RemoveFreeNotification(&Self);
-    Field = Value;
-    if (Field) Field->FreeNotification(&Self);
-}
-} // namespace
-
 const TPropertyTable& TTimer::Published()
 {
     static const TPropertyTable Table =
@@ -62,20 +51,12 @@ const TPropertyTable& TTrayIcon::Published()
 
 void TTrayIcon::SetIcons(TCustomImageList* Value)
 {
-    Relink(*this, FIcons, Value);
+    FIcons = Value;
 }
 
 void TTrayIcon::SetPopupMenu(TPopupMenu* Value)
 {
-    Relink(*this, FPopupMenu, Value);
-}
-
-void TTrayIcon::Notification(TComponent* Component, TOperation Operation)
-{
-    TComponent::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    if (Component == FIcons) FIcons = nullptr;
-    if (Component == FPopupMenu) FPopupMenu = nullptr;
+    FPopupMenu = Value;
 }
 
 const TPropertyTable& TBalloonHint::Published()
@@ -94,13 +75,7 @@ const TPropertyTable& TBalloonHint::Published()
 
 void TBalloonHint::SetImages(TCustomImageList* Value)
 {
-    Relink(*this, FImages, Value);
-}
-
-void TBalloonHint::Notification(TComponent* Component, TOperation Operation)
-{
-    TComponent::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
+    FImages = Value;
 }
 
 TLinkLabel::TLinkLabel(TComponent* Owner) : TWinControl(Owner)

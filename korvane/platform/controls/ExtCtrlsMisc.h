@@ -50,7 +50,6 @@ class TTrayIcon : public TComponent
     void SetIcons(TCustomImageList* Value);
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool Animate = false;
     int AnimateInterval = 1000;
@@ -68,8 +67,8 @@ class TTrayIcon : public TComponent
 
   private:
     TIcon FIcon;
-    TCustomImageList* FIcons = nullptr;
-    TPopupMenu* FPopupMenu = nullptr;
+    TComponentLink<TCustomImageList> FIcons;
+    TComponentLink<TPopupMenu> FPopupMenu;
 };
 
 enum class TBalloonHintStyle : std::uint8_t
@@ -87,7 +86,6 @@ class TBalloonHint : public TComponent
     static const TPropertyTable& Published();
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     int Delay = 500;
     std::string Description;
@@ -97,7 +95,7 @@ class TBalloonHint : public TComponent
     std::string Title;
 
   private:
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
 };
 
 // A label whose caption holds links as <a href="...">text</a>; the model keeps the markup.

@@ -75,22 +75,13 @@ void TSpeedButton::SetFlat(bool Value)
 
 void TSpeedButton::SetImages(TCustomImageList* Value)
 {
-    if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
 }
 
 void TSpeedButton::Click()
 {
     if (FGroupIndex != 0) SetDown(FDown && AllowAllUp ? false : true);
     TGraphicControl::Click();
-}
-
-void TSpeedButton::Notification(TComponent* Component, TOperation Operation)
-{
-    TGraphicControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 // ---- static texts ----
@@ -133,16 +124,7 @@ const TPropertyTable& TStaticText::Published()
 
 void TStaticText::SetFocusControl(TWinControl* Value)
 {
-    if (FFocusControl == Value) return;
-    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
     FFocusControl = Value;
-    if (FFocusControl) FFocusControl->FreeNotification(this);
-}
-
-void TStaticText::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FFocusControl) FFocusControl = nullptr;
 }
 
 // ---- scroll boxes ----

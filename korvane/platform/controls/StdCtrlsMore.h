@@ -27,7 +27,6 @@ class TSpeedButton : public TGraphicControl
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     void Click() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool AllowAllUp = false;
     int ImageIndex = -1;
@@ -40,7 +39,7 @@ class TSpeedButton : public TGraphicControl
 
   private:
     TBitmap FGlyph;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
     int FGroupIndex = 0;
     bool FDown = false;
     bool FFlat = false;
@@ -62,7 +61,6 @@ class TStaticText : public TWinControl
     static const TPropertyTable& Published();
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TAlignment Alignment = TAlignment::taLeftJustify;
     bool AutoSize = true;
@@ -71,7 +69,7 @@ class TStaticText : public TWinControl
     bool Transparent = true;
 
   private:
-    TWinControl* FFocusControl = nullptr;
+    TComponentLink<TWinControl> FFocusControl;
 };
 
 class TScrollBox : public TWinControl

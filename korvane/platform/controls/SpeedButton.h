@@ -1,7 +1,5 @@
 #pragma once
-// The speed button (a flat button that does not take the focus and may stay down in a group), the
-// static text (a label with a window of its own) and the scroll box (a container whose children may
-// lie beyond its edges).
+// The speed button: a flat button that does not take the focus and may stay down in a group.
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/ImgList.h>
 
@@ -43,45 +41,6 @@ class TSpeedButton : public TGraphicControl
     int FGroupIndex = 0;
     bool FDown = false;
     bool FFlat = false;
-};
-
-enum class TStaticBorderStyle : std::uint8_t
-{
-    sbsNone,
-    sbsSingle,
-    sbsSunken
-};
-inline constexpr const char* StaticBorderStyleNames[] = {"sbsNone", "sbsSingle", "sbsSunken"};
-
-class TStaticText : public TWinControl
-{
-    RTL_CLASS(TStaticText)
-  public:
-    explicit TStaticText(TComponent* Owner);
-    static const TPropertyTable& Published();
-    TWinControl* FocusControl() const { return FFocusControl; }
-    void SetFocusControl(TWinControl* Value);
-
-    TAlignment Alignment = TAlignment::taLeftJustify;
-    bool AutoSize = true;
-    TStaticBorderStyle BorderStyle = TStaticBorderStyle::sbsNone;
-    bool ShowAccelChar = true;
-    bool Transparent = true;
-
-  private:
-    TComponentLink<TWinControl> FFocusControl;
-};
-
-class TScrollBox : public TWinControl
-{
-    RTL_CLASS(TScrollBox)
-  public:
-    explicit TScrollBox(TComponent* Owner);
-    static const TPropertyTable& Published();
-    bool AutoScroll = true;
-    std::uint8_t BorderStyle = 1; // bsSingle
-    TControlScrollBar HorzScrollBar;
-    TControlScrollBar VertScrollBar;
 };
 
 } // namespace rtl

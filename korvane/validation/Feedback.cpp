@@ -77,7 +77,6 @@ TLiveValidation::TLiveValidation(TKorvane& Validator, TSeverity Threshold)
             Hooked = Hooked || H.Control == Control;
         if (Hooked) continue;
         FHooked.push_back({Control, Control->OnExit});
-        Control->FreeNotification(this);
         rtl::TNotifyEvent Previous = Control->OnExit;
         // The handler's method name stays, so that a form written meanwhile is unchanged.
         Control->OnExit = rtl::TNotifyEvent(
@@ -93,10 +92,7 @@ TLiveValidation::TLiveValidation(TKorvane& Validator, TSeverity Threshold)
 TLiveValidation::~TLiveValidation()
 {
     for (THooked& H : FHooked)
-    {
-        H.Control->OnExit = std::move(H.Previous);
-        H.Control->RemoveFreeNotification(this);
-    }
+        if (H.Control) H.Control->OnExit = std::move(H.Previous);
     if (FValidatorAlive) FValidator.RemoveFreeNotification(this);
 }
 
@@ -109,14 +105,9 @@ void TLiveValidation::Notification(rtl::TComponent* Component, rtl::TOperation O
         // Without its validator nothing is checked any more; the controls get their handlers back.
         FValidatorAlive = false;
         for (THooked& H : FHooked)
-        {
-            H.Control->OnExit = std::move(H.Previous);
-            H.Control->RemoveFreeNotification(this);
-        }
+            if (H.Control) H.Control->OnExit = std::move(H.Previous);
         FHooked.clear();
-        return;
     }
-    std::erase_if(FHooked, [Component](const THooked& H) { return H.Control == Component; });
 }
 
 std::vector<TRuleReport> TLiveValidation::Check(rtl::TWinControl& Control)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/ComponentLink.h>
 #include <korvane/validation/Korvane.h>
 #include <korvane/validation/Presenter.h>
 
@@ -71,7 +72,7 @@ class TLiveValidation : public rtl::TComponent
   private:
     struct THooked
     {
-        rtl::TWinControl* Control;
+        rtl::TComponentLink<rtl::TWinControl> Control; // null once the control is freed
         rtl::TNotifyEvent Previous;
     };
     TKorvane& FValidator;

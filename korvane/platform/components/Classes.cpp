@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/runtime/SysUtils.h>
@@ -149,6 +150,12 @@ TComponent::~TComponent()
 {
     SetState(csDestroying);
     // Whoever holds a link to this component hears of its end first.
+    if (FExtras && !FExtras->Links.empty())
+    {
+        for (TComponentLinkBase* Link : FExtras->Links)
+            Link->FTarget = nullptr;
+        FExtras->Links.clear();
+    }
     if (FExtras && !FExtras->FreeNotifies.empty())
     {
         std::unordered_set<TComponent*> Notifies;
@@ -276,6 +283,22 @@ void TComponent::RemoveFreeNotification(TComponent* Component)
 
 void TComponent::Notification(TComponent* /*Component*/, TOperation /*Operation*/)
 {
+}
+
+void TComponentLinkBase::Link(TComponent* Target)
+{
+    if (Target == FTarget) return;
+    Unlink();
+    if (!Target) return;
+    Target->Extras().Links.insert(this);
+    FTarget = Target;
+}
+
+void TComponentLinkBase::Unlink()
+{
+    if (!FTarget) return;
+    FTarget->FExtras->Links.erase(this);
+    FTarget = nullptr;
 }
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>& /*Proc*/, TComponent* /*Root*/)

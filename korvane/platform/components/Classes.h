@@ -26,6 +26,7 @@ namespace rtl
 {
 
 class TComponent;
+class TComponentLinkBase;
 class TPersistent;
 class TPropertyTable;
 class TFiler;
@@ -221,7 +222,8 @@ class TComponent : public TPersistent
     virtual void Loaded();
 
     // Links that must not dangle: FreeNotification(C) makes C hear Notification(this, opRemove)
-    // when this component goes. The owner always hears about its components.
+    // when this component goes. The owner always hears about its components. A plain link that only
+    // has to be cleared is a TComponentLink (ComponentLink.h), which needs neither.
     void FreeNotification(TComponent* Component);
     void RemoveFreeNotification(TComponent* Component);
     virtual void Notification(TComponent* Component, TOperation Operation);
@@ -257,6 +259,7 @@ class TComponent : public TPersistent
   private:
     [[noreturn]] static void ThrowComponentClass(std::string_view Name, const TComponent* Found,
                                                  const TClassInfo& Expected);
+    friend class TComponentLinkBase;
     int FOwnerSlot = -1; // in the owner's list
     int FTag = 0;
 
@@ -277,6 +280,7 @@ class TComponent : public TPersistent
     {
         // Not owned; each also lists this one. A set: one popup menu may serve thousands of controls.
         std::unordered_set<TComponent*> FreeNotifies;
+        std::unordered_set<TComponentLinkBase*> Links; // the links to this one, cleared when it goes
         std::map<std::string, std::any> Methods;
         std::unique_ptr<TStreamedData> Streamed;
         int DesignLeft = 0;

@@ -109,16 +109,7 @@ const TPropertyTable& TActionList::Published()
 
 void TActionList::SetImages(TCustomImageList* Value)
 {
-    if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
-}
-
-void TActionList::Notification(TComponent* Component, TOperation Operation)
-{
-    TCustomActionList::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 void TCustomActionList::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/runtime/Lists.h>
 
 namespace rtl
@@ -120,7 +121,6 @@ class TActionList : public TCustomActionList
     // The image list of the actions' ImageIndex; cleared when it goes.
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TActionListState State = TActionListState::asNormal;
     TNotifyEvent OnChange;
@@ -128,7 +128,7 @@ class TActionList : public TCustomActionList
     TNotifyEvent OnUpdate;
 
   private:
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
 };
 
 } // namespace rtl

@@ -277,9 +277,7 @@ void TUpDown::SetAssociate(TWinControl* Value)
 {
     if (FAssociate == Value) return;
     if (Value == this) throw EInvalidOperation("An up-down control cannot be its own associate");
-    if (FAssociate) FAssociate->RemoveFreeNotification(this);
     FAssociate = Value;
-    if (FAssociate) FAssociate->FreeNotification(this);
     Changed(TChange::Associate);
     if (!IsLoading())
     {
@@ -348,12 +346,6 @@ void TUpDown::Loaded()
     TRangeControl::Loaded();
     PlaceBesideAssociate();
     UpdateAssociate();
-}
-
-void TUpDown::Notification(TComponent* Component, TOperation Operation)
-{
-    TRangeControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FAssociate) FAssociate = nullptr;
 }
 
 // ---- hot keys ----

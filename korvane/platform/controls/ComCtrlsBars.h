@@ -219,7 +219,6 @@ class TUpDown : public TRangeControl
     // The user pressed an arrow (Up: towards Max): OnChanging may refuse, then OnClick fires.
     void UserStep(bool Up);
     void Loaded() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TUDAlignButton AlignButton = TUDAlignButton::udRight;
     bool ArrowKeys = true;
@@ -235,7 +234,7 @@ class TUpDown : public TRangeControl
   private:
     void UpdateAssociate();
     void PlaceBesideAssociate();
-    TWinControl* FAssociate = nullptr;
+    TComponentLink<TWinControl> FAssociate;
     TUDOrientation FOrientation = TUDOrientation::udVertical;
 };
 

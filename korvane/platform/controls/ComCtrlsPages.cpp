@@ -50,9 +50,7 @@ TRect TCustomTabControl::ClientRect() const
 void TCustomTabControl::SetImages(TCustomImageList* Value)
 {
     if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
     Changed(TChange::Images);
 }
 
@@ -69,12 +67,6 @@ void TCustomTabControl::SetTabPosition(TTabPosition Value)
     FTabPosition = Value;
     Changed(TChange::TabPosition);
     Realign();
-}
-
-void TCustomTabControl::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 void TCustomTabControl::AddTabProperties(TPropertyTable& T)
@@ -428,22 +420,13 @@ const TPropertyTable& THeaderControl::Published()
 
 void THeaderControl::SetImages(TCustomImageList* Value)
 {
-    if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
 }
 
 void THeaderControl::DefineProperties(TFiler& Filer)
 {
     TWinControl::DefineProperties(Filer);
     FSections.DefineProperty(Filer, "Sections");
-}
-
-void THeaderControl::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 } // namespace rtl

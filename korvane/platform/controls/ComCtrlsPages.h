@@ -60,7 +60,6 @@ class TCustomTabControl : public TWinControl
     void SetTabHeight(int Value) { FTabHeight = Value; }
     int TabWidth() const { return FTabWidth; }
     void SetTabWidth(int Value) { FTabWidth = Value; }
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TNotifyEvent OnChange;
     TEvent<TObject*, bool&> OnChanging;
@@ -69,7 +68,7 @@ class TCustomTabControl : public TWinControl
     static void AddTabProperties(TPropertyTable& T);
 
   private:
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
     bool FMultiLine = false;
     bool FHotTrack = false;
     bool FOwnerDraw = false;
@@ -215,13 +214,12 @@ class THeaderControl : public TWinControl
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     void DefineProperties(TFiler& Filer) override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TEvent<TObject*, THeaderSection*> OnSectionClick;
 
   private:
     TOwnedCollection<THeaderSection> FSections;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
     bool FHotTrack = false;
     THeaderStyle FStyle = THeaderStyle::hsButtons;
 };

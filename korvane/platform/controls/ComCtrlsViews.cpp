@@ -16,14 +16,6 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TComboBoxEx, TCustomComboBox)
 
 namespace
 {
-template <class T> void Relink(TComponent& Self, T*& Field, T* Value)
-{
-    if (Field == Value) return;
-    if (Field) Field->RemoveFreeNotification(&Self);
-    Field = Value;
-    if (Field) Field->FreeNotification(&Self);
-}
-
 void AddViewBasics(TPropertyTable& T)
 {
     props::Align(T);
@@ -156,7 +148,7 @@ void TListView::SetViewStyle(TViewStyle Value)
 
 void TListView::SetImageList(int Which, TCustomImageList* Value)
 {
-    Relink(*this, FImages[Which], Value);
+    FImages[Which] = Value;
 }
 
 void TListView::DefineProperties(TFiler& Filer)
@@ -164,14 +156,6 @@ void TListView::DefineProperties(TFiler& Filer)
     TWinControl::DefineProperties(Filer);
     FColumns.DefineProperty(Filer, "Columns");
     FItems.Define(Filer, {"Items.Data", "Items.ItemData"});
-}
-
-void TListView::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    for (auto*& List : FImages)
-        if (List == Component) List = nullptr;
 }
 
 // ---- tree views ----
@@ -224,7 +208,7 @@ const TPropertyTable& TTreeView::Published()
 
 void TTreeView::SetImageList(int Which, TCustomImageList* Value)
 {
-    Relink(*this, FImages[Which], Value);
+    FImages[Which] = Value;
 }
 
 void TTreeView::DefineProperties(TFiler& Filer)
@@ -278,14 +262,6 @@ std::vector<TTreeNodeInfo> TTreeView::NodeCaptions() const
     return Out;
 }
 
-void TTreeView::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    for (auto*& List : FImages)
-        if (List == Component) List = nullptr;
-}
-
 // ---- combo boxes with pictures ----
 
 const TPropertyTable& TComboExItem::Published()
@@ -336,7 +312,7 @@ void TComboBoxEx::SetExStyle(TComboBoxExStyle Value)
 
 void TComboBoxEx::SetImages(TCustomImageList* Value)
 {
-    Relink(*this, FImages, Value);
+    FImages = Value;
 }
 
 void TComboBoxEx::SyncItems()
@@ -357,12 +333,6 @@ void TComboBoxEx::Loaded()
     // The items first, so that an ItemIndex read from the file finds them.
     SyncItems();
     TCustomComboBox::Loaded();
-}
-
-void TComboBoxEx::Notification(TComponent* Component, TOperation Operation)
-{
-    TCustomComboBox::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 } // namespace rtl

@@ -100,7 +100,6 @@ class TListView : public TWinControl
     void SetStateImages(TCustomImageList* Value) { SetImageList(2, Value); }
     TIconOptions& IconOptions() { return FIconOptions; }
     void DefineProperties(TFiler& Filer) override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     int AllocBy = 0;
     TBorderStyle BorderStyle = TBorderStyle::bsSingle;
@@ -134,7 +133,7 @@ class TListView : public TWinControl
     TOwnedCollection<TListColumn> FColumns;
     TIconOptions FIconOptions;
     TKeptItems FItems;
-    TCustomImageList* FImages[3] = {nullptr, nullptr, nullptr};
+    TComponentLink<TCustomImageList> FImages[3];
     TViewStyle FViewStyle = TViewStyle::vsIcon;
     bool FReadOnly = false;
     bool FRowSelect = false;
@@ -167,7 +166,6 @@ class TTreeView : public TWinControl
     // The nodes of the classic node data, depth first; empty when the data is in another form.
     std::vector<TTreeNodeInfo> NodeCaptions() const;
     void DefineProperties(TFiler& Filer) override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool AutoExpand = false;
     TBorderStyle BorderStyle = TBorderStyle::bsSingle;
@@ -198,7 +196,7 @@ class TTreeView : public TWinControl
   private:
     void SetImageList(int Which, TCustomImageList* Value);
     TKeptItems FItems;
-    TCustomImageList* FImages[2] = {nullptr, nullptr};
+    TComponentLink<TCustomImageList> FImages[2];
     bool FReadOnly = false;
 };
 
@@ -239,7 +237,6 @@ class TComboBoxEx : public TCustomComboBox
     void SetImages(TCustomImageList* Value);
     void DefineProperties(TFiler& Filer) override;
     void Loaded() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TComboBoxExStyles StyleEx = 0;
     TNotifyEvent OnBeginEdit;
@@ -248,7 +245,7 @@ class TComboBoxEx : public TCustomComboBox
   private:
     void SyncItems();
     TOwnedCollection<TComboExItem> FItemsEx;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
     TComboBoxExStyle FStyle = TComboBoxExStyle::csExDropDown;
 };
 

@@ -153,10 +153,8 @@ void TControl::SetAction(TCustomAction* Value)
 {
     TCustomAction* Old = Action();
     if (Old == Value) return;
-    if (Old) Old->RemoveFreeNotification(this);
     Rare().Action = Value;
     if (!Value) return;
-    Value->FreeNotification(this);
     // While loading the control's own values stand; what the file left out comes from the action later.
     if (IsLoading()) return;
     SetCaption(Value->Caption());

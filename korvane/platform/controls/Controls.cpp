@@ -180,9 +180,7 @@ void TControl::ParentColorChanged()
 void TControl::SetPopupMenu(TPopupMenu* Value)
 {
     if (FPopupMenu == Value) return;
-    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
     FPopupMenu = Value;
-    if (FPopupMenu) FPopupMenu->FreeNotification(this);
     Changed(TChange::PopupMenu);
 }
 
@@ -220,13 +218,6 @@ TComponent* TControl::GetParentComponent() const
 void TControl::SetParentComponent(TComponent* Value)
 {
     if (auto* Win = dynamic_cast<TWinControl*>(Value)) SetParent(Win);
-}
-
-void TControl::Notification(TComponent* Component, TOperation Operation)
-{
-    TComponent::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FPopupMenu) FPopupMenu = nullptr;
-    if (Operation == TOperation::opRemove && FRare && Component == FRare->Action) FRare->Action = nullptr;
 }
 
 void TControl::Loaded()

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/ControlParts.h>
 #include <korvane/platform/controls/Graphics.h>
@@ -218,7 +219,7 @@ class TControl : public TComponent
     const std::string& HelpKeyword() const { return Parts().HelpKeyword; }
     void SetHelpKeyword(const std::string& Value) { SetPart(&TControlParts::HelpKeyword, Value); }
     // The action whose caption, hint and state the control shows; cleared when the action goes.
-    TCustomAction* Action() const { return FRare ? FRare->Action : nullptr; }
+    TCustomAction* Action() const { return FRare ? FRare->Action.Get() : nullptr; }
     void SetAction(TCustomAction* Value);
     // What the file left out of the linked action's caption and hint comes from the action (once loaded).
     void ActionLoaded();
@@ -239,7 +240,6 @@ class TControl : public TComponent
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
-    void Notification(TComponent* Component, TOperation Operation) override;
     void Loaded() override;
 
   protected:
@@ -298,7 +298,7 @@ class TControl : public TComponent
     TColor FColor = clBtnFace;
     bool FParentColor = false;
     std::uint8_t FExplicitRead = 0; // which of the rare part's Explicit bounds the file gave
-    TPopupMenu* FPopupMenu = nullptr;
+    TComponentLink<TPopupMenu> FPopupMenu;
     std::unique_ptr<TControlPeer> FPeer;
     // What few controls set: a form of thousands of edits keeps none of it.
     struct TRare
@@ -306,7 +306,7 @@ class TControl : public TComponent
         std::string Hint;
         std::string Mark;
         TControlParts Parts;
-        TCustomAction* Action = nullptr;
+        TComponentLink<TCustomAction> Action;
         int Explicit[4] = {0, 0, 0, 0};
         std::vector<int> DesignSize; // of windowed controls
         TSizeConstraints Constraints;

@@ -147,9 +147,7 @@ const TPropertyTable& TButtonedEdit::Published()
 void TButtonedEdit::SetImages(TCustomImageList* Value)
 {
     if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
     Changed(TChange::Images);
 }
 
@@ -158,22 +156,6 @@ void TButtonedEdit::UserClickButton(bool Right)
     const TEditButton& B = Right ? FRight : FLeft;
     if (!B.Visible || !B.Enabled || !Enabled()) return;
     (Right ? OnRightButtonClick : OnLeftButtonClick)(this);
-}
-
-void TButtonedEdit::Loaded()
-{
-    TCustomEdit::Loaded();
-    for (TPopupMenu* Menu : {FLeft.FDropDownMenu, FRight.FDropDownMenu})
-        if (Menu) Menu->FreeNotification(this);
-}
-
-void TButtonedEdit::Notification(TComponent* Component, TOperation Operation)
-{
-    TCustomEdit::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    if (Component == FImages) FImages = nullptr;
-    for (TEditButton* B : {&FLeft, &FRight})
-        if (Component == B->FDropDownMenu) B->FDropDownMenu = nullptr;
 }
 
 // ---- colour boxes ----

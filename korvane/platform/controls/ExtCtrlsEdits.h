@@ -67,7 +67,7 @@ class TEditButton : public TPersistent
 
   private:
     friend class TButtonedEdit;
-    TPopupMenu* FDropDownMenu = nullptr; // cleared by the edit when the menu goes
+    TComponentLink<TPopupMenu> FDropDownMenu;
 };
 
 class TButtonedEdit : public TCustomEdit
@@ -82,8 +82,6 @@ class TButtonedEdit : public TCustomEdit
     TEditButton& RightButton() { return FRight; }
     // The user clicked a visible, enabled button.
     void UserClickButton(bool Right);
-    void Loaded() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TNotifyEvent OnLeftButtonClick;
     TNotifyEvent OnRightButtonClick;
@@ -91,7 +89,7 @@ class TButtonedEdit : public TCustomEdit
   private:
     TEditButton FLeft;
     TEditButton FRight;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
 };
 
 using TColorBoxStyle = std::uint8_t;

@@ -6,8 +6,6 @@ namespace rtl
 {
 
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TImage, TGraphicControl)
-RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TBrush, TPersistent)
-RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TPen, TPersistent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TShape, TGraphicControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TBevel, TGraphicControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TPaintBox, TGraphicControl)
@@ -66,27 +64,6 @@ void TImage::SetProportional(bool Value)
 }
 
 // ---- shapes ----
-
-const TPropertyTable& TBrush::Published()
-{
-    static const TPropertyTable Table =
-        TPropertyTable::Derive(TPersistent::Published())
-            .Integer("Color", &TBrush::Color, &TBrush::Color, clWhite)
-            .Idents("Color", ColorToIdent, IdentToColor)
-            .Enum("Style", &TBrush::Style, &TBrush::Style, BrushStyleNames, 0);
-    return Table;
-}
-
-const TPropertyTable& TPen::Published()
-{
-    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
-                                            .Integer("Color", &TPen::Color, &TPen::Color, clBlack)
-                                            .Idents("Color", ColorToIdent, IdentToColor)
-                                            .Enum("Mode", &TPen::Mode, &TPen::Mode, PenModeNames, 4)
-                                            .Enum("Style", &TPen::Style, &TPen::Style, PenStyleNames, 0)
-                                            .Integer("Width", &TPen::Width, &TPen::Width, 1);
-    return Table;
-}
 
 TShape::TShape(TComponent* Owner) : TGraphicControl(Owner)
 {

@@ -35,60 +35,6 @@ class TImage : public TGraphicControl
     bool FProportional = false;
 };
 
-enum class TBrushStyle : std::uint8_t
-{
-    bsSolid,
-    bsClear,
-    bsHorizontal,
-    bsVertical,
-    bsFDiagonal,
-    bsBDiagonal,
-    bsCross,
-    bsDiagCross
-};
-inline constexpr const char* BrushStyleNames[] = {"bsSolid",    "bsClear",     "bsHorizontal",
-                                                  "bsVertical", "bsFDiagonal", "bsBDiagonal",
-                                                  "bsCross",    "bsDiagCross"};
-enum class TPenStyle : std::uint8_t
-{
-    psSolid,
-    psDash,
-    psDot,
-    psDashDot,
-    psDashDotDot,
-    psClear,
-    psInsideFrame,
-    psUserStyle,
-    psAlternate
-};
-inline constexpr const char* PenStyleNames[] = {"psSolid",       "psDash",       "psDot",
-                                                "psDashDot",     "psDashDotDot", "psClear",
-                                                "psInsideFrame", "psUserStyle",  "psAlternate"};
-inline constexpr const char* PenModeNames[] = {
-    "pmBlack",       "pmWhite",      "pmNop",         "pmNot",        "pmCopy",  "pmNotCopy",
-    "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge",
-    "pmMask",        "pmNotMask",    "pmXor",         "pmNotXor"};
-
-class TBrush : public TPersistent
-{
-    RTL_CLASS(TBrush)
-  public:
-    static const TPropertyTable& Published();
-    TColor Color = clWhite;
-    TBrushStyle Style = TBrushStyle::bsSolid;
-};
-
-class TPen : public TPersistent
-{
-    RTL_CLASS(TPen)
-  public:
-    static const TPropertyTable& Published();
-    TColor Color = clBlack;
-    int Mode = 4; // pmCopy
-    TPenStyle Style = TPenStyle::psSolid;
-    int Width = 1;
-};
-
 enum class TShapeType : std::uint8_t
 {
     stRectangle,

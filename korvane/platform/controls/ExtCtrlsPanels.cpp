@@ -73,16 +73,6 @@ void TGridPanel::Loaded()
 {
     TPanel::Loaded();
     FControls.ResolveReferences();
-    for (int I = 0; I < FControls.Count(); ++I)
-        if (TControl* C = FControls[I].Control()) C->FreeNotification(this);
-}
-
-void TGridPanel::Notification(TComponent* Component, TOperation Operation)
-{
-    TPanel::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    for (int I = 0; I < FControls.Count(); ++I)
-        if (FControls[I].Control() == Component) FControls[I].SetControl(nullptr);
 }
 
 TControlBar::TControlBar(TComponent* Owner) : TCustomControl(Owner)

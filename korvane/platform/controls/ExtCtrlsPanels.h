@@ -63,7 +63,7 @@ class TControlItem : public TCollectionItem
     int RowSpan = 1;
 
   private:
-    TControl* FControl = nullptr; // cleared by the grid panel when the control goes
+    TComponentLink<TControl> FControl;
 };
 
 enum class TExpandStyle : std::uint8_t
@@ -85,7 +85,6 @@ class TGridPanel : public TPanel
     TOwnedCollection<TControlItem>& ControlCollection() { return FControls; }
     void DefineProperties(TFiler& Filer) override;
     void Loaded() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     TExpandStyle ExpandStyle = TExpandStyle::emAddRows;
 

@@ -423,19 +423,9 @@ void TCustomForm::Loaded()
     }
 }
 
-void TCustomForm::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FActiveControl) FActiveControl = nullptr;
-    if (Operation == TOperation::opRemove && Component == FMenu) FMenu = nullptr;
-}
-
 void TCustomForm::SetMenu(TMainMenu* Value)
 {
-    if (FMenu == Value) return;
-    if (FMenu) FMenu->RemoveFreeNotification(this);
     FMenu = Value;
-    if (FMenu) FMenu->FreeNotification(this);
 }
 
 void TCustomForm::LoadLayout(std::string_view Text, const TReadOptions& Options)

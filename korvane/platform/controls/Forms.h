@@ -158,7 +158,6 @@ class TCustomForm : public TWinControl
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     void DefineProperties(TFiler& Filer) override;
     void Loaded() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
@@ -184,11 +183,11 @@ class TCustomForm : public TWinControl
     void HideCore();
     void CloseModal();
 
-    TMainMenu* FMenu = nullptr;
+    TComponentLink<TMainMenu> FMenu;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = TPosition::poDesigned;
-    TWinControl* FActiveControl = nullptr;
+    TComponentLink<TWinControl> FActiveControl;
     int FModalResult = mrNone;
     bool FModal = false;
     bool FModalEnded = false;

@@ -131,6 +131,8 @@ bool IdentToCharset(std::string_view Ident, std::int64_t& Charset)
 }
 
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TFont, TPersistent)
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TBrush, TPersistent)
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TPen, TPersistent)
 RTL_IMPLEMENT_ABSTRACT(TBitmap, TPersistent)
 
 void TBitmap::SetData(std::string Value)
@@ -271,6 +273,29 @@ void TFont::SetPitch(TFontPitch Value)
     if (FPitch == Value) return;
     FPitch = Value;
     Changed();
+}
+
+// ---- brushes and pens ----
+
+const TPropertyTable& TBrush::Published()
+{
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TPersistent::Published())
+            .Integer("Color", &TBrush::Color, &TBrush::Color, clWhite)
+            .Idents("Color", ColorToIdent, IdentToColor)
+            .Enum("Style", &TBrush::Style, &TBrush::Style, BrushStyleNames, 0);
+    return Table;
+}
+
+const TPropertyTable& TPen::Published()
+{
+    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
+                                            .Integer("Color", &TPen::Color, &TPen::Color, clBlack)
+                                            .Idents("Color", ColorToIdent, IdentToColor)
+                                            .Enum("Mode", &TPen::Mode, &TPen::Mode, PenModeNames, 4)
+                                            .Enum("Style", &TPen::Style, &TPen::Style, PenStyleNames, 0)
+                                            .Integer("Width", &TPen::Width, &TPen::Width, 1);
+    return Table;
 }
 
 } // namespace rtl

@@ -156,6 +156,60 @@ class TFont : public TPersistent
     TFontPitch FPitch = TFontPitch::fpDefault;
 };
 
+enum class TBrushStyle : std::uint8_t
+{
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
+inline constexpr const char* BrushStyleNames[] = {"bsSolid",    "bsClear",     "bsHorizontal",
+                                                  "bsVertical", "bsFDiagonal", "bsBDiagonal",
+                                                  "bsCross",    "bsDiagCross"};
+enum class TPenStyle : std::uint8_t
+{
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame,
+    psUserStyle,
+    psAlternate
+};
+inline constexpr const char* PenStyleNames[] = {"psSolid",       "psDash",       "psDot",
+                                                "psDashDot",     "psDashDotDot", "psClear",
+                                                "psInsideFrame", "psUserStyle",  "psAlternate"};
+inline constexpr const char* PenModeNames[] = {
+    "pmBlack",       "pmWhite",      "pmNop",         "pmNot",        "pmCopy",  "pmNotCopy",
+    "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge",
+    "pmMask",        "pmNotMask",    "pmXor",         "pmNotXor"};
+
+class TBrush : public TPersistent
+{
+    RTL_CLASS(TBrush)
+  public:
+    static const TPropertyTable& Published();
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+class TPen : public TPersistent
+{
+    RTL_CLASS(TPen)
+  public:
+    static const TPropertyTable& Published();
+    TColor Color = clBlack;
+    int Mode = 4; // pmCopy
+    TPenStyle Style = TPenStyle::psSolid;
+    int Width = 1;
+};
+
 // A picture as the form file stores it: the defined property Data, whose bytes are the size of the
 // bitmap file (four bytes, little-endian) followed by the file itself. Kept as bytes; a backend that shows
 // pictures decodes them.

@@ -118,22 +118,13 @@ const TPropertyTable& TVirtualImageList::Published()
 
 void TVirtualImageList::SetImageCollection(TImageCollection* Value)
 {
-    if (FImageCollection == Value) return;
-    if (FImageCollection) FImageCollection->RemoveFreeNotification(this);
     FImageCollection = Value;
-    if (FImageCollection) FImageCollection->FreeNotification(this);
 }
 
 void TVirtualImageList::DefineProperties(TFiler& Filer)
 {
     TCustomImageList::DefineProperties(Filer);
     FImages.DefineProperty(Filer, "Images");
-}
-
-void TVirtualImageList::Notification(TComponent* Component, TOperation Operation)
-{
-    TCustomImageList::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImageCollection) FImageCollection = nullptr;
 }
 
 } // namespace rtl

@@ -4,6 +4,7 @@
 // source pictures, and a virtual image list picks pictures from one by name.
 #include <string>
 
+#include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/controls/Collections.h>
 #include <korvane/platform/controls/Graphics.h>
 
@@ -171,11 +172,10 @@ class TVirtualImageList : public TCustomImageList
     void SetDisabledOpacity(int Value) { FDisabledOpacity = Value; }
     int Count() const override { return FImages.Count(); }
     void DefineProperties(TFiler& Filer) override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
   private:
     TOwnedCollection<TVirtualImageListItem> FImages;
-    TImageCollection* FImageCollection = nullptr;
+    TComponentLink<TImageCollection> FImageCollection;
     bool FAutoFill = false;
     bool FPreserveItems = false;
     bool FDisabledGrayscale = false;

@@ -28,16 +28,7 @@ constexpr const char* DefaultMonitorNames[] = {"dmDesktop", "dmPrimary", "dmMain
 
 void TButtonControl::SetImages(TCustomImageList* Value)
 {
-    if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
-}
-
-void TButtonControl::Notification(TComponent* Component, TOperation Operation)
-{
-    TWinControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 namespace props

@@ -74,13 +74,11 @@ void TMenuItem::SetAction(TCustomAction* Value)
     {
         auto& Clients = FAction->FClients;
         Clients.erase(std::remove(Clients.begin(), Clients.end(), this), Clients.end());
-        FAction->RemoveFreeNotification(this);
     }
     FAction = Value;
     if (FAction)
     {
         FAction->FClients.push_back(this);
-        FAction->FreeNotification(this);
         // A caption read from the form file stays, as the classic action link keeps it while loading.
         if (!IsLoading() || FCaption.empty()) FCaption = FAction->Caption();
     }
@@ -139,12 +137,6 @@ void TMenuItem::GetChildren(const std::function<void(TComponent*)>& Proc, TCompo
         if (Item->Owner() == Root) Proc(Item);
 }
 
-void TMenuItem::Notification(TComponent* Component, TOperation Operation)
-{
-    TComponent::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FAction) SetAction(nullptr);
-}
-
 TMenu::TMenu(TComponent* Owner) : TComponent(Owner), FItems(new TMenuItem(nullptr))
 {
     FItems->FMenu = this;
@@ -171,16 +163,7 @@ void TMenu::AddMenuProperties(TPropertyTable& T)
 
 void TMenu::SetImages(TCustomImageList* Value)
 {
-    if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
-}
-
-void TMenu::Notification(TComponent* Component, TOperation Operation)
-{
-    TComponent::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 const TPropertyTable& TPopupMenu::Published()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/controls/Graphics.h>
 
 namespace rtl
@@ -65,7 +66,6 @@ class TMenuItem : public TComponent
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
   private:
     friend class TMenu;
@@ -73,7 +73,7 @@ class TMenuItem : public TComponent
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;
-    TCustomAction* FAction = nullptr;
+    TComponentLink<TCustomAction> FAction;
     std::vector<TMenuItem*> FItems; // destroyed with this item
     TMenuItem* FParentItem = nullptr;
     TMenu* FMenu = nullptr; // set on a menu's root item
@@ -92,7 +92,6 @@ class TMenu : public TComponent
     // The pictures of the items' ImageIndex; cleared when the list goes.
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     // Kept as read.
     std::uint8_t AutoHotkeys = 0;       // maAutomatic
@@ -105,7 +104,7 @@ class TMenu : public TComponent
 
   private:
     TMenuItem* FItems;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
 };
 
 class TPopupMenu : public TMenu

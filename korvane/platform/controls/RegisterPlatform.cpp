@@ -2,6 +2,7 @@
 
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/AppEvnts.h>
+#include <korvane/platform/controls/BalloonHint.h>
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/CheckLst.h>
 #include <korvane/platform/controls/ComCtrls.h>
@@ -13,19 +14,23 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/ExtCtrlsEdits.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
-#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/ExtCtrlsPanels.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/Grids.h>
 #include <korvane/platform/controls/ImgList.h>
+#include <korvane/platform/controls/LinkLabel.h>
 #include <korvane/platform/controls/Mask.h>
 #include <korvane/platform/controls/Menus.h>
+#include <korvane/platform/controls/ScrollBox.h>
+#include <korvane/platform/controls/SpeedButton.h>
 #include <korvane/platform/controls/Spin.h>
+#include <korvane/platform/controls/StaticText.h>
 #include <korvane/platform/controls/StdActns.h>
 #include <korvane/platform/controls/StdCtrls.h>
-#include <korvane/platform/controls/StdCtrlsMore.h>
 #include <korvane/platform/controls/Tabs.h>
+#include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/controls/ToolWin.h>
+#include <korvane/platform/controls/TrayIcon.h>
 #include <korvane/platform/controls/ValEdit.h>
 
 namespace rtl

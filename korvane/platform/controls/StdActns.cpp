@@ -31,10 +31,7 @@ RTL_IMPLEMENT_COMPONENT(THelpOnHelp, TAction)
 
 void TEditAction::SetControl(TCustomEdit* Value)
 {
-    if (FControl == Value) return;
-    if (FControl) FControl->RemoveFreeNotification(this);
     FControl = Value;
-    if (FControl) FControl->FreeNotification(this);
 }
 
 TCustomEdit* TEditAction::Target() const
@@ -42,12 +39,6 @@ TCustomEdit* TEditAction::Target() const
     if (FControl) return FControl;
     auto* Form = dynamic_cast<TCustomForm*>(Owner());
     return Form ? dynamic_cast<TCustomEdit*>(Form->ActiveControl()) : nullptr;
-}
-
-void TEditAction::Notification(TComponent* Component, TOperation Operation)
-{
-    TAction::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FControl) FControl = nullptr;
 }
 
 void TEditAction::AddControl(TPropertyTable& T)
@@ -78,16 +69,7 @@ RTL_EDIT_ACTION_TABLE(TEditDelete)
 
 void TTabAction::SetTabControl(TPageControl* Value)
 {
-    if (FTabControl == Value) return;
-    if (FTabControl) FTabControl->RemoveFreeNotification(this);
     FTabControl = Value;
-    if (FTabControl) FTabControl->FreeNotification(this);
-}
-
-void TTabAction::Notification(TComponent* Component, TOperation Operation)
-{
-    TAction::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FTabControl) FTabControl = nullptr;
 }
 
 void TTabAction::AddTabProperties(TPropertyTable& T)

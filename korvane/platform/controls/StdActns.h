@@ -18,13 +18,12 @@ class TEditAction : public TAction
     void SetControl(TCustomEdit* Value);
     // The edit acted on, or null.
     TCustomEdit* Target() const;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
   protected:
     static void AddControl(TPropertyTable& T);
 
   private:
-    TCustomEdit* FControl = nullptr;
+    TComponentLink<TCustomEdit> FControl;
 };
 
 #define RTL_EDIT_ACTION(Name)                                                                                \
@@ -51,7 +50,6 @@ class TTabAction : public TAction
     using TAction::TAction;
     TPageControl* TabControl() const { return FTabControl; }
     void SetTabControl(TPageControl* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool SkipHiddenTabs = true;
     bool Wrap = false;
@@ -63,7 +61,7 @@ class TTabAction : public TAction
     bool Step(bool GoForward);
 
   private:
-    TPageControl* FTabControl = nullptr;
+    TComponentLink<TPageControl> FTabControl;
 };
 
 class TNextTab : public TTabAction

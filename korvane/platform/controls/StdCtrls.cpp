@@ -444,16 +444,7 @@ void TCustomLabel::SetShowAccelChar(bool Value)
 
 void TCustomLabel::SetFocusControl(TWinControl* Value)
 {
-    if (FFocusControl == Value) return;
-    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
     FFocusControl = Value;
-    if (FFocusControl) FFocusControl->FreeNotification(this);
-}
-
-void TCustomLabel::Notification(TComponent* Component, TOperation Operation)
-{
-    TGraphicControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FFocusControl) FFocusControl = nullptr;
 }
 
 const TPropertyTable& TLabel::Published()

@@ -239,10 +239,9 @@ class TButtonControl : public TWinControl
     std::string ImageName;
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
   private:
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
 };
 
 // A click first sets the form's ModalResult to the button's (when not mrNone), then fires OnClick.
@@ -356,7 +355,6 @@ class TCustomLabel : public TGraphicControl
     // The control that a click on the label (or its accelerator) focuses.
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
   private:
     TAlignment FAlignment = TAlignment::taLeftJustify;
@@ -365,7 +363,7 @@ class TCustomLabel : public TGraphicControl
     TTextLayout FLayout = TTextLayout::tlTop;
     bool FTransparent = false;
     bool FShowAccelChar = true;
-    TWinControl* FFocusControl = nullptr;
+    TComponentLink<TWinControl> FFocusControl;
 };
 
 class TLabel : public TCustomLabel

@@ -70,10 +70,7 @@ void TTabSet::SetTabIndex(int Value)
 
 void TTabSet::SetImages(TCustomImageList* Value)
 {
-    if (FImages == Value) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
-    if (FImages) FImages->FreeNotification(this);
 }
 
 void TTabSet::UserSelect(int Index)
@@ -84,12 +81,6 @@ void TTabSet::UserSelect(int Index)
     if (!Allow) return;
     SetTabIndex(Index);
     Click();
-}
-
-void TTabSet::Notification(TComponent* Component, TOperation Operation)
-{
-    TCustomControl::Notification(Component, Operation);
-    if (Operation == TOperation::opRemove && Component == FImages) FImages = nullptr;
 }
 
 } // namespace rtl

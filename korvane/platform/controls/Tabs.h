@@ -29,7 +29,6 @@ class TTabSet : public TCustomControl
     void SetImages(TCustomImageList* Value);
     // The user clicked a tab: OnChange may refuse (its AllowChange), then TabIndex changes and OnClick fires.
     void UserSelect(int Index);
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool AutoScroll = true;
     TColor BackgroundColor = clBtnFace;
@@ -48,7 +47,7 @@ class TTabSet : public TCustomControl
 
   private:
     TStringList FTabs;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
     int FTabIndex = -1;
 };
 

@@ -11,17 +11,6 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TToolBar, TToolWindow)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TCoolBand, TCollectionItem)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TCoolBar, TToolWindow)
 
-namespace
-{
-template <class T> void Relink(TComponent& Self, T*& Field, T* Value)
-{
-    if (Field == Value) return;
-    if (Field) Field->RemoveFreeNotification(&Self);
-    Field = Value;
-    if (Field) Field->FreeNotification(&Self);
-}
-} // namespace
-
 void TToolWindow::AddEdgeProperties(TPropertyTable& T)
 {
     T.Set("EdgeBorders", &TToolWindow::EdgeBorders, &TToolWindow::EdgeBorders, EdgeBorderNames, 1 << 1)
@@ -139,26 +128,18 @@ void TToolButton::SetDown(bool Value)
 
 void TToolButton::SetDropdownMenu(TPopupMenu* Value)
 {
-    Relink(*this, FDropdownMenu, Value);
+    FDropdownMenu = Value;
 }
 
 void TToolButton::SetMenuItem(TMenuItem* Value)
 {
-    Relink(*this, FMenuItem, Value);
+    FMenuItem = Value;
 }
 
 void TToolButton::Click()
 {
     if (FStyle == TToolButtonStyle::tbsCheck) SetDown(Grouped && !AllowAllUp ? true : !FDown);
     TGraphicControl::Click();
-}
-
-void TToolButton::Notification(TComponent* Component, TOperation Operation)
-{
-    TGraphicControl::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    if (Component == FDropdownMenu) FDropdownMenu = nullptr;
-    if (Component == FMenuItem) FMenuItem = nullptr;
 }
 
 // ---- tool bars ----
@@ -237,7 +218,7 @@ TToolButton* TToolBar::Buttons(int Index) const
 void TToolBar::SetImageList(int Which, TCustomImageList* Value)
 {
     if (FImages[Which] == Value) return;
-    Relink(*this, FImages[Which], Value);
+    FImages[Which] = Value;
     Changed(TChange::Images);
 }
 
@@ -274,16 +255,7 @@ void TToolBar::SetFlat(bool Value)
 
 void TToolBar::SetMenu(TMainMenu* Value)
 {
-    Relink(*this, FMenu, Value);
-}
-
-void TToolBar::Notification(TComponent* Component, TOperation Operation)
-{
-    TToolWindow::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    for (auto*& List : FImages)
-        if (Component == List) List = nullptr;
-    if (Component == FMenu) FMenu = nullptr;
+    FMenu = Value;
 }
 
 // ---- cool bars ----
@@ -348,7 +320,7 @@ const TPropertyTable& TCoolBar::Published()
 
 void TCoolBar::SetImages(TCustomImageList* Value)
 {
-    Relink(*this, FImages, Value);
+    FImages = Value;
 }
 
 void TCoolBar::DefineProperties(TFiler& Filer)
@@ -361,17 +333,6 @@ void TCoolBar::Loaded()
 {
     TToolWindow::Loaded();
     FBands.ResolveReferences();
-    for (int I = 0; I < FBands.Count(); ++I)
-        if (TWinControl* Control = FBands[I].Control()) Control->FreeNotification(this);
-}
-
-void TCoolBar::Notification(TComponent* Component, TOperation Operation)
-{
-    TToolWindow::Notification(Component, Operation);
-    if (Operation != TOperation::opRemove) return;
-    if (Component == FImages) FImages = nullptr;
-    for (int I = 0; I < FBands.Count(); ++I)
-        if (FBands[I].Control() == Component) FBands[I].SetControl(nullptr);
 }
 
 } // namespace rtl

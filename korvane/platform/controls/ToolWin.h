@@ -80,7 +80,6 @@ class TToolButton : public TGraphicControl
     void SetParent(TWinControl* Value) override;
     // A check button's click toggles Down (or, grouped, makes it the one down), then fires OnClick.
     void Click() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     // Kept as read.
     bool AllowAllUp = false;
@@ -96,8 +95,8 @@ class TToolButton : public TGraphicControl
     int FImageIndex = -1;
     std::string FImageName;
     bool FDown = false;
-    TPopupMenu* FDropdownMenu = nullptr;
-    TMenuItem* FMenuItem = nullptr;
+    TComponentLink<TPopupMenu> FDropdownMenu;
+    TComponentLink<TMenuItem> FMenuItem;
 };
 
 class TToolBar : public TToolWindow
@@ -126,7 +125,6 @@ class TToolBar : public TToolWindow
     void SetFlat(bool Value);
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
-    void Notification(TComponent* Component, TOperation Operation) override;
     // Buttons take ButtonWidth x ButtonHeight; separators keep their width.
     void SizeButton(TToolButton& Button);
     void SizeButtons();
@@ -146,8 +144,8 @@ class TToolBar : public TToolWindow
 
   private:
     void SetImageList(int Which, TCustomImageList* Value);
-    TCustomImageList* FImages[3] = {nullptr, nullptr, nullptr};
-    TMainMenu* FMenu = nullptr;
+    TComponentLink<TCustomImageList> FImages[3];
+    TComponentLink<TMainMenu> FMenu;
     int FButtonHeight = 22;
     int FButtonWidth = 23;
     bool FShowCaptions = false;
@@ -176,7 +174,7 @@ class TCoolBand : public TCollectionItem
     int Width = 0;
 
   private:
-    TWinControl* FControl = nullptr; // cleared by the cool bar when the control goes
+    TComponentLink<TWinControl> FControl;
 };
 
 enum class TCoolBandMaximize : std::uint8_t
@@ -198,7 +196,6 @@ class TCoolBar : public TToolWindow
     void SetImages(TCustomImageList* Value);
     void DefineProperties(TFiler& Filer) override;
     void Loaded() override;
-    void Notification(TComponent* Component, TOperation Operation) override;
 
     bool AutoSize = false;
     TCoolBandMaximize BandMaximize = TCoolBandMaximize::bmClick;
@@ -210,7 +207,7 @@ class TCoolBar : public TToolWindow
 
   private:
     TOwnedCollection<TCoolBand> FBands;
-    TCustomImageList* FImages = nullptr;
+    TComponentLink<TCustomImageList> FImages;
 };
 
 } // namespace rtl

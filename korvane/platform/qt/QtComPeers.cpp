@@ -22,9 +22,11 @@
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ComCtrlsViews.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
-#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/Grids.h>
-#include <korvane/platform/controls/StdCtrlsMore.h>
+#include <korvane/platform/controls/LinkLabel.h>
+#include <korvane/platform/controls/ScrollBox.h>
+#include <korvane/platform/controls/SpeedButton.h>
+#include <korvane/platform/controls/StaticText.h>
 #include <korvane/platform/controls/Tabs.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/controls/ValEdit.h>

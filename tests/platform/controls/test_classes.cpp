@@ -20,15 +20,14 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/ExtCtrlsEdits.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
-#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/ExtCtrlsPanels.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/Grids.h>
 #include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdActns.h>
-#include <korvane/platform/controls/StdCtrlsMore.h>
 #include <korvane/platform/controls/Tabs.h>
+#include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/controls/ValEdit.h>
 

@@ -1,0 +1,46 @@
+#pragma once
+// The speed button: a flat button that does not take the focus and may stay down in a group.
+#include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ImgList.h>
+
+namespace rtl
+{
+
+class TSpeedButton : public TGraphicControl
+{
+    RTL_CLASS(TSpeedButton)
+  public:
+    explicit TSpeedButton(TComponent* Owner);
+    static const TPropertyTable& Published();
+    // Down stays after a click while GroupIndex is not 0; one button of a group on one parent is down
+    // (none, with AllowAllUp).
+    bool Down() const { return FDown; }
+    void SetDown(bool Value);
+    int GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(int Value) { FGroupIndex = Value; }
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool Value);
+    TBitmap& Glyph() { return FGlyph; }
+    const TBitmap& Glyph() const { return FGlyph; }
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    void Click() override;
+
+    bool AllowAllUp = false;
+    int ImageIndex = -1;
+    std::string ImageName;
+    TButtonLayout Layout = TButtonLayout::blGlyphLeft;
+    int Margin = -1;
+    int NumGlyphs = 1;
+    int Spacing = 4;
+    bool Transparent = true;
+
+  private:
+    TBitmap FGlyph;
+    TComponentLink<TCustomImageList> FImages;
+    int FGroupIndex = 0;
+    bool FDown = false;
+    bool FFlat = false;
+};
+
+} // namespace rtl

@@ -14,10 +14,10 @@
 #include "tests/support/MessageBoxes.h"
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/ExtCtrls.h>
-#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/controls/UserActions.h>
 #include <korvane/platform/designer/DesignSurface.h>
 #include <korvane/platform/designer/DesignerWindow.h>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <korvane/tooling/Forms.h>
+#include <korvane/tooling/Messages.h>
 
 namespace korvane::tool
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/korvane/Cli.h"
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
@@ -95,7 +96,7 @@ TCommand AddRunCommand(CLI::App& App)
         ->type_name("NAME");
     Run->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
     Run->add_option("--threshold", A->Threshold, "the least severity that fails a run")
-        ->check(CLI::IsMember({"none", "warning", "error"}))
+        ->check(OneOf({"none", "warning", "error"}))
         ->capture_default_str();
     Run->add_option("--now", A->Now, "fix the current moment for Today and Now")
         ->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");

@@ -214,7 +214,7 @@ TEST(Lint, UnreadableFilesAreReportedAndTheOthersStillChecked)
         EXPECT_EQ(R.Status, 2);
         EXPECT_NE(R.Out.find("/sub dir/a.dfm:30: warning: edtAge: a second rule"), std::string::npos)
             << R.Out;
-        EXPECT_NE(R.Err.find("korvane: Error reading Form1.Korvane1.Component (" + Dir + "/b.dfm, line 4)"),
+        EXPECT_NE(R.Err.find("korvane: " + Dir + "/b.dfm:4: Error reading Form1.Korvane1.Component: "),
                   std::string::npos)
             << R.Err;
         EXPECT_EQ(R.Err.find("notes.txt"), std::string::npos);
@@ -243,9 +243,9 @@ TEST(Lint, UsageErrors)
         const char* Err;
     };
     const TCase Cases[] = {
-        {{"nowhere.dfm", "clean"}, "korvane: nowhere.dfm: no such file or directory\n"},
+        {{"nowhere.dfm", "clean"}, "korvane: nowhere.dfm: No such file or directory\n"},
         {{"--json", "--sarif", "clean"}, "korvane: --json and --sarif cannot be given together\n"},
-        {{"--ancestor", "nowhere.dfm", "clean"}, "korvane: --ancestor: nowhere.dfm: no such file\n"},
+        {{"--ancestor", "nowhere.dfm", "clean"}, "korvane: nowhere.dfm: No such file or directory\n"},
         {{"--jobs", "0", "clean"}, nullptr},
         {{}, nullptr},
     };
@@ -276,7 +276,7 @@ TEST(Lint, StandardInput)
 {
     TRun R = Lint({Now, "-"}, ReadFile(Data + "/findings/missing-control.dfm"));
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Out.rfind("-:28: error: edtGone: no control of this name", 0), 0u) << R.Out;
+    EXPECT_EQ(R.Out.rfind("<stdin>:28: error: edtGone: no control of this name", 0), 0u) << R.Out;
 }
 
 } // namespace
@@ -289,7 +289,7 @@ TEST(Lint, ClassesThePlatformDoesNotModel)
     TRun Strict = Lint({"unmodelled"});
     EXPECT_EQ(Strict.Status, 2);
     EXPECT_EQ(Strict.Err,
-              "korvane: Error reading frmThird.edtCode (unmodelled/third-party.dfm, line 3): Class "
+              "korvane: unmodelled/third-party.dfm:3: Error reading frmThird.edtCode: Class "
               "TFancyEdit not found (--skip-unknown reads past what this platform does not model)\n");
     // Read past: a control of an unmodelled class is judged by the class its file names, never as the
     // panel it was read as.

@@ -218,7 +218,7 @@ const TRefusal Refusals[] = {
     {"NoSuchControl",
      "signup.dfm",
      {"rule", "add", "FORM", "edtname"},
-     "korvane: the form holds no control named edtname\n"},
+     "korvane: the form holds no control named 'edtname'\n"},
     {"HasARule",
      "signup.dfm",
      {"rule", "add", "FORM", "edtName"},
@@ -272,7 +272,7 @@ const TRefusal Refusals[] = {
     {"NoSuchValidator",
      "signup.dfm",
      {"rule", "add", "FORM", "edtAge", "--component", "Korvane9"},
-     "korvane: the form holds no TKorvane component named Korvane9\n"},
+     "korvane: the form holds no TKorvane component named 'Korvane9'\n"},
     {"OnlyAddMakesAValidator",
      "plain.dfm",
      {"rule", "remove", "FORM", "edtName"},
@@ -314,11 +314,11 @@ TEST_F(Rule, UnreadableFormsAreRefused)
                                  "      'edtAge;TEdit;Age;x;6;')\n  end\nend\n");
     TRun Bad = Tool({"rule", "remove", "bad.dfm", "edtAge"});
     EXPECT_EQ(Bad.Status, 2);
-    EXPECT_EQ(Bad.Err.rfind("korvane: Error reading Form1.Korvane1.Component (bad.dfm, line 4)", 0), 0u)
+    EXPECT_EQ(Bad.Err.rfind("korvane: bad.dfm:4: Error reading Form1.Korvane1.Component: ", 0), 0u)
         << Bad.Err;
     TRun Missing = Tool({"rule", "remove", "nowhere.dfm", "edtAge"});
     EXPECT_EQ(Missing.Status, 2);
-    EXPECT_EQ(Missing.Err, "korvane: nowhere.dfm: cannot be opened\n");
+    EXPECT_EQ(Missing.Err, "korvane: nowhere.dfm: No such file or directory\n");
 }
 
 TEST_F(Rule, RulesJsonGivesTheWholeRecordBesideWhatItGaveBefore)

@@ -47,7 +47,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         }
         catch (const EPlacedReadError& E)
         {
-            throw EReadError(E.what());
+            throw EReadError(E); // the place's fields kept
         }
     }
 

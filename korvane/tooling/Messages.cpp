@@ -80,6 +80,24 @@ std::string Escaped(std::string_view Name)
     return rtl::QuotedForMessage(Out);
 }
 
+std::string Utf8Name(std::string_view Name)
+{
+    std::string Out;
+    for (std::size_t I = 0; I < Name.size();)
+    {
+        if (const std::size_t N = SequenceLength(Name, I); N > 0)
+        {
+            Out.append(Name.substr(I, N));
+            I += N;
+            continue;
+        }
+        const auto C = static_cast<unsigned char>(Name[I++]);
+        Out += static_cast<char>(0xC0 | (C >> 6));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    }
+    return Out;
+}
+
 std::string Quoted(std::string_view Name)
 {
     return "'" + Escaped(Name) + "'";

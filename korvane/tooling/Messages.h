@@ -16,6 +16,9 @@ namespace korvane::tooling
 std::string Escaped(std::string_view Name);
 // The same in single quotes: "'edt\nName'" becomes 'edt\nName'.
 std::string Quoted(std::string_view Name);
+// Name as valid UTF-8, whole: each byte that is not part of a UTF-8 sequence read as the Latin-1
+// character of its value (0xE9 as U+00E9), so that a file named in another encoding stays readable.
+std::string Utf8Name(std::string_view Name);
 // A file as the tool's messages name it: "-" is "<stdin>".
 std::string FileShown(const std::string& Path);
 // "FILE:LINE: Error reading PATH: REASON" ("FILE: offset N: ..." in a binary file), FILE as given; the

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/apps/ToolRunner.h"
+#include <korvane/package/Version.h>
 
 namespace
 {
@@ -166,6 +167,7 @@ TEST(Lint, SarifLogHasTheStructureCodeScanningReads)
     ASSERT_EQ(Log["runs"].size(), 1u);
     const json& Run = Log["runs"][0];
     EXPECT_EQ(Run["tool"]["driver"]["name"], "korvane");
+    EXPECT_EQ(Run["tool"]["driver"]["version"], std::string(korvane::Version));
     const json& Rules = Run["tool"]["driver"]["rules"];
     std::vector<std::string> Ids;
     for (const json& Rule : Rules)
@@ -327,6 +329,51 @@ TEST(Lint, BinaryFormsGiveTheSameFindingsWithoutLines)
     json Log = json::parse(Lint({"--sarif", Binary}).Out);
     EXPECT_FALSE(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"].contains("region"));
     fs::remove(Binary);
+}
+
+} // namespace
+
+namespace
+{
+
+// A name in another encoding (here Latin-1 "café") stays readable in the text and JSON, and exact in
+// JSON's fileBytes and SARIF's percent-encoded URI; all of it valid UTF-8.
+TEST(Lint, FileNamesThatAreNotUtf8AreKeptRecoverable)
+{
+    const std::string Dir = TempPath("names");
+    fs::create_directories(Dir);
+    const std::string File = Dir + "/caf\xE9.dfm";
+    fs::copy_file(Data + "/findings/missing-control.dfm", File, fs::copy_options::overwrite_existing);
+    const std::string Shown = Dir + "/caf\xC3\xA9.dfm";
+    TRun Text = Lint({Now, File});
+    EXPECT_EQ(Text.Out.rfind(Shown + ":28: error: edtGone", 0), 0u) << Text.Out;
+    json Doc = json::parse(Lint({Now, "--json", File}).Out);
+    EXPECT_EQ(Doc["findings"][0]["file"], Shown);
+    EXPECT_EQ(Doc["findings"][0]["fileBytes"], "file://" + Dir + "/caf%E9.dfm");
+    json Log = json::parse(Lint({Now, "--sarif", File}).Out);
+    EXPECT_EQ(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
+              "file://" + Dir + "/caf%E9.dfm");
+    // A name that is UTF-8 carries no second spelling.
+    EXPECT_FALSE(
+        json::parse(Lint({Now, "--json", "findings/missing-control.dfm"}).Out)["findings"][0].contains(
+            "fileBytes"));
+    fs::remove_all(Dir);
+}
+
+TEST(Lint, AFolderThatCannotBeListedIsReported)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "every folder can be listed by root";
+    const std::string Dir = TempPath("locked");
+    fs::create_directories(Dir + "/inner");
+    fs::copy_file(Data + "/findings/missing-control.dfm", Dir + "/a.dfm",
+                  fs::copy_options::overwrite_existing);
+    fs::permissions(Dir + "/inner", fs::perms::none);
+    TRun R = Lint({Now, Dir});
+    fs::permissions(Dir + "/inner", fs::perms::owner_all);
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(R.Err, "korvane: " + Dir + "/inner: Permission denied\n");
+    EXPECT_NE(R.Out.find("a.dfm:28: error"), std::string::npos) << R.Out; // the others still checked
+    fs::remove_all(Dir);
 }
 
 } // namespace

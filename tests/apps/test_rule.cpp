@@ -308,6 +308,33 @@ TEST_F(Rule, RefusalsTellWhyAndLeaveTheFileUnchanged)
     }
 }
 
+// With two validators an edit never picks one for the user.
+TEST_F(Rule, SeveralValidatorsNeedComponent)
+{
+    const std::string Text =
+        "object Form1: TForm\n  object edtAge: TEdit\n  end\n"
+        "  object Korvane1: TKorvane\n  end\n  object Korvane2: TKorvane\n    Component = (\n"
+        "      'edtAge;TEdit;Age;2;0;;3;0;')\n  end\nend\n";
+    WriteFile(FDir + "/two.dfm", Text);
+    for (const std::vector<std::string>& Args : {std::vector<std::string>{"rule", "add", "two.dfm", "edtAge"},
+                                                 {"expression", "set", "two.dfm", "edtAge"}})
+    {
+        SCOPED_TRACE(Args[0]);
+        TRun R = Tool(Args);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(
+            R.Err,
+            "korvane: two.dfm: the form has 2 validators (Korvane1, Korvane2): name one with --component\n");
+        EXPECT_EQ(ReadFile(FDir + "/two.dfm"), Text);
+        std::vector<std::string> Named = Args;
+        // Korvane1 takes a rule for edtAge; Korvane2, which has one, an expression naming it.
+        Named.insert(Named.end(), {"--component", Args[0] == "rule" ? "Korvane1" : "Korvane2"});
+        TRun Done = Tool(Named);
+        EXPECT_EQ(Done.Status, 0) << Done.Err;
+        WriteFile(FDir + "/two.dfm", Text);
+    }
+}
+
 TEST_F(Rule, UnreadableFormsAreRefused)
 {
     WriteFile(FDir + "/bad.dfm", "object Form1: TForm\n  object Korvane1: TKorvane\n    Component = (\n"

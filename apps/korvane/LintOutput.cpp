@@ -57,6 +57,7 @@ json FindingJson(const std::string& File, const TFinding& F)
 void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
 {
     json Doc;
+    Doc["format"] = 1;
     Doc["files"] = 0;
     Doc["findings"] = json::array();
     Doc["unreadable"] = json::array();

@@ -34,7 +34,9 @@ struct TRunArgs
 void PrintRun(const TValidationRun& Run, const TKorvane& Validator, bool Json)
 {
     if (Json)
-        std::cout << DumpJson(ReportJson(Run, Validator)) << "\n";
+        std::cout << ReportJson(Run, Validator)
+                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << std::endl; // JSON Lines: one compact document a run
     else
     {
         for (const auto& Box : Run.Boxes)

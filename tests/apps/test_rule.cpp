@@ -369,6 +369,9 @@ TEST_F(Rule, RulesJsonGivesTheWholeRecordBesideWhatItGaveBefore)
                                        {"message", "Give a name and a country."},
                                        {"severity", "warning"}}));
     EXPECT_EQ(Doc["component"], "Korvane1");
+    // Only the settings of a rule's own data type.
+    for (const char* Other : {"text", "date", "time", "float"})
+        EXPECT_FALSE(Price["dataTypeRec"].contains(Other)) << Other;
 }
 
 } // namespace

@@ -169,8 +169,8 @@ TEST(Tool, JsonDocument)
     for (const auto& [Key, Value] : Doc.items())
         Keys.push_back(Key);
     // The first keys as they always were; the run's detail follows them.
-    EXPECT_EQ(Keys,
-              (std::vector<std::string>{"passed", "boxes", "rules", "rewritten", "threshold", "expression"}));
+    EXPECT_EQ(Keys, (std::vector<std::string>{"passed", "boxes", "rules", "rewritten", "threshold",
+                                              "expression", "format"}));
     EXPECT_EQ(Doc["passed"], false);
 
     ASSERT_EQ(Doc["boxes"].size(), 3u);
@@ -215,12 +215,12 @@ TEST(Tool, JsonDocument)
     // Per rule: why it failed or was skipped, its message, whether it was shown, its texts.
     EXPECT_EQ(Doc["rules"][0], json::parse(R"j({"name": "edtName", "valid": true, "outcome": "passed",
         "severity": "error", "message": "", "shown": false, "inExpression": false,
-        "before": "bob", "after": "Bob"})j"));
+        "before": "bob", "after": "Bob", "fieldName": "Name"})j"));
     EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "valid": true, "outcome": "failed",
         "severity": "warning", "message": "The value x for Age is not a valid integer value.", "shown": true,
-        "inExpression": false, "before": "x", "after": "x"})j"));
+        "inExpression": false, "before": "x", "after": "x", "fieldName": "Age"})j"));
     EXPECT_EQ(Doc["rules"][9], json::parse(R"j({"name": "chkAgree", "valid": true, "outcome": "passed",
-        "severity": "error", "message": "", "shown": false, "inExpression": true})j"));
+        "severity": "error", "message": "", "shown": false, "inExpression": true, "fieldName": "chkAgree"})j"));
     EXPECT_EQ(Doc["threshold"], "error");
     EXPECT_EQ(Doc["expression"],
               json::parse(R"j({"text": "chkAgree and (rbEmail or rbPhone)", "compiled": true,

@@ -79,10 +79,11 @@ TEST(Schema, TheCheckerFindsWhatDoesNotFit)
     Bad["rules"][1].erase("name");
     Bad["component"] = 3;
     Bad["extra"] = true;
-    EXPECT_EQ(SchemaFaults("rules", Bad),
-              (std::vector<std::string>{
-                  "/rules/0/severity: \"fatal\" is none of [\"none\",\"warning\",\"error\"]",
-                  "/rules/1: no name", "/component: not of type string", ": unexpected extra"}));
+    EXPECT_EQ(
+        SchemaFaults("rules", Bad),
+        (std::vector<std::string>{"/component: not of type string", ": unexpected extra",
+                                  "/rules/0/severity: \"fatal\" is none of [\"none\",\"warning\",\"error\"]",
+                                  "/rules/1: no name"})); // the document's keys in their sorted order
 }
 
 } // namespace

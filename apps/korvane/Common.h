@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <korvane/tooling/FormLookup.h>
+#include <korvane/tooling/Messages.h>
 
 namespace korvane::tool
 {

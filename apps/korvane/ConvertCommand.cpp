@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "apps/korvane/Cli.h"
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include <korvane/platform/components/Streaming.h>
@@ -30,7 +31,12 @@ struct TConvertArgs
 
 std::string ReadInput(const std::string& Path)
 {
-    if (Path != "-") return rtl::ReadFormFileData(Path);
+    if (Path != "-")
+    {
+        if (std::string Unreadable = tooling::UnreadableText(Path); !Unreadable.empty())
+            throw TUsageError(Unreadable);
+        return rtl::ReadFormFileData(Path);
+    }
     std::string Data(std::istreambuf_iterator<char>(std::cin), {});
     if (std::cin.bad()) throw TUsageError("cannot read standard input");
     return Data;
@@ -47,12 +53,12 @@ int RunConvert(const TConvertArgs& A)
     try
     {
         const rtl::TFormObject Tree =
-            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "standard input" : A.Form, A.CodePage);
+            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "<stdin>" : A.Form, A.CodePage);
         Result = Binary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
     }
     catch (const rtl::Exception& E)
     {
-        throw TUsageError(E.Message());
+        throw TUsageError(tooling::FailureText(E, A.Form));
     }
     if (!ToStdout)
     {
@@ -80,7 +86,7 @@ TCommand AddConvertCommand(CLI::App& App)
     Convert->add_option("FORM", A->Form, "the form file, text or binary; - for standard input")->required();
     Convert->add_option("-o,--output", A->Out, "where to write (default: standard output)")->type_name("OUT");
     Convert->add_option("--to", A->To, "the format to write")
-        ->check(CLI::IsMember({"text", "binary"}))
+        ->check(OneOf({"text", "binary"}))
         ->capture_default_str();
     Convert->add_option("--codepage", A->CodePage, "the code page of strings that are not UTF-8")
         ->capture_default_str();

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/korvane/Cli.h"
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/LintOutput.h"
@@ -156,8 +157,8 @@ int RunLint(const TLintArgs& A)
         rtl::SetClock([Moment] { return Moment; });
     }
     for (const std::string& Ancestor : A.Ancestors)
-        if (std::error_code Ec; !fs::is_regular_file(Ancestor, Ec))
-            throw TUsageError("--ancestor: " + Ancestor + ": no such file");
+        if (std::string Unreadable = tooling::UnreadableText(Ancestor); !Unreadable.empty())
+            throw TUsageError(Unreadable);
 
     std::vector<TLintResult> Unreadable;
     const std::vector<std::string> Files = tooling::CollectFiles(A.Paths, Unreadable);
@@ -209,7 +210,7 @@ TCommand AddLintCommand(CLI::App& App)
     Lint->add_flag("--json", A->Json, "print one JSON document");
     Lint->add_flag("--sarif", A->Sarif, "print a SARIF 2.1.0 log");
     Lint->add_option("--jobs,-j", A->Jobs, "files checked at once (default: the number of cores)")
-        ->check(CLI::PositiveNumber);
+        ->check(Between(1, 1024));
     Lint->add_flag("--werror", A->Werror, "exit 1 on warnings too");
     Lint->add_option("--ancestor", A->Ancestors,
                      "the form an inherited form builds on, oldest first (repeat for a chain)")

@@ -1,6 +1,10 @@
 #include "apps/korvane/LintOutput.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+
+#include <korvane/package/Version.h>
+#include <korvane/tooling/Messages.h>
 
 namespace korvane::tool
 {
@@ -25,22 +29,35 @@ void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results)
     for (const TLintResult& R : Results)
         for (const TFinding& F : R.Findings)
         {
-            Out << R.File;
+            Out << tooling::Utf8Name(R.File);
             if (F.Line > 0) Out << ":" << F.Line;
             Out << ": " << LevelText(F.Level) << ": " << Shown(F) << " [" << F.Check << "]\n";
         }
 }
 
+// A name that is not UTF-8 is shown by its Latin-1 reading, and its bytes kept, percent-encoded, in
+// "fileBytes".
+void AddFile(json& Object, const std::string& File)
+{
+    const std::string Shown = tooling::Utf8Name(File);
+    Object["file"] = Shown;
+    if (Shown != File) Object["fileBytes"] = PathUri(File);
+}
+
 json FindingJson(const std::string& File, const TFinding& F)
 {
-    return {{"file", File},        {"line", F.Line},   {"component", F.Component},
-            {"rule", F.Rule},      {"check", F.Check}, {"severity", LevelText(F.Level)},
-            {"message", F.Message}};
+    json J;
+    AddFile(J, File);
+    json Rest = {{"line", F.Line},   {"component", F.Component},       {"rule", F.Rule},
+                 {"check", F.Check}, {"severity", LevelText(F.Level)}, {"message", F.Message}};
+    J.update(Rest);
+    return J;
 }
 
 void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
 {
     json Doc;
+    Doc["format"] = 1;
     Doc["files"] = 0;
     Doc["findings"] = json::array();
     Doc["unreadable"] = json::array();
@@ -49,7 +66,10 @@ void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
     {
         if (!R.Unreadable.empty())
         {
-            Doc["unreadable"].push_back({{"file", R.File}, {"message", R.Unreadable}});
+            json U;
+            AddFile(U, R.File);
+            U["message"] = R.Unreadable;
+            Doc["unreadable"].push_back(std::move(U));
             continue;
         }
         ++Files;
@@ -114,7 +134,9 @@ void WriteSarif(std::ostream& Out, const std::vector<TLintResult>& Results)
     json Log = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
                 {"version", "2.1.0"},
                 {"runs",
-                 {{{"tool", {{"driver", {{"name", "korvane"}, {"version", "1.0.0"}, {"rules", Rules}}}}},
+                 {{{"tool",
+                    {{"driver",
+                      {{"name", "korvane"}, {"version", std::string(korvane::Version)}, {"rules", Rules}}}}},
                    {"invocations", {Invocation}},
                    {"results", Found}}}}};
     Out << Log.dump(2, ' ', false, json::error_handler_t::replace) << "\n";

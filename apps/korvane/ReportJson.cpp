@@ -11,9 +11,17 @@ namespace
 {
 json RuleJson(const TValidComp& Rule, const TRuleReport* Report)
 {
+    // "valid" is whether the rule counts as valid for the run's answer, "outcome" what its check found:
+    // a failure below the threshold, a rule the expression vouches for and a skipped rule are valid.
     json R = {{"name", Rule.Name}, {"valid", Rule.Valid}};
-    if (!Report) return R;
+    if (!Report)
+    {
+        R["fieldName"] = Rule.FieldName;
+        return R;
+    }
     R["outcome"] = RuleOutcomeName(Report->Outcome);
+    const bool Checked =
+        Report->Outcome == TRuleOutcome::roPassed || Report->Outcome == TRuleOutcome::roFailed;
     R["severity"] = SeverityText(Report->Severity);
     R["message"] = Report->Message;
     R["shown"] = Report->MessageShown;
@@ -23,6 +31,8 @@ json RuleJson(const TValidComp& Rule, const TRuleReport* Report)
         R["before"] = Report->TextBefore;
         R["after"] = Report->TextAfter;
     }
+    R["fieldName"] = Rule.FieldName;
+    if (!Checked) R["skipped"] = true; // the outcome is the reason
     return R;
 }
 } // namespace
@@ -56,6 +66,7 @@ json RunReportJson(const TKorvane& Validator, const std::vector<rtl::TMessageRec
                          {"message", E.Message},
                          {"severity", SeverityText(E.Severity)},
                          {"compilerMessages", E.CompilerMessages}};
+    Doc["format"] = 1; // last: the keys before it keep their places
     return Doc;
 }
 

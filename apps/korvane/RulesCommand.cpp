@@ -25,8 +25,8 @@ struct TRulesArgs
     std::vector<std::string> Ancestors;
 };
 
-// The whole record, the settings of the other data types included (they are empty unless an edited file
-// holds something else).
+// The record's data type and the settings of that type alone: a text rule's text settings, a date rule's
+// date settings (a date-and-time rule both the date's and the time's).
 json DataTypeRecJson(const korvane::TDataTypeRec& D)
 {
     static const char* Cases[] = {"none", "upper", "lower", "nice"};
@@ -34,24 +34,26 @@ json DataTypeRecJson(const korvane::TDataTypeRec& D)
     auto Moment = [](const auto& M) {
         return json{{"format", M.Format}, {"separator", M.Separator}, {"lower", M.Lower}, {"upper", M.Upper}};
     };
-    return {{"dataType", DataTypeText(D.DataType)},
-            {"text",
-             {{"caseConversion", Case < std::size(Cases) ? Cases[Case] : "none"},
-              {"minLength", D.Text.MinLength},
-              {"mask", D.Text.Mask}}},
-            {"date", Moment(D.Date)},
-            {"time", Moment(D.Time)},
-            {"float",
-             {{"allowNegative", D.Float.AllowNegative},
-              {"allowZero", D.Float.AllowZero},
-              {"decimals", D.Float.Decimals},
-              {"lower", D.Float.Lower},
-              {"upper", D.Float.Upper}}},
-            {"integer",
-             {{"allowNegative", D.Integer.AllowNegative},
-              {"allowZero", D.Integer.AllowZero},
-              {"lower", D.Integer.Lower},
-              {"upper", D.Integer.Upper}}}};
+    json Rec = {{"dataType", DataTypeText(D.DataType)}};
+    using enum korvane::TDataType;
+    if (D.DataType == dtText)
+        Rec["text"] = {{"caseConversion", Case < std::size(Cases) ? Cases[Case] : "none"},
+                       {"minLength", D.Text.MinLength},
+                       {"mask", D.Text.Mask}};
+    if (D.DataType == dtDate || D.DataType == dtDateTime) Rec["date"] = Moment(D.Date);
+    if (D.DataType == dtTime || D.DataType == dtDateTime) Rec["time"] = Moment(D.Time);
+    if (D.DataType == dtFloat)
+        Rec["float"] = {{"allowNegative", D.Float.AllowNegative},
+                        {"allowZero", D.Float.AllowZero},
+                        {"decimals", D.Float.Decimals},
+                        {"lower", D.Float.Lower},
+                        {"upper", D.Float.Upper}};
+    if (D.DataType == dtInteger)
+        Rec["integer"] = {{"allowNegative", D.Integer.AllowNegative},
+                          {"allowZero", D.Integer.AllowZero},
+                          {"lower", D.Integer.Lower},
+                          {"upper", D.Integer.Upper}};
+    return Rec;
 }
 
 int RunRules(const TRulesArgs& A)
@@ -62,6 +64,7 @@ int RunRules(const TRulesArgs& A)
     if (A.Json)
     {
         json Doc;
+        Doc["format"] = 1;
         Doc["rules"] = json::array();
         for (const korvane::TValidComp* R : *Validator.GetValidationList())
             Doc["rules"].push_back({{"name", R->Name},

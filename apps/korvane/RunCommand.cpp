@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/korvane/Cli.h"
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
@@ -33,7 +34,9 @@ struct TRunArgs
 void PrintRun(const TValidationRun& Run, const TKorvane& Validator, bool Json)
 {
     if (Json)
-        std::cout << DumpJson(ReportJson(Run, Validator)) << "\n";
+        std::cout << ReportJson(Run, Validator)
+                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << std::endl; // JSON Lines: one compact document a run
     else
     {
         for (const auto& Box : Run.Boxes)
@@ -95,7 +98,7 @@ TCommand AddRunCommand(CLI::App& App)
         ->type_name("NAME");
     Run->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
     Run->add_option("--threshold", A->Threshold, "the least severity that fails a run")
-        ->check(CLI::IsMember(std::vector<std::string>(std::begin(SeverityWords), std::end(SeverityWords))))
+        ->check(OneOf(std::vector<std::string>(std::begin(SeverityWords), std::end(SeverityWords))))
         ->capture_default_str();
     Run->add_option("--now", A->Now, "fix the current moment for Today and Now")
         ->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");

@@ -31,7 +31,8 @@ TRunSession::TRunSession(std::unique_ptr<rtl::TComponent> ARoot, const TRunOptio
     {
         FTrigger = dynamic_cast<rtl::TButton*>(FRoot->FindComponent(Options.ValidateOn));
         if (!FTrigger || FTrigger->Name() != Options.ValidateOn)
-            throw TUsageError("--validate-on: the form holds no button named " + Options.ValidateOn);
+            throw TUsageError("--validate-on: the form holds no button named " +
+                              tooling::Quoted(Options.ValidateOn));
     }
     else
         FTrigger = DefaultButton(*FRoot);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/korvane/Cli.h"
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
@@ -118,7 +119,7 @@ TCommand AddValidateCommand(CLI::App& App)
     Validate->add_option("--hide", A->Input.Hide, "hide the control NAME")->type_name("NAME");
     Validate->add_option("--disable", A->Input.Disable, "disable the control NAME")->type_name("NAME");
     Validate->add_option("--threshold", A->Threshold, "the least severity that fails the run")
-        ->check(CLI::IsMember(std::vector<std::string>(std::begin(SeverityWords), std::end(SeverityWords))))
+        ->check(OneOf(std::vector<std::string>(std::begin(SeverityWords), std::end(SeverityWords))))
         ->capture_default_str();
     Validate->add_option("--component", A->Component, "the TKorvane to run, when the form has several");
     Validate->add_option("--now", A->Now, "fix the current moment for Today and Now")

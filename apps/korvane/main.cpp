@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/korvane/Cli.h"
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
@@ -51,7 +52,14 @@ int ShowHelp(CLI::App& App, const std::vector<std::string>& Args)
         CLI::App* Found = nullptr;
         for (CLI::App* Sub : Shown->get_subcommands({}))
             if (Sub->get_name() == Name) Found = Sub;
-        if (!Found) throw TUsageError("unknown command '" + Named + "' (run 'korvane help' for the list)");
+        if (!Found)
+        {
+            std::vector<std::string> Names;
+            for (CLI::App* Sub : Shown->get_subcommands({}))
+                Names.push_back(Sub->get_name());
+            throw TUsageError("no command " + tooling::Quoted(Named) +
+                              tooling::DidYouMean(Name, Names, " (run 'korvane help' for the list)"));
+        }
         if (Shown != &App) Path += " " + Shown->get_name();
         Shown = Found;
     }
@@ -69,7 +77,21 @@ TCommand AddHelpCommand(CLI::App& App)
             {"0 shown, 2 unknown command", {"korvane help", "korvane help validate"}}};
 }
 
-// CLI11's messages, with the prefix every error of the tool has and where to look next.
+// Each error a line of its own: several only when a command lists several faults.
+int ReportError(const std::string& Message)
+{
+    const std::string Separator = "\nkorvane: ";
+    for (std::size_t Start = 0;;)
+    {
+        const std::size_t End = Message.find(Separator, Start);
+        std::cerr << "korvane: " << OneLine(std::string_view(Message).substr(Start, End - Start)) << "\n";
+        if (End == std::string::npos) break;
+        Start = End + Separator.size();
+    }
+    return ExitUsage;
+}
+
+// CLI11's messages in the tool's words, with the prefix every error of the tool has.
 int ReportParseError(const CLI::App& App, const CLI::ParseError& E)
 {
     if (E.get_exit_code() == 0) // --help, --help-all, --version
@@ -77,15 +99,7 @@ int ReportParseError(const CLI::App& App, const CLI::ParseError& E)
         App.exit(E, std::cout, std::cerr);
         return ExitPassed;
     }
-    std::string Where = "korvane help";
-    for (const CLI::App* Sub = &App; !Sub->get_subcommands().empty();)
-    {
-        Sub = Sub->get_subcommands().front();
-        Where += " " + Sub->get_name();
-    }
-    std::cerr << "korvane: " << E.what() << "\n"
-              << "korvane: run '" << Where << "' for the options\n";
-    return ExitUsage;
+    return ReportError(ParseErrorText(App, E));
 }
 
 std::string CommandNames(const CLI::App& App)
@@ -131,9 +145,10 @@ int main(int argc, char** argv)
     }
     catch (const TUsageError& E)
     {
-        std::cerr << "korvane: " << E.what() << "\n";
-        return ExitUsage;
+        return ReportError(E.what());
     }
+    if (std::string Unknown = UnknownCommand(App, {argv + 1, argv + argc}); !Unknown.empty())
+        return ReportError(Unknown);
     try
     {
         App.parse(argc, argv);
@@ -149,14 +164,8 @@ int main(int argc, char** argv)
         std::cerr << "korvane: a command is required (" << CommandNames(App) << "); run 'korvane help'\n";
         return ExitUsage;
     }
-    catch (const TUsageError& E)
-    {
-        std::cerr << "korvane: " << E.what() << "\n";
-        return ExitUsage;
-    }
     catch (const std::exception& E)
     {
-        std::cerr << "korvane: " << E.what() << "\n";
-        return ExitUsage;
+        return ReportError(E.what());
     }
 }

@@ -1,6 +1,7 @@
 // The edit of a form file that changes the validator's lines alone: every other byte stays as it was.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ExtCtrls.h>
@@ -8,6 +9,8 @@
 #include <korvane/platform/runtime/FileReplace.h>
 #include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/FormText.h>
+#include <korvane/tooling/FormLookup.h>
+#include <korvane/tooling/Messages.h>
 #include <korvane/tooling/RuleEdit.h>
 #include <korvane/validation/RuleText.h>
 
@@ -35,8 +38,23 @@ std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Data, const std::st
     }
     catch (const rtl::Exception& E)
     {
-        throw TUsageError(E.Message());
+        throw TUsageError(FailureText(E, Path));
     }
+}
+
+// An edit without --component must not pick one of several validators for the user.
+void RequireOneValidator(rtl::TComponent& Root, const std::string& Path)
+{
+    std::vector<std::string> Names;
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I))) Names.push_back(Escaped(K->Name()));
+    if (Names.size() < 2) return;
+    std::string Listed;
+    for (const std::string& N : Names)
+        Listed += (Listed.empty() ? "" : ", ") + N;
+    if (Listed.size() > 200) Listed = Listed.substr(0, Listed.rfind(", ", 200)) + ", ...";
+    throw TUsageError(FileShown(Path) + ": the form has " + std::to_string(Names.size()) + " validators (" +
+                      Listed + "): name one with --component");
 }
 
 // A form's bytes in the other format, through the tree of its objects and values.
@@ -49,7 +67,7 @@ std::string Converted(const std::string& Data, const std::string& Path, bool ToB
     }
     catch (const rtl::Exception& E)
     {
-        throw TUsageError(E.Message());
+        throw TUsageError(FailureText(E, Path));
     }
 }
 
@@ -86,8 +104,9 @@ TFormEdit EditForm(const std::string& Path, const std::string& Component, bool M
     // A binary form is edited as its text, which it converts to and back from losing nothing.
     Result.Text = Result.Binary ? Converted(Data, Path, false) : Data;
     const std::string& Text = Result.Text;
-    if (!IsTextForm(Text)) throw TUsageError(Path + ": not a form file");
+    if (!IsTextForm(Text)) throw TUsageError(FileShown(Path) + ": not a form file");
     std::unique_ptr<rtl::TComponent> Root = ReadForm(Text, Path);
+    if (Component.empty()) RequireOneValidator(*Root, Path);
     TKorvane* Validator = FindOptionalValidator(*Root, Component);
     const bool Created = !Validator;
     if (Created)

@@ -1,5 +1,7 @@
 #include <korvane/tooling/FormLookup.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <regex>
@@ -10,6 +12,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/runtime/FormatSettings.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/tooling/Messages.h>
 
 namespace korvane::tooling
 {
@@ -18,7 +21,7 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, cons
 {
     auto Eq = Arg.find('=');
     if (Eq == std::string::npos || Eq == 0)
-        throw TUsageError(std::string("--") + Option + " expects NAME=VALUE, got '" + Arg + "'");
+        throw TUsageError(std::string("--") + Option + " expects NAME=VALUE, got " + Quoted(Arg));
     return {Arg.substr(0, Eq), Arg.substr(Eq + 1)};
 }
 
@@ -61,6 +64,9 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
     // An application's own form class (TForm1) is read as a plain form.
     Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
     { return &rtl::TForm::StaticClass(); };
+    for (const std::string& File : Ancestors)
+        if (std::string Unreadable = UnreadableText(File); !Unreadable.empty()) throw TUsageError(Unreadable);
+    if (std::string Unreadable = UnreadableText(Path); !Unreadable.empty()) throw TUsageError(Unreadable);
     try
     {
         for (const std::string& Ancestor : Ancestors)
@@ -75,18 +81,20 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
     }
     catch (const rtl::Exception& E)
     {
+        const std::string Text = FailureText(E, Path);
         if (MetUnknown)
-            throw TUsageError(E.Message() + " (--skip-unknown reads past what this platform does not model)");
+            throw TUsageError(Text + " (--skip-unknown reads past what this platform does not model)");
         if (Ancestors.empty() && std::string(E.what()).find("Ancestor component ") != std::string::npos)
-            throw TUsageError(E.Message() + " (--ancestor FILE reads an inherited form on its ancestor)");
-        throw TUsageError(E.Message());
+            throw TUsageError(Text + " (--ancestor FILE reads an inherited form on its ancestor)");
+        throw TUsageError(Text);
     }
 }
 
 std::string ReadFileBytes(const std::string& Path)
 {
+    if (std::string Unreadable = UnreadableText(Path); !Unreadable.empty()) throw TUsageError(Unreadable);
     std::ifstream In(Path, std::ios::binary);
-    if (!In) throw TUsageError(Path + ": cannot be opened");
+    if (!In) throw TUsageError(FileShown(Path) + ": " + std::strerror(errno));
     std::ostringstream S;
     S << In.rdbuf();
     return S.str();
@@ -98,7 +106,7 @@ TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
         if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
             return *K;
     if (Name.empty()) throw TUsageError("the form holds no TKorvane component");
-    throw TUsageError("the form holds no TKorvane component named " + Name);
+    throw TUsageError("the form holds no TKorvane component named " + Quoted(Name));
 }
 
 TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
@@ -112,7 +120,8 @@ TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
 rtl::TControl& FindControl(rtl::TComponent& Root, const std::string& Name)
 {
     auto* Control = dynamic_cast<rtl::TControl*>(Root.FindComponent(Name));
-    if (!Control || Control->Name() != Name) throw TUsageError("the form holds no control named " + Name);
+    if (!Control || Control->Name() != Name)
+        throw TUsageError("the form holds no control named " + Quoted(Name));
     return *Control;
 }
 
@@ -125,7 +134,7 @@ TSeverity SeverityOf(const std::string& Text, const char* Option)
 {
     for (std::size_t I = 0; I < std::size(SeverityWords); ++I)
         if (Text == SeverityWords[I]) return static_cast<TSeverity>(I);
-    throw TUsageError(std::string(Option) + " expects none, warning or error, got '" + Text + "'");
+    throw TUsageError(std::string(Option) + " expects none, warning or error, got " + Quoted(Text));
 }
 
 const char* SeverityText(TSeverity Severity)
@@ -146,7 +155,7 @@ rtl::TDateTime ParseMoment(const std::string& Text)
     static const std::regex Pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?)");
     std::smatch M;
     if (!std::regex_match(Text, M, Pattern))
-        throw TUsageError("--now expects YYYY-MM-DDTHH:MM:SS[.zzz], got '" + Text + "'");
+        throw TUsageError("--now expects YYYY-MM-DDTHH:MM:SS[.zzz], got " + Quoted(Text));
     auto Part = [&](std::size_t I) { return M[I].matched ? std::stoi(M[I].str()) : 0; };
     try
     {
@@ -155,7 +164,7 @@ rtl::TDateTime ParseMoment(const std::string& Text)
     }
     catch (const rtl::Exception&)
     {
-        throw TUsageError("--now: '" + Text + "' is not a valid moment");
+        throw TUsageError("--now: " + Quoted(Text) + " is not a valid moment");
     }
 }
 
@@ -184,7 +193,7 @@ void ApplySetting(const std::string& Arg)
     else if (Name == "DecimalSeparator")
         OneChar(S.DecimalSeparator);
     else
-        throw TUsageError("--setting: unknown setting " + Name +
+        throw TUsageError("--setting: unknown setting " + Quoted(Name) +
                           " (ShortDateFormat, DateSeparator, ShortTimeFormat, LongTimeFormat, TimeSeparator, "
                           "DecimalSeparator)");
 }

@@ -11,6 +11,7 @@
 #include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/FormText.h>
 #include <korvane/tooling/Lint.h>
+#include <korvane/tooling/Messages.h>
 
 namespace korvane::tooling
 {
@@ -40,6 +41,26 @@ bool StartsInherited(const std::string& Text)
     return I != std::string::npos && Text.compare(I, 9, "inherited") == 0;
 }
 
+// A folder that cannot be listed is reported, never skipped quietly; links to folders are not followed.
+void Search(const fs::path& Dir, std::vector<std::string>& Found, std::vector<TLintResult>& Unreadable)
+{
+    std::error_code Ec;
+    fs::directory_iterator It(Dir, Ec), End;
+    for (; !Ec && It != End; It.increment(Ec))
+    {
+        std::error_code Kind;
+        if (It->is_directory(Kind) && !It->is_symlink(Kind))
+            Search(It->path(), Found, Unreadable);
+        else if (It->is_regular_file(Kind) && IsFormFileName(It->path()))
+            Found.push_back(It->path().string());
+    }
+    if (Ec)
+    {
+        const std::string Name = Dir.string();
+        Unreadable.push_back({Name, {}, FileShown(Name) + ": " + Ec.message()});
+    }
+}
+
 } // namespace
 
 // Searched recursively, in path order. A file reached twice is checked once.
@@ -64,14 +85,13 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
         }
         if (!fs::is_directory(Path, Ec))
         {
-            Unreadable.push_back({Path, {}, Path + ": no such file or directory"});
+            std::string Why = UnreadableText(Path);
+            Unreadable.push_back(
+                {Path, {}, Why.empty() ? FileShown(Path) + ": not a form file or folder" : Why});
             continue;
         }
         std::vector<std::string> Found;
-        fs::recursive_directory_iterator It(Path, fs::directory_options::skip_permission_denied, Ec), End;
-        for (; !Ec && It != End; It.increment(Ec))
-            if (It->is_regular_file(Ec) && IsFormFileName(It->path())) Found.push_back(It->path().string());
-        if (Ec) Unreadable.push_back({Path, {}, Path + ": " + Ec.message()});
+        Search(Path, Found, Unreadable);
         std::sort(Found.begin(), Found.end());
         for (const std::string& F : Found)
             Take(F);
@@ -81,7 +101,7 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
 
 TLintResult TFormLinter::Lint(const std::string& File) const
 {
-    TLintResult Result{File, {}, {}};
+    TLintResult Result{File == "-" ? "<stdin>" : File, {}, {}};
     bool MetUnknown = false;
     try
     {
@@ -91,7 +111,7 @@ TLintResult TFormLinter::Lint(const std::string& File) const
     }
     catch (const rtl::Exception& E)
     {
-        Result.Unreadable = E.Message();
+        Result.Unreadable = FailureText(E, File);
         if (MetUnknown) Result.Unreadable += " (--skip-unknown reads past what this platform does not model)";
     }
     catch (const TUsageError& E)
@@ -104,7 +124,7 @@ TLintResult TFormLinter::Lint(const std::string& File) const
 rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const
 {
     rtl::TReadOptions O;
-    O.FileName = File;
+    O.FileName = File == "-" ? "<stdin>" : File;
     O.OnUnknownMethod = [](const std::string&) { return true; };
     O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
     { return &rtl::TForm::StaticClass(); };

@@ -1,3 +1,4 @@
+#include <korvane/tooling/Messages.h>
 #include <korvane/tooling/RuleEdit.h>
 
 #include <korvane/design/DataTypeChecks.h>
@@ -147,7 +148,7 @@ void Apply(const rtl::TComponent& Control, TValidComp& Rule, const TRuleOptions&
 const rtl::TComponent& ControlOf(rtl::TComponent& Root, const std::string& Name)
 {
     rtl::TComponent* C = Root.FindComponent(Name);
-    if (!C || C->Name() != Name) throw TUsageError("the form holds no control named " + Name);
+    if (!C || C->Name() != Name) throw TUsageError("the form holds no control named " + Quoted(Name));
     return *C;
 }
 

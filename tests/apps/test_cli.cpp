@@ -126,16 +126,123 @@ TEST_P(CliErrors, StartWithTheToolsNameAndExitTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliErrors,
-    ::testing::Values(
-        TErrorCase{"NoCommand", {}, "a command is required"},
-        TErrorCase{"UnknownOption", {"--bogus"}, "--bogus"}, TErrorCase{"UnknownCommand", {"bogus"}, "bogus"},
-        TErrorCase{"HelpOnAnUnknownCommand", {"help", "bogus"}, "unknown command 'bogus'"},
-        TErrorCase{"HelpOnAnUnknownNestedCommand", {"help", "rules", "x"}, "unknown command 'rules x'"},
-        TErrorCase{"MissingForm", {"validate"}, "FORM is required"},
-        TErrorCase{"BadChoice", {"validate", Signup, "--threshold", "high"}, "--threshold"},
-        TErrorCase{"UnknownOptionOfACommand", {"rules", Signup, "--bogus"}, "--bogus"},
-        TErrorCase{"MissingFile", {"rules", "/nonexistent/form.dfm"}, "/nonexistent/form.dfm"}),
+    ::testing::Values(TErrorCase{"NoCommand", {}, "a command is required"},
+                      TErrorCase{"UnknownOption", {"--bogus"}, "--bogus"},
+                      TErrorCase{"UnknownCommand", {"bogus"}, "bogus"},
+                      TErrorCase{"HelpOnAnUnknownCommand",
+                                 {"help", "bogus"},
+                                 "no command 'bogus' (run 'korvane help' for the list)"},
+                      TErrorCase{
+                          "HelpOnAnUnknownNestedCommand", {"help", "rules", "x"}, "no command 'rules x'"},
+                      TErrorCase{"MissingForm", {"validate"}, "FORM is required"},
+                      TErrorCase{"BadChoice", {"validate", Signup, "--threshold", "high"}, "--threshold"},
+                      TErrorCase{"UnknownOptionOfACommand", {"rules", Signup, "--bogus"}, "--bogus"},
+                      TErrorCase{"MissingFile", {"rules", "/nonexistent/form.dfm"}, "/nonexistent/form.dfm"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TWordedCase
+{
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Err; // the whole of stderr
+};
+
+class CliWordsItsErrors : public ::testing::TestWithParam<TWordedCase>
+{
+};
+
+// The parser's faults in the tool's words, one line each, the nearest command or option suggested.
+TEST_P(CliWordsItsErrors, AsOneLine)
+{
+    TRun R = Tool(GetParam().Args);
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(R.Out, "");
+    EXPECT_EQ(R.Err, GetParam().Err);
+}
+
+const std::string BrokenSays =
+    "examples/broken-signup.dfm:170: Error reading frmSignup.Korvane1.Component: 'x' is not a valid integer "
+    "value\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliWordsItsErrors,
+    ::testing::Values(
+        TWordedCase{"MistypedCommand",
+                    {"vaildate", "x"},
+                    "korvane: no command 'vaildate' (did you mean 'validate'?)\n"},
+        TWordedCase{"UnknownCommand", {"bogus"}, "korvane: no command 'bogus' (run 'korvane help')\n"},
+        TWordedCase{
+            "MistypedNestedCommand", {"rule", "ad"}, "korvane: no command 'rule ad' (did you mean 'add'?)\n"},
+        TWordedCase{"MistypedOption",
+                    {"validate", Signup, "--thresold", "x"},
+                    "korvane: validate: no option '--thresold' (did you mean '--threshold'?)\n"},
+        TWordedCase{"UnknownOption", {"--bogus"}, "korvane: no option '--bogus' (run 'korvane help')\n"},
+        TWordedCase{
+            "OutOfRange", {"lint", "--jobs", "0", "x"}, "korvane: lint: --jobs must be between 1 and 1024\n"},
+        TWordedCase{"HugeNumber",
+                    {"lint", "--jobs", std::string(400, '9'), "x"},
+                    "korvane: lint: --jobs must be between 1 and 1024\n"},
+        TWordedCase{"NotAChoice",
+                    {"validate", Signup, "--threshold", "high"},
+                    "korvane: validate: --threshold must be none, warning or error, not 'high'\n"},
+        TWordedCase{
+            "MissingValue", {"validate", Signup, "--set"}, "korvane: validate: --set needs NAME=TEXT\n"},
+        TWordedCase{
+            "MissingForm", {"rules"}, "korvane: rules: FORM is required (run 'korvane help rules')\n"},
+        TWordedCase{"ExtraArgument",
+                    {"rules", Signup, "more.dfm"},
+                    "korvane: rules: unexpected argument 'more.dfm' (run 'korvane help rules')\n"},
+        TWordedCase{"NameWithANewline",
+                    {"validate", Signup, "--check", "chk\nAgree"},
+                    "korvane: the form holds no control named 'chk\\nAgree'\n"},
+        TWordedCase{"HugeName",
+                    {"validate", Signup, "--component", std::string(117 * 1024, 'K')},
+                    "korvane: the form holds no TKorvane component named '" + std::string(80, 'K') +
+                        "...'\n"},
+        TWordedCase{"HugeAssignment",
+                    {"validate", Signup, "--set", std::string(117 * 1024, 'e')},
+                    "korvane: --set expects NAME=VALUE, got '" + std::string(80, 'e') + "...'\n"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A file that cannot be read, or a form that cannot, is told the same way by every command.
+TEST(Cli, ReadErrorsArePlacedTheSameInEveryCommand)
+{
+    const std::vector<std::vector<std::string>> Commands = {
+        {"validate"}, {"rules"}, {"convert"}, {"lint"}, {"rule", "remove", "FORM", "edtAge"}};
+    for (std::vector<std::string> Args : Commands)
+    {
+        SCOPED_TRACE(Args[0]);
+        const bool Named = Args.size() > 1;
+        auto With = [&](const std::string& Form)
+        {
+            std::vector<std::string> A = Args;
+            if (Named)
+                A[2] = Form;
+            else
+                A.push_back(Form);
+            return A;
+        };
+        TRun Missing = Tool(With("/nonexistent/form.dfm"));
+        EXPECT_EQ(Missing.Status, 2);
+        EXPECT_EQ(Missing.Err, "korvane: /nonexistent/form.dfm: No such file or directory\n");
+        if (Args[0] != "lint") // which searches a folder
+        {
+            TRun Folder = Tool(With(KORVANE_EXAMPLES));
+            EXPECT_EQ(Folder.Status, 2);
+            EXPECT_EQ(Folder.Err, "korvane: " KORVANE_EXAMPLES ": Is a directory\n");
+        }
+        if (Named) continue;      // an edit reads a named file only
+        if (Args[0] != "convert") // which reads values without knowing what they are for
+        {
+            TRun Bad = tooltest::ToolIn(KORVANE_SOURCE_ROOT, With("examples/broken-signup.dfm"));
+            EXPECT_EQ(Bad.Status, 2);
+            EXPECT_EQ(Bad.Err, "korvane: " + BrokenSays);
+        }
+        TRun Input = Tool(With("-"), "object Form1: TForm1\n  Caption = 'x\nend\n");
+        EXPECT_EQ(Input.Status, 2);
+        EXPECT_EQ(Input.Err, "korvane: <stdin>:2: Error reading Form1.Caption: Unterminated string\n");
+    }
+}
 
 TEST(Cli, TheParsersMessagesAreNotAllTheSame)
 {
@@ -163,7 +270,7 @@ TEST(Cli, DashReadsTheFormFromStandardInput)
     // Errors in a form from standard input say where it came from.
     TRun Broken = Tool({"rules", "-"}, "object Form1: TForm1\n  Caption = 'x\nend\n");
     EXPECT_EQ(Broken.Status, 2);
-    EXPECT_NE(Broken.Err.find("<stdin>, line 2"), std::string::npos) << Broken.Err;
+    EXPECT_NE(Broken.Err.find("korvane: <stdin>:2: "), std::string::npos) << Broken.Err;
 }
 
 TEST(Cli, AnUnknownClassOrPropertySuggestsSkipUnknown)

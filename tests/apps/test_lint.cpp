@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/apps/ToolRunner.h"
+#include <korvane/package/Version.h>
 
 namespace
 {
@@ -166,6 +167,7 @@ TEST(Lint, SarifLogHasTheStructureCodeScanningReads)
     ASSERT_EQ(Log["runs"].size(), 1u);
     const json& Run = Log["runs"][0];
     EXPECT_EQ(Run["tool"]["driver"]["name"], "korvane");
+    EXPECT_EQ(Run["tool"]["driver"]["version"], std::string(korvane::Version));
     const json& Rules = Run["tool"]["driver"]["rules"];
     std::vector<std::string> Ids;
     for (const json& Rule : Rules)
@@ -214,7 +216,7 @@ TEST(Lint, UnreadableFilesAreReportedAndTheOthersStillChecked)
         EXPECT_EQ(R.Status, 2);
         EXPECT_NE(R.Out.find("/sub dir/a.dfm:30: warning: edtAge: a second rule"), std::string::npos)
             << R.Out;
-        EXPECT_NE(R.Err.find("korvane: Error reading Form1.Korvane1.Component (" + Dir + "/b.dfm, line 4)"),
+        EXPECT_NE(R.Err.find("korvane: " + Dir + "/b.dfm:4: Error reading Form1.Korvane1.Component: "),
                   std::string::npos)
             << R.Err;
         EXPECT_EQ(R.Err.find("notes.txt"), std::string::npos);
@@ -243,9 +245,9 @@ TEST(Lint, UsageErrors)
         const char* Err;
     };
     const TCase Cases[] = {
-        {{"nowhere.dfm", "clean"}, "korvane: nowhere.dfm: no such file or directory\n"},
+        {{"nowhere.dfm", "clean"}, "korvane: nowhere.dfm: No such file or directory\n"},
         {{"--json", "--sarif", "clean"}, "korvane: --json and --sarif cannot be given together\n"},
-        {{"--ancestor", "nowhere.dfm", "clean"}, "korvane: --ancestor: nowhere.dfm: no such file\n"},
+        {{"--ancestor", "nowhere.dfm", "clean"}, "korvane: nowhere.dfm: No such file or directory\n"},
         {{"--jobs", "0", "clean"}, nullptr},
         {{}, nullptr},
     };
@@ -276,7 +278,7 @@ TEST(Lint, StandardInput)
 {
     TRun R = Lint({Now, "-"}, ReadFile(Data + "/findings/missing-control.dfm"));
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Out.rfind("-:28: error: edtGone: no control of this name", 0), 0u) << R.Out;
+    EXPECT_EQ(R.Out.rfind("<stdin>:28: error: edtGone: no control of this name", 0), 0u) << R.Out;
 }
 
 } // namespace
@@ -289,7 +291,7 @@ TEST(Lint, ClassesThePlatformDoesNotModel)
     TRun Strict = Lint({"unmodelled"});
     EXPECT_EQ(Strict.Status, 2);
     EXPECT_EQ(Strict.Err,
-              "korvane: Error reading frmThird.edtCode (unmodelled/third-party.dfm, line 3): Class "
+              "korvane: unmodelled/third-party.dfm:3: Error reading frmThird.edtCode: Class "
               "TFancyEdit not found (--skip-unknown reads past what this platform does not model)\n");
     // Read past: a control of an unmodelled class is judged by the class its file names, never as the
     // panel it was read as.
@@ -327,6 +329,51 @@ TEST(Lint, BinaryFormsGiveTheSameFindingsWithoutLines)
     json Log = json::parse(Lint({"--sarif", Binary}).Out);
     EXPECT_FALSE(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"].contains("region"));
     fs::remove(Binary);
+}
+
+} // namespace
+
+namespace
+{
+
+// A name in another encoding (here Latin-1 "café") stays readable in the text and JSON, and exact in
+// JSON's fileBytes and SARIF's percent-encoded URI; all of it valid UTF-8.
+TEST(Lint, FileNamesThatAreNotUtf8AreKeptRecoverable)
+{
+    const std::string Dir = TempPath("names");
+    fs::create_directories(Dir);
+    const std::string File = Dir + "/caf\xE9.dfm";
+    fs::copy_file(Data + "/findings/missing-control.dfm", File, fs::copy_options::overwrite_existing);
+    const std::string Shown = Dir + "/caf\xC3\xA9.dfm";
+    TRun Text = Lint({Now, File});
+    EXPECT_EQ(Text.Out.rfind(Shown + ":28: error: edtGone", 0), 0u) << Text.Out;
+    json Doc = json::parse(Lint({Now, "--json", File}).Out);
+    EXPECT_EQ(Doc["findings"][0]["file"], Shown);
+    EXPECT_EQ(Doc["findings"][0]["fileBytes"], "file://" + Dir + "/caf%E9.dfm");
+    json Log = json::parse(Lint({Now, "--sarif", File}).Out);
+    EXPECT_EQ(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
+              "file://" + Dir + "/caf%E9.dfm");
+    // A name that is UTF-8 carries no second spelling.
+    EXPECT_FALSE(
+        json::parse(Lint({Now, "--json", "findings/missing-control.dfm"}).Out)["findings"][0].contains(
+            "fileBytes"));
+    fs::remove_all(Dir);
+}
+
+TEST(Lint, AFolderThatCannotBeListedIsReported)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "every folder can be listed by root";
+    const std::string Dir = TempPath("locked");
+    fs::create_directories(Dir + "/inner");
+    fs::copy_file(Data + "/findings/missing-control.dfm", Dir + "/a.dfm",
+                  fs::copy_options::overwrite_existing);
+    fs::permissions(Dir + "/inner", fs::perms::none);
+    TRun R = Lint({Now, Dir});
+    fs::permissions(Dir + "/inner", fs::perms::owner_all);
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(R.Err, "korvane: " + Dir + "/inner: Permission denied\n");
+    EXPECT_NE(R.Out.find("a.dfm:28: error"), std::string::npos) << R.Out; // the others still checked
+    fs::remove_all(Dir);
 }
 
 } // namespace

@@ -218,7 +218,7 @@ const TRefusal Refusals[] = {
     {"NoSuchControl",
      "signup.dfm",
      {"rule", "add", "FORM", "edtname"},
-     "korvane: the form holds no control named edtname\n"},
+     "korvane: the form holds no control named 'edtname'\n"},
     {"HasARule",
      "signup.dfm",
      {"rule", "add", "FORM", "edtName"},
@@ -272,7 +272,7 @@ const TRefusal Refusals[] = {
     {"NoSuchValidator",
      "signup.dfm",
      {"rule", "add", "FORM", "edtAge", "--component", "Korvane9"},
-     "korvane: the form holds no TKorvane component named Korvane9\n"},
+     "korvane: the form holds no TKorvane component named 'Korvane9'\n"},
     {"OnlyAddMakesAValidator",
      "plain.dfm",
      {"rule", "remove", "FORM", "edtName"},
@@ -308,17 +308,44 @@ TEST_F(Rule, RefusalsTellWhyAndLeaveTheFileUnchanged)
     }
 }
 
+// With two validators an edit never picks one for the user.
+TEST_F(Rule, SeveralValidatorsNeedComponent)
+{
+    const std::string Text =
+        "object Form1: TForm\n  object edtAge: TEdit\n  end\n"
+        "  object Korvane1: TKorvane\n  end\n  object Korvane2: TKorvane\n    Component = (\n"
+        "      'edtAge;TEdit;Age;2;0;;3;0;')\n  end\nend\n";
+    WriteFile(FDir + "/two.dfm", Text);
+    for (const std::vector<std::string>& Args : {std::vector<std::string>{"rule", "add", "two.dfm", "edtAge"},
+                                                 {"expression", "set", "two.dfm", "edtAge"}})
+    {
+        SCOPED_TRACE(Args[0]);
+        TRun R = Tool(Args);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(
+            R.Err,
+            "korvane: two.dfm: the form has 2 validators (Korvane1, Korvane2): name one with --component\n");
+        EXPECT_EQ(ReadFile(FDir + "/two.dfm"), Text);
+        std::vector<std::string> Named = Args;
+        // Korvane1 takes a rule for edtAge; Korvane2, which has one, an expression naming it.
+        Named.insert(Named.end(), {"--component", Args[0] == "rule" ? "Korvane1" : "Korvane2"});
+        TRun Done = Tool(Named);
+        EXPECT_EQ(Done.Status, 0) << Done.Err;
+        WriteFile(FDir + "/two.dfm", Text);
+    }
+}
+
 TEST_F(Rule, UnreadableFormsAreRefused)
 {
     WriteFile(FDir + "/bad.dfm", "object Form1: TForm\n  object Korvane1: TKorvane\n    Component = (\n"
                                  "      'edtAge;TEdit;Age;x;6;')\n  end\nend\n");
     TRun Bad = Tool({"rule", "remove", "bad.dfm", "edtAge"});
     EXPECT_EQ(Bad.Status, 2);
-    EXPECT_EQ(Bad.Err.rfind("korvane: Error reading Form1.Korvane1.Component (bad.dfm, line 4)", 0), 0u)
+    EXPECT_EQ(Bad.Err.rfind("korvane: bad.dfm:4: Error reading Form1.Korvane1.Component: ", 0), 0u)
         << Bad.Err;
     TRun Missing = Tool({"rule", "remove", "nowhere.dfm", "edtAge"});
     EXPECT_EQ(Missing.Status, 2);
-    EXPECT_EQ(Missing.Err, "korvane: nowhere.dfm: cannot be opened\n");
+    EXPECT_EQ(Missing.Err, "korvane: nowhere.dfm: No such file or directory\n");
 }
 
 TEST_F(Rule, RulesJsonGivesTheWholeRecordBesideWhatItGaveBefore)
@@ -342,6 +369,9 @@ TEST_F(Rule, RulesJsonGivesTheWholeRecordBesideWhatItGaveBefore)
                                        {"message", "Give a name and a country."},
                                        {"severity", "warning"}}));
     EXPECT_EQ(Doc["component"], "Korvane1");
+    // Only the settings of a rule's own data type.
+    for (const char* Other : {"text", "date", "time", "float"})
+        EXPECT_FALSE(Price["dataTypeRec"].contains(Other)) << Other;
 }
 
 } // namespace

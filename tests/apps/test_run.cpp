@@ -165,8 +165,8 @@ TEST_F(RunHeadless, RefusesWhatCannotBeRun)
         const char* Message;
     };
     const std::vector<TCase> Cases = {
-        {"no such button", "", Options("lblName"), "no button named lblName"},
-        {"no such validator", "", Options("", "Korvane2"), "no TKorvane component named Korvane2"},
+        {"no such button", "", Options("lblName"), "no button named 'lblName'"},
+        {"no such validator", "", Options("", "Korvane2"), "no TKorvane component named 'Korvane2'"},
         {"a data module", "object dm: TDataModule\nend\n", Options(""), "holds a TDataModule, not a form"},
     };
     for (const auto& C : Cases)

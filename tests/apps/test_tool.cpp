@@ -169,8 +169,8 @@ TEST(Tool, JsonDocument)
     for (const auto& [Key, Value] : Doc.items())
         Keys.push_back(Key);
     // The first keys as they always were; the run's detail follows them.
-    EXPECT_EQ(Keys,
-              (std::vector<std::string>{"passed", "boxes", "rules", "rewritten", "threshold", "expression"}));
+    EXPECT_EQ(Keys, (std::vector<std::string>{"passed", "boxes", "rules", "rewritten", "threshold",
+                                              "expression", "format"}));
     EXPECT_EQ(Doc["passed"], false);
 
     ASSERT_EQ(Doc["boxes"].size(), 3u);
@@ -215,12 +215,12 @@ TEST(Tool, JsonDocument)
     // Per rule: why it failed or was skipped, its message, whether it was shown, its texts.
     EXPECT_EQ(Doc["rules"][0], json::parse(R"j({"name": "edtName", "valid": true, "outcome": "passed",
         "severity": "error", "message": "", "shown": false, "inExpression": false,
-        "before": "bob", "after": "Bob"})j"));
+        "before": "bob", "after": "Bob", "fieldName": "Name"})j"));
     EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "valid": true, "outcome": "failed",
         "severity": "warning", "message": "The value x for Age is not a valid integer value.", "shown": true,
-        "inExpression": false, "before": "x", "after": "x"})j"));
+        "inExpression": false, "before": "x", "after": "x", "fieldName": "Age"})j"));
     EXPECT_EQ(Doc["rules"][9], json::parse(R"j({"name": "chkAgree", "valid": true, "outcome": "passed",
-        "severity": "error", "message": "", "shown": false, "inExpression": true})j"));
+        "severity": "error", "message": "", "shown": false, "inExpression": true, "fieldName": "chkAgree"})j"));
     EXPECT_EQ(Doc["threshold"], "error");
     EXPECT_EQ(Doc["expression"],
               json::parse(R"j({"text": "chkAgree and (rbEmail or rbPhone)", "compiled": true,
@@ -364,17 +364,18 @@ TEST(Tool, UnreadableFormFiles)
         TRun R = Tool({Command, Bad});
         EXPECT_EQ(R.Status, 2);
         EXPECT_EQ(R.Out, "");
-        EXPECT_NE(R.Err.find(Bad), std::string::npos) << R.Err;
-        EXPECT_NE(R.Err.find("line " + std::to_string(LineNo)), std::string::npos) << R.Err;
-        EXPECT_NE(R.Err.find("frmSignup.Korvane1.Component"), std::string::npos) << R.Err;
+        EXPECT_EQ(R.Err.rfind("korvane: " + Bad + ":" + std::to_string(LineNo) +
+                                  ": Error reading frmSignup.Korvane1.Component: ",
+                              0),
+                  0u)
+            << R.Err;
     }
 
     const std::string Broken =
         WriteTemp("broken.dfm", "object Form1: TForm1\n  Caption = 'x\n  Width = 10\nend\n");
     TRun R = Tool({"validate", Broken});
     EXPECT_EQ(R.Status, 2);
-    EXPECT_NE(R.Err.find(Broken), std::string::npos) << R.Err;
-    EXPECT_NE(R.Err.find("line 2"), std::string::npos) << R.Err;
+    EXPECT_EQ(R.Err, "korvane: " + Broken + ":2: Error reading Form1.Caption: Unterminated string\n");
 
     R = Tool({"validate", TempPath("missing.dfm")});
     EXPECT_EQ(R.Status, 2);
@@ -495,7 +496,7 @@ TEST(ToolRun, ShowsTheFormAndRefusesWhatItCannotRun)
 
     TRun NoButton = Tool({"run", Signup, "--validate-on", "lblName"});
     EXPECT_EQ(NoButton.Status, 2);
-    EXPECT_NE(NoButton.Err.find("korvane: --validate-on: the form holds no button named lblName"),
+    EXPECT_NE(NoButton.Err.find("korvane: --validate-on: the form holds no button named 'lblName'"),
               std::string::npos)
         << NoButton.Err;
     TRun Missing = Tool({"run", TempPath("missing.dfm")});
@@ -555,7 +556,7 @@ TEST(Tool, ConvertBetweenTextAndBinaryLosesNothing)
 
     const TRun Directory = Tool({"convert", ::testing::TempDir()});
     EXPECT_EQ(Directory.Status, 2);
-    EXPECT_EQ(Directory.Err, "korvane: Cannot open file '" + ::testing::TempDir() + "': Is a directory\n");
+    EXPECT_EQ(Directory.Err, "korvane: " + ::testing::TempDir() + ": Is a directory\n");
 }
 
 // An inherited form reads on its ancestor; without it the failure says how.
@@ -577,9 +578,9 @@ TEST(Tool, InheritedFormReadsOnItsAncestor)
     const TRun Alone = Tool({"rules", Child});
     EXPECT_EQ(Alone.Status, 2);
     EXPECT_EQ(Alone.Err,
-              "korvane: Error reading frmChild.edtName (" + Child +
-                  ", line 2): Ancestor component edtName not found (--ancestor FILE reads an inherited "
-                  "form on its ancestor)\n");
+              "korvane: " + Child +
+                  ":2: Error reading frmChild.edtName: Ancestor component edtName not found (--ancestor FILE "
+                  "reads an inherited form on its ancestor)\n");
     const TRun Rules = Tool({"rules", Child, "--ancestor", Base});
     EXPECT_EQ(Rules.Status, 0) << Rules.Err;
     EXPECT_NE(Rules.Out.find("edtName : TEdit"), std::string::npos) << Rules.Out;

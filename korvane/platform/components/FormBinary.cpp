@@ -157,7 +157,7 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
         }
         catch (const EPlacedReadError& E)
         {
-            throw EReadError(E.what());
+            throw EReadError(E); // the place's fields kept
         }
     }
 

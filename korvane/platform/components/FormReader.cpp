@@ -96,7 +96,7 @@ class TFormReader : public TFormSink
             }
             catch (const EPlacedReadError& E)
             {
-                throw EReadError(E.what());
+                throw EReadError(E); // the place's fields kept
             }
             catch (const TReadFault& F)
             {

@@ -44,7 +44,13 @@ struct TPlacer
     std::string Where(const std::string& Path, int Line) const;
     [[noreturn]] void Fail(const std::string& Path, int Line, const std::string& Message) const
     {
-        throw EPlacedReadError("Error reading " + Where(Path, Line) + ": " + Message);
+        EPlacedReadError E("Error reading " + Where(Path, Line) + ": " + Message);
+        E.FileName = FileName;
+        E.Line = Line;
+        E.Offset = Offsets;
+        E.Path = TPlacer{{}, Offsets}.Where(Path, 0);
+        E.Reason = Message;
+        throw E;
     }
 };
 

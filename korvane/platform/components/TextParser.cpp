@@ -55,7 +55,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         }
         catch (const EPlacedReadError& E)
         {
-            throw EReadError(E.what());
+            throw EReadError(E); // the place's fields kept
         }
     }
 

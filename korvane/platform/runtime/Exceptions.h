@@ -42,7 +42,15 @@ class EFilerError : public Exception
 };
 class EReadError : public EFilerError
 {
+  public:
     using EFilerError::EFilerError;
+    // The place the form reader found the fault, apart from the message, for callers that lay it out
+    // their own way; empty (Line 0) when unknown. In a binary file Line is the byte offset (Offset set).
+    std::string FileName;
+    int Line = 0;
+    bool Offset = false;
+    std::string Path;   // the property path, "Form1.Edit1.Text" ("form" for the form itself)
+    std::string Reason; // the message without the place
 };
 class EWriteError : public EFilerError
 {

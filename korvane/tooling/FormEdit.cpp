@@ -9,7 +9,6 @@
 #include <korvane/platform/runtime/FileReplace.h>
 #include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/FormText.h>
-#include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/Messages.h>
 #include <korvane/tooling/RuleEdit.h>
 #include <korvane/validation/RuleText.h>

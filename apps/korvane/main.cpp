@@ -13,6 +13,7 @@
 #include "apps/korvane/Gui.h"
 #include <korvane/package/Package.h>
 #include <korvane/package/Version.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane::tool
 {
@@ -102,6 +103,7 @@ std::string CommandNames(const CLI::App& App)
 int main(int argc, char** argv)
 {
     using namespace korvane::tool;
+    rtl::SetDefaultLanguage(rtl::LanguageFromEnvironment()); // before any thread starts
     korvane::RegisterPackageClasses();
     SetArguments(argc, argv);
 

@@ -14,6 +14,7 @@
 #include "apps/korvane/Gui.h"
 #include <korvane/package/Package.h>
 #include <korvane/package/Version.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane::tool
 {
@@ -116,6 +117,7 @@ std::string CommandNames(const CLI::App& App)
 int main(int argc, char** argv)
 {
     using namespace korvane::tool;
+    rtl::SetDefaultLanguage(rtl::LanguageFromEnvironment()); // before any thread starts
     korvane::RegisterPackageClasses();
     SetArguments(argc, argv);
 

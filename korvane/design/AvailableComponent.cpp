@@ -4,6 +4,7 @@
 #include <string>
 
 #include <korvane/design/LayoutBind_p.h>
+#include <korvane/design/LayoutText_p.h>
 #include <korvane/design/ValidationEditor.h>
 #include <korvane/design/layouts/AvailableComponentLayout.h>
 #include <korvane/platform/controls/StdCtrls.h>
@@ -28,6 +29,7 @@ TfrmAvailableComponent::TfrmAvailableComponent(TfrmValidationEditor* Owner, rtl:
     // Read without an owner: the layout names every picker frmAvailableComponent, and a second picker
     // of the same editor takes the next free name (frmAvailableComponent_1) before the editor owns it.
     LoadLayout(AvailableComponentLayout, DialogLayoutOptions());
+    TranslateLayout(*this);
     lstComponent = BindComponent<rtl::TListBox>(*this, "lstComponent");
     const std::string Base = Name();
     for (int N = 1; Owner->FindComponent(Name()); ++N)

@@ -6,6 +6,7 @@
 
 #include <korvane/platform/runtime/DateUtils.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/platform/runtime/Translate.h>
 #include <korvane/validation/RuleText.h>
 #include <korvane/validation/SettingsScope.h>
 
@@ -23,9 +24,10 @@ struct TBoundTexts
     const char* UpperNegative;
 };
 
-const char* const LowerZero = "The lower boundary is not allowed to zero!";
-const char* const UpperZero = "The upper boundary is not allowed to zero!";
-const char* const OrderWrong = "The lower boundary should be less than or equal to the upper boundary!";
+const char* const LowerZero = rtl::TrNoop("The lower boundary is not allowed to zero!");
+const char* const UpperZero = rtl::TrNoop("The upper boundary is not allowed to zero!");
+const char* const OrderWrong =
+    rtl::TrNoop("The lower boundary should be less than or equal to the upper boundary!");
 
 // Each bound that holds text must read as a number that the sign and zero settings allow; the order is
 // tested only when nothing was wrong so far.
@@ -40,18 +42,18 @@ TMessages NumberBoundMessages(const std::string& LowerText, const std::string& U
     {
         if (!Read(Text, Value))
         {
-            Messages.emplace_back(Invalid);
+            Messages.emplace_back(rtl::Tr(Invalid));
             return;
         }
-        if (!AllowNegative && Value < 0) Messages.emplace_back(Negative);
-        if (!AllowZero && Value == 0) Messages.emplace_back(Zero);
+        if (!AllowNegative && Value < 0) Messages.emplace_back(rtl::Tr(Negative));
+        if (!AllowZero && Value == 0) Messages.emplace_back(rtl::Tr(Zero));
     };
     T Lower{};
     T Upper{};
     if (!LowerText.empty()) Test(LowerText, Lower, Texts.LowerInvalid, Texts.LowerNegative, LowerZero);
     if (!UpperText.empty()) Test(UpperText, Upper, Texts.UpperInvalid, Texts.UpperNegative, UpperZero);
     if (!LowerText.empty() && !UpperText.empty() && Messages.empty() && Lower > Upper)
-        Messages.emplace_back(OrderWrong);
+        Messages.emplace_back(rtl::Tr(OrderWrong));
     return Messages;
 }
 
@@ -78,7 +80,7 @@ template <class TSettings> TMessages MomentMessages(const TSettings& S, const TM
     }
     catch (const rtl::EConvertError&)
     {
-        Messages.emplace_back(T.FormatInvalid);
+        Messages.emplace_back(rtl::Tr(T.FormatInvalid));
     }
     auto ReadBound = [&](const std::string& Text, rtl::TDateTime& Value, const char* Invalid)
     {
@@ -88,7 +90,7 @@ template <class TSettings> TMessages MomentMessages(const TSettings& S, const TM
         }
         catch (const rtl::EConvertError&)
         {
-            Messages.emplace_back(Invalid);
+            Messages.emplace_back(rtl::Tr(Invalid));
         }
     };
     rtl::TDateTime Lower = 0;
@@ -96,7 +98,7 @@ template <class TSettings> TMessages MomentMessages(const TSettings& S, const TM
     if (!S.Lower.empty()) ReadBound(S.Lower, Lower, T.LowerInvalid);
     if (!S.Upper.empty()) ReadBound(S.Upper, Upper, T.UpperInvalid);
     if (!S.Lower.empty() && !S.Upper.empty() && Messages.empty() && Lower > Upper)
-        Messages.emplace_back(OrderWrong);
+        Messages.emplace_back(rtl::Tr(OrderWrong));
     return Messages;
 }
 
@@ -104,41 +106,43 @@ template <class TSettings> TMessages MomentMessages(const TSettings& S, const TM
 
 TMessages IntegerSettingsMessages(const TTypeInteger& S)
 {
-    return NumberBoundMessages<std::int32_t>(S.Lower, S.Upper, S.AllowNegative, S.AllowZero,
-                                             [](std::string_view Text, std::int32_t& Value)
-                                             { return rtl::TryStrToInt(Text, Value); },
-                                             {"The lower boundary is not a valid integer!",
-                                              "The lower boundary is not allowed to be a negative integer!",
-                                              "The upper boundary is not a valid integer!",
-                                              "The upper boundary is not allowed to be a negative integer!"});
+    return NumberBoundMessages<std::int32_t>(
+        S.Lower, S.Upper, S.AllowNegative, S.AllowZero,
+        [](std::string_view Text, std::int32_t& Value) { return rtl::TryStrToInt(Text, Value); },
+        {rtl::TrNoop("The lower boundary is not a valid integer!"),
+         rtl::TrNoop("The lower boundary is not allowed to be a negative integer!"),
+         rtl::TrNoop("The upper boundary is not a valid integer!"),
+         rtl::TrNoop("The upper boundary is not allowed to be a negative integer!")});
 }
 
 TMessages FloatSettingsMessages(const TTypeFloat& S)
 {
-    return NumberBoundMessages<double>(S.Lower, S.Upper, S.AllowNegative, S.AllowZero,
-                                       [](std::string_view Text, double& Value)
-                                       { return rtl::TryStrToFloat(Text, Value); },
-                                       {"The lower boundary is not a valid float!",
-                                        "The lower boundary is not allowed to be a negative float!",
-                                        "The upper boundary is not a valid float!",
-                                        "The upper boundary is not allowed to be a negative float!"});
+    return NumberBoundMessages<double>(
+        S.Lower, S.Upper, S.AllowNegative, S.AllowZero,
+        [](std::string_view Text, double& Value) { return rtl::TryStrToFloat(Text, Value); },
+        {rtl::TrNoop("The lower boundary is not a valid float!"),
+         rtl::TrNoop("The lower boundary is not allowed to be a negative float!"),
+         rtl::TrNoop("The upper boundary is not a valid float!"),
+         rtl::TrNoop("The upper boundary is not allowed to be a negative float!")});
 }
 
 TMessages DateSettingsMessages(const TTypeDate& S)
 {
-    return MomentMessages(
-        S, {BoundToday, &rtl::Date, [](std::string_view Text) { return rtl::StrToDate(Text); },
-            &rtl::DateToStr, "The format is not a valid date format!",
-            "The lower boundary is not a valid date!", "The upper boundary is not a valid date!"});
+    return MomentMessages(S,
+                          {BoundToday, &rtl::Date, [](std::string_view Text) { return rtl::StrToDate(Text); },
+                           &rtl::DateToStr, rtl::TrNoop("The format is not a valid date format!"),
+                           rtl::TrNoop("The lower boundary is not a valid date!"),
+                           rtl::TrNoop("The upper boundary is not a valid date!")});
 }
 
 TMessages TimeSettingsMessages(const TTypeTime& S)
 {
     // TimeToStr writes by the long time format: the installed short format only shapes what is read.
-    return MomentMessages(
-        S, {BoundNow, &rtl::Time, [](std::string_view Text) { return rtl::StrToTime(Text); }, &rtl::TimeToStr,
-            "The format is not a valid time format!", "The lower boundary is not a valid time!",
-            "The upper boundary is not a valid time!"});
+    return MomentMessages(S,
+                          {BoundNow, &rtl::Time, [](std::string_view Text) { return rtl::StrToTime(Text); },
+                           &rtl::TimeToStr, rtl::TrNoop("The format is not a valid time format!"),
+                           rtl::TrNoop("The lower boundary is not a valid time!"),
+                           rtl::TrNoop("The upper boundary is not a valid time!")});
 }
 
 TMessages DataTypeMessages(const TDataTypeRec& DataType)

@@ -5,6 +5,7 @@
 
 #include <korvane/design/DataTypeChecks.h>
 #include <korvane/design/LayoutBind_p.h>
+#include <korvane/design/LayoutText_p.h>
 #include <korvane/design/layouts/DataTypeDialogLayout.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
@@ -41,6 +42,7 @@ TfrmProperties::TfrmProperties(rtl::TComponent* Owner, const TDataTypeRec& DataT
     RegisterMethod("grpDataClick", &TfrmProperties::grpDataClick);
     RegisterMethod("FormCloseQuery", &TfrmProperties::FormCloseQuery);
     LoadLayout(Layout.empty() ? DataTypeDialogLayout : Layout, DialogLayoutOptions());
+    TranslateLayout(*this);
     BindControls();
     ReadSelection(DataType);
     GroupBoxDisplay(grpData->ItemIndex());

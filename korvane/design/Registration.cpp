@@ -7,6 +7,7 @@
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/Translate.h>
 #include <korvane/validation/Korvane.h>
 
 namespace korvane
@@ -34,7 +35,8 @@ void EditValidation(TKorvane& Component, rtl::IFormDesigner* Designer)
     auto Dialog = std::make_unique<TfrmValidationEditor>(nullptr);
     rtl::TComponent* Form = Component.Owner();
     if (!dynamic_cast<rtl::TForm*>(Form))
-        rtl::MessageDlg("The parent for TKorvane has to be TForm", rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
+        rtl::MessageDlg(rtl::Tr("The parent for TKorvane has to be TForm"), rtl::TMsgDlgType::mtError,
+                        rtl::mbOK, 0);
     else
     {
         Dialog->EditedForm = Form;

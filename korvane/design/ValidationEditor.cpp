@@ -5,6 +5,7 @@
 #include <korvane/design/AvailableComponent.h>
 #include <korvane/design/DataTypeDialog.h>
 #include <korvane/design/LayoutBind_p.h>
+#include <korvane/design/LayoutText_p.h>
 #include <korvane/design/layouts/ValidationEditorLayout.h>
 #include <korvane/expression/Compiler.h>
 #include <korvane/platform/controls/ActnList.h>
@@ -48,6 +49,7 @@ TfrmValidationEditor::TfrmValidationEditor(rtl::TComponent* Owner) : rtl::TForm(
     RegisterMethod("rchExpressionEnter", &T::rchExpressionEnter);
     RegisterMethod("rchExpressionExit", &T::rchExpressionExit);
     LoadLayout(ValidationEditorLayout, DialogLayoutOptions());
+    TranslateLayout(*this);
 
     GroupBox2 = BindComponent<rtl::TGroupBox>(*this, "GroupBox2");
     lstComponent = BindComponent<rtl::TListBox>(*this, "lstComponent");

@@ -2,6 +2,7 @@
 
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane
 {
@@ -36,7 +37,8 @@ bool TCompiler::Compile(const std::string& Text, bool Silent)
         if (FErrorCount == 0) Scanner(Prepared);
         if (FErrorCount == 0) Parser(Prepared); // Prepared is a working copy; the parser consumes it
         if (FErrorCount == 0 && !Silent)
-            rtl::MessageDlg("No errors were detected.", rtl::TMsgDlgType::mtInformation, rtl::mbOK, 0);
+            rtl::MessageDlg(rtl::Tr("No errors were detected."), rtl::TMsgDlgType::mtInformation, rtl::mbOK,
+                            0);
     }
     return FErrorCount == 0;
 }

@@ -1,6 +1,7 @@
 // Preparation and scanning: the normal form of an expression and the classification of its words.
 #include <korvane/expression/Compiler.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane
 {
@@ -22,8 +23,8 @@ std::string TCompiler::PrepareCode(std::string_view Text)
         if (C == '(') --Balance;
         if (C == ')') ++Balance;
     }
-    if (Balance > 0) Error("Missing left parentheses \"(\" has been detected.");
-    if (Balance < 0) Error("Missing right parentheses \")\" has been detected.");
+    if (Balance > 0) Error(rtl::Tr("Missing left parentheses \"(\" has been detected."));
+    if (Balance < 0) Error(rtl::Tr("Missing right parentheses \")\" has been detected."));
     return rtl::UpperCase(Single);
 }
 

@@ -4,6 +4,7 @@
 // (a million operators, a hundred thousand parentheses) cost no stack.
 #include <korvane/expression/Compiler.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane
 {
@@ -57,7 +58,7 @@ void TCompiler::Parser(std::string& Text)
         --Cursor.End;
 
     auto ErrorAt = [this](std::string_view Word)
-    { Error(rtl::Format("An error has occurred at %s!", {Word})); };
+    { Error(rtl::Format(rtl::Tr("An error has occurred at %s!"), {Word})); };
 
     enum class TStep
     {
@@ -101,7 +102,7 @@ void TCompiler::Parser(std::string& Text)
             else
             {
                 if (S.empty())
-                    Error("The expression has not been properly terminated!");
+                    Error(rtl::Tr("The expression has not been properly terminated!"));
                 else
                     ErrorAt(S);
                 Step = TStep::Ended;

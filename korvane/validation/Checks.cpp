@@ -7,6 +7,7 @@
 #include <korvane/platform/runtime/DateUtils.h>
 #include <korvane/platform/runtime/FormatSettings.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/platform/runtime/Translate.h>
 #include <korvane/validation/SettingsScope.h>
 
 namespace korvane
@@ -15,17 +16,20 @@ namespace korvane
 namespace
 {
 
-constexpr const char* MinLengthMessage = "The field %s expects text with a minimum length of %d characters.";
-constexpr const char* DateTimeMessage = "The value %s for %s is not a valid date and time in the format %s.";
-constexpr const char* DateMessage = "The value %s for %s is not a valid date in the format %s.";
-constexpr const char* TimeMessage = "The value %s for %s is not a valid time in the format %s.";
-constexpr const char* LowerMessage = "The value %s for %s is less than the minimum value of %s.";
-constexpr const char* UpperMessage = "The value %s for %s is greater than the maximum value of %s.";
-constexpr const char* NegativeMessage = "The value for %s is not allowed to be negative.";
-constexpr const char* ZeroMessage = "The value for %s is not allowed to be zero.";
-constexpr const char* FloatMessage = "The value %s for %s is not a valid floating point value.";
-constexpr const char* IntegerMessage = "The value %s for %s is not a valid integer value.";
-constexpr const char* ComboMessage = "A value for %s should be chosen from the list.";
+constexpr const char* MinLengthMessage =
+    rtl::TrNoop("The field %s expects text with a minimum length of %d characters.");
+constexpr const char* DateTimeMessage =
+    rtl::TrNoop("The value %s for %s is not a valid date and time in the format %s.");
+constexpr const char* DateMessage = rtl::TrNoop("The value %s for %s is not a valid date in the format %s.");
+constexpr const char* TimeMessage = rtl::TrNoop("The value %s for %s is not a valid time in the format %s.");
+constexpr const char* LowerMessage = rtl::TrNoop("The value %s for %s is less than the minimum value of %s.");
+constexpr const char* UpperMessage =
+    rtl::TrNoop("The value %s for %s is greater than the maximum value of %s.");
+constexpr const char* NegativeMessage = rtl::TrNoop("The value for %s is not allowed to be negative.");
+constexpr const char* ZeroMessage = rtl::TrNoop("The value for %s is not allowed to be zero.");
+constexpr const char* FloatMessage = rtl::TrNoop("The value %s for %s is not a valid floating point value.");
+constexpr const char* IntegerMessage = rtl::TrNoop("The value %s for %s is not a valid integer value.");
+constexpr const char* ComboMessage = rtl::TrNoop("A value for %s should be chosen from the list.");
 
 // The date half or the time half of the settings, so that one body serves both checks.
 struct TClockPart
@@ -70,9 +74,9 @@ void TestBounds(const TClockPart& Part, rtl::TDateTime Value, const std::string&
     };
     std::string BoundText;
     if (!Lower.empty() && Limit(Lower, BoundText) > Value)
-        Message = rtl::Format(LowerMessage, {Shown, FieldName, BoundText});
+        Message = rtl::Format(rtl::Tr(LowerMessage), {Shown, FieldName, BoundText});
     if (!Upper.empty() && Limit(Upper, BoundText) < Value)
-        Message = rtl::Format(UpperMessage, {Shown, FieldName, BoundText});
+        Message = rtl::Format(rtl::Tr(UpperMessage), {Shown, FieldName, BoundText});
 }
 
 // The shared body of the date and the time check: Settings is the rule's half.
@@ -93,7 +97,7 @@ TEditCheck CheckClock(const TClockPart& Part, const char* Unreadable, const std:
     }
     catch (const rtl::EConvertError&)
     {
-        Result.Message = rtl::Format(Unreadable, {Shown, FieldName, (Scope.*Part.Shown)()});
+        Result.Message = rtl::Format(rtl::Tr(Unreadable), {Shown, FieldName, (Scope.*Part.Shown)()});
     }
     return Result;
 }
@@ -123,7 +127,8 @@ TEditCheck CheckText(const std::string& Text, const TValidComp& Rule)
     // Characters, not bytes: UTF-8 continuation bytes do not count.
     const auto Length = std::count_if(Text.begin(), Text.end(), [](char C) { return (C & 0xC0) != 0x80; });
     if (static_cast<std::int64_t>(Length) < S.MinLength)
-        Result.Message = rtl::Format(MinLengthMessage, {Rule.FieldName, static_cast<int>(S.MinLength)});
+        Result.Message =
+            rtl::Format(rtl::Tr(MinLengthMessage), {Rule.FieldName, static_cast<int>(S.MinLength)});
     // Written back even when unchanged; only basic Latin letters change case.
     switch (S.CaseConversion)
     {
@@ -170,7 +175,7 @@ TEditCheck CheckDateTime(const std::string& Text, const TValidComp& Rule)
     catch (const rtl::EConvertError&)
     {
         Result.Message =
-            rtl::Format(DateTimeMessage,
+            rtl::Format(rtl::Tr(DateTimeMessage),
                         {Shown, Rule.FieldName, Scope.DateFormatShown() + " " + Scope.TimeFormatShown()});
     }
     return Result;
@@ -194,12 +199,13 @@ TEditCheck CheckFloat(const std::string& Text, const TValidComp& Rule)
     {
         double Value = rtl::StrToFloat(Text);
         // -0 is not below zero, so it counts as zero only.
-        if (!S.AllowNegative && Value < 0) Result.Message = rtl::Format(NegativeMessage, {Rule.FieldName});
-        if (!S.AllowZero && Value == 0) Result.Message = rtl::Format(ZeroMessage, {Rule.FieldName});
+        if (!S.AllowNegative && Value < 0)
+            Result.Message = rtl::Format(rtl::Tr(NegativeMessage), {Rule.FieldName});
+        if (!S.AllowZero && Value == 0) Result.Message = rtl::Format(rtl::Tr(ZeroMessage), {Rule.FieldName});
         if (!S.Lower.empty() && rtl::StrToFloat(S.Lower) > Value)
-            Result.Message = rtl::Format(LowerMessage, {Text, Rule.FieldName, S.Lower});
+            Result.Message = rtl::Format(rtl::Tr(LowerMessage), {Text, Rule.FieldName, S.Lower});
         if (!S.Upper.empty() && rtl::StrToFloat(S.Upper) < Value)
-            Result.Message = rtl::Format(UpperMessage, {Text, Rule.FieldName, S.Upper});
+            Result.Message = rtl::Format(rtl::Tr(UpperMessage), {Text, Rule.FieldName, S.Upper});
         // Rewritten also after a failed sign, zero or bound test. A negative Decimals (only from an
         // edited form file) makes an invalid template, which lands in the handler below.
         Result.NewText = rtl::Format("%0." + rtl::IntToStr(S.Decimals) + "f", {Value});
@@ -209,7 +215,7 @@ TEditCheck CheckFloat(const std::string& Text, const TValidComp& Rule)
     {
         Result.Rewrite = false;
         Result.NewText.clear();
-        Result.Message = rtl::Format(FloatMessage, {Text, Rule.FieldName});
+        Result.Message = rtl::Format(rtl::Tr(FloatMessage), {Text, Rule.FieldName});
     }
     return Result;
 }
@@ -221,16 +227,17 @@ TEditCheck CheckInteger(const std::string& Text, const TValidComp& Rule)
     try
     {
         std::int32_t Value = rtl::StrToInt(Text);
-        if (!S.AllowNegative && Value < 0) Result.Message = rtl::Format(NegativeMessage, {Rule.FieldName});
-        if (!S.AllowZero && Value == 0) Result.Message = rtl::Format(ZeroMessage, {Rule.FieldName});
+        if (!S.AllowNegative && Value < 0)
+            Result.Message = rtl::Format(rtl::Tr(NegativeMessage), {Rule.FieldName});
+        if (!S.AllowZero && Value == 0) Result.Message = rtl::Format(rtl::Tr(ZeroMessage), {Rule.FieldName});
         if (!S.Lower.empty() && Value < rtl::StrToInt(S.Lower))
-            Result.Message = rtl::Format(LowerMessage, {Text, Rule.FieldName, S.Lower});
+            Result.Message = rtl::Format(rtl::Tr(LowerMessage), {Text, Rule.FieldName, S.Lower});
         if (!S.Upper.empty() && Value > rtl::StrToInt(S.Upper))
-            Result.Message = rtl::Format(UpperMessage, {Text, Rule.FieldName, S.Upper});
+            Result.Message = rtl::Format(rtl::Tr(UpperMessage), {Text, Rule.FieldName, S.Upper});
     }
     catch (const rtl::EConvertError&)
     {
-        Result.Message = rtl::Format(IntegerMessage, {Text, Rule.FieldName});
+        Result.Message = rtl::Format(rtl::Tr(IntegerMessage), {Text, Rule.FieldName});
     }
     return Result;
 }
@@ -259,7 +266,7 @@ TEditCheck CheckEditText(const std::string& Text, const TValidComp& Rule)
 
 std::string ComboBoxMessage(const TValidComp& Rule)
 {
-    return rtl::Format(ComboMessage, {Rule.Name});
+    return rtl::Format(rtl::Tr(ComboMessage), {Rule.Name});
 }
 
 bool RuleResult(bool Failed, TSeverity RuleSeverity, TSeverity Threshold)

@@ -1,6 +1,7 @@
 #include <korvane/validation/Summary.h>
 
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane
 {
@@ -10,25 +11,25 @@ namespace
 
 void Bounds(std::string& S, const std::string& Lower, const std::string& Upper)
 {
-    if (!Lower.empty()) S += " with a lower bound of " + Lower;
-    if (!Upper.empty()) S += " and an upper bound of " + Upper;
+    if (!Lower.empty()) S += rtl::Format(rtl::Tr(" with a lower bound of %s"), {Lower});
+    if (!Upper.empty()) S += rtl::Format(rtl::Tr(" and an upper bound of %s"), {Upper});
 }
 
 void FormatClause(std::string& S, const std::string& Format)
 {
-    S += " in " + Format + " format";
+    S += rtl::Format(rtl::Tr(" in %s format"), {Format});
 }
 
 void SeparatorClause(std::string& S, const std::string& Separator)
 {
-    S += " with " + Separator + " as a separator";
+    S += rtl::Format(rtl::Tr(" with %s as a separator"), {Separator});
 }
 
 void QuantityAndSign(std::string& S, bool AllowNegative, bool AllowZero, const char* Kind)
 {
-    S += AllowZero ? " any" : " a non-zero";
-    S += Kind;
-    if (!AllowNegative) S += " that is non-negative";
+    S += AllowZero ? rtl::Tr(" any") : rtl::Tr(" a non-zero");
+    S += rtl::Tr(Kind);
+    if (!AllowNegative) S += rtl::Tr(" that is non-negative");
 }
 
 const char* CaseClause(TCaseConversion Case)
@@ -36,11 +37,11 @@ const char* CaseClause(TCaseConversion Case)
     switch (Case)
     {
     case TCaseConversion::ccUpper:
-        return " that will be converted to uppercase";
+        return rtl::TrNoop(" that will be converted to uppercase");
     case TCaseConversion::ccLower:
-        return " that will be converted to lowercase";
+        return rtl::TrNoop(" that will be converted to lowercase");
     case TCaseConversion::ccNice:
-        return " that will be converted to a nice format";
+        return rtl::TrNoop(" that will be converted to a nice format");
     case TCaseConversion::ccNone:
         break;
     }
@@ -51,42 +52,44 @@ const char* CaseClause(TCaseConversion Case)
 
 std::string Summary(const TDataTypeRec& Rec)
 {
-    std::string S = "This component expects";
+    std::string S = rtl::Tr("This component expects");
     switch (Rec.DataType)
     {
     case TDataType::dtText:
-        S += " text";
-        if (Rec.Text.MinLength > 0) S += " with a minimum length of " + rtl::IntToStr(Rec.Text.MinLength);
-        S += CaseClause(Rec.Text.CaseConversion);
+        S += rtl::Tr(" text");
+        if (Rec.Text.MinLength > 0)
+            S += rtl::Format(rtl::Tr(" with a minimum length of %d"), {static_cast<int>(Rec.Text.MinLength)});
+        S += rtl::Tr(CaseClause(Rec.Text.CaseConversion));
         break;
     case TDataType::dtDateTime:
         // Each half carries only its own bounds; the separators are not mentioned.
-        S += " a date";
+        S += rtl::Tr(" a date");
         FormatClause(S, Rec.Date.Format);
         Bounds(S, Rec.Date.Lower, Rec.Date.Upper);
-        S += " and a time";
+        S += rtl::Tr(" and a time");
         FormatClause(S, Rec.Time.Format);
         Bounds(S, Rec.Time.Lower, Rec.Time.Upper);
         break;
     case TDataType::dtDate:
-        S += " a date";
+        S += rtl::Tr(" a date");
         FormatClause(S, Rec.Date.Format);
         SeparatorClause(S, Rec.Date.Separator);
         Bounds(S, Rec.Date.Lower, Rec.Date.Upper);
         break;
     case TDataType::dtTime:
-        S += " a time";
+        S += rtl::Tr(" a time");
         FormatClause(S, Rec.Time.Format);
         SeparatorClause(S, Rec.Time.Separator);
         Bounds(S, Rec.Time.Lower, Rec.Time.Upper);
         break;
     case TDataType::dtFloat:
-        QuantityAndSign(S, Rec.Float.AllowNegative, Rec.Float.AllowZero, " float");
+        QuantityAndSign(S, Rec.Float.AllowNegative, Rec.Float.AllowZero, rtl::TrNoop(" float"));
         Bounds(S, Rec.Float.Lower, Rec.Float.Upper);
-        S += " and will be formatted to " + rtl::IntToStr(Rec.Float.Decimals) + " decimal places";
+        S += rtl::Format(rtl::Tr(" and will be formatted to %d decimal places"),
+                         {static_cast<int>(Rec.Float.Decimals)});
         break;
     case TDataType::dtInteger:
-        QuantityAndSign(S, Rec.Integer.AllowNegative, Rec.Integer.AllowZero, " integer");
+        QuantityAndSign(S, Rec.Integer.AllowNegative, Rec.Integer.AllowZero, rtl::TrNoop(" integer"));
         Bounds(S, Rec.Integer.Lower, Rec.Integer.Upper);
         break;
     default:

@@ -48,8 +48,10 @@ inline TRun Shell(const std::string& Command, const std::string& Input = "")
     const std::string InPath = TempPath("stdin.txt");
     const std::string ErrPath = TempPath("stderr.txt");
     std::ofstream(InPath, std::ios::binary) << Input;
-    const std::string Line =
-        "timeout -s KILL 60 sh -c " + Quote(Command) + " <" + Quote(InPath) + " 2>" + Quote(ErrPath);
+    // English whatever the caller's locale: the tool follows LANGUAGE and LANG, and the tests compare its
+    // texts. A command sets its own language after this.
+    const std::string Line = "LANGUAGE= LC_ALL=C timeout -s KILL 60 sh -c " + Quote(Command) + " <" +
+                             Quote(InPath) + " 2>" + Quote(ErrPath);
     TRun R;
     FILE* Pipe = popen(Line.c_str(), "r");
     if (!Pipe) return R;

@@ -128,6 +128,27 @@ TEST(Tool, ExamplePasses)
         << R.Out;
 }
 
+// The tool speaks the language LANGUAGE (or LANG) names: the built-in messages are German, the form's
+// own texts (the field name Age) are not translated.
+TEST(Tool, FollowsTheLanguageOfTheEnvironment)
+{
+    const std::vector<std::string> Young =
+        Concat(Concat({"validate", Signup}, At),
+               Concat(GoodInput, {"--set", "edtAge=17", "--threshold", "warning"}));
+    for (const char* Env : {"LANGUAGE=de", "LC_ALL= LANG=de_DE.UTF-8"})
+    {
+        TRun R = tooltest::Tool(Young, "", Env);
+        EXPECT_EQ(R.Status, 1) << Env << R.Err;
+        EXPECT_NE(R.Out.find("warning:\n  Der Wert 17 f\xC3\xBCr Age ist kleiner als der Mindestwert 18.\n"),
+                  std::string::npos)
+            << Env << "\n"
+            << R.Out;
+    }
+    TRun R = tooltest::Tool(Young, "", "LANGUAGE=fr");
+    EXPECT_NE(R.Out.find("  The value 17 for Age is less than the minimum value of 18.\n"), std::string::npos)
+        << R.Out;
+}
+
 TEST(Tool, ExampleFails)
 {
     TRun R = Tool(Concat({"validate", Signup},

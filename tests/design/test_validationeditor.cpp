@@ -13,6 +13,7 @@
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace korvane::test
 {
@@ -109,6 +110,31 @@ TEST_F(ValidationEditor, LayoutLoadsWithItsGeometryAndStartsWithoutSelection)
     EXPECT_EQ(E.SelectedIndex(), -1);
     EXPECT_EQ(E.CaretPos(), 0);
     EXPECT_EQ(E.lstComponent->ItemIndex(), -1);
+}
+
+// Opened in German, the layout's captions are translated once loaded; the severity lists hold values,
+// which stay, and the summary of the selected rule is German too.
+TEST_F(ValidationEditor, GermanLayoutTranslatesCaptionsButNotValues)
+{
+    const rtl::TLanguageGuard Guard;
+    rtl::SetLanguage("de");
+    auto Age = StoredRule("edtAge", "TEdit");
+    Age->DataTypeRec.DataType = TDataType::dtInteger;
+    Age->DataTypeRec.Integer = {false, true, "18", ""};
+    auto List = Rules(std::move(Age));
+    auto German = OpenEditor(*List);
+    EXPECT_EQ(German->Caption(), "Validierungseditor");
+    EXPECT_EQ(German->GroupBox2->Caption(), "Pflichtkomponenten");
+    EXPECT_EQ(German->btnEvaluate->Caption(), "Auswerten");
+    EXPECT_EQ(German->acnAdd->Caption(), "Komponente &hinzuf\xC3\xBCgen");
+    EXPECT_EQ(German->btnBracket->Caption(), "( )");
+    EXPECT_EQ(German->cmbSeverity->Items().Text(), "None \r\nWarning\r\nError\r\n");
+    ASSERT_TRUE(user::Pick(*German->lstComponent, "edtAge : TEdit"));
+    EXPECT_EQ(
+        German->lblSummary->Caption(),
+        "Diese Komponente erwartet eine beliebige ganze Zahl (nicht negativ) mit einer Untergrenze von 18.");
+    // The editor opened before, in English, is left as it was.
+    EXPECT_EQ(Editor->Caption(), "Validation Editor");
 }
 
 TEST_F(ValidationEditor, LayoutBindsEveryHandlerByName)

@@ -5,6 +5,7 @@
 #include "tests/support/Settings.h"
 #include <korvane/platform/runtime/DateUtils.h>
 #include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/platform/runtime/Translate.h>
 #include <korvane/validation/Checks.h>
 
 namespace korvane
@@ -352,6 +353,29 @@ TEST_F(Checks, MegabyteText)
 
     TEditCheck Date = CheckEditText(Big, DateRule("dd/mm/yyyy", "-", "", ""));
     EXPECT_EQ(Date.Message, "The value " + Big + " for Birth is not a valid date in the format dd-mm-yyyy.");
+}
+
+// The built-in messages in German keep their arguments in order; the rule's own texts (here a field
+// named like a caption of the catalog) stay as the application wrote them.
+TEST_F(Checks, GermanMessagesTakeTheSameArguments)
+{
+    const rtl::TLanguageGuard Guard;
+    rtl::SetLanguage("de");
+    TValidComp Date = DateRule("dd/mm/yyyy", "-", "", "");
+    Date.FieldName = "Date";
+    RunTable({
+        {"UnreadableDate", "2024", Date,
+         "Der Wert 2024 f\xC3\xBCr Date ist kein g\xC3\xBCltiges Datum im Format dd-mm-yyyy.", false, ""},
+        {"TooShort", "Al", TextRule(5, TCaseConversion::ccNone),
+         "Das Feld Name erwartet einen Text mit einer Mindestl\xC3\xA4nge von 5 Zeichen.", false, ""},
+        {"BelowLowerBound", "3", IntRule(true, true, "18", ""),
+         "Der Wert 3 f\xC3\xBCr Age ist kleiner als der Mindestwert 18.", false, ""},
+    });
+    TValidComp Combo = *NewValidComp("cmbCountry", "TComboBox");
+    EXPECT_EQ(ComboBoxMessage(Combo),
+              "F\xC3\xBCr cmbCountry sollte ein Wert aus der Liste gew\xC3\xA4hlt werden.");
+    rtl::SetLanguage("");
+    EXPECT_EQ(ComboBoxMessage(Combo), "A value for cmbCountry should be chosen from the list.");
 }
 
 TEST(ComboBoxMessage, NamesTheControlNotTheField)

@@ -13,6 +13,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/qt/QtFormPeer.h>
 #include <korvane/platform/qt/QtPeers_p.h>
+#include <korvane/platform/runtime/Translate.h>
 
 namespace rtl::qt
 {
@@ -94,13 +95,13 @@ const char* Title(TMsgDlgType DlgType)
     switch (DlgType)
     {
     case TMsgDlgType::mtWarning:
-        return "Warning";
+        return rtl::TrNoop("Warning");
     case TMsgDlgType::mtError:
-        return "Error";
+        return rtl::TrNoop("Error");
     case TMsgDlgType::mtInformation:
-        return "Information";
+        return rtl::TrNoop("Information");
     case TMsgDlgType::mtConfirmation:
-        return "Confirm";
+        return rtl::TrNoop("Confirm");
     case TMsgDlgType::mtCustom:
         break;
     }
@@ -151,7 +152,7 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
     if (!Std) Std = QMessageBox::Ok;
     QWidget* Parent =
         QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    QMessageBox Box(Icon(DlgType), QString::fromUtf8(Title(DlgType)), QStr(Text), Std, Parent);
+    QMessageBox Box(Icon(DlgType), QString::fromStdString(rtl::Tr(Title(DlgType))), QStr(Text), Std, Parent);
     Box.setWindowModality(Qt::ApplicationModal);
     FTranscript.push_back(TMessageRecord{DlgType, Text});
     if (OnMessage) OnMessage(FTranscript.back());

@@ -88,6 +88,12 @@ endif()
 if(TARGET korvane)
   set_target_properties(korvane PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
   install(TARGETS korvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The tool's window system plugin, where the tool looks for it ($ORIGIN/../lib/korvane); in a shared
+  # build it finds the Qt backend's library one folder up.
+  if(TARGET korvane_gui)
+    set_target_properties(korvane_gui PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+    install(TARGETS korvane_gui LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/korvane)
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/apps/korvane/korvane.1.in ${PROJECT_BINARY_DIR}/korvane.1 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/korvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

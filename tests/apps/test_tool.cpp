@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -542,6 +544,75 @@ TEST(ToolEdit, PicturesTheDesignerWithoutTouchingTheFileAndRefusesAnUnreadableOn
     EXPECT_EQ(Refused.Status, 2);
     EXPECT_NE(Refused.Err.find("korvane: Error reading Form1.Width"), std::string::npos) << Refused.Err;
 }
+
+// The libraries the dynamic loader opened for a run under LD_DEBUG=files, one name a line.
+std::string LoadedFiles(const TRun& R)
+{
+    std::string Files;
+    std::istringstream Lines(R.Err);
+    for (std::string Line; std::getline(Lines, Line);)
+        if (const auto At = Line.find("file="); At != std::string::npos)
+            Files += Line.substr(At + 5, Line.find(' ', At) - At - 5) + "\n";
+    return Files;
+}
+
+// The headless commands start without the window system: nothing of Qt is linked or opened.
+TEST(ToolStart, HeadlessCommandsOpenNoWindowSystemLibrary)
+{
+    EXPECT_EQ(tooltest::Shell("ldd " + Quote(KORVANE_TOOL) + " | grep -i qt").Out, "");
+    for (const std::vector<std::string>& Args :
+         {std::vector<std::string>{"--version"}, {"rules", Signup}, {"validate", Signup}, {"lint", Signup}})
+    {
+        const TRun R = tooltest::Tool(Args, "", "env LD_DEBUG=files");
+        EXPECT_NE(R.Status, -1) << Args[0];
+        EXPECT_NE(R.Err.find("file="), std::string::npos) << "no loader trace for " << Args[0];
+        EXPECT_EQ(LoadedFiles(R).find("Qt"), std::string::npos) << Args[0] << " opened:\n" << LoadedFiles(R);
+        EXPECT_EQ(LoadedFiles(R).find("korvane-gui"), std::string::npos) << Args[0];
+    }
+}
+
+#ifdef KORVANE_TOOL_HAS_QT
+// run opens the window system plugin from beside the tool in the build tree, and Qt through it.
+TEST(ToolStart, RunLoadsTheWindowSystemPluginBesideTheTool)
+{
+    const std::string Picture = std::string(KORVANE_WORK_DIR) + "/plugin-run.png";
+    std::filesystem::create_directories(KORVANE_WORK_DIR);
+    std::filesystem::remove(Picture);
+    const TRun R = tooltest::Tool({"run", Signup, "--screenshot", Picture}, "",
+                                  "env LD_DEBUG=files QT_QPA_PLATFORM=offscreen");
+    ASSERT_EQ(R.Status, 0) << R.Err.substr(R.Err.size() > 2000 ? R.Err.size() - 2000 : 0);
+    EXPECT_EQ(ReadFile(Picture).substr(0, 4), "\x89PNG");
+    const std::string Beside = std::filesystem::path(KORVANE_TOOL).parent_path() / "korvane-gui.so";
+    EXPECT_NE(LoadedFiles(R).find(Beside + "\n"), std::string::npos) << LoadedFiles(R);
+    EXPECT_NE(LoadedFiles(R).find("libQt6Widgets"), std::string::npos) << LoadedFiles(R);
+}
+
+// A tool without its plugin still runs the headless commands, and the windowed ones say what is missing.
+TEST(ToolStart, WithoutThePluginTheWindowedCommandsSayWhyAndTheRestWork)
+{
+    const std::filesystem::path Dir = std::filesystem::path(KORVANE_WORK_DIR) / "no-plugin";
+    std::filesystem::create_directories(Dir);
+    const std::filesystem::path Alone = Dir / "korvane";
+    std::filesystem::remove(Alone);
+    std::error_code Linked;
+    std::filesystem::create_hard_link(KORVANE_TOOL, Alone, Linked);
+    if (Linked) std::filesystem::copy_file(KORVANE_TOOL, Alone);
+    const std::string Missing =
+        "the window system plugin korvane-gui.so could not be loaded: " + (Dir / "korvane-gui.so").string() +
+        ": cannot open shared object file: No such file or directory";
+
+    const TRun Run = tooltest::Shell("QT_QPA_PLATFORM=offscreen " + Quote(Alone) + " run " + Quote(Signup) +
+                                     " --screenshot " + Quote((Dir / "run.png").string()));
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_EQ(Run.Err, "korvane: run: " + Missing + "\n");
+    const TRun Gui = tooltest::Shell(Quote(Alone) + " validate " + Quote(Signup) + " --gui");
+    EXPECT_EQ(Gui.Status, 2);
+    EXPECT_EQ(Gui.Err.rfind("korvane: --gui: " + Missing + "; leave out --gui", 0), 0u) << Gui.Err;
+    const TRun Rules = tooltest::Shell(Quote(Alone) + " rules " + Quote(Signup));
+    EXPECT_EQ(Rules.Status, 0) << Rules.Err;
+    EXPECT_EQ(Rules.Out, Tool({"rules", Signup}).Out);
+}
+#endif
 
 } // namespace
 

@@ -37,9 +37,15 @@ std::string ReadInput(const std::string& Path)
             throw TUsageError(Unreadable);
         return rtl::ReadFormFileData(Path);
     }
-    std::string Data(std::istreambuf_iterator<char>(std::cin), {});
-    if (std::cin.bad()) throw TUsageError("cannot read standard input");
-    return Data;
+    try
+    {
+        return rtl::ReadFormData(std::cin, "<stdin>");
+    }
+    catch (const rtl::EReadError& E)
+    {
+        if (!std::cin.bad()) throw;
+        throw TUsageError("cannot read standard input");
+    }
 }
 
 int RunConvert(const TConvertArgs& A)

@@ -11,7 +11,6 @@
 #include <korvane/design/Registration.h>
 #include <korvane/package/Package.h>
 #include <korvane/platform/controls/Backend.h>
-#include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/designer/DesignIntf.h>
@@ -56,19 +55,15 @@ int RunEdit(const TEditArgs& A)
         const auto Bytes = PaletteBitmap();
         return &Class == &TKorvane::StaticClass() ? std::string(Bytes.begin(), Bytes.end()) : std::string();
     };
-    // Read before any window opens: a file that cannot be read is the reader's message in a box (none
-    // when taking a picture), then on stderr.
+    // Read before any window opens: a file that cannot be read is the reader's message on stderr, with no
+    // box that would wait for someone to close it before the tool could exit.
     std::string Failure;
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
         Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
     const bool Opened = Designer.Open(A.Form, A.Ancestors, EditReadOptions(A.Form));
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
+    if (!Opened) throw TUsageError(Failure);
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
-    if (!Opened)
-    {
-        if (Gui && A.Screenshot.empty()) rtl::MessageDlg(Failure, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
-        throw TUsageError(Failure);
-    }
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
     if (!RunEditWindows(Designer, A.Screenshot))
         throw TUsageError("edit: the designer's windows cannot be shown");

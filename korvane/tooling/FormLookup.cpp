@@ -75,9 +75,7 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
             Options.AncestorNames.push_back(Ancestor);
         }
         if (!FromInput) return rtl::LoadFormFile(Path, Options);
-        std::ostringstream Text;
-        Text << Input.rdbuf();
-        return rtl::ReadComponent(Text.str(), Options);
+        return rtl::ReadComponent(rtl::ReadFormData(Input, "standard input"), Options);
     }
     catch (const rtl::Exception& E)
     {
@@ -95,9 +93,14 @@ std::string ReadFileBytes(const std::string& Path)
     if (std::string Unreadable = UnreadableText(Path); !Unreadable.empty()) throw TUsageError(Unreadable);
     std::ifstream In(Path, std::ios::binary);
     if (!In) throw TUsageError(FileShown(Path) + ": " + std::strerror(errno));
-    std::ostringstream S;
-    S << In.rdbuf();
-    return S.str();
+    try
+    {
+        return rtl::ReadFormData(In, FileShown(Path));
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(E.Message());
+    }
 }
 
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)

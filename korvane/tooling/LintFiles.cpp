@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/tooling/FormLookup.h>
@@ -30,9 +31,7 @@ bool IsFormFileName(const fs::path& Path)
 
 std::string ReadAll(std::istream& In)
 {
-    std::ostringstream S;
-    S << In.rdbuf();
-    return S.str();
+    return rtl::ReadFormData(In, "standard input");
 }
 
 bool StartsInherited(const std::string& Text)

@@ -1,11 +1,14 @@
 #include <korvane/platform/components/Streaming.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <istream>
 #include <limits>
 #include <sstream>
 
@@ -26,8 +29,39 @@ using namespace streaming;
 
 namespace
 {
+std::string SizeText(std::size_t Size)
+{
+    static const char* const Units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+    std::size_t Unit = 0;
+    while (Unit + 1 < std::size(Units) && Size >= 1024 && Size % 1024 == 0)
+    {
+        Size /= 1024;
+        ++Unit;
+    }
+    return std::to_string(Size) + " " + Units[Unit];
+}
+
+[[noreturn]] void RefuseTooLarge(const std::string& Name, std::size_t MaxSize)
+{
+    throw EReadError(Name + ": the form file is larger than " + SizeText(MaxSize) +
+                     " (set KORVANE_MAX_FORM_SIZE to raise the limit)");
+}
+
+std::size_t Limit(std::size_t MaxSize)
+{
+    return MaxSize ? MaxSize : DefaultMaxFormSize();
+}
+
+// Grows by doubling but never past the limit, so that the last step does not hold twice the limit.
+void Append(std::string& Data, const char* Bytes, std::size_t N, std::size_t MaxSize)
+{
+    if (Data.size() + N > Data.capacity())
+        Data.reserve(std::min(MaxSize, std::max(Data.size() + N, Data.capacity() * 2)));
+    Data.append(Bytes, N);
+}
+
 // A directory opens as a file on some systems and reads as nothing: refused by name.
-std::string ReadWholeFile(const std::string& Path)
+std::string ReadWholeFile(const std::string& Path, std::size_t MaxSize)
 {
     auto Refuse = [&](const char* What, int Error)
     { throw EReadError(std::string("Cannot ") + What + " file '" + Path + "': " + std::strerror(Error)); };
@@ -42,7 +76,16 @@ std::string ReadWholeFile(const std::string& Path)
         ::close(Fd);
         Refuse("open", Error);
     }
+    MaxSize = Limit(MaxSize);
+    if (S_ISREG(Info.st_mode) && static_cast<std::uintmax_t>(Info.st_size) > MaxSize)
+    {
+        ::close(Fd);
+        RefuseTooLarge(Path, MaxSize);
+    }
     std::string Data;
+    // The size a regular file claims is only a hint: what is read counts.
+    if (S_ISREG(Info.st_mode) && Info.st_size > 0)
+        Data.reserve(std::min(MaxSize, static_cast<std::size_t>(Info.st_size)));
     char Buffer[65536];
     while (true)
     {
@@ -55,7 +98,12 @@ std::string ReadWholeFile(const std::string& Path)
             ::close(Fd);
             Refuse("read", Error);
         }
-        Data.append(Buffer, static_cast<std::size_t>(N));
+        if (Data.size() + static_cast<std::size_t>(N) > MaxSize)
+        {
+            ::close(Fd);
+            RefuseTooLarge(Path, MaxSize);
+        }
+        Append(Data, Buffer, static_cast<std::size_t>(N), MaxSize);
     }
     ::close(Fd);
     return Data;
@@ -68,19 +116,78 @@ TReadOptions WithFileName(const std::string& Path, const TReadOptions& Options)
 }
 } // namespace
 
-std::string ReadFormFileData(const std::string& Path)
+bool ParseFormSize(std::string_view Text, std::size_t& Size)
 {
-    return ReadWholeFile(Path);
+    std::size_t Value = 0;
+    const char* End = Text.data() + Text.size();
+    auto [Next, Error] = std::from_chars(Text.data(), End, Value);
+    if (Error != std::errc() || Next == Text.data()) return false;
+    std::string_view Suffix(Next, static_cast<std::size_t>(End - Next));
+    unsigned Shift = 0;
+    if (!Suffix.empty())
+    {
+        switch (Suffix[0] | 0x20)
+        {
+        case 'k':
+            Shift = 10;
+            break;
+        case 'm':
+            Shift = 20;
+            break;
+        case 'g':
+            Shift = 30;
+            break;
+        default:
+            return false;
+        }
+        Suffix.remove_prefix(1);
+        if (Suffix != "" && Suffix != "B" && Suffix != "iB") return false;
+    }
+    if (Value == 0 || Value > (std::numeric_limits<std::size_t>::max() >> Shift)) return false;
+    Size = Value << Shift;
+    return true;
+}
+
+std::size_t DefaultMaxFormSize()
+{
+    const char* Text = std::getenv("KORVANE_MAX_FORM_SIZE");
+    if (!Text || !*Text) return BuiltinMaxFormSize;
+    std::size_t Size = 0;
+    if (!ParseFormSize(Text, Size))
+        throw EReadError(std::string("KORVANE_MAX_FORM_SIZE: '") + Text +
+                         "' is not a size (a byte count, or with K, M or G: 512M)");
+    return Size;
+}
+
+std::string ReadFormFileData(const std::string& Path, std::size_t MaxSize)
+{
+    return ReadWholeFile(Path, MaxSize);
+}
+
+std::string ReadFormData(std::istream& In, const std::string& Name, std::size_t MaxSize)
+{
+    MaxSize = Limit(MaxSize);
+    std::string Data;
+    char Buffer[65536];
+    while (In)
+    {
+        In.read(Buffer, sizeof Buffer);
+        const auto N = static_cast<std::size_t>(In.gcount());
+        if (Data.size() + N > MaxSize) RefuseTooLarge(Name, MaxSize);
+        Append(Data, Buffer, N, MaxSize);
+    }
+    if (In.bad()) throw EReadError("Cannot read " + Name);
+    return Data;
 }
 
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options)
 {
-    return ReadComponentText(ReadWholeFile(Path), WithFileName(Path, Options));
+    return ReadComponentText(ReadWholeFile(Path, Options.MaxFileSize), WithFileName(Path, Options));
 }
 
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options)
 {
-    ReadComponentText(ReadWholeFile(Path), Root, WithFileName(Path, Options));
+    ReadComponentText(ReadWholeFile(Path, Options.MaxFileSize), Root, WithFileName(Path, Options));
 }
 
 void SaveFormFile(const std::string& Path, TComponent& Root)

@@ -307,7 +307,9 @@ void TTextOutput::WriteString(std::string_view S, int Indent)
                 ++End;
             Line += End - I;
             FOut += '\'';
-            for (std::size_t Quote; (Quote = S.find('\'', I)) < End; I = Quote + 1)
+            // Searched within the run only: a search to the end of S for each run is quadratic.
+            const std::string_view Run = S.substr(0, End);
+            for (std::size_t Quote; (Quote = Run.find('\'', I)) != Run.npos; I = Quote + 1)
                 FOut.append(S.substr(I, Quote + 1 - I)) += '\'';
             FOut.append(S.substr(I, End - I));
             FOut += '\'';

@@ -29,8 +29,10 @@
 //   auto Root = LoadFormFile("main.dfm", Options);
 //   ...                                          // change what the model knows
 //   SaveFormFile("main.dfm", *Root);             // written back with everything kept
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -289,6 +291,8 @@ struct TReadOptions
     // written back as its differences only.
     std::vector<std::string> Ancestors;
     std::vector<std::string> AncestorNames;
+    // The largest form file LoadFormFile reads; 0 is DefaultMaxFormSize().
+    std::size_t MaxFileSize = 0;
 };
 
 // What a lossless read kept, told as "Form1.Grid1 (f.dfm, line 3): object of unknown class TThirdPartyGrid
@@ -337,8 +341,22 @@ std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TRead
 // Fills an existing root, e.g. a dialog loading its own layout; the root's name is taken from the file.
 // On error the components read so far are destroyed; the root stays.
 void ReadComponentText(std::string_view Text, TComponent& Root, const TReadOptions& Options = {});
-// The bytes of a form file; EReadError "Cannot open file 'X': Is a directory" and the like.
-std::string ReadFormFileData(const std::string& Path);
+// Form files are read whole, so a device or an endless pipe given as one must stop somewhere. Real forms
+// are a few MB and generated ones in scale tests some tens, so 256 MiB leaves ample room while keeping
+// /dev/zero well under half a GB and a few seconds. KORVANE_MAX_FORM_SIZE (a byte count, or with a K, M or
+// G suffix: 1G) sets another limit for the whole process.
+constexpr std::size_t BuiltinMaxFormSize = std::size_t(256) << 20;
+// KORVANE_MAX_FORM_SIZE when set, else BuiltinMaxFormSize; EReadError when it is not a size.
+std::size_t DefaultMaxFormSize();
+// "1048576", "64K", "512M", "1G" (binary multiples, an optional "iB" or "B" after the letter); false when
+// Text is no such size or is 0.
+bool ParseFormSize(std::string_view Text, std::size_t& Size);
+// The bytes of a form file; EReadError "Cannot open file 'X': Is a directory" and the like, and
+// EReadError "X: the form file is larger than 256 MiB (...)" beyond MaxSize (0: DefaultMaxFormSize()).
+// It reads in chunks and stops at the limit, whatever size the file claims (devices and pipes claim 0).
+std::string ReadFormFileData(const std::string& Path, std::size_t MaxSize = 0);
+// The same for a stream such as standard input, Name naming it in the messages.
+std::string ReadFormData(std::istream& In, const std::string& Name, std::size_t MaxSize = 0);
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options = {});
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options = {});
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace rtl::qt
 {
@@ -73,9 +74,11 @@ void TQtFormPeer::ApplyParent()
 void TQtFormPeer::ApplyBounds()
 {
     QWidget* W = Widget();
-    const QSize Size(std::max(0, Form().ClientWidth()), std::max(0, Form().ClientHeight()));
+    const QRect Bounds =
+        ClampedGeometry(Form().Left(), Form().Top(), Form().ClientWidth(), Form().ClientHeight());
+    const QSize Size = Bounds.size();
     if (W->size() != Size) W->resize(Size);
-    if (W->pos() != QPoint(Form().Left(), Form().Top())) W->move(Form().Left(), Form().Top());
+    if (W->pos() != Bounds.topLeft()) W->move(Bounds.topLeft());
     const bool Fixed = Form().BorderStyle() == TFormBorderStyle::bsSingle ||
                        Form().BorderStyle() == TFormBorderStyle::bsDialog ||
                        Form().BorderStyle() == TFormBorderStyle::bsToolWindow;
@@ -206,6 +209,11 @@ void TQtFormPeer::ProgramClosed()
 
 void TQtFormPeer::UserResized(int ClientWidth, int ClientHeight)
 {
+    // The window system telling the clamped size of a form too large to show is no resize by the user.
+    const QSize Clamped = ClampedGeometry(0, 0, Form().ClientWidth(), Form().ClientHeight()).size();
+    if (Clamped != QSize(std::max(0, Form().ClientWidth()), std::max(0, Form().ClientHeight())) &&
+        QSize(ClientWidth, ClientHeight) == Clamped)
+        return;
     Form().SetBounds(Form().Left(), Form().Top(), ClientWidth + Form().FrameWidth(),
                      ClientHeight + Form().FrameHeight());
 }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -260,10 +261,16 @@ void TQtControlPeer::ApplyMark()
     FMarkFrame->show();
 }
 
+QRect ClampedGeometry(int Left, int Top, int Width, int Height)
+{
+    return QRect(std::clamp(Left, -MaxWidgetOffset, MaxWidgetOffset),
+                 std::clamp(Top, -MaxWidgetOffset, MaxWidgetOffset), std::clamp(Width, 0, MaxWidgetExtent),
+                 std::clamp(Height, 0, MaxWidgetExtent));
+}
+
 void TQtControlPeer::ApplyBounds()
 {
-    const QRect R(FControl.Left(), FControl.Top(), std::max(0, FControl.Width()),
-                  std::max(0, FControl.Height()));
+    const QRect R = ClampedGeometry(FControl.Left(), FControl.Top(), FControl.Width(), FControl.Height());
     if (FWidget->geometry() != R) FWidget->setGeometry(R);
 }
 

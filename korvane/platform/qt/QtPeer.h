@@ -27,6 +27,17 @@ class QMouseEvent;
 namespace rtl::qt
 {
 
+// The largest widget a peer makes, each side, and the farthest it places one. The largest screens are
+// 7680 x 4320, so a bigger window shows nothing more; each shown pixel costs 4 bytes of backing store, so
+// 8192 x 8192 is 256 MiB where a 32767 x 32767 form would be 4 GiB (and Qt's painting fails on widgets far
+// beyond this). X11 coordinates are 16-bit, so positions stay well inside them. The model keeps the
+// value it was given: only the window is clamped, and saving writes what was read.
+constexpr int MaxWidgetExtent = 8192;
+constexpr int MaxWidgetOffset = 16384;
+// Clamped to what the window system can hold: sides to 0..MaxWidgetExtent, the corner within
+// +-MaxWidgetOffset.
+QRect ClampedGeometry(int Left, int Top, int Width, int Height);
+
 class TQtControlPeer : public QObject, public TControlPeer
 {
   public:

@@ -358,6 +358,7 @@ void TQtLabelPeer::ApplyBounds()
         R.setLeft(R.right() + 1 - TextWidth);
     else
         R.setWidth(TextWidth);
+    R = ClampedGeometry(R.left(), R.top(), R.width(), R.height()); // a caption of megabytes
     if (FLabel->geometry() != R) FLabel->setGeometry(R);
 }
 

@@ -75,7 +75,7 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
             Options.AncestorNames.push_back(Ancestor);
         }
         if (!FromInput) return rtl::LoadFormFile(Path, Options);
-        return rtl::ReadComponent(rtl::ReadFormData(Input, "standard input"), Options);
+        return rtl::ReadComponent(rtl::ReadFormData(Input, "<stdin>"), Options);
     }
     catch (const rtl::Exception& E)
     {

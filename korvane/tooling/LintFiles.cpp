@@ -31,7 +31,7 @@ bool IsFormFileName(const fs::path& Path)
 
 std::string ReadAll(std::istream& In)
 {
-    return rtl::ReadFormData(In, "standard input");
+    return rtl::ReadFormData(In, "<stdin>");
 }
 
 bool StartsInherited(const std::string& Text)

@@ -38,7 +38,7 @@ TEST(HostileInput, ADeviceOrAnEndlessStreamIsRefusedAtTheLimit)
         TRun Stream = Shell("head -c 3000000 /dev/zero | " + Limit + " " + tooltest::Quote(KORVANE_TOOL) +
                             " " + Command + " -");
         EXPECT_EQ(Stream.Status, 2);
-        EXPECT_EQ(Stream.Err, "korvane: standard input: " + TooLarge);
+        EXPECT_EQ(Stream.Err, "korvane: <stdin>: " + TooLarge);
     }
     // The limit raised, the same stream reaches the reader, which has its own say.
     TRun Raised = Shell("head -c 3000000 /dev/zero | KORVANE_MAX_FORM_SIZE=4M " +

@@ -10,6 +10,7 @@
 #include "apps/korvane/Gui.h"
 #include <korvane/design/Registration.h>
 #include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
@@ -45,6 +46,27 @@ rtl::TReadOptions EditReadOptions(const std::string& Path)
     return Options;
 }
 
+// The designer's box holds the reader's own text; on stderr the tool places the fault as its other
+// commands do ("FILE:LINE: Error reading PATH: REASON"), so the file is read once more to learn where.
+std::string ReadFailure(const TEditArgs& A, const std::string& Shown)
+{
+    try
+    {
+        rtl::TReadOptions Options = EditReadOptions(A.Form);
+        for (const std::string& Ancestor : A.Ancestors)
+        {
+            Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
+            Options.AncestorNames.push_back(Ancestor);
+        }
+        rtl::LoadFormFile(A.Form, Options);
+    }
+    catch (const rtl::Exception& E)
+    {
+        return tooling::FailureText(E, A.Form);
+    }
+    return Shown;
+}
+
 int RunEdit(const TEditArgs& A)
 {
     rtl::ClearDesignRegistry();
@@ -62,12 +84,13 @@ int RunEdit(const TEditArgs& A)
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
         Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
     const bool Opened = Designer.Open(A.Form, A.Ancestors, EditReadOptions(A.Form));
+    const std::string Reported = Opened ? std::string() : ReadFailure(A, Failure);
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Opened)
     {
         if (Gui && A.Screenshot.empty()) rtl::MessageDlg(Failure, rtl::TMsgDlgType::mtError, rtl::mbOK, 0);
-        throw TUsageError(Failure);
+        throw TUsageError(Reported);
     }
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
     if (!RunEditWindows(Designer, A.Screenshot))

@@ -521,7 +521,12 @@ TEST(ToolEdit, PicturesTheDesignerWithoutTouchingTheFileAndRefusesAnUnreadableOn
     const std::string Broken = WriteTemp("broken.dfm", "object Form1: TForm\n  Width = 'wide'\nend\n");
     TRun Refused = Tool({"edit", Broken, "--screenshot", Picture});
     EXPECT_EQ(Refused.Status, 2);
-    EXPECT_NE(Refused.Err.find("korvane: Error reading Form1.Width"), std::string::npos) << Refused.Err;
+    // Placed as every command places a read error.
+    EXPECT_NE(Refused.Err.find("korvane: " + Broken +
+                               ":2: Error reading Form1.Width: Invalid property value: integer expected but "
+                               "string found\n"),
+              std::string::npos)
+        << Refused.Err;
 }
 
 } // namespace

@@ -94,6 +94,10 @@ if(TARGET korvane)
     set_target_properties(korvane_gui PROPERTIES INSTALL_RPATH "$ORIGIN/..")
     install(TARGETS korvane_gui LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/korvane)
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/apps/korvane/korvane.1.in ${PROJECT_BINARY_DIR}/korvane.1 @ONLY)
+  # The man page comes from the tool's own help, made again whenever the tool is.
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/korvane.1
+                     COMMAND sh -c "\"$1\" help --man > \"$2\"" sh $<TARGET_FILE:korvane> ${PROJECT_BINARY_DIR}/korvane.1
+                     DEPENDS korvane VERBATIM)
+  add_custom_target(korvane_man ALL DEPENDS ${PROJECT_BINARY_DIR}/korvane.1)
   install(FILES ${PROJECT_BINARY_DIR}/korvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

@@ -10,6 +10,7 @@
 #include "apps/korvane/Gui.h"
 #include <korvane/design/Registration.h>
 #include <korvane/package/Package.h>
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
@@ -44,6 +45,27 @@ rtl::TReadOptions EditReadOptions(const std::string& Path)
     return Options;
 }
 
+// The designer's box holds the reader's own text; on stderr the tool places the fault as its other
+// commands do ("FILE:LINE: Error reading PATH: REASON"), so the file is read once more to learn where.
+std::string ReadFailure(const TEditArgs& A, const std::string& Shown)
+{
+    try
+    {
+        rtl::TReadOptions Options = EditReadOptions(A.Form);
+        for (const std::string& Ancestor : A.Ancestors)
+        {
+            Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
+            Options.AncestorNames.push_back(Ancestor);
+        }
+        rtl::LoadFormFile(A.Form, Options);
+    }
+    catch (const rtl::Exception& E)
+    {
+        return tooling::FailureText(E, A.Form);
+    }
+    return Shown;
+}
+
 int RunEdit(const TEditArgs& A)
 {
     rtl::ClearDesignRegistry();
@@ -61,8 +83,9 @@ int RunEdit(const TEditArgs& A)
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
         Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
     const bool Opened = Designer.Open(A.Form, A.Ancestors, EditReadOptions(A.Form));
+    const std::string Reported = Opened ? std::string() : ReadFailure(A, Failure);
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
-    if (!Opened) throw TUsageError(Failure);
+    if (!Opened) throw TUsageError(Reported);
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
     if (!RunEditWindows(Designer, A.Screenshot))

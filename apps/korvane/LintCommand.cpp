@@ -1,11 +1,14 @@
 // korvane lint: every form file under the paths, every validator in them, checked without a run.
 //   korvane lint forms/ --sarif > lint.sarif
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -39,7 +42,60 @@ struct TLintArgs
     bool Werror = false;
     bool SkipUnknown = false;
     int Jobs = 0;
+    std::string Color = "auto";
 };
+
+// The processors this process may run on (its affinity mask, as taskset or a container limits it),
+// not every core of the machine.
+int UsableProcessors()
+{
+    cpu_set_t Set;
+    CPU_ZERO(&Set);
+    if (sched_getaffinity(0, sizeof Set, &Set) == 0)
+        if (const int N = CPU_COUNT(&Set); N > 0) return N;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// "checked 1200/10000 forms" on a terminal's stderr, rewritten in place, once the run is long: many
+// files, or a few slow ones. Nothing when stderr is a file or a pipe.
+class TProgress
+{
+  public:
+    explicit TProgress(std::size_t Total) : FTotal(Total), FShown(isatty(2) == 1) {}
+    ~TProgress()
+    {
+        if (FStarted) std::cerr << "\r\33[K" << std::flush;
+    }
+    void Update(std::size_t Done)
+    {
+        if (!FShown) return;
+        const auto Now = std::chrono::steady_clock::now();
+        if (!FStarted)
+        {
+            if (FTotal <= 200 && Now - FBegin < std::chrono::seconds(2)) return;
+            FStarted = true;
+        }
+        else if (Done < FTotal && Now - FLast < std::chrono::milliseconds(100))
+            return;
+        FLast = Now;
+        std::cerr << "\rchecked " << Done << "/" << FTotal << " forms" << std::flush;
+    }
+
+  private:
+    std::size_t FTotal;
+    bool FShown;
+    bool FStarted = false;
+    std::chrono::steady_clock::time_point FBegin = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point FLast;
+};
+
+bool ColorWanted(const std::string& Color)
+{
+    if (Color == "always") return true;
+    if (Color == "never") return false;
+    const char* NoColor = std::getenv("NO_COLOR");
+    return isatty(1) == 1 && !(NoColor && *NoColor);
+}
 
 // Each worker is a process of its own: the platform's state (format settings, the backend that records
 // the compiler's messages, the list of forms) is process-wide, and a worker changes it while it checks.
@@ -89,16 +145,18 @@ std::vector<TWorker> StartWorkers(const tooling::TFormLinter& Linter, const std:
 }
 
 // Reads every pipe as it fills, so that no worker waits on a full one, then waits for the workers.
-void ReadWorkers(std::vector<TWorker>& Workers)
+void ReadWorkers(std::vector<TWorker>& Workers, TProgress& Progress)
 {
     std::vector<pollfd> Polls;
     for (const TWorker& W : Workers)
         Polls.push_back({W.Fd, POLLIN, 0});
     std::size_t Open = Workers.size();
     char Buffer[65536];
+    std::size_t Done = 0; // one line a file
     while (Open > 0)
     {
-        if (poll(Polls.data(), Polls.size(), -1) < 0)
+        Progress.Update(Done);
+        if (poll(Polls.data(), Polls.size(), 250) < 0)
         {
             if (errno == EINTR) continue;
             break;
@@ -111,6 +169,7 @@ void ReadWorkers(std::vector<TWorker>& Workers)
             if (N > 0)
             {
                 Workers[I].Data.append(Buffer, static_cast<std::size_t>(N));
+                Done += static_cast<std::size_t>(std::count(Buffer, Buffer + N, '\n'));
                 continue;
             }
             close(Polls[I].fd);
@@ -123,10 +182,10 @@ void ReadWorkers(std::vector<TWorker>& Workers)
 }
 
 std::vector<TLintResult> LintInWorkers(const tooling::TFormLinter& Linter,
-                                       const std::vector<std::string>& Files, int Jobs)
+                                       const std::vector<std::string>& Files, int Jobs, TProgress& Progress)
 {
     std::vector<TWorker> Workers = StartWorkers(Linter, Files, Jobs);
-    ReadWorkers(Workers);
+    ReadWorkers(Workers, Progress);
     std::vector<TLintResult> Results(Files.size());
     std::vector<bool> Have(Files.size(), false);
     for (const TWorker& W : Workers)
@@ -163,22 +222,36 @@ int RunLint(const TLintArgs& A)
     std::vector<TLintResult> Unreadable;
     const std::vector<std::string> Files = tooling::CollectFiles(A.Paths, Unreadable);
     const tooling::TFormLinter Linter(A.Ancestors, A.SkipUnknown, std::cin);
-    int Jobs = A.Jobs > 0 ? A.Jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int Jobs = A.Jobs > 0 ? A.Jobs : UsableProcessors();
     Jobs = std::min<int>(Jobs, static_cast<int>(Files.size()));
     // Standard input can be read once only, by this process.
     const bool Stdin = std::find(Files.begin(), Files.end(), "-") != Files.end();
     std::vector<TLintResult> Results;
-    if (Jobs <= 1 || Stdin)
-        for (const std::string& File : Files)
-            Results.push_back(Linter.Lint(File));
-    else
-        Results = LintInWorkers(Linter, Files, Jobs);
+    {
+        TProgress Progress(Files.size());
+        if (Jobs <= 1 || Stdin)
+            for (const std::string& File : Files)
+            {
+                Progress.Update(Results.size());
+                Results.push_back(Linter.Lint(File));
+            }
+        else
+            Results = LintInWorkers(Linter, Files, Jobs, Progress);
+    }
     Results.insert(Results.begin(), Unreadable.begin(), Unreadable.end());
 
     const TLintFormat Format = A.Sarif  ? TLintFormat::lfSarif
                                : A.Json ? TLintFormat::lfJson
                                         : TLintFormat::lfText;
-    WriteLintReport(std::cout, Results, Format);
+    WriteLintReport(std::cout, Results, Format, ColorWanted(A.Color));
+    // A search that found nothing is not a clean bill: say so, as grep tools do.
+    if (Results.empty())
+    {
+        std::string Paths;
+        for (const std::string& P : A.Paths)
+            Paths += (Paths.empty() ? "" : ", ") + tooling::FileShown(P);
+        std::cerr << "korvane: lint: no form files under " << Paths << "\n";
+    }
     bool AnyUnreadable = false, AnyError = false, AnyFinding = false;
     for (const TLintResult& R : Results)
     {
@@ -209,9 +282,15 @@ TCommand AddLintCommand(CLI::App& App)
         ->required();
     Lint->add_flag("--json", A->Json, "print one JSON document");
     Lint->add_flag("--sarif", A->Sarif, "print a SARIF 2.1.0 log");
-    Lint->add_option("--jobs,-j", A->Jobs, "files checked at once (default: the number of cores)")
+    Lint->add_option("--jobs,-j", A->Jobs,
+                     "files checked at once (default: the processors this process may use)")
         ->check(Between(1, 1024));
     Lint->add_flag("--werror", A->Werror, "exit 1 on warnings too");
+    Lint->add_option("--color", A->Color,
+                     "colour the findings: auto (when standard output is a terminal and NO_COLOR is "
+                     "unset), always or never")
+        ->type_name("WHEN")
+        ->check(OneOf({"auto", "always", "never"}));
     Lint->add_option("--ancestor", A->Ancestors,
                      "the form an inherited form builds on, oldest first (repeat for a chain)")
         ->type_name("FILE")
@@ -230,7 +309,9 @@ TCommand AddLintCommand(CLI::App& App)
         Checks += std::string("\n  ") + C.Id +
                   (C.Level == TFindingLevel::flError ? " (error): " : " (warning): ") + C.Description;
     TCommandHelp Help{"0 clean, 1 findings of error severity (any finding with --werror), 2 usage error or "
-                      "unreadable files (the others are still checked and reported)",
+                      "unreadable files (the others are still checked and reported); 0 with a note on stderr "
+                      "when the paths "
+                      "hold no form file",
                       {"korvane lint src/forms", "korvane lint --sarif --werror src > lint.sarif",
                        "korvane lint --ancestor base.dfm child.dfm"},
                       Checks};

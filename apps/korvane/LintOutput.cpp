@@ -24,14 +24,19 @@ std::string Shown(const TFinding& F)
     return (F.Rule.empty() ? std::string("expression") : F.Rule) + ": " + F.Message;
 }
 
-void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results)
+void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results, bool Colour)
 {
+    const std::string Reset = Colour ? "\33[0m" : "";
     for (const TLintResult& R : Results)
         for (const TFinding& F : R.Findings)
         {
+            const std::string Hue = !Colour                             ? ""
+                                    : F.Level == TFindingLevel::flError ? "\33[1;31m"
+                                                                        : "\33[1;33m";
             Out << tooling::Utf8Name(R.File);
             if (F.Line > 0) Out << ":" << F.Line;
-            Out << ": " << LevelText(F.Level) << ": " << Shown(F) << " [" << F.Check << "]\n";
+            Out << ": " << Hue << LevelText(F.Level) << Reset << ": " << Shown(F) << " "
+                << (Colour ? "\33[2m" : "") << "[" << F.Check << "]" << Reset << "\n";
         }
 }
 
@@ -144,12 +149,13 @@ void WriteSarif(std::ostream& Out, const std::vector<TLintResult>& Results)
 
 } // namespace
 
-void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format)
+void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format,
+                     bool Colour)
 {
     switch (Format)
     {
     case TLintFormat::lfText:
-        WriteText(Out, Results);
+        WriteText(Out, Results, Colour);
         break;
     case TLintFormat::lfJson:
         WriteJson(Out, Results);

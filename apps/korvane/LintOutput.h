@@ -27,7 +27,9 @@ enum class TLintFormat
 };
 
 // Text: "forms/a.dfm:12: error: edtAge: no control named edtAge on the form: ... [missing-control]".
-void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format);
+// Colour, for text only, as compilers do: the severity red or yellow, the check's id dim.
+void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format,
+                     bool Colour = false);
 
 std::string EncodeResult(std::size_t Index, const TLintResult& Result);
 std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::string& Line);

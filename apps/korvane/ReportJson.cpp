@@ -9,17 +9,31 @@ using json = nlohmann::ordered_json;
 
 namespace
 {
+// Why the rule counts as valid or not, never at odds with "valid": a failed check the run still
+// counts as valid says whether the expression judged it or its severity was below the threshold.
+const char* OutcomeText(const TValidComp& Rule, const TRuleReport& Report)
+{
+    if (!Rule.Valid) return "failed";
+    switch (Report.Outcome)
+    {
+    case TRuleOutcome::roPassed:
+        return "passed";
+    case TRuleOutcome::roFailed:
+        return Report.InExpression ? "vouched" : "tolerated";
+    default:
+        return "skipped";
+    }
+}
+
 json RuleJson(const TValidComp& Rule, const TRuleReport* Report)
 {
-    // "valid" is whether the rule counts as valid for the run's answer, "outcome" what its check found:
-    // a failure below the threshold, a rule the expression vouches for and a skipped rule are valid.
     json R = {{"name", Rule.Name}, {"valid", Rule.Valid}};
     if (!Report)
     {
         R["fieldName"] = Rule.FieldName;
         return R;
     }
-    R["outcome"] = RuleOutcomeName(Report->Outcome);
+    R["outcome"] = OutcomeText(Rule, *Report);
     const bool Checked =
         Report->Outcome == TRuleOutcome::roPassed || Report->Outcome == TRuleOutcome::roFailed;
     R["severity"] = SeverityText(Report->Severity);
@@ -32,7 +46,11 @@ json RuleJson(const TValidComp& Rule, const TRuleReport* Report)
         R["after"] = Report->TextAfter;
     }
     R["fieldName"] = Rule.FieldName;
-    if (!Checked) R["skipped"] = true; // the outcome is the reason
+    if (!Checked)
+    {
+        R["skipped"] = true;
+        R["reason"] = RuleOutcomeName(Report->Outcome);
+    }
     return R;
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
+#include "apps/korvane/ManPage.h"
 #include <korvane/package/Package.h>
 #include <korvane/package/Version.h>
 #include <korvane/platform/runtime/Translate.h>
@@ -43,6 +44,11 @@ const char* ToolFooter =
 // name after "help" would start that command.
 int ShowHelp(CLI::App& App, const std::vector<std::string>& Args)
 {
+    if (Args == std::vector<std::string>{"--man"}) // hidden: the build makes the man page with it
+    {
+        std::cout << ManPage(App);
+        return ExitPassed;
+    }
     // "help rule add": a command's own commands are named after it.
     CLI::App* Shown = &App;
     std::string Path = App.get_name(); // the names before the one shown, as its usage line starts

@@ -1,7 +1,10 @@
 #pragma once
 // Checks a JSON document against the subset of JSON Schema the tool's schemas use: type, properties,
 // required, items, enum, additionalProperties (false, or a schema). Returns the faults, each with its
-// place ("/rules/3/valid: ..."); none when the document fits.
+// place ("/rules/3/valid: ..."); none when the document fits. Document() is how the tests read what
+// the tool printed: every document they look at is checked against its kind's schema on the way.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,6 +69,45 @@ inline std::vector<std::string> SchemaFaults(const std::string& Kind, const nloh
     std::vector<std::string> Faults;
     CheckSchema(Schema, Doc, "", Faults);
     return Faults;
+}
+
+// A rule's outcome says why it counts as valid or not: only "failed" goes with valid false.
+inline std::vector<std::string> PairingFaults(const nlohmann::json& Doc)
+{
+    std::vector<std::string> Faults;
+    const nlohmann::json Rules = Doc.value("rules", nlohmann::json::array());
+    for (std::size_t I = 0; I < Rules.size(); ++I)
+    {
+        const nlohmann::json& Rule = Rules[I];
+        if (!Rule.contains("outcome") || !Rule.contains("valid")) continue;
+        if ((Rule["outcome"] == "failed") == Rule["valid"].get<bool>())
+            Faults.push_back("/rules/" + std::to_string(I) + ": outcome " + Rule["outcome"].dump() +
+                             " with valid " + Rule["valid"].dump());
+    }
+    return Faults;
+}
+
+// Parses Text, a document of Kind ("validate", "run", "rules", "lint"; "sarif" has no schema of
+// ours, only its version is checked), and fails the calling test for each fault it has.
+template <class TJson = nlohmann::json> TJson Document(const std::string& Kind, const std::string& Text)
+{
+    TJson Doc = TJson::parse(Text);
+    const nlohmann::json Plain = nlohmann::json::parse(Text);
+    std::vector<std::string> Faults;
+    if (Kind == "sarif")
+    {
+        if (Plain.value("version", "") != "2.1.0") Faults.push_back(": not a SARIF 2.1.0 log");
+    }
+    else
+    {
+        Faults = SchemaFaults(Kind, Plain);
+        if (Kind == "validate" || Kind == "run")
+            for (std::string& F : PairingFaults(Plain))
+                Faults.push_back(std::move(F));
+    }
+    for (const std::string& F : Faults)
+        ADD_FAILURE() << Kind << " document " << F << "\n" << Text;
+    return Doc;
 }
 
 } // namespace tooltest

@@ -93,6 +93,72 @@ TEST(Cli, HelpListsTheCommandsAndEachCommandsHelpGivesItsExitStatusAndExamples)
     }
 }
 
+// Roff source as the text it shows: escaped hyphens and backslashes plain again.
+std::string Unroff(const std::string& Text)
+{
+    std::string Out;
+    for (std::size_t I = 0; I < Text.size(); ++I)
+    {
+        if (Text[I] == '\\' && I + 1 < Text.size())
+        {
+            const char Next = Text[++I];
+            if (Next == '-') Out += '-';
+            if (Next == 'e') Out += '\\';
+            if (Next == 'f' && I + 1 < Text.size()) ++I; // a font change
+            continue;
+        }
+        Out += Text[I];
+    }
+    return Out;
+}
+
+// The man page is made from the commands' own definitions: each command's usage line is in the
+// synopsis, and its part of the page has every option, the exit status and the examples its help gives.
+TEST(Cli, TheManPageDescribesEveryCommandAsItsHelpDoes)
+{
+    TRun Man = Tool({"help", "--man"});
+    ASSERT_EQ(Man.Status, 0);
+    EXPECT_EQ(Man.Err, "");
+    ASSERT_EQ(Man.Out.rfind(".TH KORVANE 1 ", 0), 0u) << Man.Out;
+    const std::string Page = Unroff(Man.Out);
+    const std::size_t Synopsis = Page.find(".SH SYNOPSIS\n"), Description = Page.find(".SH DESCRIPTION\n");
+    ASSERT_LT(Synopsis, Description);
+    const std::string Usages = Page.substr(Synopsis, Description - Synopsis);
+    for (const std::string& Name : ListedCommands())
+    {
+        SCOPED_TRACE(Name);
+        std::vector<std::string> Args = Words(Name);
+        Args.insert(Args.begin(), "help");
+        const std::string Help = Tool(Args).Out;
+        const std::size_t Start = Page.find(".SS \"korvane " + Name + "\"\n");
+        ASSERT_NE(Start, std::string::npos);
+        const std::string Part = Page.substr(Start, Page.find(".SS ", Start + 1) - Start);
+        int Options = 0;
+        for (const std::string& Line : Lines(Help))
+        {
+            if (Line.rfind("Usage: ", 0) == 0)
+            {
+                EXPECT_NE(Usages.find("\n" + Line.substr(7) + "\n"), std::string::npos) << Line;
+            }
+            else if (Line.rfind("  -", 0) == 0)
+            {
+                const std::string Names = Line.substr(2, Line.find(' ', 2) - 2); // "-o,--output"
+                EXPECT_NE(Part.find(".TP\n" + Names), std::string::npos) << Names << "\n" << Part;
+                ++Options;
+            }
+            else if (Line.rfind("Exit status: ", 0) == 0)
+            {
+                EXPECT_NE(Part.find("Exit status: " + Line.substr(13) + "\n"), std::string::npos) << Line;
+            }
+            else if (Line.rfind("  korvane ", 0) == 0) // an example
+            {
+                EXPECT_NE(Part.find("\n" + Line.substr(2) + "\n"), std::string::npos) << Line;
+            }
+        }
+        EXPECT_GE(Options, 1) << Help;
+    }
+}
+
 TEST(Cli, VersionIsTheProjects)
 {
     TRun R = Tool({"--version"});

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "tests/apps/JsonSchema.h"
 #include "tests/apps/ToolRunner.h"
 
 namespace
@@ -147,6 +148,14 @@ TEST_P(ExamplesReadme, RunPrintsWhatThePageShows)
     EXPECT_TRUE(Matches(GetParam().Expected, Lines(R.Out))) << "$ " << GetParam().Command << "\npage:\n"
                                                             << Shown << "actual:\n"
                                                             << R.Out;
+    // The page's JSON documents fit their schemas too.
+    std::istringstream Words(GetParam().Command);
+    std::string Tool, Command, Word;
+    Words >> Tool >> Command;
+    bool Json = false;
+    while (Words >> Word)
+        Json = Json || Word == "--json";
+    if (Json) tooltest::Document(Command, R.Out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ExamplesReadme, ::testing::ValuesIn(DocRuns(Root + "/examples/README.md")),

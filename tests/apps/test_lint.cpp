@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/JsonSchema.h"
 #include "tests/apps/ToolRunner.h"
 #include <korvane/package/Version.h>
 
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 const std::string Data = KORVANE_TEST_DATA "/lint";
 const std::string Now = "--now=2024-06-15T12:00:00";
 
+using tooltest::Document;
 using tooltest::Quote;
 using tooltest::ReadFile;
 using tooltest::TRun;
@@ -138,7 +140,7 @@ TEST(Lint, JsonHoldsEveryFindingWithItsFields)
     TRun R =
         Lint({Now, "--json", "findings/expression-unknown-name.dfm", "findings/hidden-control.dfm", "clean"});
     EXPECT_EQ(R.Status, 1);
-    json Doc = json::parse(R.Out);
+    json Doc = Document("lint", R.Out);
     EXPECT_EQ(Doc["files"], 5);
     EXPECT_EQ(Doc["errors"], 4);
     EXPECT_EQ(Doc["warnings"], 2);
@@ -161,7 +163,7 @@ TEST(Lint, SarifLogHasTheStructureCodeScanningReads)
 {
     TRun R = Lint({Now, "--sarif", "findings", "clean"});
     EXPECT_EQ(R.Status, 1);
-    json Log = json::parse(R.Out);
+    json Log = Document("sarif", R.Out);
     EXPECT_EQ(Log["version"], "2.1.0");
     EXPECT_EQ(Log["$schema"], "https://json.schemastore.org/sarif-2.1.0.json");
     ASSERT_EQ(Log["runs"].size(), 1u);
@@ -221,7 +223,7 @@ TEST(Lint, UnreadableFilesAreReportedAndTheOthersStillChecked)
             << R.Err;
         EXPECT_EQ(R.Err.find("notes.txt"), std::string::npos);
     }
-    json Log = json::parse(Lint({"--sarif", Dir}).Out);
+    json Log = Document("sarif", Lint({"--sarif", Dir}).Out);
     const json& Invocation = Log["runs"][0]["invocations"][0];
     EXPECT_EQ(Invocation["executionSuccessful"], false);
     ASSERT_EQ(Invocation["toolExecutionNotifications"].size(), 1u);
@@ -230,7 +232,7 @@ TEST(Lint, UnreadableFilesAreReportedAndTheOthersStillChecked)
               "file://" + Dir + "/b.dfm");
     EXPECT_EQ(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
               "file://" + Dir + "/sub%20dir/a.dfm");
-    json Doc = json::parse(Lint({"--json", Dir}).Out);
+    json Doc = Document("lint", Lint({"--json", Dir}).Out);
     EXPECT_EQ(Doc["files"], 1);
     ASSERT_EQ(Doc["unreadable"].size(), 1u);
     EXPECT_EQ(Doc["unreadable"][0]["file"], Dir + "/b.dfm");
@@ -326,7 +328,7 @@ TEST(Lint, BinaryFormsGiveTheSameFindingsWithoutLines)
                   Binary +
                   ": warning: edtCity: the control sits in pnlMore, which is hidden (Visible = "
                   "False): the run skips it unless something shows it [hidden-control]\n");
-    json Log = json::parse(Lint({"--sarif", Binary}).Out);
+    json Log = Document("sarif", Lint({"--sarif", Binary}).Out);
     EXPECT_FALSE(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"].contains("region"));
     fs::remove(Binary);
 }
@@ -347,15 +349,15 @@ TEST(Lint, FileNamesThatAreNotUtf8AreKeptRecoverable)
     const std::string Shown = Dir + "/caf\xC3\xA9.dfm";
     TRun Text = Lint({Now, File});
     EXPECT_EQ(Text.Out.rfind(Shown + ":28: error: edtGone", 0), 0u) << Text.Out;
-    json Doc = json::parse(Lint({Now, "--json", File}).Out);
+    json Doc = Document("lint", Lint({Now, "--json", File}).Out);
     EXPECT_EQ(Doc["findings"][0]["file"], Shown);
     EXPECT_EQ(Doc["findings"][0]["fileBytes"], "file://" + Dir + "/caf%E9.dfm");
-    json Log = json::parse(Lint({Now, "--sarif", File}).Out);
+    json Log = Document("sarif", Lint({Now, "--sarif", File}).Out);
     EXPECT_EQ(Log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
               "file://" + Dir + "/caf%E9.dfm");
     // A name that is UTF-8 carries no second spelling.
     EXPECT_FALSE(
-        json::parse(Lint({Now, "--json", "findings/missing-control.dfm"}).Out)["findings"][0].contains(
+        Document("lint", Lint({Now, "--json", "findings/missing-control.dfm"}).Out)["findings"][0].contains(
             "fileBytes"));
     fs::remove_all(Dir);
 }
@@ -373,6 +375,93 @@ TEST(Lint, AFolderThatCannotBeListedIsReported)
     EXPECT_EQ(R.Status, 2);
     EXPECT_EQ(R.Err, "korvane: " + Dir + "/inner: Permission denied\n");
     EXPECT_NE(R.Out.find("a.dfm:28: error"), std::string::npos) << R.Out; // the others still checked
+    fs::remove_all(Dir);
+}
+
+} // namespace
+
+namespace
+{
+
+// The tool under a pseudo-terminal (script(1)), stdout and stderr both on it; Env goes before it.
+TRun OnTerminal(const std::vector<std::string>& Args, const std::string& Env = "")
+{
+    std::string Command = "cd " + Quote(Data) + " && " + Env + " " + Quote(KORVANE_TOOL) + " lint";
+    for (const std::string& A : Args)
+        Command += " " + Quote(A);
+    return tooltest::Shell("script -qec " + Quote(Command) + " /dev/null");
+}
+
+// As compilers colour: the severity bold red or yellow, the check's id dim, the rest as it was.
+TEST(Lint, ColourOnlyWhenAskedOrOnATerminal)
+{
+    const std::string Red = "\33[1;31m", Yellow = "\33[1;33m", Dim = "\33[2m", Reset = "\33[0m";
+    TRun R = Lint({Now, "--color=always", "findings/missing-control.dfm", "findings/hidden-control.dfm"});
+    EXPECT_EQ(R.Status, 1);
+    const std::string Line1 = "findings/missing-control.dfm:28: " + Red + "error" + Reset +
+                              ": edtGone: no control of this name on the form: the run skips the rule " +
+                              Dim + "[missing-control]" + Reset + "\n";
+    EXPECT_EQ(R.Out.substr(0, Line1.size()), Line1);
+    const std::string Warning =
+        "findings/hidden-control.dfm:40: " + Yellow + "warning" + Reset + ": edtZip: ";
+    EXPECT_NE(R.Out.find(Warning), std::string::npos) << R.Out;
+
+    // Piped, or asked not to: plain text, as the fixtures hold it.
+    const std::string Plain = ExpectedOf("findings/missing-control.dfm");
+    EXPECT_EQ(Lint({Now, "findings/missing-control.dfm"}).Out, Plain);
+    EXPECT_EQ(Lint({Now, "--color=never", "findings/missing-control.dfm"}).Out, Plain);
+    EXPECT_EQ(Lint({Now, "--json", "--color=always", "findings/missing-control.dfm"}).Out.find('\33'),
+              std::string::npos);
+
+    // On a terminal colour is the default, and NO_COLOR turns it off; --color=always still wins.
+    EXPECT_NE(OnTerminal({Now, "findings/missing-control.dfm"}).Out.find(Red + "error" + Reset),
+              std::string::npos);
+    EXPECT_EQ(OnTerminal({Now, "findings/missing-control.dfm"}, "NO_COLOR=1").Out.find('\33'),
+              std::string::npos);
+    EXPECT_NE(OnTerminal({Now, "--color=always", "findings/missing-control.dfm"}, "NO_COLOR=1").Out.find(Red),
+              std::string::npos);
+
+    R = Lint({"--color=sometimes", "clean"});
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_EQ(R.Err, "korvane: lint: --color must be auto, always or never, not 'sometimes'\n");
+}
+
+// A folder without form files is not silently clean: the tool says it found none.
+TEST(Lint, AFolderWithoutFormsSaysSo)
+{
+    const std::string Dir = TempPath("noforms");
+    fs::create_directories(Dir + "/sub");
+    std::ofstream(Dir + "/notes.txt") << "no form here\n";
+    TRun R = tooltest::Tool({"lint", Dir});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "");
+    EXPECT_EQ(R.Err, "korvane: lint: no form files under " + Dir + "\n");
+    R = tooltest::Tool({"lint", "--json", Dir});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(Document("lint", R.Out)["files"], 0);
+    EXPECT_EQ(R.Err, "korvane: lint: no form files under " + Dir + "\n");
+    fs::remove_all(Dir);
+}
+
+// Many files: a count on a terminal's stderr, rewritten in place and cleared at the end; never in a pipe.
+TEST(Lint, ProgressOnlyOnATerminal)
+{
+    const std::string Dir = TempPath("many");
+    fs::create_directories(Dir);
+    const std::string Form = ReadFile(Data + "/clean/signup.dfm");
+    for (int I = 0; I < 210; ++I)
+        std::ofstream(Dir + "/f" + std::to_string(I) + ".dfm", std::ios::binary) << Form;
+    TRun R = OnTerminal({Now, "--jobs=2", Dir});
+    EXPECT_EQ(R.Status, 0) << R.Out;
+    EXPECT_NE(R.Out.find("\rchecked "), std::string::npos) << R.Out;
+    EXPECT_NE(R.Out.find("/210 forms"), std::string::npos) << R.Out;
+    EXPECT_NE(R.Out.find("\r\33[K"), std::string::npos) << R.Out;
+    R = OnTerminal({Now, "--jobs=1", Dir});
+    EXPECT_NE(R.Out.find("/210 forms"), std::string::npos) << R.Out;
+
+    R = tooltest::Tool({"lint", Now, Dir});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
     fs::remove_all(Dir);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/JsonSchema.h"
 #include "tests/apps/ToolRunner.h"
 
 namespace
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 const std::string Edits = KORVANE_TEST_DATA "/lint/edits";
 
+using tooltest::Document;
 using tooltest::Quote;
 using tooltest::ReadFile;
 using tooltest::TRun;
@@ -352,7 +354,7 @@ TEST_F(Rule, RulesJsonGivesTheWholeRecordBesideWhatItGaveBefore)
 {
     TRun R = Tool({"rules", Edits + "/signup.dfm", "--json", "--skip-unknown"});
     ASSERT_EQ(R.Status, 0) << R.Err;
-    json Doc = json::parse(R.Out);
+    json Doc = Document("rules", R.Out);
     const json& Price = Doc["rules"][1];
     for (const char* Field : {"name", "className", "fieldName", "severity", "dataType", "summary"})
         EXPECT_TRUE(Price.contains(Field)) << Field;

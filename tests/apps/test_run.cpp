@@ -10,6 +10,7 @@
 
 #include "apps/korvane/Common.h"
 #include "apps/korvane/RunSession.h"
+#include "tests/apps/JsonSchema.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/MessageBoxes.h"
 #include <korvane/package/Package.h>
@@ -61,8 +62,12 @@ class RunHeadless : public ::testing::Test
     void Open(TRunOptions Options = {})
     {
         Session = std::make_unique<TRunSession>(LoadForm(Signup, false), Options);
+        // Each run's document as `run --json` prints it, checked against its schema.
         Session->OnRun = [this](const TValidationRun& Run)
-        { Reports.push_back(ReportJson(Run, Session->Validator())); };
+        {
+            Reports.push_back(tooltest::Document<nlohmann::ordered_json>(
+                "run", DumpJson(ReportJson(Run, Session->Validator()))));
+        };
         Session->Form().Show();
     }
     std::unique_ptr<TRunSession> Session;

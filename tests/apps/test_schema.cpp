@@ -2,6 +2,8 @@
 // checker finds what does not fit.
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "tests/apps/JsonSchema.h"
@@ -11,6 +13,7 @@ namespace
 {
 
 using json = nlohmann::json;
+using tooltest::Document;
 using tooltest::SchemaFaults;
 using tooltest::Tool;
 
@@ -45,34 +48,51 @@ TEST(Schema, EveryDocumentFitsItsKind)
     {
         SCOPED_TRACE(C.Args[1]);
         const tooltest::TRun R = Tool(C.Args);
-        const json Doc = json::parse(R.Out);
+        const json Doc = Document(C.Kind, R.Out);
         EXPECT_EQ(Doc["format"], 1);
-        EXPECT_EQ(Joined(SchemaFaults(C.Kind, Doc)), "") << R.Out;
     }
 }
 
-// A rule skipped by the run says so, and counts as valid; a checked one has no such key.
-TEST(Schema, SkippedRulesSaySoAndCountAsValid)
+// Each outcome with the verdict it goes with: a failed check the run still counts as valid says why
+// (below the threshold, judged by the expression), and a skipped rule gives its reason.
+TEST(Schema, OutcomeAndValidAgree)
 {
-    const json Doc = json::parse(
-        Tool({"validate", KORVANE_SOURCE_ROOT "/tests/data/lint/findings/hidden-control.dfm", "--json"}).Out);
-    bool AnySkipped = false;
+    const std::vector<std::string> Args = {"validate", Signup, Fixed, "--json", "--set", "edtAge=x"};
+    const json Doc = Document("validate", Tool(Args).Out);
+    std::map<std::string, std::string> Outcomes;
     for (const json& Rule : Doc["rules"])
+        Outcomes[Rule["name"]] = Rule["outcome"];
+    EXPECT_EQ(Outcomes["edtAge"], "tolerated"); // a warning below the error threshold
+    EXPECT_EQ(Outcomes["chkAgree"], "vouched"); // unchecked, but named in the expression
+    EXPECT_EQ(Outcomes["edtBirth"], "failed");  // an error: fails the run
+    EXPECT_EQ(Outcomes["cmbCountry"], "failed");
+
+    const json Hidden = Document(
+        "validate",
+        Tool({"validate", KORVANE_SOURCE_ROOT "/tests/data/lint/findings/hidden-control.dfm", "--json"}).Out);
+    std::set<std::string> Seen;
+    for (const json& Rule : Hidden["rules"])
     {
-        const bool Checked = Rule["outcome"] == "passed" || Rule["outcome"] == "failed";
-        EXPECT_EQ(Rule.contains("skipped"), !Checked) << Rule;
-        if (!Checked)
-        {
-            EXPECT_EQ(Rule["valid"], true) << Rule;
-        }
-        AnySkipped = AnySkipped || !Checked;
+        const bool Skipped = Rule["outcome"] == "skipped";
+        EXPECT_EQ(Rule.contains("skipped"), Skipped) << Rule;
+        EXPECT_EQ(Rule.contains("reason"), Skipped) << Rule;
+        Seen.insert(Rule["outcome"]);
     }
-    EXPECT_TRUE(AnySkipped) << Doc;
+    EXPECT_TRUE(Seen.count("skipped")) << Hidden;
+
+    // The check itself: only "failed" goes with valid false.
+    json Bad = Doc;
+    Bad["rules"][0]["outcome"] = "passed";
+    Bad["rules"][0]["valid"] = false;
+    Bad["rules"][5]["outcome"] = "failed";
+    EXPECT_EQ(tooltest::PairingFaults(Bad),
+              (std::vector<std::string>{"/rules/0: outcome \"passed\" with valid false",
+                                        "/rules/5: outcome \"failed\" with valid true"}));
 }
 
 TEST(Schema, TheCheckerFindsWhatDoesNotFit)
 {
-    json Doc = json::parse(Tool({"rules", Signup, "--json"}).Out);
+    json Doc = Document("rules", Tool({"rules", Signup, "--json"}).Out);
     ASSERT_EQ(Joined(SchemaFaults("rules", Doc)), "");
     json Bad = Doc;
     Bad["rules"][0]["severity"] = "fatal";

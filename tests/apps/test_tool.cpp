@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/JsonSchema.h"
 #include "tests/apps/ToolRunner.h"
 #include <korvane/package/Version.h>
 
@@ -18,6 +19,7 @@ namespace
 {
 
 using json = nlohmann::ordered_json;
+using tooltest::Document;
 using tooltest::Quote;
 using tooltest::ReadFile;
 using tooltest::TRun;
@@ -187,7 +189,7 @@ TEST(Tool, JsonDocument)
     TRun R = Tool(Concat({"validate", Signup, "--json"},
                          Concat(At, {"--set", "edtName=bob", "--set", "edtAge=x", "--check", "chkAgree"})));
     ASSERT_EQ(R.Status, 1) << R.Err;
-    json Doc = json::parse(R.Out);
+    json Doc = Document<json>("validate", R.Out);
     std::vector<std::string> Keys;
     for (const auto& [Key, Value] : Doc.items())
         Keys.push_back(Key);
@@ -239,7 +241,7 @@ TEST(Tool, JsonDocument)
     EXPECT_EQ(Doc["rules"][0], json::parse(R"j({"name": "edtName", "valid": true, "outcome": "passed",
         "severity": "error", "message": "", "shown": false, "inExpression": false,
         "before": "bob", "after": "Bob", "fieldName": "Name"})j"));
-    EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "valid": true, "outcome": "failed",
+    EXPECT_EQ(Doc["rules"][5], json::parse(R"j({"name": "edtAge", "valid": true, "outcome": "tolerated",
         "severity": "warning", "message": "The value x for Age is not a valid integer value.", "shown": true,
         "inExpression": false, "before": "x", "after": "x", "fieldName": "Age"})j"));
     EXPECT_EQ(Doc["rules"][9], json::parse(R"j({"name": "chkAgree", "valid": true, "outcome": "passed",
@@ -253,7 +255,7 @@ TEST(Tool, JsonDocument)
 
     R = Tool(Concat(Concat({"validate", Signup, "--json"}, At), GoodInput));
     EXPECT_EQ(R.Status, 0);
-    EXPECT_EQ(json::parse(R.Out)["boxes"], json::array());
+    EXPECT_EQ(Document<json>("validate", R.Out)["boxes"], json::array());
 }
 
 TEST(Tool, RulesListing)
@@ -282,7 +284,7 @@ TEST(Tool, RulesListing)
 
     R = Tool({"rules", Signup, "--json"});
     EXPECT_EQ(R.Status, 0);
-    json Doc = json::parse(R.Out);
+    json Doc = Document<json>("rules", R.Out);
     ASSERT_EQ(Doc["rules"].size(), 10u);
     // The whole data type record beside these fields is shown by the rule edit tests.
     Doc["rules"][5].erase("dataTypeRec");
@@ -443,11 +445,11 @@ TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
 TEST(Tool, ReproducibleRuns)
 {
     const std::vector<std::string> Base = {"validate", Signup, "--json"};
-    auto Rewritten = [](const TRun& R) { return json::parse(R.Out)["rewritten"]; };
+    auto Rewritten = [](const TRun& R) { return Document<json>("validate", R.Out)["rewritten"]; };
     auto Texts = [](const TRun& R)
     {
         std::string All;
-        const json Doc = json::parse(R.Out);
+        const json Doc = Document<json>("validate", R.Out);
         for (const auto& Box : Doc["boxes"])
             All += Box["text"].get<std::string>();
         return All;
@@ -542,7 +544,12 @@ TEST(ToolEdit, PicturesTheDesignerWithoutTouchingTheFileAndRefusesAnUnreadableOn
     const std::string Broken = WriteTemp("broken.dfm", "object Form1: TForm\n  Width = 'wide'\nend\n");
     TRun Refused = Tool({"edit", Broken, "--screenshot", Picture});
     EXPECT_EQ(Refused.Status, 2);
-    EXPECT_NE(Refused.Err.find("korvane: Error reading Form1.Width"), std::string::npos) << Refused.Err;
+    // Placed as every command places a read error.
+    EXPECT_NE(Refused.Err.find("korvane: " + Broken +
+                               ":2: Error reading Form1.Width: Invalid property value: integer expected but "
+                               "string found\n"),
+              std::string::npos)
+        << Refused.Err;
 }
 
 // The libraries the dynamic loader opened for a run under LD_DEBUG=files, one name a line.

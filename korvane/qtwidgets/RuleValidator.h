@@ -10,8 +10,9 @@
 //                  "1." or "."; a number below the lower bound that more digits can bring into the range:
 //                  "1" under 18..120 (-> "18"), "17" under a lower bound of 18 with no upper bound
 //                  (-> "170"); "0" where zero is refused ("05" is 5)
-//                - date/time: fields still missing or the last one still short: "31/1" or "31/01/20" in
-//                  dd/mm/yyyy, "12:3" in hh:nn
+//                - date/time: fields still missing or the last one still short: "31/" in
+//                  dd/mm/yyyy, "12:" in hh:nn (the platform's reader already accepts "31/1" and "31/01/",
+//                  this year's, and "12:3", so those are Acceptable)
 //   Invalid      no continuation passes:
 //                - integer/float: letters or other characters ("1a", "12 "), a minus sign where negatives
 //                  are refused ("-5", "-"), a number that every continuation leaves outside the range:

@@ -20,6 +20,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/DateUtils.h>
+#include <korvane/platform/runtime/Exceptions.h>
 #include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/validation/SettingsScope.h>
 
@@ -181,7 +182,17 @@ void TWidgetValidation::Bind()
             StandIn = new rtl::TRadioButton(&FForm);
         }
         if (!StandIn) continue; // a kind the run does not check: the rule is skipped as for a missing control
-        StandIn->SetName(Found->first);
+        try
+        {
+            StandIn->SetName(Found->first);
+        }
+        catch (const rtl::Exception&)
+        {
+            // A name no platform component may take: the rule goes unchecked, as for a missing control.
+            FForm.RemoveComponent(StandIn);
+            std::unique_ptr<rtl::TComponent> Discarded(StandIn);
+            continue;
+        }
         StandIn->SetParent(Parent);
         FBindings.push_back({W, StandIn, Found->second});
         Wanted.erase(Found);

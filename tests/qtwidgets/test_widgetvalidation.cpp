@@ -2,8 +2,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -32,17 +34,20 @@ const char* const Rules = R"(object Form1: TForm
       'spnBudget;TSpinEdit;Budget;2;4;0;0;2;1;100000;'
       'cmbCountry;TComboBox;Country;2;6;'
       'chkAgree;TCheckBox;chkAgree;2;6;'
+      'rbEmail;TRadioButton;rbEmail;2;6;'
+      'rbPhone;TRadioButton;rbPhone;2;6;'
       'edtHidden;TEdit;Hidden;2;0;;5;0;'
       'edtMissing;TEdit;Missing;2;0;;5;0;')
   end
 end
 )";
 
-template <class W> W* Add(QWidget& Root, const char* Name)
+template <class W> W* Add(QWidget& Parent, const char* Name)
 {
-    auto* Widget = new W(&Root);
+    auto* Widget = new W(&Parent);
     Widget->setObjectName(Name);
-    Root.layout()->addWidget(Widget);
+    if (!Parent.layout()) new QVBoxLayout(&Parent);
+    Parent.layout()->addWidget(Widget);
     return Widget;
 }
 
@@ -61,6 +66,8 @@ struct TWindow
     QComboBox* cmbCountry;
     QCheckBox* chkAgree;
     QLineEdit* edtHidden;
+    QRadioButton* rbEmail;
+    QRadioButton* rbPhone;
 
     TWindow()
     {
@@ -69,7 +76,6 @@ struct TWindow
         Form = rtl::ReadComponentText(Rules);
         Korvane = dynamic_cast<TKorvane*>(Form->FindComponent("Korvane1"));
         Korvane->SetPresenter(&Boxes);
-        new QVBoxLayout(&Root);
         edtName = Add<QLineEdit>(Root, "edtName");
         edtAge = Add<QLineEdit>(Root, "edtAge");
         memNotes = Add<QPlainTextEdit>(Root, "memNotes");
@@ -79,6 +85,11 @@ struct TWindow
         chkAgree = Add<QCheckBox>(Root, "chkAgree");
         edtHidden = Add<QLineEdit>(Root, "edtHidden");
         edtHidden->hide();
+        // Ticked both, in groups of their own: one stand-in must not untick the other.
+        rbEmail = Add<QRadioButton>(*Add<QGroupBox>(Root, "grpEmail"), "rbEmail");
+        rbPhone = Add<QRadioButton>(*Add<QGroupBox>(Root, "grpPhone"), "rbPhone");
+        rbEmail->setChecked(true);
+        rbPhone->setChecked(true);
         edtName->setText("aDA lovelace");
         edtAge->setText("17");
         dtpBirth->setDate(QDate(2015, 6, 1));
@@ -117,6 +128,8 @@ TEST(WidgetValidation, ChecksTheWidgetsAsTheirStandInsAndWritesTheRewritesBack)
     EXPECT_EQ(W.edtName->text(), "Ada lovelace");
     EXPECT_DOUBLE_EQ(W.spnBudget->value(), 12.13);
     EXPECT_EQ(W.Rule("chkAgree").Outcome, TRuleOutcome::roFailed); // silently
+    EXPECT_EQ(W.Rule("rbEmail").Outcome, TRuleOutcome::roPassed);
+    EXPECT_EQ(W.Rule("rbPhone").Outcome, TRuleOutcome::roPassed);
     EXPECT_EQ(W.Rule("edtHidden").Outcome, TRuleOutcome::roCannotFocus);
     EXPECT_EQ(W.Rule("edtMissing").Outcome, TRuleOutcome::roNoControl);
     EXPECT_EQ(Binding.BoundWidget("edtAge"), W.edtAge);

@@ -1,6 +1,7 @@
 # Installs the libraries, their headers, the korvane tool and its man page, and the files that let
 # another project use them: find_package(Korvane 1.1 REQUIRED [COMPONENTS qt]) with the targets
-# Korvane::runtime ... Korvane::tooling and Korvane::qt, or pkg-config korvane / korvane-qt.
+# Korvane::runtime ... Korvane::tooling, Korvane::qt and Korvane::qtwidgets, or pkg-config korvane /
+# korvane-qt.
 #
 # Headers keep the paths the code includes them by (<korvane/platform/runtime/SysUtils.h>), under
 # <prefix>/include; internal headers (named *_p.h) are the libraries' own and are not installed. Shared builds (BUILD_SHARED_LIBS) export every symbol: the libraries keep
@@ -27,6 +28,9 @@ set(KORVANE_LIBRARIES
 set(KORVANE_QT_LIBRARIES)
 if(TARGET korvane_qt)
   set(KORVANE_QT_LIBRARIES korvane_qt korvane/platform/qt)
+endif()
+if(TARGET korvane_qtwidgets)
+  list(APPEND KORVANE_QT_LIBRARIES korvane_qtwidgets korvane/qtwidgets)
 endif()
 
 function(korvane_install_libraries EXPORT_SET)

@@ -1,5 +1,8 @@
 #include <korvane/platform/controls/Backend.h>
 
+#include <atomic>
+#include <cstdio>
+
 #include <korvane/platform/controls/Forms.h>
 
 namespace rtl
@@ -7,6 +10,9 @@ namespace rtl
 
 namespace
 {
+std::atomic<bool> WarnOnHeadlessShow{false};
+std::atomic<bool> HeadlessShowWarned{false};
+
 // Made on first use, which the language makes safe from any thread; SetBackend never leaves it null.
 std::unique_ptr<TBackend>& ActiveBackend()
 {
@@ -80,6 +86,24 @@ int THeadlessBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, T
     if (Buttons & mbNo) return mrNo;
     if (Buttons & mbCancel) return mrCancel;
     return mrOk;
+}
+
+void SetWarnHeadlessShow(bool Value)
+{
+    WarnOnHeadlessShow = Value;
+}
+
+bool WarnHeadlessShow()
+{
+    return WarnOnHeadlessShow;
+}
+
+void THeadlessBackend::ShowForm(TCustomForm& /*Form*/)
+{
+    if (WarnOnHeadlessShow && !HeadlessShowWarned.exchange(true))
+        std::fputs("korvane: a form was shown on the headless backend; install the Qt backend "
+                   "(rtl::qt::TQtApplication) to see it\n",
+                   stderr);
 }
 
 void THeadlessBackend::RunModal(TCustomForm& Form)

@@ -95,6 +95,7 @@ class THeadlessBackend : public TBackend
     using TModalHandler = std::function<void(TCustomForm&)>;
 
     int MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons) override;
+    void ShowForm(TCustomForm& Form) override;
     void RunModal(TCustomForm& Form) override;
 
     static constexpr std::size_t DefaultTranscriptLimit = 1000;
@@ -122,5 +123,11 @@ class THeadlessBackend : public TBackend
 
 // The active backend as the headless one, or null when another backend is active.
 THeadlessBackend* HeadlessBackend();
+
+// Whether the headless backend warns, once per process on stderr, that a form was shown where nobody can
+// see it. Off by default (tests and the command-line tool show forms headless on purpose); a library
+// that knows a GUI toolkit runs in the process turns it on.
+void SetWarnHeadlessShow(bool Value);
+bool WarnHeadlessShow();
 
 } // namespace rtl

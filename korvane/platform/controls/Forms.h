@@ -115,6 +115,10 @@ class TCustomForm : public TWinControl
     // Kept as read; the model does not act on them.
     bool AlphaBlend = false;
     int AlphaBlendValue = 255;
+    bool DockSite = false;
+    bool TransparentColor = false;
+    TColor TransparentColorValue = clBlack;
+    bool UseDockManager = false;
     bool AutoScroll = true;
     bool AutoSize = false;
     int DefaultMonitor = 3; // dmActiveForm

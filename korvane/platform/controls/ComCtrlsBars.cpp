@@ -226,6 +226,9 @@ const TPropertyTable& TTrackBar::Published()
             .Integer("ThumbLength", &C::ThumbLength, &C::ThumbLength, 20)
             .Enum("TickMarks", &C::TickMarks, &C::TickMarks, TickMarkNames, 0)
             .Enum("TickStyle", &C::TickStyle, &C::TickStyle, TickStyleNames, 1);
+        static constexpr const char* PositionToolTipNames[] = {"ptNone", "ptTop", "ptLeft", "ptBottom",
+                                                               "ptRight"};
+        T.Enum("PositionToolTip", &C::PositionToolTip, &C::PositionToolTip, PositionToolTipNames, 0);
         AddWinBasics(T, true);
         T.Event("OnChange", &C::OnChange);
         return T;

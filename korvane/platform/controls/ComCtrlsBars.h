@@ -162,6 +162,7 @@ class TTrackBar : public TRangeControl
   public:
     explicit TTrackBar(TComponent* Owner);
     static const TPropertyTable& Published();
+    std::uint8_t PositionToolTip = 0; // ptNone; kept as read
     TTrackBarOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TTrackBarOrientation Value);
     // The user moved the slider: Position changes and OnChange fires.

@@ -24,8 +24,10 @@ TCustomTabControl::TCustomTabControl(TComponent* Owner) : TWinControl(Owner)
 
 TRect TCustomTabControl::ClientRect() const
 {
-    // The tab row takes one line on its side; the page area has a frame of 4.
-    const int Row = (FTabHeight > 0 ? FTabHeight : Font().TextHeight() + 8) + 2;
+    // The tab row takes one line on its side; the page area has a frame of 4. A tab is its text
+    // height and 7 high, as the classic tabs: 20 for the default font, so a 400x300 page control holds
+    // its sheets at 4,24 in 392x272.
+    const int Row = (FTabHeight > 0 ? FTabHeight : Font().TextHeight() + 7) + 2;
     TRect R{4, 4, Width() - 4, Height() - 4};
     switch (FTabPosition)
     {

@@ -200,7 +200,17 @@ const TPropertyTable& TTreeView::Published()
             .Event("OnEdited", &C::OnEdited)
             .Event("OnExpanded", &C::OnExpanded)
             .Event("OnGetImageIndex", &C::OnGetImageIndex)
-            .Event("OnGetSelectedIndex", &C::OnGetSelectedIndex);
+            .Event("OnGetSelectedIndex", &C::OnGetSelectedIndex)
+            .Event("OnAddition", &C::OnAddition)
+            .Event("OnCancelEdit", &C::OnCancelEdit)
+            .Event("OnCollapsing", &C::OnCollapsing)
+            .Event("OnCompare", &C::OnCompare)
+            .Event("OnCreateNodeClass", &C::OnCreateNodeClass)
+            .Event("OnCustomDraw", &C::OnCustomDraw)
+            .Event("OnDeletion", &C::OnDeletion)
+            .Event("OnEditing", &C::OnEditing)
+            .Event("OnExpanding", &C::OnExpanding)
+            .Event("OnHint", &C::OnHint);
         return T;
     }();
     return Table;

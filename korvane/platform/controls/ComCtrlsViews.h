@@ -157,6 +157,17 @@ class TTreeView : public TWinControl
   public:
     explicit TTreeView(TComponent* Owner);
     static const TPropertyTable& Published();
+    // Kept as read: events the model does not raise.
+    TNotifyEvent OnAddition;
+    TNotifyEvent OnCancelEdit;
+    TNotifyEvent OnCollapsing;
+    TNotifyEvent OnCompare;
+    TNotifyEvent OnCreateNodeClass;
+    TNotifyEvent OnCustomDraw;
+    TNotifyEvent OnDeletion;
+    TNotifyEvent OnEditing;
+    TNotifyEvent OnExpanding;
+    TNotifyEvent OnHint;
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     TCustomImageList* Images() const { return FImages[0]; }

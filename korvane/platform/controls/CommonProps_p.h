@@ -3,9 +3,23 @@
 // tables (internal to the platform's sources).
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/ControlProps_p.h>
+#include <korvane/platform/controls/ExtCtrls.h>
 
 namespace rtl::props
 {
+
+inline constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBottom"};
+inline constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
+
+// The bevel a windowed control draws inside its edge (edits, scroll boxes).
+template <class C> void Bevels(TPropertyTable& T)
+{
+    T.Set("BevelEdges", &C::BevelEdges, &C::BevelEdges, BevelEdgeNames, 0xF)
+        .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 2)
+        .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Enum("BevelOuter", &C::BevelOuter, &C::BevelOuter, BevelCutNames, 1)
+        .Integer("BevelWidth", &C::BevelWidth, &C::BevelWidth, 1);
+}
 
 inline void Action(TPropertyTable& T)
 {

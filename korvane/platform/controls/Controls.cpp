@@ -119,6 +119,18 @@ const std::string& TControl::NoText()
     return None;
 }
 
+const TMargins& TControl::MarginsOrDefault() const
+{
+    static const TMargins Defaults;
+    return FRare ? FRare->Margins : Defaults;
+}
+
+const TPadding& TControl::PaddingOrDefault() const
+{
+    static const TPadding Defaults;
+    return FRare ? FRare->Padding : Defaults;
+}
+
 const TControlParts& TControl::DefaultParts()
 {
     static const TControlParts Defaults;
@@ -339,6 +351,9 @@ void TWinControl::AlignControls()
     const int Border = std::max(BorderWidth(), 0);
     TRect Rect = ClientRect();
     Rect = {Rect.Left + Border, Rect.Top + Border, Rect.Right - Border, Rect.Bottom - Border};
+    // The padding is room kept free inside the client area too.
+    const TMargins& Pad = PaddingOrDefault();
+    Rect = {Rect.Left + Pad.Left, Rect.Top + Pad.Top, Rect.Right - Pad.Right, Rect.Bottom - Pad.Bottom};
     auto Place = [&](TAlign A)
     {
         std::vector<TControl*> List;
@@ -364,30 +379,41 @@ void TWinControl::AlignControls()
                          });
         for (TControl* C : List)
         {
-            const int W = std::max(0, Rect.Width());
-            const int H = std::max(0, Rect.Height());
+            // A child aligned with its margins takes its rectangle less them, and the margins' room
+            // beside it.
+            static const TMargins NoMargins = []
+            {
+                TMargins M;
+                M.Left = M.Top = M.Right = M.Bottom = 0;
+                return M;
+            }();
+            const TMargins& M = C->AlignWithMargins() ? C->MarginsOrDefault() : NoMargins;
+            const int W = std::max(0, Rect.Width() - M.Left - M.Right);
+            const int H = std::max(0, Rect.Height() - M.Top - M.Bottom);
+            const int OuterW = C->Width() + M.Left + M.Right;
+            const int OuterH = C->Height() + M.Top + M.Bottom;
             switch (A)
             {
             case TAlign::alTop:
-                C->SetBoundsCore(Rect.Left, Rect.Top, W, C->Height());
-                Rect.Top += C->Height();
+                C->SetBoundsCore(Rect.Left + M.Left, Rect.Top + M.Top, W, C->Height());
+                Rect.Top += OuterH;
                 break;
             case TAlign::alBottom:
-                C->SetBoundsCore(Rect.Left, Rect.Bottom - C->Height(), W, C->Height());
-                Rect.Bottom -= C->Height();
+                C->SetBoundsCore(Rect.Left + M.Left, Rect.Bottom - M.Bottom - C->Height(), W, C->Height());
+                Rect.Bottom -= OuterH;
                 break;
             case TAlign::alLeft:
-                C->SetBoundsCore(Rect.Left, Rect.Top, C->Width(), H);
-                Rect.Left += C->Width();
+                C->SetBoundsCore(Rect.Left + M.Left, Rect.Top + M.Top, C->Width(), H);
+                Rect.Left += OuterW;
                 break;
             case TAlign::alRight:
-                C->SetBoundsCore(Rect.Right - C->Width(), Rect.Top, C->Width(), H);
-                Rect.Right -= C->Width();
+                C->SetBoundsCore(Rect.Right - M.Right - C->Width(), Rect.Top + M.Top, C->Width(), H);
+                Rect.Right -= OuterW;
                 break;
             case TAlign::alClient:
-                C->SetBoundsCore(Rect.Left, Rect.Top, W, H);
+                C->SetBoundsCore(Rect.Left + M.Left, Rect.Top + M.Top, W, H);
                 break;
-            case TAlign::alNone:
+            default:
                 break;
             }
         }

@@ -38,9 +38,11 @@ enum class TAlign : std::uint8_t
     alBottom,
     alLeft,
     alRight,
-    alClient
+    alClient,
+    alCustom // placed by the parent's own code; the layout leaves it where it is
 };
-inline constexpr const char* AlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+inline constexpr const char* AlignNames[] = {"alNone",  "alTop",    "alBottom", "alLeft",
+                                             "alRight", "alClient", "alCustom"};
 
 enum class TAlignment : std::uint8_t
 {
@@ -166,8 +168,8 @@ class TControl : public TComponent
     TNotifyEvent OnStartDrag;
     TNotifyEvent OnEndDrag;
 
-    // Kept as read and written back (ControlParts.h); layout goes by Align alone. Most controls keep
-    // every default, so the settings live out of line once one differs.
+    // Kept as read and written back (ControlParts.h); layout goes by Align, Margins and Padding. Most
+    // controls keep every default, so the settings live out of line once one differs.
     TAnchors Anchors() const { return Parts().Anchors; }
     void SetAnchors(TAnchors Value) { SetPart(&TControlParts::Anchors, Value); }
     // Taking one of the part objects to change it gives the control its rare part; until then every
@@ -175,6 +177,9 @@ class TControl : public TComponent
     TSizeConstraints& Constraints() { return Rare().Constraints; }
     TMargins& Margins() { return Rare().Margins; }
     TPadding& Padding() { return Rare().Padding; }
+    // The parts as they are, without making them (the defaults when never taken).
+    const TMargins& MarginsOrDefault() const;
+    const TPadding& PaddingOrDefault() const;
     TTouchManager& Touch() { return Rare().Touch; }
     bool HasOwnParts() const { return FRare != nullptr; }
     const TControlParts& Parts() const { return FRare ? FRare->Parts : DefaultParts(); }

@@ -175,6 +175,12 @@ const TPropertyTable& TSplitter::Published()
         props::ParentColor(T, true);
         props::Visible(T);
         props::Common(T);
+        static constexpr const char* ResizeStyleNames[] = {"rsNone", "rsLine", "rsUpdate", "rsPattern"};
+        T.Boolean("AutoSnap", &TSplitter::AutoSnap, &TSplitter::AutoSnap, true)
+            .Enum("ResizeStyle", &TSplitter::ResizeStyle, &TSplitter::ResizeStyle, ResizeStyleNames, 3)
+            .Event("OnCanResize", &TSplitter::OnCanResize)
+            .Event("OnMoved", &TSplitter::OnMoved)
+            .Event("OnPaint", &TSplitter::OnPaint);
         return T;
     }();
     return Table;

@@ -48,6 +48,12 @@ class TSplitter : public TGraphicControl
   public:
     explicit TSplitter(TComponent* Owner);
     static const TPropertyTable& Published();
+    // Kept as read and written back with the classic defaults.
+    bool AutoSnap = true;
+    std::uint8_t ResizeStyle = 3; // rsPattern
+    TNotifyEvent OnCanResize;
+    TNotifyEvent OnMoved;
+    TNotifyEvent OnPaint;
     int MinSize() const { return FMinSize; }
     void SetMinSize(int Value) { FMinSize = Value; }
     bool Beveled() const { return FBeveled; }

@@ -64,6 +64,8 @@ const TPropertyTable& TCustomForm::Published()
         auto OuterStored = [](const TPersistent& P)
         { return !static_cast<const TCustomForm&>(P).FClientSizeStored; };
         TPropertyTable T = TPropertyTable::Derive(TControl::Published())
+                               .Integer("Width", &TCustomForm::OuterWidth, &TCustomForm::ReadOuterWidth)
+                               .Integer("Height", &TCustomForm::OuterHeight, &TCustomForm::ReadOuterHeight)
                                .StoredIf("Width", OuterStored)
                                .StoredIf("Height", OuterStored);
         props::Align(T);
@@ -129,11 +131,13 @@ TCustomForm::~TCustomForm()
 
 int TCustomForm::FrameWidth() const
 {
+    if (FReadFrameWidth >= 0) return FReadFrameWidth;
     return FBorderStyle == TFormBorderStyle::bsNone ? 0 : 8;
 }
 
 int TCustomForm::FrameHeight() const
 {
+    if (FReadFrameHeight >= 0) return FReadFrameHeight;
     switch (FBorderStyle)
     {
     case TFormBorderStyle::bsNone:
@@ -160,6 +164,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
     const int CW = ClientWidth();
     const int CH = ClientHeight();
     FBorderStyle = Value;
+    if (!IsLoading()) FReadFrameWidth = FReadFrameHeight = -1;
     Changed(TChange::BorderStyle);
     // A form designed by its client size keeps it; otherwise the outer size stays.
     if (FClientSizeStored)
@@ -176,6 +181,18 @@ void TCustomForm::SetBorderIcons(TBorderIcons Value)
 void TCustomForm::SetPosition(TPosition Value)
 {
     SetAndNotify(FPosition, Value, TChange::Position);
+}
+
+void TCustomForm::ReadOuterWidth(int Value)
+{
+    if (ComponentState() & csReading) FOuterSizeRead = true;
+    SetWidth(Value);
+}
+
+void TCustomForm::ReadOuterHeight(int Value)
+{
+    if (ComponentState() & csReading) FOuterSizeRead = true;
+    SetHeight(Value);
 }
 
 void TCustomForm::SetClientWidth(int Value)
@@ -413,8 +430,39 @@ void TCustomForm::DefineProperties(TFiler& Filer)
         [this](TWriter& Writer) { Writer.WriteInteger(FTextHeight); }, FTextHeight != 0);
 }
 
+// A form stored by its outer size (Width and Height, no client size) was laid out in the designer's
+// window frame, not ours: its aligned children, stored where they were, give the client size it had, and
+// the frame is the difference. Aligning them again against our own frame would move them.
+void TCustomForm::TakeFrameFromChildren()
+{
+    if (FClientSizeStored || !FOuterSizeRead) return;
+    const int Border = std::max(BorderWidth(), 0);
+    const TMargins& Pad = PaddingOrDefault();
+    int CW = -1;
+    int CH = -1;
+    bool Bottom = false;
+    for (int I = 0; I < ControlCount(); ++I)
+    {
+        const TControl* C = Controls(I);
+        const TAlign A = C->Align();
+        if (A == TAlign::alNone || A == TAlign::alCustom || !C->Visible()) continue;
+        const bool WithMargins = C->AlignWithMargins();
+        const TMargins& M = C->MarginsOrDefault();
+        const int Right = C->Left() + C->Width() + (WithMargins ? M.Right : 0) + Pad.Right + Border;
+        const int Low = C->Top() + C->Height() + (WithMargins ? M.Bottom : 0) + Pad.Bottom + Border;
+        if (A != TAlign::alLeft) CW = std::max(CW, Right);
+        // Bottom-aligned children reach the bottom edge; the others do only when none is below them.
+        if (A == TAlign::alBottom && !Bottom) CH = -1;
+        if (A == TAlign::alBottom || !Bottom) CH = std::max(CH, Low);
+        Bottom = Bottom || A == TAlign::alBottom;
+    }
+    if (CW >= 0 && CW <= Width()) FReadFrameWidth = Width() - CW;
+    if (CH >= 0 && CH <= Height()) FReadFrameHeight = Height() - CH;
+}
+
 void TCustomForm::Loaded()
 {
+    TakeFrameFromChildren();
     TWinControl::Loaded();
     if (FVisibleAfterLoad)
     {

@@ -115,6 +115,10 @@ class TCustomForm : public TWinControl
     // Kept as read; the model does not act on them.
     bool AlphaBlend = false;
     int AlphaBlendValue = 255;
+    bool DockSite = false;
+    bool TransparentColor = false;
+    TColor TransparentColorValue = clBlack;
+    bool UseDockManager = false;
     bool AutoScroll = true;
     bool AutoSize = false;
     int DefaultMonitor = 3; // dmActiveForm
@@ -193,6 +197,16 @@ class TCustomForm : public TWinControl
     bool FModalEnded = false;
     bool FShown = false;
     bool FClientSizeStored = false;
+    // The frame a form read by its outer size was designed with, as its aligned children show it
+    // (-1: the border style's own).
+    int FReadFrameWidth = -1;
+    int FReadFrameHeight = -1;
+    void TakeFrameFromChildren();
+    bool FOuterSizeRead = false; // Width or Height came from a form file
+    int OuterWidth() const { return Width(); }
+    int OuterHeight() const { return Height(); }
+    void ReadOuterWidth(int Value);
+    void ReadOuterHeight(int Value);
     bool FVisibleAfterLoad = false;
     bool FOldCreateOrder = false;
     int FPixelsPerInch = 96;

@@ -11,8 +11,6 @@ namespace rtl
 
 namespace
 {
-constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBottom"};
-constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
 constexpr const char* EditCharCaseNames[] = {"ecNormal", "ecUpperCase", "ecLowerCase"};
 constexpr const char* FormBorderNames[] = {"bsNone", "bsSingle"};
 constexpr const char* ListBoxStyleNames[] = {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable",
@@ -52,6 +50,11 @@ void FormExtras(TPropertyTable& T)
         .Boolean("Scaled", &C::Scaled, &C::Scaled, true)
         .Boolean("ScreenSnap", &C::ScreenSnap, &C::ScreenSnap, false)
         .Integer("SnapBuffer", &C::SnapBuffer, &C::SnapBuffer, 10)
+        .Boolean("DockSite", &C::DockSite, &C::DockSite, false)
+        .Boolean("TransparentColor", &C::TransparentColor, &C::TransparentColor, false)
+        .Integer("TransparentColorValue", &C::TransparentColorValue, &C::TransparentColorValue, 0)
+        .Idents("TransparentColorValue", ColorToIdent, IdentToColor)
+        .Boolean("UseDockManager", &C::UseDockManager, &C::UseDockManager, false)
         .Object("VertScrollBar", &C::VertScrollBar)
         .Enum("WindowState", &C::WindowState, &C::WindowState, WindowStateNames, 0)
         .Event("OnActivate", &C::OnActivate)

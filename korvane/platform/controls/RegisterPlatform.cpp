@@ -32,6 +32,7 @@
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/controls/TrayIcon.h>
 #include <korvane/platform/controls/ValEdit.h>
+#include <korvane/platform/controls/WebBrowser.h>
 
 namespace rtl
 {
@@ -98,6 +99,7 @@ void RegisterPlatformClasses()
              &TFlowPanel::StaticClass(),
              &TGridPanel::StaticClass(),
              &TControlBar::StaticClass(),
+             &TWebBrowser::StaticClass(),
          })
         RegisterClass(*Class);
     // Non-visual: dialogs, actions, application events.
@@ -132,6 +134,7 @@ void RegisterPlatformClasses()
              &THelpContents::StaticClass(),
              &THelpTopicSearch::StaticClass(),
              &THelpOnHelp::StaticClass(),
+             &TBrowseURL::StaticClass(),
          })
         RegisterClass(*Class);
 }

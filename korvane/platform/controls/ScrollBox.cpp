@@ -28,6 +28,7 @@ const TPropertyTable& TScrollBox::Published()
         props::Align(T);
         T.Boolean("AutoScroll", &C::AutoScroll, &C::AutoScroll, true)
             .Enum("BorderStyle", &C::BorderStyle, &C::BorderStyle, ScrollBoxBorderNames, 1);
+        props::Bevels<C>(T);
         props::Color(T, clBtnFace);
         props::CommonWin(T);
         props::Enabled(T);

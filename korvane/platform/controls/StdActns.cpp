@@ -26,6 +26,7 @@ RTL_IMPLEMENT_COMPONENT(TFileExit, TAction)
 RTL_IMPLEMENT_COMPONENT(THelpContents, TAction)
 RTL_IMPLEMENT_COMPONENT(THelpTopicSearch, TAction)
 RTL_IMPLEMENT_COMPONENT(THelpOnHelp, TAction)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TBrowseURL, TAction)
 
 // ---- edit actions ----
 
@@ -128,6 +129,13 @@ const TPropertyTable& TPreviousTab::Published()
         AddTabProperties(T);
         return T;
     }();
+    return Table;
+}
+
+const TPropertyTable& TBrowseURL::Published()
+{
+    static const TPropertyTable Table =
+        TPropertyTable::Derive(TAction::Published()).String("URL", &TBrowseURL::URL, &TBrowseURL::URL);
     return Table;
 }
 

@@ -101,4 +101,14 @@ RTL_PLAIN_ACTION(THelpTopicSearch)
 RTL_PLAIN_ACTION(THelpOnHelp)
 #undef RTL_PLAIN_ACTION
 
+// Opens a web address; the application's own code (or the system) does the opening.
+class TBrowseURL : public TAction
+{
+    RTL_CLASS(TBrowseURL)
+  public:
+    using TAction::TAction;
+    static const TPropertyTable& Published();
+    std::string URL;
+};
+
 } // namespace rtl

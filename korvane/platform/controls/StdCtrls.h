@@ -165,6 +165,11 @@ class TCustomComboBox : public TWinControl
 {
     RTL_CLASS(TCustomComboBox)
   public:
+    // Kept as read and written back with the classic defaults.
+    bool AutoDropDownWidth = false;
+    TNotifyEvent OnDrawItem;
+    TNotifyEvent OnMeasureItem;
+    TNotifyEvent OnSelect;
     explicit TCustomComboBox(TComponent* Owner);
 
     TStringList& Items() { return FItems; }
@@ -402,6 +407,10 @@ class TCustomListBox : public TWinControl
 {
     RTL_CLASS(TCustomListBox)
   public:
+    // Kept as read: events the model does not raise.
+    TNotifyEvent OnData;
+    TNotifyEvent OnDrawItem;
+    TNotifyEvent OnMeasureItem;
     explicit TCustomListBox(TComponent* Owner);
 
     TStringList& Items() { return FItems; }

@@ -159,6 +159,11 @@ const TPropertyTable& TComboBox::Published()
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         T.Enum("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle, ComboBoxStyleNames, 0);
         props::Align(T);
+        T.Boolean("AutoDropDownWidth", &TCustomComboBox::AutoDropDownWidth,
+                  &TCustomComboBox::AutoDropDownWidth, false)
+            .Event("OnDrawItem", &TCustomComboBox::OnDrawItem)
+            .Event("OnMeasureItem", &TCustomComboBox::OnMeasureItem)
+            .Event("OnSelect", &TCustomComboBox::OnSelect);
         props::Color(T, clWindow);
         T.Integer("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount, 8);
         props::Enabled(T);
@@ -372,6 +377,9 @@ const TPropertyTable& TListBox::Published()
         props::MouseEvents(T);
         props::FocusEvents(T);
         props::ListBoxExtras(T);
+        T.Event("OnData", &TCustomListBox::OnData)
+            .Event("OnDrawItem", &TCustomListBox::OnDrawItem)
+            .Event("OnMeasureItem", &TCustomListBox::OnMeasureItem);
         return T;
     }();
     return Table;

@@ -43,10 +43,12 @@ enum class TToolButtonStyle : std::uint8_t
     tbsDropDown,
     tbsSeparator,
     tbsDivider,
-    tbsTextButton
+    tbsTextButton,
+    tbsWholeDropDown
 };
-inline constexpr const char* ToolButtonStyleNames[] = {"tbsButton",    "tbsCheck",   "tbsDropDown",
-                                                       "tbsSeparator", "tbsDivider", "tbsTextButton"};
+inline constexpr const char* ToolButtonStyleNames[] = {"tbsButton",       "tbsCheck",   "tbsDropDown",
+                                                       "tbsSeparator",    "tbsDivider", "tbsTextButton",
+                                                       "tbsWholeDropDown"};
 
 enum class TTBDrawingStyle : std::uint8_t
 {

@@ -160,7 +160,7 @@ object frmCommon: TForm
         Left = 0
         Top = 0
         Width = 392
-        Height = 231
+        Height = 232
         HideSelection = False
         ReadOnly = True
         RowSelect = True

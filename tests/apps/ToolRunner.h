@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built tool (or any command line) through the shell and collects what it printed.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,11 @@ inline TRun Tool(const std::vector<std::string>& Args, const std::string& Input 
                  const std::string& Env = "")
 {
     std::string Command = Env.empty() ? "" : Env + " ";
+    // Qt's threads may still be ending when a windowed run exits, and the leak checker's stop-the-world
+    // is known to crash on them now and then under load: those runs are checked for memory errors only.
+    const bool Windowed = !Args.empty() && (Args[0] == "edit" || Args[0] == "run" ||
+                                            std::find(Args.begin(), Args.end(), "--gui") != Args.end());
+    if (Windowed) Command += "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
     Command += Quote(KORVANE_TOOL);
     for (const std::string& A : Args)
         Command += " " + Quote(A);

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "tests/support/MessageBoxes.h"
+#include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/UserActions.h>
+#include <korvane/platform/designer/DesignerWindow.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/ObjectInspector.h>
 
@@ -242,6 +245,51 @@ TEST_F(Inspector, KeptPropertiesAreShownEditedAndSaved)
     for (const char* Line : {"\n  VendorTheme = vtLight\n", "\n    VendorLines = (\n      'a'\n      'b')\n",
                              "\n    RowCount = 12\n", "\n    Left = 8\n    Top = 40\n"})
         EXPECT_NE(Saved.find(Line), std::string::npos) << Line << " in\n" << Saved;
+}
+
+// The designer's window: tabs, filter, unfolding by double-click, and the structure view in step with the
+// selection both ways.
+TEST_F(Inspector, TheWindowShowsPagesFilterUnfoldsAndFollowsTheStructure)
+{
+    namespace user = rtl::user;
+    rtl::TfrmFormDesigner Window(Designer);
+    Window.Show();
+    auto Shown = [&](const std::string& Name) { return Row(Window.Rows(), Name) != nullptr; };
+    EXPECT_FALSE(Shown("OnVendorHook"));
+    Window.tabInspector->SetTabIndex(1);
+    ASSERT_TRUE(Window.tabInspector->OnChange);
+    Window.tabInspector->OnChange(Window.tabInspector);
+    EXPECT_TRUE(Shown("OnVendorHook"));
+    EXPECT_FALSE(Shown("Caption"));
+    Window.tabInspector->SetTabIndex(0);
+    Window.tabInspector->OnChange(Window.tabInspector);
+
+    user::Retype(*Window.edtFilter, "capt");
+    ASSERT_EQ(Window.Rows().size(), 1U);
+    EXPECT_EQ(Window.lstProperties->Items()[0], "  Caption = Order");
+    user::Retype(*Window.edtFilter, "");
+    EXPECT_FALSE(Shown("Font.Name"));
+    const int Font = Window.RowOf("Font");
+    ASSERT_GE(Font, 0);
+    EXPECT_EQ(Window.lstProperties->Items()[Font], "+ Font = (TFont)");
+    user::DoubleClickItem(*Window.lstProperties, Font);
+    EXPECT_EQ(Window.lstProperties->Items()[Font], "- Font = (TFont)");
+    EXPECT_EQ(Window.lstProperties->Items()[Window.RowOf("Font.Name")], "     Name = MS Sans Serif");
+    // Asking for a row on the other page or folded brings it into the list.
+    EXPECT_GE(Window.RowOf("OnVendorHook"), 0);
+    EXPECT_EQ(Window.tabInspector->TabIndex(), 1);
+
+    const int MenuItem =
+        rtl::StructureIndexOf(Window.StructureNodes(), Designer.Root()->FindComponent("miFile"));
+    ASSERT_GE(MenuItem, 0);
+    EXPECT_EQ(Window.lstStructure->Items()[MenuItem], "      miFile: TMenuItem");
+    user::Pick(*Window.lstStructure, MenuItem);
+    ASSERT_EQ(Designer.Selection().size(), 1U);
+    EXPECT_EQ(Designer.Selection().front()->Name(), "miFile");
+    EXPECT_EQ(Window.lblSelection->Caption(), "miFile: TMenuItem");
+    Select("cmbSize");
+    EXPECT_EQ(Window.lstStructure->ItemIndex(),
+              rtl::StructureIndexOf(Window.StructureNodes(), Designer.Root()->FindComponent("cmbSize")));
 }
 
 } // namespace

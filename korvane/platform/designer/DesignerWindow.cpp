@@ -1,6 +1,7 @@
 #include <korvane/platform/designer/DesignerWindow.h>
 
 #include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
@@ -15,6 +16,7 @@ namespace
 
 constexpr int WindowWidth = 320;
 constexpr int ButtonSize = 32;
+constexpr int StructureWidth = 240;
 
 template <class T> T* Make(TWinControl& Parent, const char* Name, int Left, int Top, int Width, int Height)
 {
@@ -47,7 +49,7 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
 {
     SetName("frmFormDesigner");
     SetBorderStyle(TFormBorderStyle::bsSizeable);
-    SetBounds(8, 8, WindowWidth + FrameWidth(), 580 + FrameHeight());
+    SetBounds(8, 8, WindowWidth + StructureWidth + FrameWidth(), 580 + FrameHeight());
 
     btnSave = Make<TButton>(*this, "btnSave", 8, 8, 75, 25);
     btnSave->SetCaption("Save");
@@ -71,9 +73,25 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     lblPalette = Make<TLabel>(*this, "lblPalette", 8, 70 + ButtonSize * 2 + 10, WindowWidth - 16, 13);
     const int InspectorTop = 70 + ButtonSize * 2 + 30;
     lblSelection = Make<TLabel>(*this, "lblSelection", 8, InspectorTop, WindowWidth - 16, 13);
-    lstProperties = Make<TListBox>(*this, "lstProperties", 8, InspectorTop + 18, WindowWidth - 16, 300);
+    tabInspector = Make<TTabControl>(*this, "tabInspector", 8, InspectorTop + 16, WindowWidth - 16, 24);
+    tabInspector->Tabs().Add("Properties");
+    tabInspector->Tabs().Add("Events");
+    tabInspector->SetTabIndex(0);
+    tabInspector->OnChange = [this](TObject*)
+    {
+        FView.Page = tabInspector->TabIndex() == 1 ? TInspectorPage::ipEvents : TInspectorPage::ipProperties;
+        Refresh();
+    };
+    edtFilter = Make<TEdit>(*this, "edtFilter", 8, InspectorTop + 42, WindowWidth - 16, 21);
+    edtFilter->SetTextHint("Filter");
+    edtFilter->OnChange = [this](TObject*)
+    {
+        FView.Filter = edtFilter->Text();
+        Refresh();
+    };
+    lstProperties = Make<TListBox>(*this, "lstProperties", 8, InspectorTop + 66, WindowWidth - 16, 252);
     lstProperties->OnClick = [this](TObject*) { ShowRow(); };
-    lstProperties->OnDblClick = [this](TObject*) { EditProperty(FDesigner, ChosenProperty()); };
+    lstProperties->OnDblClick = [this](TObject*) { RowDblClick(); };
 
     const int EditTop = InspectorTop + 326;
     lblProperty = Make<TLabel>(*this, "lblProperty", 8, EditTop + 4, 110, 13);
@@ -88,6 +106,16 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     btnEllipsis = Make<TButton>(*this, "btnEllipsis", WindowWidth - 36, EditTop, 28, 21);
     btnEllipsis->SetCaption("...");
     btnEllipsis->OnClick = [this](TObject*) { EditProperty(FDesigner, ChosenProperty()); };
+
+    lblStructure = Make<TLabel>(*this, "lblStructure", WindowWidth, 8, StructureWidth - 8, 13);
+    lblStructure->SetCaption("Structure");
+    lstStructure = Make<TListBox>(*this, "lstStructure", WindowWidth, 26, StructureWidth - 8, 554);
+    lstStructure->OnClick = [this](TObject*)
+    {
+        const int I = lstStructure->ItemIndex();
+        if (!FRefreshing && I >= 0 && I < static_cast<int>(FNodes.size()))
+            FDesigner.Select(FNodes[static_cast<std::size_t>(I)].Component);
+    };
 
     Keys(*this);
     OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FDesigner.CloseQuery(); };
@@ -165,11 +193,17 @@ TBitBtn* TfrmFormDesigner::PaletteButton(const std::string& ClassName) const
     return nullptr;
 }
 
-int TfrmFormDesigner::RowOf(const std::string& PropertyName) const
+int TfrmFormDesigner::ShownRow(const std::string& PropertyName) const
 {
     for (std::size_t I = 0; I < FRows.size(); ++I)
         if (SameText(FRows[I].Name, PropertyName)) return static_cast<int>(I);
     return -1;
+}
+
+int TfrmFormDesigner::RowOf(const std::string& PropertyName)
+{
+    if (ShownRow(PropertyName) < 0) RevealProperty(PropertyName);
+    return ShownRow(PropertyName);
 }
 
 std::string TfrmFormDesigner::ChosenProperty() const
@@ -195,13 +229,59 @@ void TfrmFormDesigner::Refresh()
         lblSelection->SetCaption(std::to_string(Selection.size()) + " components selected");
 
     const std::string Chosen = ChosenProperty();
-    FRows = InspectorRows(FDesigner);
+    FRows = InspectorRows(FDesigner, FView);
     lstProperties->Items().Clear();
     for (const TInspectorRow& Row : FRows)
-        lstProperties->Items().Add(Row.Name + " = " + StringReplace(Row.Value, "\r\n", " ", rfReplaceAll));
-    lstProperties->SetItemIndex(RowOf(Chosen));
+        lstProperties->Items().Add(std::string(static_cast<std::size_t>(Row.Depth) * 3, ' ') +
+                                   (Row.Expandable ? (Row.Expanded ? "- " : "+ ") : "  ") + Row.Caption() +
+                                   " = " + StringReplace(Row.Value, "\r\n", " ", rfReplaceAll));
+    lstProperties->SetItemIndex(ShownRow(Chosen));
+
+    FNodes = rtl::StructureNodes(FDesigner);
+    lstStructure->Items().Clear();
+    for (const TStructureNode& Node : FNodes)
+        lstStructure->Items().Add(std::string(static_cast<std::size_t>(Node.Level) * 3, ' ') + Node.Text);
+    lstStructure->SetItemIndex(Selection.empty() ? -1 : StructureIndexOf(FNodes, Selection.front()));
     FRefreshing = false;
     ShowRow();
+}
+
+void TfrmFormDesigner::RevealProperty(const std::string& PropertyName)
+{
+    for (const TInspectorPage Page : {TInspectorPage::ipProperties, TInspectorPage::ipEvents})
+    {
+        TInspectorView All = FView;
+        All.Page = Page;
+        All.Filter = PropertyName; // every row whose name has it, unfolded
+        for (const TInspectorRow& Row : InspectorRows(FDesigner, All))
+            if (SameText(Row.Name, PropertyName))
+            {
+                for (std::size_t Dot = PropertyName.find('.'); Dot != std::string::npos;
+                     Dot = PropertyName.find('.', Dot + 1))
+                    if (!FView.IsExpanded(PropertyName.substr(0, Dot)))
+                        FView.Toggle(PropertyName.substr(0, Dot));
+                FRefreshing = true;
+                tabInspector->SetTabIndex(Page == TInspectorPage::ipEvents ? 1 : 0);
+                FRefreshing = false;
+                FView.Page = Page;
+                Refresh();
+                return;
+            }
+    }
+}
+
+void TfrmFormDesigner::RowDblClick()
+{
+    const int I = lstProperties->ItemIndex();
+    if (I < 0 || I >= static_cast<int>(FRows.size())) return;
+    const TInspectorRow& Row = FRows[static_cast<std::size_t>(I)];
+    if (Row.Expandable && !Row.Registered)
+    {
+        FView.Toggle(Row.Name);
+        Refresh();
+    }
+    else
+        EditProperty(FDesigner, Row.Name);
 }
 
 void TfrmFormDesigner::ShowRow()

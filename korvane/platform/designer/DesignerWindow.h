@@ -1,16 +1,20 @@
 #pragma once
 // TfrmFormDesigner: the form designer's main window, made of platform controls. At the top Save and
 // Save As, then the palette (a page list and one button a class, with the class's picture), then the
-// object inspector: the selection, its properties ("Caption = Sign up") and a row to edit the chosen
-// one: a text box (Enter applies), a list for enumerations, Booleans and references, and an ellipsis
-// button for properties whose editor has a dialog. Ctrl+S saves from anywhere in the window; closing
-// it (or the edited form's window) asks about unsaved changes and then hides the edited form too.
+// object inspector: the selection, Properties and Events tabs, a filter, the rows of the page (name and
+// value; "+" and "-" before rows that unfold, a double-click unfolds them) and a row to edit the chosen
+// one: a text box (Enter applies), a list for enumerations, Booleans, references, colours and image
+// indexes, and an ellipsis button for properties whose editor has a dialog. Beside the inspector the
+// structure view: the form's components as a tree, in step with the selection both ways. Ctrl+S saves from
+// anywhere in the window; closing it (or the edited form's window) asks about unsaved changes and then hides
+// the edited form too.
 #include <string>
 #include <vector>
 
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/ObjectInspector.h>
+#include <korvane/platform/designer/StructureView.h>
 
 namespace rtl
 {
@@ -22,6 +26,7 @@ class TEdit;
 class TLabel;
 class TListBox;
 class TPanel;
+class TTabControl;
 
 class TfrmFormDesigner : public TForm
 {
@@ -37,9 +42,13 @@ class TfrmFormDesigner : public TForm
     void Refresh();
     // The palette button of a class on the current page, or null.
     TBitBtn* PaletteButton(const std::string& ClassName) const;
-    // The inspector row of a property, or -1.
-    int RowOf(const std::string& PropertyName) const;
+    // The inspector row of a property, brought into the list first (RevealProperty), or -1.
+    int RowOf(const std::string& PropertyName);
     const std::vector<TInspectorRow>& Rows() const { return FRows; }
+    // Brings a property's row into the list: its page, the rows it is nested in unfolded.
+    void RevealProperty(const std::string& PropertyName);
+    TInspectorView& View() { return FView; }
+    const std::vector<TStructureNode>& StructureNodes() const { return FNodes; }
 
     TButton* btnSave = nullptr;
     TButton* btnSaveAs = nullptr;
@@ -48,11 +57,15 @@ class TfrmFormDesigner : public TForm
     TBitBtn* btnPointer = nullptr; // back to selecting
     TLabel* lblPalette = nullptr;  // the class the next click places
     TLabel* lblSelection = nullptr;
+    TTabControl* tabInspector = nullptr; // Properties, Events
+    TEdit* edtFilter = nullptr;
     TListBox* lstProperties = nullptr;
     TLabel* lblProperty = nullptr;
     TEdit* edtValue = nullptr;
     TComboBox* cmbValue = nullptr;
     TButton* btnEllipsis = nullptr;
+    TLabel* lblStructure = nullptr;
+    TListBox* lstStructure = nullptr; // one line a component, indented by its depth
 
   private:
     void BuildPalette();
@@ -60,7 +73,11 @@ class TfrmFormDesigner : public TForm
     std::string ChosenProperty() const;
     void Keys(TWinControl& Control);
     TFormDesigner& FDesigner;
+    void RowDblClick();
+    int ShownRow(const std::string& PropertyName) const;
     std::vector<TInspectorRow> FRows;
+    TInspectorView FView;
+    std::vector<TStructureNode> FNodes;
     std::vector<TBitBtn*> FPaletteButtons; // owned by the form
     std::vector<const TClassInfo*> FPaletteClasses;
     bool FRefreshing = false;

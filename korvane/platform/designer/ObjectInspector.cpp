@@ -1,10 +1,14 @@
 #include <korvane/platform/designer/ObjectInspector.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Dialogs.h>
+#include <korvane/platform/controls/Graphics.h>
+#include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -20,27 +24,27 @@ struct TPropRef
     const TPropInfo* Prop = nullptr;
 };
 
-void CollectProps(TPersistent& Instance, const std::string& Prefix,
-                  const std::function<void(const std::string&, const TPropRef&)>& Proc)
+// The property at a dotted path (Font.Style), nested objects included; empty when there is none.
+TPropRef FindProp(TPersistent& Instance, std::string_view Name)
 {
-    for (const TPropInfo& P : Instance.Properties())
+    TPersistent* Object = &Instance;
+    while (true)
     {
-        if (P.Kind == TPropKind::pkObject)
-            CollectProps(P.GetObject(Instance), Prefix + P.Name + ".", Proc);
-        else
-            Proc(Prefix + P.Name, {&Instance, &P});
+        const std::size_t Dot = Name.find('.');
+        const std::string_view Part = Name.substr(0, Dot);
+        const TPropInfo* Found = nullptr;
+        for (const TPropInfo& P : Object->Properties())
+            if (SameText(P.Name, Part))
+            {
+                Found = &P;
+                break;
+            }
+        if (!Found) return {};
+        if (Dot == std::string_view::npos) return {Object, Found};
+        if (Found->Kind != TPropKind::pkObject) return {};
+        Object = &Found->GetObject(*Object);
+        Name = Name.substr(Dot + 1);
     }
-}
-
-TPropRef FindProp(TPersistent& Instance, const std::string& Name)
-{
-    TPropRef Found;
-    CollectProps(Instance, "",
-                 [&](const std::string& Path, const TPropRef& R)
-                 {
-                     if (!Found.Prop && SameText(Path, Name)) Found = R;
-                 });
-    return Found;
 }
 
 std::string SetText(const TPropInfo& P, std::int64_t Bits)
@@ -50,6 +54,15 @@ std::string SetText(const TPropInfo& P, std::int64_t Bits)
         if (Bits & (std::int64_t(1) << I))
             Text += (Text.size() > 1 ? ", " : "") + std::string(P.EnumNames[I]);
     return Text + "]";
+}
+
+bool IsColor(const TPropInfo& P)
+{
+    using TToIdent = bool (*)(std::int64_t, std::string&);
+    if (!P.IntToIdent) return false;
+    const TToIdent* Target = P.IntToIdent.target<TToIdent>();
+    return (Target && *Target == &ColorToIdent) ||
+           (P.Name.size() >= 5 && SameText(std::string_view(P.Name).substr(P.Name.size() - 5), "Color"));
 }
 
 std::string ValueText(const TPropRef& R)
@@ -63,6 +76,7 @@ std::string ValueText(const TPropRef& R)
     case TPropKind::pkInteger:
     {
         const std::int64_t V = P.GetOrdinal(I);
+        if (IsColor(P)) return ColorText(V);
         std::string Ident;
         if (P.IntToIdent && P.IntToIdent(V, Ident)) return Ident;
         return std::to_string(V);
@@ -90,6 +104,17 @@ std::string ValueText(const TPropRef& R)
     return {};
 }
 
+// The image list an ImageIndex picks from: the component's own Images, else that of what it sits in
+// (a tool button's tool bar, a menu item's menu, an action's action list).
+TCustomImageList* ImagesOf(TPersistent& Instance)
+{
+    TComponent* C = dynamic_cast<TComponent*>(&Instance);
+    for (int Up = 0; C && Up < 8; ++Up, C = C->GetParentComponent())
+        if (const TPropRef R = FindProp(*C, "Images"); R.Prop && R.Prop->Kind == TPropKind::pkComponent)
+            if (auto* List = dynamic_cast<TCustomImageList*>(R.Prop->GetComponent(*C))) return List;
+    return nullptr;
+}
+
 void FillRow(TInspectorRow& Row, const TPropRef& R, TComponent* Root)
 {
     const TPropInfo& P = *R.Prop;
@@ -99,24 +124,195 @@ void FillRow(TInspectorRow& Row, const TPropRef& R, TComponent* Root)
     {
     case TPropKind::pkBoolean:
         Row.Values = {"False", "True"};
+        Row.Editor = TRowEditor::reCheckBox;
         break;
     case TPropKind::pkEnum:
         for (const char* N : P.EnumNames)
             Row.Values.push_back(N);
+        Row.Editor = TRowEditor::reList;
         break;
     case TPropKind::pkComponent:
         Row.Values.push_back("");
         for (int I = 0; Root && I < Root->ComponentCount(); ++I)
             if (!Root->Components(I)->Name().empty()) Row.Values.push_back(Root->Components(I)->Name());
+        Row.Editor = TRowEditor::reList;
+        break;
+    case TPropKind::pkInteger:
+        if (IsColor(P))
+        {
+            Row.Editor = TRowEditor::reColor;
+            Row.Values = ColorNames();
+            Row.Attributes |= paDialog; // the colour dialog for a custom one
+        }
+        else if (SameText(P.Name, "ImageIndex"))
+            if (TCustomImageList* Images = ImagesOf(*R.Instance))
+            {
+                Row.Editor = TRowEditor::reImage;
+                for (int I = -1; I < Images->Count(); ++I)
+                    Row.Values.push_back(std::to_string(I));
+            }
         break;
     case TPropKind::pkStrings:
+        Row.Attributes |= paDialog;
+        Row.Editor = TRowEditor::reStrings;
+        break;
+    case TPropKind::pkSet:
+        Row.Expandable = true;
+        break;
+    case TPropKind::pkObject:
         Row.Attributes |= paReadOnly;
+        Row.Editor = TRowEditor::reSubObject;
+        Row.Expandable = true;
         break;
     default:
         break;
     }
-    if (!Row.Values.empty()) Row.Attributes |= paValueList;
+    if (!Row.Values.empty() && Row.Editor != TRowEditor::reColor) Row.Attributes |= paValueList;
     if (SameText(Row.Name, "Name")) Row.Attributes &= static_cast<TPropertyAttributes>(~paMultiSelect);
+}
+
+// A row and the rows nested in it (a nested object's properties, a set's elements).
+struct TNode
+{
+    TInspectorRow Row;
+    std::vector<TNode> Children;
+};
+
+bool ByCaption(const TNode& A, const TNode& B)
+{
+    return CompareText(A.Row.Caption(), B.Row.Caption()) < 0;
+}
+
+std::vector<TNode> ObjectNodes(TPersistent& Instance, const std::string& Prefix, int Depth, TComponent* Root)
+{
+    std::vector<TNode> Nodes;
+    for (const TPropInfo& P : Instance.Properties())
+    {
+        TNode N;
+        N.Row.Name = Prefix + P.Name;
+        N.Row.Depth = Depth;
+        const TPropRef R{&Instance, &P};
+        FillRow(N.Row, R, Root);
+        N.Row.Value = ValueText(R);
+        if (P.Kind == TPropKind::pkObject)
+            N.Children = ObjectNodes(P.GetObject(Instance), N.Row.Name + ".", Depth + 1, Root);
+        else if (P.Kind == TPropKind::pkSet)
+        {
+            const std::int64_t Bits = P.GetOrdinal(Instance);
+            for (std::size_t I = 0; I < P.EnumNames.size() && I < 63; ++I)
+            {
+                TNode E;
+                E.Row.Name = N.Row.Name + "." + P.EnumNames[I];
+                E.Row.Depth = Depth + 1;
+                E.Row.Kind = TPropKind::pkBoolean;
+                E.Row.Attributes = paMultiSelect | paValueList;
+                E.Row.Values = {"False", "True"};
+                E.Row.Editor = TRowEditor::reCheckBox;
+                E.Row.Value = Bits & (std::int64_t(1) << I) ? "True" : "False";
+                N.Children.push_back(std::move(E)); // in the set's order, as the classic inspector
+            }
+        }
+        Nodes.push_back(std::move(N));
+    }
+    std::stable_sort(Nodes.begin(), Nodes.end(), ByCaption);
+    return Nodes;
+}
+
+// A kept value as a form file line holds it: lists on one line.
+std::string KeptText(const TFormProperty& Property)
+{
+    TFormObject Object;
+    Object.Name = "X";
+    Object.ClassName = "TX";
+    TFormProperty Copy;
+    Copy.Name = "V";
+    Copy.Values = Property.Values;
+    Object.Properties.push_back(std::move(Copy));
+    const std::string Text = WriteFormText(Object, TFormLayout::flCanonical);
+    const std::size_t Start = Text.find(" V = ");
+    const std::size_t End = Text.rfind("\nend");
+    if (Start == std::string::npos || End == std::string::npos || End < Start) return {};
+    std::string Value;
+    std::string_view Rest = std::string_view(Text).substr(Start + 5, End - Start - 5);
+    while (!Rest.empty())
+    {
+        const std::size_t Line = Rest.find('\n');
+        Value += (Value.empty() ? "" : " ") + Trim(Rest.substr(0, Line));
+        Rest = Line == std::string_view::npos ? std::string_view() : Rest.substr(Line + 1);
+    }
+    return Value;
+}
+
+bool IsEventName(std::string_view Name)
+{
+    return Name.size() > 2 && (Name[0] == 'O' || Name[0] == 'o') && (Name[1] == 'n' || Name[1] == 'N') &&
+           Name.find('.') == std::string_view::npos;
+}
+
+TStreamedData::TKeptProperty* FindKept(TComponent& C, const std::string& Name)
+{
+    if (TStreamedData* S = C.Streamed())
+        for (TStreamedData::TKeptProperty& K : S->Properties)
+            if (SameText(K.Property.Name, Name)) return &K;
+    return nullptr;
+}
+
+// A stand-in's properties are those it was read with: its model is not what is saved.
+bool StandsIn(const TComponent& C)
+{
+    return C.Streamed() && C.Streamed()->AsRead;
+}
+
+std::vector<TNode> ComponentNodes(TComponent& C, TComponent* Root)
+{
+    std::vector<TNode> Nodes = ObjectNodes(C, "", 0, Root);
+    if (StandsIn(C)) std::erase_if(Nodes, [](const TNode& N) { return !SameText(N.Row.Name, "Name"); });
+    if (TStreamedData* S = C.Streamed())
+        for (const TStreamedData::TKeptProperty& K : S->Properties)
+        {
+            if (std::any_of(Nodes.begin(), Nodes.end(),
+                            [&](const TNode& N) { return SameText(N.Row.Name, K.Property.Name); }))
+                continue;
+            TNode N;
+            N.Row.Name = K.Property.Name;
+            N.Row.Kind = IsEventName(K.Property.Name) ? TPropKind::pkEvent : TPropKind::pkString;
+            N.Row.Kept = true;
+            N.Row.Value = KeptText(K.Property);
+            Nodes.push_back(std::move(N));
+        }
+    std::stable_sort(Nodes.begin(), Nodes.end(), ByCaption);
+    return Nodes;
+}
+
+void Flatten(const std::vector<TNode>& Nodes, std::vector<TInspectorRow>& Rows)
+{
+    for (const TNode& N : Nodes)
+    {
+        Rows.push_back(N.Row);
+        Rows.back().Expanded = !N.Children.empty();
+        Flatten(N.Children, Rows);
+    }
+}
+
+void Flatten(const std::vector<TNode>& Nodes, const TInspectorView& View, std::vector<TInspectorRow>& Rows)
+{
+    const std::string Filter = LowerCase(View.Filter);
+    for (const TNode& N : Nodes)
+    {
+        if (!Filter.empty())
+        {
+            std::vector<TInspectorRow> Inner;
+            Flatten(N.Children, View, Inner);
+            if (Inner.empty() && LowerCase(N.Row.Name).find(Filter) == std::string::npos) continue;
+            Rows.push_back(N.Row);
+            Rows.back().Expanded = !Inner.empty();
+            Rows.insert(Rows.end(), Inner.begin(), Inner.end());
+            continue;
+        }
+        Rows.push_back(N.Row);
+        Rows.back().Expanded = !N.Children.empty() && View.IsExpanded(N.Row.Name);
+        if (Rows.back().Expanded) Flatten(N.Children, View, Rows);
+    }
 }
 
 std::vector<TPersistent*> SelectionList(TFormDesigner& D)
@@ -148,6 +344,23 @@ std::string RegisteredType(const TClassInfo& Class, const std::string& Name)
     return {};
 }
 
+// A custom colour as the colour row shows it: $00BBGGRR.
+bool HexValue(std::string_view T, std::int64_t& V)
+{
+    if (T.size() < 2 || T.size() > 9 || T[0] != '$') return false;
+    V = 0;
+    for (char C : T.substr(1))
+    {
+        const int Digit = C >= '0' && C <= '9'   ? C - '0'
+                          : C >= 'a' && C <= 'f' ? C - 'a' + 10
+                          : C >= 'A' && C <= 'F' ? C - 'A' + 10
+                                                 : -1;
+        if (Digit < 0) return false;
+        V = V * 16 + Digit;
+    }
+    return true;
+}
+
 void SetFromText(const TPropRef& R, const std::string& Text, TComponent* Root)
 {
     const TPropInfo& P = *R.Prop;
@@ -162,7 +375,7 @@ void SetFromText(const TPropRef& R, const std::string& Text, TComponent* Root)
     case TPropKind::pkInteger:
     {
         std::int64_t V = 0;
-        if (!TryStrToInt64(T, V) && !(P.IdentToInt && P.IdentToInt(T, V))) Invalid();
+        if (!TryStrToInt64(T, V) && !(P.IdentToInt && P.IdentToInt(T, V)) && !HexValue(T, V)) Invalid();
         P.SetOrdinal(I, V);
         return;
     }
@@ -219,58 +432,148 @@ void SetFromText(const TPropRef& R, const std::string& Text, TComponent* Root)
         P.BindMethod(I, T, nullptr); // the handler lives in the application's source
         return;
     case TPropKind::pkStrings:
+        P.GetStrings(I).SetText(Text);
+        return;
     case TPropKind::pkObject:
         Invalid();
     }
 }
 
+void Common(std::vector<TNode>& Nodes, const std::vector<TInspectorRow>& Other)
+{
+    std::erase_if(Nodes,
+                  [&](TNode& N)
+                  {
+                      auto It =
+                          std::find_if(Other.begin(), Other.end(),
+                                       [&](const TInspectorRow& R) { return SameText(R.Name, N.Row.Name); });
+                      if (It == Other.end() || It->Kind != N.Row.Kind) return true;
+                      if (It->Value != N.Row.Value) N.Row.Value.clear();
+                      Common(N.Children, Other);
+                      return false;
+                  });
+}
+
+void Registered(TFormDesigner& D, std::vector<TNode>& Nodes, bool Several)
+{
+    std::erase_if(Nodes,
+                  [&](TNode& N)
+                  {
+                      if (N.Row.Kept) return false;
+                      if (auto Editor = RegisteredEditor(D, N.Row.Name))
+                      {
+                          N.Row.Registered = true;
+                          N.Row.Attributes = Editor->GetAttributes();
+                          N.Row.Value = Editor->GetValue();
+                          if (N.Row.Attributes & paDialog) N.Row.Editor = TRowEditor::reDialog;
+                      }
+                      else if (Several && !(N.Row.Attributes & paMultiSelect))
+                          return true;
+                      Registered(D, N.Children, Several);
+                      return false;
+                  });
+}
+
+// The rows common to the selection as a tree, with registered editors and kept properties.
+std::vector<TNode> SelectionNodes(TFormDesigner& D)
+{
+    const auto& Selection = D.Selection();
+    if (Selection.empty()) return {};
+    const bool Several = Selection.size() > 1;
+    std::vector<TNode> Nodes = Several ? ObjectNodes(*Selection.front(), "", 0, D.Root())
+                                       : ComponentNodes(*Selection.front(), D.Root());
+    for (std::size_t I = 1; I < Selection.size(); ++I)
+    {
+        std::vector<TInspectorRow> Other;
+        Flatten(ObjectNodes(*Selection[I], "", 0, D.Root()), Other);
+        Common(Nodes, Other);
+    }
+    Registered(D, Nodes, Several);
+    for (const TRegisteredProperty& P : RegisteredProperties(CommonClass(Selection)))
+    {
+        const bool Shown = std::any_of(Nodes.begin(), Nodes.end(),
+                                       [&](const TNode& N) { return SameText(N.Row.Name, P.PropertyName); });
+        if (Shown || FindProp(*Selection.front(), P.PropertyName).Prop) continue;
+        auto Editor = RegisteredEditor(D, P.PropertyName, P.PropertyTypeName);
+        if (!Editor) continue; // several selected and it does not allow that
+        TNode N;
+        N.Row.Name = P.PropertyName;
+        N.Row.Kind = TPropKind::pkObject;
+        N.Row.Registered = true;
+        N.Row.Attributes = Editor->GetAttributes();
+        N.Row.Value = Editor->GetValue();
+        N.Row.Editor = N.Row.Attributes & paDialog ? TRowEditor::reDialog : TRowEditor::reText;
+        Nodes.push_back(std::move(N));
+    }
+    std::stable_sort(Nodes.begin(), Nodes.end(), ByCaption);
+    return Nodes;
+}
+
+// A kept value replaced by typed text, read as a form file would hold it.
+void SetKept(TStreamedData::TKeptProperty& Kept, const std::string& Text)
+{
+    auto Invalid = [&]
+    { throw Exception("Invalid property value: '" + Text + "' for " + Kept.Property.Name); };
+    if (Trim(Text).empty() || Text.find_first_of("\r\n") != std::string::npos) Invalid();
+    TFormObject Parsed;
+    try
+    {
+        Parsed = ParseForm("object X: TX\n  V = " + Text + "\nend\n");
+    }
+    catch (const Exception&)
+    {
+        Invalid();
+    }
+    if (Parsed.Properties.size() != 1 || !Parsed.Children.empty() || Parsed.Properties[0].Name != "V")
+        Invalid();
+    Kept.Property.Values = std::move(Parsed.Properties[0].Values);
+    Kept.Property.Source.reset(); // written in the canonical layout now
+}
+
+// A set's element row, Font.Style.fsBold: the set and the element's bit.
+bool SetElement(TComponent& C, const std::string& Name, TPropRef& Set, int& Bit)
+{
+    const std::size_t Dot = Name.rfind('.');
+    if (Dot == std::string::npos) return false;
+    Set = FindProp(C, std::string_view(Name).substr(0, Dot));
+    if (!Set.Prop || Set.Prop->Kind != TPropKind::pkSet) return false;
+    Bit = EnumOrdinal(Set.Prop->EnumNames, Name.substr(Dot + 1));
+    return Bit >= 0 && Bit < 63;
+}
+
 } // namespace
+
+std::string TInspectorRow::Caption() const
+{
+    const std::size_t Dot = Kept ? std::string::npos : Name.rfind('.');
+    return Dot == std::string::npos ? Name : Name.substr(Dot + 1);
+}
+
+bool TInspectorView::IsExpanded(const std::string& Name) const
+{
+    return Expanded.count(LowerCase(Name)) > 0;
+}
+
+void TInspectorView::Toggle(const std::string& Name)
+{
+    const std::string Key = LowerCase(Name);
+    if (!Expanded.erase(Key)) Expanded.insert(Key);
+}
 
 std::vector<TInspectorRow> InspectorRows(TFormDesigner& D)
 {
     std::vector<TInspectorRow> Rows;
-    const auto& Selection = D.Selection();
-    if (Selection.empty()) return Rows;
-    const bool Several = Selection.size() > 1;
-    CollectProps(*Selection.front(), "",
-                 [&](const std::string& Name, const TPropRef& First)
-                 {
-                     TInspectorRow Row;
-                     Row.Name = Name;
-                     FillRow(Row, First, D.Root());
-                     Row.Value = ValueText(First);
-                     for (TComponent* C : Selection)
-                     {
-                         const TPropRef R = FindProp(*C, Name);
-                         if (!R.Prop || R.Prop->Kind != First.Prop->Kind) return; // not common to all
-                         if (ValueText(R) != Row.Value) Row.Value.clear();
-                     }
-                     if (auto Editor = RegisteredEditor(D, Name))
-                     {
-                         Row.Registered = true;
-                         Row.Attributes = Editor->GetAttributes();
-                         Row.Value = Editor->GetValue();
-                     }
-                     else if (Several && !(Row.Attributes & paMultiSelect))
-                         return;
-                     Rows.push_back(std::move(Row));
-                 });
-    for (const TRegisteredProperty& P : RegisteredProperties(CommonClass(Selection)))
-    {
-        const bool Published =
-            std::any_of(Rows.begin(), Rows.end(),
-                        [&](const TInspectorRow& R) { return SameText(R.Name, P.PropertyName); });
-        if (Published || FindProp(*Selection.front(), P.PropertyName).Prop) continue;
-        auto Editor = RegisteredEditor(D, P.PropertyName, P.PropertyTypeName);
-        if (!Editor) continue; // several selected and it does not allow that
-        TInspectorRow Row;
-        Row.Name = P.PropertyName;
-        Row.Kind = TPropKind::pkObject;
-        Row.Registered = true;
-        Row.Attributes = Editor->GetAttributes();
-        Row.Value = Editor->GetValue();
-        Rows.push_back(std::move(Row));
-    }
+    Flatten(SelectionNodes(D), Rows);
+    return Rows;
+}
+
+std::vector<TInspectorRow> InspectorRows(TFormDesigner& D, const TInspectorView& View)
+{
+    std::vector<TNode> Nodes = SelectionNodes(D);
+    const bool Events = View.Page == TInspectorPage::ipEvents;
+    std::erase_if(Nodes, [&](const TNode& N) { return (N.Row.Kind == TPropKind::pkEvent) != Events; });
+    std::vector<TInspectorRow> Rows;
+    Flatten(Nodes, View, Rows);
     return Rows;
 }
 
@@ -290,9 +593,23 @@ bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::stri
             if (D.Selection().size() > 1 && SameText(Name, "Name")) return false;
             for (TComponent* C : D.Selection())
             {
-                const TPropRef R = FindProp(*C, Name);
-                if (!R.Prop) return false;
-                SetFromText(R, Text, D.Root());
+                TPropRef R = FindProp(*C, Name);
+                int Bit = 0;
+                if (R.Prop && R.Prop->Kind != TPropKind::pkObject && !StandsIn(*C))
+                    SetFromText(R, Text, D.Root());
+                else if (!R.Prop && SetElement(*C, Name, R, Bit))
+                {
+                    const std::string T = Trim(Text);
+                    if (!SameText(T, "True") && !SameText(T, "False"))
+                        throw Exception("Invalid property value: '" + Text + "' for " + Name);
+                    const std::int64_t Mask = std::int64_t(1) << Bit;
+                    const std::int64_t Bits = R.Prop->GetOrdinal(*R.Instance);
+                    R.Prop->SetOrdinal(*R.Instance, SameText(T, "True") ? Bits | Mask : Bits & ~Mask);
+                }
+                else if (auto* Kept = D.Selection().size() == 1 ? FindKept(*C, Name) : nullptr)
+                    SetKept(*Kept, Text);
+                else
+                    return false;
             }
         }
     }
@@ -305,6 +622,16 @@ bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::stri
     return true;
 }
 
+std::string StringsText(TFormDesigner& D, const std::string& Name)
+{
+    if (D.Selection().empty()) return {};
+    const TPropRef R = FindProp(*D.Selection().front(), Name);
+    if (!R.Prop || R.Prop->Kind != TPropKind::pkStrings) return {};
+    std::string Text = StringReplace(R.Prop->GetStrings(*R.Instance).Text(), "\r\n", "\n", rfReplaceAll);
+    if (!Text.empty() && Text.back() == '\n') Text.pop_back();
+    return Text;
+}
+
 bool EditProperty(TFormDesigner& D, const std::string& Name)
 {
     if (D.Selection().empty()) return false;
@@ -312,6 +639,34 @@ bool EditProperty(TFormDesigner& D, const std::string& Name)
     if (!Editor || !(Editor->GetAttributes() & paDialog)) return false;
     Editor->Edit();
     return true;
+}
+
+const std::vector<std::string>& ColorNames()
+{
+    static const std::vector<std::string> Names = []
+    {
+        std::vector<std::string> N;
+        const TColor Plain[] = {clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
+                                clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
+        std::string Ident;
+        for (TColor C : Plain)
+            if (ColorToIdent(C, Ident)) N.push_back(Ident);
+        for (int I = 0; I < 64; ++I)
+            if (ColorToIdent(SystemColor(I), Ident)) N.push_back(Ident);
+        for (TColor C : {clNone, clDefault})
+            if (ColorToIdent(C, Ident)) N.push_back(Ident);
+        return N;
+    }();
+    return Names;
+}
+
+std::string ColorText(std::int64_t Color)
+{
+    std::string Ident;
+    if (ColorToIdent(Color, Ident)) return Ident;
+    char Buffer[16];
+    std::snprintf(Buffer, sizeof Buffer, "$%08X", static_cast<unsigned>(Color & 0xFFFFFFFF));
+    return Buffer;
 }
 
 } // namespace rtl

@@ -1,5 +1,6 @@
 #include <korvane/platform/qt/QtComPaint_p.h>
 
+#include <QFrame>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -29,7 +30,36 @@ QString NoAccel(const std::string& S)
     return Q;
 }
 
-// A widget that a peer paints; clicks go to the peer.
+QString AccelRichText(const QString& S)
+{
+    QString R;
+    bool Found = false;
+    for (qsizetype I = 0; I < S.size(); ++I)
+    {
+        if (S[I] == u'&' && I + 1 < S.size())
+        {
+            ++I;
+            if (S[I] != u'&' && !Found)
+            {
+                Found = true;
+                R += QStringLiteral("<u>") + QString(S[I]).toHtmlEscaped() + QStringLiteral("</u>");
+                continue;
+            }
+        }
+        else if (S[I] == u'&')
+            continue;
+        R += S[I] == u'\n' ? QStringLiteral("<br>") : QString(S[I]).toHtmlEscaped();
+    }
+    if (!Found) return {};
+    // Spaces are kept as typed, as in the plain caption.
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + R + QStringLiteral("</span>");
+}
+
+int BoxFrameStyle(bool Single, bool Ctl3D, int BevelKind)
+{
+    if (!Single) return BevelKind != 0 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+    return Ctl3D ? QFrame::StyledPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain;
+}
 
 // ---- bars ----
 
@@ -50,7 +80,7 @@ void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
     if (!B.Enabled()) O.state &= ~QStyle::State_Enabled;
     TToolBar* Bar = B.ToolBar();
     const bool Captions = Bar && Bar->ShowCaptions();
-    O.text = NoAccel(B.Caption());
+    O.text = QStr(B.Caption()); // the style underlines the accelerator
     O.toolButtonStyle = Captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
     if (Style == TToolButtonStyle::tbsDropDown) O.features |= QStyleOptionToolButton::MenuButtonPopup;
     W.style()->drawComplexControl(QStyle::CC_ToolButton, &O, &P, &W);
@@ -248,6 +278,45 @@ void PaintBevel(QPainter& P, QWidget& W, TBevel& B)
     case TBevelShape::bsSpacer:
         break;
     }
+}
+
+void PaintComponentIcon(QPainter& P, const QRect& R, const QImage& Picture, const QString& ClassName,
+                        const QString& Name)
+{
+    P.save();
+    P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
+    P.setPen(QColor(0xFF, 0xFF, 0xFF));
+    P.drawLine(R.topLeft(), R.topRight());
+    P.drawLine(R.topLeft(), R.bottomLeft());
+    P.setPen(QColor(0x80, 0x80, 0x80));
+    P.drawLine(R.bottomLeft(), R.bottomRight());
+    P.drawLine(R.topRight(), R.bottomRight());
+    if (!Picture.isNull())
+        P.drawImage(R.center() - QPoint(Picture.width() / 2, Picture.height() / 2) + QPoint(1, 1), Picture);
+    else
+    {
+        QString Short = ClassName.startsWith(QLatin1Char('T')) ? ClassName.mid(1) : ClassName;
+        QString Letters;
+        for (const QChar C : Short)
+            if (C.isUpper() && Letters.size() < 3) Letters += C;
+        if (Letters.isEmpty()) Letters = Short.left(2);
+        QFont F = P.font();
+        F.setPixelSize(std::max(7, R.height() / 3));
+        F.setBold(true);
+        P.setFont(F);
+        P.setPen(QColor(0x30, 0x50, 0x90));
+        P.drawText(R, Qt::AlignCenter, Letters);
+    }
+    QFont F = P.font();
+    F.setBold(false);
+    F.setPixelSize(10);
+    P.setFont(F);
+    P.setPen(Qt::black);
+    const int Room = R.width() + 6;
+    const QRect Label(R.center().x() - Room / 2, R.bottom() + 2, Room, P.fontMetrics().height());
+    P.drawText(Label, Qt::AlignHCenter | Qt::AlignTop,
+               P.fontMetrics().elidedText(Name, Qt::ElideRight, Room));
+    P.restore();
 }
 
 } // namespace rtl::qt

@@ -31,6 +31,12 @@ namespace rtl::qt
 QColor Rgb(TColor Color, const QColor& Fallback);
 // A caption without its accelerator marks ("&&" stays one "&").
 QString NoAccel(const std::string& S);
+// A caption as rich text with its accelerator letter underlined ("&&" is one "&"), or an empty string
+// when it has no accelerator; for labels, which Qt underlines only with a buddy.
+QString AccelRichText(const QString& S);
+// The frame style (QFrame's) of a framed box: BorderStyle bsSingle sunken (flat without Ctl3D), bsNone
+// without a frame unless a bevel kind draws one.
+int BoxFrameStyle(bool Single, bool Ctl3D, int BevelKind);
 
 void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B);
 void PaintStatusBar(QPainter& P, QWidget& W, TStatusBar& S);
@@ -41,5 +47,10 @@ QImage PictureImage(const TPicture& Picture);
 void PaintImage(QPainter& P, QWidget& W, TImage& I);
 void PaintShape(QPainter& P, QWidget& W, TShape& S);
 void PaintBevel(QPainter& P, QWidget& W, TBevel& B);
+// A non-visual component on the design surface: a small button-like square with the class's picture
+// (or, without one, the first letters of the class name) and the name below, elided to the icon's
+// neighbourhood so that neighbouring names do not run into each other.
+void PaintComponentIcon(QPainter& P, const QRect& R, const QImage& Picture, const QString& ClassName,
+                        const QString& Name);
 
 } // namespace rtl::qt

@@ -108,7 +108,7 @@ TTabRow PageTabs(const TPageControl& Pages, std::vector<TTabSheet*>* Sheets = nu
         TTabSheet* S = Pages.Pages(I);
         if (!S->TabVisible()) continue;
         if (S == Pages.ActivePage()) Row.Selected = static_cast<int>(Row.Captions.size());
-        Row.Captions.push_back(NoAccel(S->Caption()));
+        Row.Captions.push_back(QStr(S->Caption())); // the tab bar underlines the accelerator
         if (Sheets) Sheets->push_back(S);
     }
     return Row;
@@ -411,7 +411,7 @@ void RegisterComPeers(TQtPeerClasses& Peers)
                     QStyleOptionToolButton O;
                     O.initFrom(&W);
                     O.rect = W.rect();
-                    O.text = NoAccel(Speed.Caption());
+                    O.text = QStr(Speed.Caption()); // the style underlines the accelerator
                     O.toolButtonStyle = Qt::ToolButtonTextOnly;
                     if (Speed.Flat()) O.state |= QStyle::State_AutoRaise;
                     if (Speed.Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
@@ -536,7 +536,9 @@ void RegisterComPeers(TQtPeerClasses& Peers)
                 Static, Host, new QLabel,
                 [&Static](QLabel& L)
                 {
-                    L.setText(NoAccel(Static.Caption()));
+                    const QString Rich = AccelRichText(QStr(Static.Caption()));
+                    L.setTextFormat(Rich.isEmpty() ? Qt::PlainText : Qt::RichText);
+                    L.setText(Rich.isEmpty() ? NoAccel(Static.Caption()) : Rich);
                     L.setFrameStyle(Static.BorderStyle == TStaticBorderStyle::sbsNone ? QFrame::NoFrame
                                     : Static.BorderStyle == TStaticBorderStyle::sbsSunken
                                         ? QFrame::Panel | QFrame::Sunken

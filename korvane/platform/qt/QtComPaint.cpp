@@ -1,7 +1,10 @@
 #include <korvane/platform/qt/QtComPaint_p.h>
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <korvane/platform/controls/ComCtrlsBars.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
+#include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/qt/QtPeer.h>
 
@@ -63,6 +67,75 @@ int BoxFrameStyle(bool Single, bool Ctl3D, int BevelKind)
 
 // ---- bars ----
 
+QImage ImageListImage(TCustomImageList& List, int Index)
+{
+    if (Index < 0) return {};
+    if (auto* Virtual = dynamic_cast<TVirtualImageList*>(&List))
+    {
+        if (Index >= Virtual->Images().Count() || !Virtual->ImageCollection()) return {};
+        const std::string Data =
+            Virtual->ImageCollection()->ImageData(Virtual->Images()[Index].CollectionName);
+        QImage Image;
+        Image.loadFromData(reinterpret_cast<const uchar*>(Data.data()), static_cast<int>(Data.size()));
+        return Image;
+    }
+    std::vector<TImageListPicture> Pictures = List.Pictures();
+    if (Index >= static_cast<int>(Pictures.size())) return {};
+    const TImageListPicture& Picture = Pictures[static_cast<std::size_t>(Index)];
+    QImage Image(Picture.Width, Picture.Height, QImage::Format_ARGB32);
+    for (int Y = 0; Y < Picture.Height; ++Y)
+        std::copy_n(Picture.Pixels.data() +
+                        static_cast<std::size_t>(Y) * static_cast<std::size_t>(Picture.Width),
+                    Picture.Width, reinterpret_cast<std::uint32_t*>(Image.scanLine(Y)));
+    return Image;
+}
+
+namespace
+{
+bool IsSeparator(const TToolButton& B)
+{
+    return B.Style() == TToolButtonStyle::tbsSeparator || B.Style() == TToolButtonStyle::tbsDivider;
+}
+
+QSize ToolBarButtonSize(TToolBar& Bar)
+{
+    QSize Size(Bar.ButtonWidth(), Bar.ButtonHeight());
+    if (!Bar.ShowCaptions()) return Size;
+    const QFontMetrics M(QtFont(Bar.Font()));
+    int Text = 0;
+    for (int I = 0; I < Bar.ButtonCount(); ++I)
+        if (!IsSeparator(*Bar.Buttons(I)))
+            Text = std::max(Text, M.horizontalAdvance(NoAccel(Bar.Buttons(I)->Caption())));
+    const int Image = Bar.Images() ? Bar.Images()->Height() : 0;
+    if (Bar.List())
+        return Size.expandedTo(
+            QSize(Text + (Bar.Images() ? Bar.Images()->Width() : 0) + 14, std::max(Image, M.height()) + 8));
+    return Size.expandedTo(QSize(Text + 8, Image + M.height() + 10));
+}
+} // namespace
+
+QRect ToolButtonRect(TToolButton& B)
+{
+    TToolBar* Bar = B.ToolBar();
+    if (!Bar) return QRect(B.Left(), B.Top(), B.Width(), B.Height());
+    const QSize Size = ToolBarButtonSize(*Bar);
+    const bool Wrapping = Bar->Wrapable && Bar->Width() > 0;
+    int X = Bar->Indent, Y = 0;
+    for (int I = 0; I < Bar->ButtonCount(); ++I)
+    {
+        TToolButton& Each = *Bar->Buttons(I);
+        if (!Each.Visible() && &Each != &B) continue;
+        const int Width = IsSeparator(Each)                               ? Each.Width()
+                          : Each.Style() == TToolButtonStyle::tbsDropDown ? Size.width() + 15
+                                                                          : Size.width();
+        if (Wrapping && X > Bar->Indent && X + Width > Bar->Width()) X = Bar->Indent, Y += Size.height();
+        if (&Each == &B) return QRect(X, Y, Width, Size.height());
+        X += Width;
+        if (Each.Wrap) X = Bar->Indent, Y += Size.height();
+    }
+    return QRect(B.Left(), B.Top(), B.Width(), B.Height());
+}
+
 void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
 {
     const TToolButtonStyle Style = B.Style();
@@ -78,18 +151,35 @@ void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
     O.state |= QStyle::State_AutoRaise;
     if (B.Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
     if (!B.Enabled()) O.state &= ~QStyle::State_Enabled;
+    O.arrowType = Qt::NoArrow;
+    O.subControls = QStyle::SC_ToolButton;
     TToolBar* Bar = B.ToolBar();
     const bool Captions = Bar && Bar->ShowCaptions();
-    O.text = QStr(B.Caption()); // the style underlines the accelerator
-    O.toolButtonStyle = Captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
-    if (Style == TToolButtonStyle::tbsDropDown) O.features |= QStyleOptionToolButton::MenuButtonPopup;
+    QImage Image;
+    if (Bar && Bar->Images()) Image = ImageListImage(*Bar->Images(), B.ImageIndex());
+    if (!Image.isNull())
+    {
+        O.icon = QIcon(QPixmap::fromImage(Image));
+        O.iconSize = Image.size();
+    }
+    // Without captions the style would draw the caption where the picture is missing.
+    if (Captions) O.text = QStr(B.Caption()); // the style underlines the accelerator
+    O.toolButtonStyle = !Captions        ? Qt::ToolButtonIconOnly
+                        : Image.isNull() ? Qt::ToolButtonTextOnly
+                        : Bar->List()    ? Qt::ToolButtonTextBesideIcon
+                                         : Qt::ToolButtonTextUnderIcon;
+    if (Style == TToolButtonStyle::tbsDropDown)
+    {
+        O.features |= QStyleOptionToolButton::MenuButtonPopup;
+        O.subControls |= QStyle::SC_ToolButtonMenu;
+    }
     W.style()->drawComplexControl(QStyle::CC_ToolButton, &O, &P, &W);
-    // Without the pictures of the image list, a small mark stands for the button's image.
-    if (B.ImageIndex() >= 0 || !B.ImageName().empty())
+    // A picture the image list does not hold (a program fills it at run time): a small mark stands for it.
+    if (Image.isNull() && !Captions && (B.ImageIndex() >= 0 || !B.ImageName().empty()))
     {
         const int Size = std::min(16, std::min(W.width(), W.height()) - 6);
-        QRect R((W.width() - Size) / 2 - (Style == TToolButtonStyle::tbsDropDown ? 5 : 0), 3, Size, Size);
-        if (!Captions) R.moveTop((W.height() - Size) / 2);
+        QRect R((W.width() - Size) / 2 - (Style == TToolButtonStyle::tbsDropDown ? 7 : 0),
+                (W.height() - Size) / 2, Size, Size);
         static const QColor Marks[] = {QColor(70, 120, 190), QColor(90, 160, 90), QColor(200, 140, 60),
                                        QColor(170, 80, 80), QColor(120, 100, 170)};
         P.setRenderHint(QPainter::Antialiasing);
@@ -97,7 +187,6 @@ void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
         P.setBrush(Marks[static_cast<std::size_t>(std::max(0, B.ImageIndex())) % 5]);
         P.drawRoundedRect(R.adjusted(2, 2, -2, -2), 3, 3);
     }
-    if (Captions) P.drawText(W.rect().adjusted(0, 0, 0, -2), Qt::AlignHCenter | Qt::AlignBottom, O.text);
 }
 
 void PaintStatusBar(QPainter& P, QWidget& W, TStatusBar& S)

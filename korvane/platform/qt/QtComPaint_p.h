@@ -4,6 +4,7 @@
 // widget of the control's size with that widget's style.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -15,6 +16,7 @@ class QWidget;
 namespace rtl
 {
 class TToolButton;
+class TCustomImageList;
 class TStatusBar;
 class THeaderControl;
 class TUpDown;
@@ -38,6 +40,14 @@ QString AccelRichText(const QString& S);
 // without a frame unless a bevel kind draws one.
 int BoxFrameStyle(bool Single, bool Ctl3D, int BevelKind);
 
+// Picture Index of an image list (the classic stream decoded, or a virtual list's picture from its
+// collection), or a null image.
+QImage ImageListImage(TCustomImageList& List, int Index);
+// Where a tool button goes in its tool bar, laid out as the classic tool bar does: from Indent in rows,
+// each button ButtonWidth x ButtonHeight (wider and taller to hold the captions when ShowCaptions is
+// on, all the same size), drop-down buttons with room for their arrow, separators as wide as they are,
+// a new row after a button with Wrap and, on a wrapping bar, where the next would not fit.
+QRect ToolButtonRect(TToolButton& B);
 void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B);
 void PaintStatusBar(QPainter& P, QWidget& W, TStatusBar& S);
 void PaintHeader(QPainter& P, QWidget& W, THeaderControl& H);

@@ -90,6 +90,53 @@ class TQtPaintedPeer : public TQtControlPeer
     }
 };
 
+// A tool button goes where its tool bar lays it out.
+class TQtToolButtonPeer : public TQtPaintedPeer
+{
+  public:
+    TQtToolButtonPeer(TToolButton& Button, TQtPeerHost& Host)
+        : TQtPaintedPeer(
+              Button, Host, [&Button](QPainter& P, QWidget& W) { PaintToolButton(P, W, Button); },
+              [&Button](QPoint) { Button.UserClick(); })
+    {
+    }
+
+    void Relayout() { ApplyBounds(); }
+
+  protected:
+    void ApplyBounds() override
+    {
+        const QRect R = ToolButtonRect(static_cast<TToolButton&>(Control()));
+        const QRect G = ClampedGeometry(R.left(), R.top(), R.width(), R.height());
+        if (Widget() && Widget()->geometry() != G) Widget()->setGeometry(G);
+    }
+};
+
+// A tool bar lays its buttons out again when it changes (its size, ShowCaptions, its buttons' sizes).
+class TQtToolBarPeer : public TQtPaintedPeer
+{
+  public:
+    TQtToolBarPeer(TToolWindow& Bar, TQtPeerHost& Host)
+        : TQtPaintedPeer(Bar, Host,
+                         [](QPainter& P, QWidget& W)
+                         {
+                             P.setPen(W.palette().color(QPalette::Mid));
+                             P.drawLine(0, 0, W.width(), 0);
+                         })
+    {
+    }
+
+  protected:
+    void Sync(TChange What) override
+    {
+        TQtPaintedPeer::Sync(What);
+        auto* Bar = dynamic_cast<TToolBar*>(&Control());
+        if (!Bar) return;
+        for (int I = 0; I < Bar->ButtonCount(); ++I)
+            if (auto* P = dynamic_cast<TQtToolButtonPeer*>(Bar->Buttons(I)->Peer())) P->Relayout();
+    }
+};
+
 // ---- tabs: a row of labels with the selected one raised ----
 
 struct TTabRow
@@ -339,23 +386,10 @@ void RegisterComPeers(TQtPeerClasses& Peers)
                 Set, Host, [&Set] { return StringTabs(Set.Tabs(), Set.TabIndex(), true); },
                 [&Set](int Index) { Set.UserSelect(Index); }, false);
         });
-    Peers.Register<TToolButton>(
-        [](TToolButton& Button, TQtPeerHost& Host)
-        {
-            return std::make_unique<TQtPaintedPeer>(
-                Button, Host, [&Button](QPainter& P, QWidget& W) { PaintToolButton(P, W, Button); },
-                [&Button](QPoint) { Button.UserClick(); });
-        });
-    Peers.Register<TToolWindow>(
-        [](TToolWindow& Bar, TQtPeerHost& Host)
-        {
-            return std::make_unique<TQtPaintedPeer>(Bar, Host,
-                                                    [](QPainter& P, QWidget& W)
-                                                    {
-                                                        P.setPen(W.palette().color(QPalette::Mid));
-                                                        P.drawLine(0, 0, W.width(), 0);
-                                                    });
-        });
+    Peers.Register<TToolButton>([](TToolButton& Button, TQtPeerHost& Host)
+                                { return std::make_unique<TQtToolButtonPeer>(Button, Host); });
+    Peers.Register<TToolWindow>([](TToolWindow& Bar, TQtPeerHost& Host)
+                                { return std::make_unique<TQtToolBarPeer>(Bar, Host); });
     Peers.Register<TStatusBar>(
         [](TStatusBar& Status, TQtPeerHost& Host)
         {

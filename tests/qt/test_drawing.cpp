@@ -1,5 +1,6 @@
 // What the user of a shown form sees: accelerators, borders, image lists and tool bars, the main menu,
 // grid cells, fonts, and no trace of the non-visual components.
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -150,6 +151,27 @@ TEST_F(DrawingTest, ToolButtonsAreLaidOutInRowsWithTheirPicturesAndCaptionsOnlyW
     EXPECT_GT(Geometry(0).width(), 23);
     EXPECT_EQ(Geometry(2).width(), Geometry(0).width());
     EXPECT_EQ(Geometry(2).topLeft(), QPoint(0, Geometry(0).height()));
+}
+
+TEST(Fonts, ClassicFamiliesBecomeInstalledFacesOfTheirKindAtTheirPixelSize)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Fixed;
+        bool Serif;
+    };
+    for (const TCase& C : {TCase{"Courier New", true, false}, TCase{"Times New Roman", false, true},
+                           TCase{"Tahoma", false, false}, TCase{"MS Sans Serif", false, false}})
+    {
+        TFont Font;
+        Font.SetName(C.Name);
+        Font.SetHeight(-11);
+        const QFontInfo Info(qt::QtFont(Font));
+        EXPECT_EQ(Info.fixedPitch(), C.Fixed) << C.Name << ": " << Info.family().toStdString();
+        EXPECT_EQ(Info.family().contains(QStringLiteral("Serif")), C.Serif) << C.Name;
+        EXPECT_GT(Info.pixelSize(), 6) << C.Name;
+    }
 }
 
 TEST(NonVisual, ComponentsOfUnknownClassesGetNoWidgetWhileUnknownControlsStillShow)

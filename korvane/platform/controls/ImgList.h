@@ -2,7 +2,10 @@
 // Image lists: the pictures tool bars, list views and menus show by index. The classic image list keeps
 // its pictures in the defined property Bitmap (kept as the bytes read); an image collection holds named
 // source pictures, and a virtual image list picks pictures from one by name.
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/controls/Collections.h>
@@ -29,6 +32,21 @@ inline constexpr const char* ImageTypeNames[] = {"itImage", "itMask"};
 
 inline constexpr const char* ColorDepthNames[] = {"cdDeviceDependent", "cd4Bit",  "cd8Bit",
                                                   "cd16Bit",           "cd24Bit", "cd32Bit"};
+
+// One picture of an image list, row by row from the top, each pixel 0xAARRGGBB.
+struct TImageListPicture
+{
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+};
+
+// The pictures of a classic image list stream: a header "IL" (version, count, capacity, growth, the
+// pictures' size, background colour, flags), then the pictures as one bitmap (with or without its file
+// header) in a grid of equal cells, then, for masked lists, a monochrome mask of the same grid whose set
+// bits are transparent. 32-bit pictures that carry alpha keep it. Empty when the bytes are no such
+// stream or are cut short.
+std::vector<TImageListPicture> DecodeImageListStream(std::string_view Bytes);
 
 class TCustomImageList : public TComponent
 {
@@ -60,6 +78,8 @@ class TCustomImageList : public TComponent
     const std::string& Bitmap() const { return FBitmap; }
     void SetBitmap(std::string Value) { FBitmap = std::move(Value); }
     virtual int Count() const { return 0; }
+    // The pictures of Bitmap, decoded (see DecodeImageListStream).
+    std::vector<TImageListPicture> Pictures() const { return DecodeImageListStream(FBitmap); }
     void DefineProperties(TFiler& Filer) override;
 
     TNotifyEvent OnChange;

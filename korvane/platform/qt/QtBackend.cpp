@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/qt/QtFormPeer.h>
 #include <korvane/platform/qt/QtPeers_p.h>
@@ -174,9 +175,25 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
     }
 }
 
+bool NonVisualStandIn(const TControl& Control)
+{
+    // A component of a class the platform does not know, read as a stand-in control: a control's file
+    // entry always has its size, a non-visual component's only its place on the designer's form.
+    const TStreamedData* Streamed = Control.Streamed();
+    if (!Streamed || !Streamed->AsRead) return false;
+    for (const TStreamedData::TKeptProperty& Kept : Streamed->Properties)
+        if (Kept.Property.Name == "Width" || Kept.Property.Name == "Height" ||
+            Kept.Property.Name == "Align" || Kept.Property.Name == "ClientWidth" ||
+            Kept.Property.Name == "ClientHeight")
+            return false;
+    return Streamed->Children.empty() && Control.ComponentCount() == 0;
+}
+
 std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TControl& Control)
 {
     if (!QApplication::instance()) return nullptr;
+    // Non-visual components are not seen at run time.
+    if (NonVisualStandIn(Control)) return nullptr;
     std::unique_ptr<TQtControlPeer> Peer = FPeers.Make(Control, *this);
     if (Peer) Peer->SyncAll();
     return Peer;

@@ -65,6 +65,11 @@ TQtBackend* QtBackend();
 // The top-level window of a shown form, or null.
 QWidget* FormWindow(const TCustomForm& Form);
 
+// A component of a class the platform does not know that was read as a stand-in control although its
+// entry in the file is a non-visual component's (no size): it gets no widget, as non-visual components
+// are not seen at run time.
+bool NonVisualStandIn(const TControl& Control);
+
 // Writes a picture of a shown form's client area to a PNG file; false when the form has no window or
 // the file cannot be written.
 bool GrabForm(const TCustomForm& Form, const std::string& Path);

@@ -1,6 +1,10 @@
 #include <korvane/platform/qt/QtComPaint_p.h>
 
+#include <QFontMetrics>
+#include <QFrame>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include <korvane/platform/controls/ComCtrlsBars.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
+#include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/qt/QtPeer.h>
 
@@ -29,9 +34,107 @@ QString NoAccel(const std::string& S)
     return Q;
 }
 
-// A widget that a peer paints; clicks go to the peer.
+QString AccelRichText(const QString& S)
+{
+    QString R;
+    bool Found = false;
+    for (qsizetype I = 0; I < S.size(); ++I)
+    {
+        if (S[I] == u'&' && I + 1 < S.size())
+        {
+            ++I;
+            if (S[I] != u'&' && !Found)
+            {
+                Found = true;
+                R += QStringLiteral("<u>") + QString(S[I]).toHtmlEscaped() + QStringLiteral("</u>");
+                continue;
+            }
+        }
+        else if (S[I] == u'&')
+            continue;
+        R += S[I] == u'\n' ? QStringLiteral("<br>") : QString(S[I]).toHtmlEscaped();
+    }
+    if (!Found) return {};
+    // Spaces are kept as typed, as in the plain caption.
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + R + QStringLiteral("</span>");
+}
+
+int BoxFrameStyle(bool Single, bool Ctl3D, int BevelKind)
+{
+    if (!Single) return BevelKind != 0 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+    return Ctl3D ? QFrame::StyledPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain;
+}
 
 // ---- bars ----
+
+QImage ImageListImage(TCustomImageList& List, int Index)
+{
+    if (Index < 0) return {};
+    if (auto* Virtual = dynamic_cast<TVirtualImageList*>(&List))
+    {
+        if (Index >= Virtual->Images().Count() || !Virtual->ImageCollection()) return {};
+        const std::string Data =
+            Virtual->ImageCollection()->ImageData(Virtual->Images()[Index].CollectionName);
+        QImage Image;
+        Image.loadFromData(reinterpret_cast<const uchar*>(Data.data()), static_cast<int>(Data.size()));
+        return Image;
+    }
+    std::vector<TImageListPicture> Pictures = List.Pictures();
+    if (Index >= static_cast<int>(Pictures.size())) return {};
+    const TImageListPicture& Picture = Pictures[static_cast<std::size_t>(Index)];
+    QImage Image(Picture.Width, Picture.Height, QImage::Format_ARGB32);
+    for (int Y = 0; Y < Picture.Height; ++Y)
+        std::copy_n(Picture.Pixels.data() +
+                        static_cast<std::size_t>(Y) * static_cast<std::size_t>(Picture.Width),
+                    Picture.Width, reinterpret_cast<std::uint32_t*>(Image.scanLine(Y)));
+    return Image;
+}
+
+namespace
+{
+bool IsSeparator(const TToolButton& B)
+{
+    return B.Style() == TToolButtonStyle::tbsSeparator || B.Style() == TToolButtonStyle::tbsDivider;
+}
+
+QSize ToolBarButtonSize(TToolBar& Bar)
+{
+    QSize Size(Bar.ButtonWidth(), Bar.ButtonHeight());
+    if (!Bar.ShowCaptions()) return Size;
+    const QFontMetrics M(QtFont(Bar.Font()));
+    int Text = 0;
+    for (int I = 0; I < Bar.ButtonCount(); ++I)
+        if (!IsSeparator(*Bar.Buttons(I)))
+            Text = std::max(Text, M.horizontalAdvance(NoAccel(Bar.Buttons(I)->Caption())));
+    const int Image = Bar.Images() ? Bar.Images()->Height() : 0;
+    if (Bar.List())
+        return Size.expandedTo(
+            QSize(Text + (Bar.Images() ? Bar.Images()->Width() : 0) + 14, std::max(Image, M.height()) + 8));
+    return Size.expandedTo(QSize(Text + 8, Image + M.height() + 10));
+}
+} // namespace
+
+QRect ToolButtonRect(TToolButton& B)
+{
+    TToolBar* Bar = B.ToolBar();
+    if (!Bar) return QRect(B.Left(), B.Top(), B.Width(), B.Height());
+    const QSize Size = ToolBarButtonSize(*Bar);
+    const bool Wrapping = Bar->Wrapable && Bar->Width() > 0;
+    int X = Bar->Indent, Y = 0;
+    for (int I = 0; I < Bar->ButtonCount(); ++I)
+    {
+        TToolButton& Each = *Bar->Buttons(I);
+        if (!Each.Visible() && &Each != &B) continue;
+        const int Width = IsSeparator(Each)                               ? Each.Width()
+                          : Each.Style() == TToolButtonStyle::tbsDropDown ? Size.width() + 15
+                                                                          : Size.width();
+        if (Wrapping && X > Bar->Indent && X + Width > Bar->Width()) X = Bar->Indent, Y += Size.height();
+        if (&Each == &B) return QRect(X, Y, Width, Size.height());
+        X += Width;
+        if (Each.Wrap) X = Bar->Indent, Y += Size.height();
+    }
+    return QRect(B.Left(), B.Top(), B.Width(), B.Height());
+}
 
 void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
 {
@@ -48,18 +151,35 @@ void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
     O.state |= QStyle::State_AutoRaise;
     if (B.Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
     if (!B.Enabled()) O.state &= ~QStyle::State_Enabled;
+    O.arrowType = Qt::NoArrow;
+    O.subControls = QStyle::SC_ToolButton;
     TToolBar* Bar = B.ToolBar();
     const bool Captions = Bar && Bar->ShowCaptions();
-    O.text = NoAccel(B.Caption());
-    O.toolButtonStyle = Captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
-    if (Style == TToolButtonStyle::tbsDropDown) O.features |= QStyleOptionToolButton::MenuButtonPopup;
+    QImage Image;
+    if (Bar && Bar->Images()) Image = ImageListImage(*Bar->Images(), B.ImageIndex());
+    if (!Image.isNull())
+    {
+        O.icon = QIcon(QPixmap::fromImage(Image));
+        O.iconSize = Image.size();
+    }
+    // Without captions the style would draw the caption where the picture is missing.
+    if (Captions) O.text = QStr(B.Caption()); // the style underlines the accelerator
+    O.toolButtonStyle = !Captions        ? Qt::ToolButtonIconOnly
+                        : Image.isNull() ? Qt::ToolButtonTextOnly
+                        : Bar->List()    ? Qt::ToolButtonTextBesideIcon
+                                         : Qt::ToolButtonTextUnderIcon;
+    if (Style == TToolButtonStyle::tbsDropDown)
+    {
+        O.features |= QStyleOptionToolButton::MenuButtonPopup;
+        O.subControls |= QStyle::SC_ToolButtonMenu;
+    }
     W.style()->drawComplexControl(QStyle::CC_ToolButton, &O, &P, &W);
-    // Without the pictures of the image list, a small mark stands for the button's image.
-    if (B.ImageIndex() >= 0 || !B.ImageName().empty())
+    // A picture the image list does not hold (a program fills it at run time): a small mark stands for it.
+    if (Image.isNull() && !Captions && (B.ImageIndex() >= 0 || !B.ImageName().empty()))
     {
         const int Size = std::min(16, std::min(W.width(), W.height()) - 6);
-        QRect R((W.width() - Size) / 2 - (Style == TToolButtonStyle::tbsDropDown ? 5 : 0), 3, Size, Size);
-        if (!Captions) R.moveTop((W.height() - Size) / 2);
+        QRect R((W.width() - Size) / 2 - (Style == TToolButtonStyle::tbsDropDown ? 7 : 0),
+                (W.height() - Size) / 2, Size, Size);
         static const QColor Marks[] = {QColor(70, 120, 190), QColor(90, 160, 90), QColor(200, 140, 60),
                                        QColor(170, 80, 80), QColor(120, 100, 170)};
         P.setRenderHint(QPainter::Antialiasing);
@@ -67,7 +187,6 @@ void PaintToolButton(QPainter& P, QWidget& W, TToolButton& B)
         P.setBrush(Marks[static_cast<std::size_t>(std::max(0, B.ImageIndex())) % 5]);
         P.drawRoundedRect(R.adjusted(2, 2, -2, -2), 3, 3);
     }
-    if (Captions) P.drawText(W.rect().adjusted(0, 0, 0, -2), Qt::AlignHCenter | Qt::AlignBottom, O.text);
 }
 
 void PaintStatusBar(QPainter& P, QWidget& W, TStatusBar& S)
@@ -248,6 +367,45 @@ void PaintBevel(QPainter& P, QWidget& W, TBevel& B)
     case TBevelShape::bsSpacer:
         break;
     }
+}
+
+void PaintComponentIcon(QPainter& P, const QRect& R, const QImage& Picture, const QString& ClassName,
+                        const QString& Name)
+{
+    P.save();
+    P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
+    P.setPen(QColor(0xFF, 0xFF, 0xFF));
+    P.drawLine(R.topLeft(), R.topRight());
+    P.drawLine(R.topLeft(), R.bottomLeft());
+    P.setPen(QColor(0x80, 0x80, 0x80));
+    P.drawLine(R.bottomLeft(), R.bottomRight());
+    P.drawLine(R.topRight(), R.bottomRight());
+    if (!Picture.isNull())
+        P.drawImage(R.center() - QPoint(Picture.width() / 2, Picture.height() / 2) + QPoint(1, 1), Picture);
+    else
+    {
+        QString Short = ClassName.startsWith(QLatin1Char('T')) ? ClassName.mid(1) : ClassName;
+        QString Letters;
+        for (const QChar C : Short)
+            if (C.isUpper() && Letters.size() < 3) Letters += C;
+        if (Letters.isEmpty()) Letters = Short.left(2);
+        QFont F = P.font();
+        F.setPixelSize(std::max(7, R.height() / 3));
+        F.setBold(true);
+        P.setFont(F);
+        P.setPen(QColor(0x30, 0x50, 0x90));
+        P.drawText(R, Qt::AlignCenter, Letters);
+    }
+    QFont F = P.font();
+    F.setBold(false);
+    F.setPixelSize(10);
+    P.setFont(F);
+    P.setPen(Qt::black);
+    const int Room = R.width() + 6;
+    const QRect Label(R.center().x() - Room / 2, R.bottom() + 2, Room, P.fontMetrics().height());
+    P.drawText(Label, Qt::AlignHCenter | Qt::AlignTop,
+               P.fontMetrics().elidedText(Name, Qt::ElideRight, Room));
+    P.restore();
 }
 
 } // namespace rtl::qt

@@ -90,6 +90,53 @@ class TQtPaintedPeer : public TQtControlPeer
     }
 };
 
+// A tool button goes where its tool bar lays it out.
+class TQtToolButtonPeer : public TQtPaintedPeer
+{
+  public:
+    TQtToolButtonPeer(TToolButton& Button, TQtPeerHost& Host)
+        : TQtPaintedPeer(
+              Button, Host, [&Button](QPainter& P, QWidget& W) { PaintToolButton(P, W, Button); },
+              [&Button](QPoint) { Button.UserClick(); })
+    {
+    }
+
+    void Relayout() { ApplyBounds(); }
+
+  protected:
+    void ApplyBounds() override
+    {
+        const QRect R = ToolButtonRect(static_cast<TToolButton&>(Control()));
+        const QRect G = ClampedGeometry(R.left(), R.top(), R.width(), R.height());
+        if (Widget() && Widget()->geometry() != G) Widget()->setGeometry(G);
+    }
+};
+
+// A tool bar lays its buttons out again when it changes (its size, ShowCaptions, its buttons' sizes).
+class TQtToolBarPeer : public TQtPaintedPeer
+{
+  public:
+    TQtToolBarPeer(TToolWindow& Bar, TQtPeerHost& Host)
+        : TQtPaintedPeer(Bar, Host,
+                         [](QPainter& P, QWidget& W)
+                         {
+                             P.setPen(W.palette().color(QPalette::Mid));
+                             P.drawLine(0, 0, W.width(), 0);
+                         })
+    {
+    }
+
+  protected:
+    void Sync(TChange What) override
+    {
+        TQtPaintedPeer::Sync(What);
+        auto* Bar = dynamic_cast<TToolBar*>(&Control());
+        if (!Bar) return;
+        for (int I = 0; I < Bar->ButtonCount(); ++I)
+            if (auto* P = dynamic_cast<TQtToolButtonPeer*>(Bar->Buttons(I)->Peer())) P->Relayout();
+    }
+};
+
 // ---- tabs: a row of labels with the selected one raised ----
 
 struct TTabRow
@@ -108,7 +155,7 @@ TTabRow PageTabs(const TPageControl& Pages, std::vector<TTabSheet*>* Sheets = nu
         TTabSheet* S = Pages.Pages(I);
         if (!S->TabVisible()) continue;
         if (S == Pages.ActivePage()) Row.Selected = static_cast<int>(Row.Captions.size());
-        Row.Captions.push_back(NoAccel(S->Caption()));
+        Row.Captions.push_back(QStr(S->Caption())); // the tab bar underlines the accelerator
         if (Sheets) Sheets->push_back(S);
     }
     return Row;
@@ -339,23 +386,10 @@ void RegisterComPeers(TQtPeerClasses& Peers)
                 Set, Host, [&Set] { return StringTabs(Set.Tabs(), Set.TabIndex(), true); },
                 [&Set](int Index) { Set.UserSelect(Index); }, false);
         });
-    Peers.Register<TToolButton>(
-        [](TToolButton& Button, TQtPeerHost& Host)
-        {
-            return std::make_unique<TQtPaintedPeer>(
-                Button, Host, [&Button](QPainter& P, QWidget& W) { PaintToolButton(P, W, Button); },
-                [&Button](QPoint) { Button.UserClick(); });
-        });
-    Peers.Register<TToolWindow>(
-        [](TToolWindow& Bar, TQtPeerHost& Host)
-        {
-            return std::make_unique<TQtPaintedPeer>(Bar, Host,
-                                                    [](QPainter& P, QWidget& W)
-                                                    {
-                                                        P.setPen(W.palette().color(QPalette::Mid));
-                                                        P.drawLine(0, 0, W.width(), 0);
-                                                    });
-        });
+    Peers.Register<TToolButton>([](TToolButton& Button, TQtPeerHost& Host)
+                                { return std::make_unique<TQtToolButtonPeer>(Button, Host); });
+    Peers.Register<TToolWindow>([](TToolWindow& Bar, TQtPeerHost& Host)
+                                { return std::make_unique<TQtToolBarPeer>(Bar, Host); });
     Peers.Register<TStatusBar>(
         [](TStatusBar& Status, TQtPeerHost& Host)
         {
@@ -411,7 +445,7 @@ void RegisterComPeers(TQtPeerClasses& Peers)
                     QStyleOptionToolButton O;
                     O.initFrom(&W);
                     O.rect = W.rect();
-                    O.text = NoAccel(Speed.Caption());
+                    O.text = QStr(Speed.Caption()); // the style underlines the accelerator
                     O.toolButtonStyle = Qt::ToolButtonTextOnly;
                     if (Speed.Flat()) O.state |= QStyle::State_AutoRaise;
                     if (Speed.Down()) O.state |= QStyle::State_On | QStyle::State_Sunken;
@@ -536,7 +570,9 @@ void RegisterComPeers(TQtPeerClasses& Peers)
                 Static, Host, new QLabel,
                 [&Static](QLabel& L)
                 {
-                    L.setText(NoAccel(Static.Caption()));
+                    const QString Rich = AccelRichText(QStr(Static.Caption()));
+                    L.setTextFormat(Rich.isEmpty() ? Qt::PlainText : Qt::RichText);
+                    L.setText(Rich.isEmpty() ? NoAccel(Static.Caption()) : Rich);
                     L.setFrameStyle(Static.BorderStyle == TStaticBorderStyle::sbsNone ? QFrame::NoFrame
                                     : Static.BorderStyle == TStaticBorderStyle::sbsSunken
                                         ? QFrame::Panel | QFrame::Sunken

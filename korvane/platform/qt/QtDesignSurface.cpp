@@ -10,6 +10,7 @@
 
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/qt/QtBackend.h>
+#include <korvane/platform/qt/QtComPaint_p.h>
 #include <korvane/platform/qt/QtPeer.h>
 
 namespace rtl::qt
@@ -136,16 +137,10 @@ class TDesignGlass : public QWidget
     }
     static void Icon(QPainter& P, const QRect& R, const TDesignMark& Icon)
     {
-        P.fillRect(R, QColor(0xF0, 0xF0, 0xF0));
-        P.setPen(QColor(0x80, 0x80, 0x80));
-        P.drawRect(R.adjusted(0, 0, -1, -1));
-        QImage Picture = QImage::fromData(reinterpret_cast<const uchar*>(Icon.Bitmap.data()),
-                                          static_cast<int>(Icon.Bitmap.size()), "BMP");
-        if (!Picture.isNull())
-            P.drawImage(R.center() - QPoint(Picture.width() / 2, Picture.height() / 2), Picture);
-        P.setPen(Qt::black);
-        const QRect Label(R.left() - 30, R.bottom() + 2, R.width() + 60, P.fontMetrics().height());
-        P.drawText(Label, Qt::AlignHCenter | Qt::AlignTop, QStr(Icon.Text));
+        const QImage Picture = QImage::fromData(reinterpret_cast<const uchar*>(Icon.Bitmap.data()),
+                                                static_cast<int>(Icon.Bitmap.size()), "BMP");
+        PaintComponentIcon(P, R, Picture, Icon.Component ? QStr(Icon.Component->ClassType().Name) : QString(),
+                           QStr(Icon.Text));
     }
     static void Selection(QPainter& P, const QRect& R)
     {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <algorithm>
 #include <climits>
 
 namespace rtl::qt
@@ -81,18 +82,58 @@ void TQtSplitterPeer::Sync(TChange What)
 
 namespace
 {
+// Drawn as the classic panel: the outer bevel, BorderWidth of face, the inner bevel, each BevelWidth
+// wide; BorderStyle bsSingle adds a sunken border outside them all.
 class TPanelFrame : public QFrame
 {
   public:
     QString Caption;
+    TBevelCut Outer = TBevelCut::bvRaised;
+    TBevelCut Inner = TBevelCut::bvNone;
+    int BevelWidth = 1;
+    int BorderWidth = 0;
+    bool Single = false;
+    bool ShowCaption = true;
+    Qt::Alignment Alignment = Qt::AlignCenter;
 
   protected:
     void paintEvent(QPaintEvent* Event) override
     {
         QFrame::paintEvent(Event);
-        if (Caption.isEmpty()) return;
         QPainter P(this);
-        P.drawText(rect(), Qt::AlignCenter, Caption);
+        QRect R = rect();
+        const QColor Light = palette().color(QPalette::Light);
+        const QColor Dark = palette().color(QPalette::Mid);
+        auto Edge = [&](const QColor& TopLeft, const QColor& BottomRight, int Width)
+        {
+            for (int I = 0; I < Width && R.width() > 1 && R.height() > 1; ++I)
+            {
+                P.setPen(TopLeft);
+                P.drawLine(R.topLeft(), R.topRight());
+                P.drawLine(R.topLeft(), R.bottomLeft());
+                P.setPen(BottomRight);
+                P.drawLine(R.bottomLeft(), R.bottomRight());
+                P.drawLine(R.topRight(), R.bottomRight());
+                R.adjust(1, 1, -1, -1);
+            }
+        };
+        auto Bevel = [&](TBevelCut Cut)
+        {
+            if (Cut == TBevelCut::bvLowered) Edge(Dark, Light, BevelWidth);
+            if (Cut == TBevelCut::bvRaised) Edge(Light, Dark, BevelWidth);
+            if (Cut == TBevelCut::bvSpace) R.adjust(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+        };
+        if (Single)
+        {
+            Edge(Dark, Light, 1);
+            Edge(palette().color(QPalette::Shadow), palette().color(QPalette::Midlight), 1);
+        }
+        Bevel(Outer);
+        R.adjust(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+        Bevel(Inner);
+        if (Caption.isEmpty() || !ShowCaption) return;
+        P.setPen(palette().color(QPalette::WindowText));
+        P.drawText(R.adjusted(2, 0, -2, 0), static_cast<int>(Alignment) | Qt::TextShowMnemonic, Caption);
     }
 };
 } // namespace
@@ -104,20 +145,22 @@ TQtPanelPeer::TQtPanelPeer(TPanel& Panel, TQtPeerHost& Host) : TQtControlPeer(Pa
 void TQtPanelPeer::SyncAllOwn()
 {
     auto* Frame = static_cast<TPanelFrame*>(Widget());
-    Frame->Caption = QStr(Control().Caption());
-    switch (static_cast<TPanel&>(Control()).BevelOuter())
-    {
-    case TBevelCut::bvNone:
-    case TBevelCut::bvSpace:
-        Frame->setFrameStyle(QFrame::NoFrame);
-        break;
-    case TBevelCut::bvLowered:
-        Frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
-    case TBevelCut::bvRaised:
-        Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
-    }
+    const TPanel& Panel = static_cast<TPanel&>(Control());
+    Frame->setFrameStyle(QFrame::NoFrame);
+    Frame->Caption = QStr(Panel.Caption());
+    Frame->Outer = Panel.BevelOuter();
+    Frame->Inner = Panel.BevelInner;
+    Frame->BevelWidth = std::clamp(Panel.BevelWidth, 0, 64);
+    Frame->BorderWidth = std::clamp(Panel.BorderWidth(), 0, 64);
+    Frame->Single = Panel.BorderStyle != 0;
+    Frame->ShowCaption = Panel.ShowCaption;
+    const Qt::Alignment H = Panel.Alignment == TAlignment::taLeftJustify    ? Qt::AlignLeft
+                            : Panel.Alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                                                            : Qt::AlignHCenter;
+    const Qt::Alignment V = Panel.VerticalAlignment == 0   ? Qt::AlignTop
+                            : Panel.VerticalAlignment == 1 ? Qt::AlignBottom
+                                                           : Qt::AlignVCenter;
+    Frame->Alignment = H | V;
     Frame->update();
 }
 

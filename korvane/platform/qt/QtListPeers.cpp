@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include <korvane/platform/qt/QtComPaint_p.h>
 #include <korvane/platform/qt/QtStdPeers_p.h>
 
 namespace rtl::qt
@@ -187,6 +188,7 @@ void TQtListBoxPeer::SyncSelection()
 
 void TQtListBoxPeer::SyncAllOwn()
 {
+    FList->setFrameStyle(BoxFrameStyle(List().BorderStyle != 0, List().Ctl3D(), List().BevelKind));
     SyncItems();
     SyncSelection();
 }

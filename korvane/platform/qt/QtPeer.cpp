@@ -61,6 +61,28 @@ int SubstitutePixelSize(const QString& Family, int PixelSize, bool Bold)
 }
 } // namespace
 
+namespace
+{
+// An installed face of about the same metrics for a classic family that is not installed: the metric
+// compatible Liberation faces first, then DejaVu; empty when none is installed.
+QString InstalledFace(const QString& Family, bool FixedPitch)
+{
+    static const QStringList Mono = {"Courier New",    "Courier",  "Consolas",
+                                     "Lucida Console", "Fixedsys", "Terminal"};
+    static const QStringList Serif = {"Times New Roman", "Times", "Georgia", "MS Serif", "Cambria"};
+    const QString Key = Family.trimmed();
+    auto In = [&](const QStringList& L) { return L.contains(Key, Qt::CaseInsensitive); };
+    QStringList Candidates = {"Liberation Sans", "DejaVu Sans"};
+    if (FixedPitch || In(Mono))
+        Candidates = {"Liberation Mono", "DejaVu Sans Mono"};
+    else if (In(Serif))
+        Candidates = {"Liberation Serif", "DejaVu Serif"};
+    for (const QString& Face : Candidates)
+        if (QFontDatabase::hasFamily(Face)) return Face;
+    return {};
+}
+} // namespace
+
 QFont QtFont(const TFont& Font)
 {
     // Negative heights are character heights, which Qt calls the pixel size; cell heights include about
@@ -77,8 +99,14 @@ QFont QtFont(const TFont& Font)
     }
     else
     {
-        Result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        Result.setStyleHint(Font.Pitch() == TFontPitch::fpFixed ? QFont::Monospace : QFont::SansSerif);
+        const QString Face = InstalledFace(Family, Font.Pitch() == TFontPitch::fpFixed);
+        if (!Face.isEmpty())
+            Result.setFamily(Face);
+        else
+        {
+            Result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+            Result.setStyleHint(Font.Pitch() == TFontPitch::fpFixed ? QFont::Monospace : QFont::SansSerif);
+        }
         Result.setPixelSize(SubstitutePixelSize(Result.family(), PixelSize, Bold));
     }
     Result.setBold(Bold);

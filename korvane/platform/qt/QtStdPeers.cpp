@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/qt/QtComPaint_p.h>
 
 namespace rtl::qt
 {
@@ -131,6 +132,8 @@ void TQtEditPeer::SyncAllOwn()
 {
     FLine->setMaxLength(Edit().MaxLength() > 0 ? Edit().MaxLength() : 32767);
     FLine->setReadOnly(Edit().ReadOnly());
+    // A borderless edit (BorderStyle bsNone without a bevel) has no frame; spin boxes keep theirs.
+    if (FLine == Widget()) FLine->setFrame(Edit().BorderStyle != 0 || Edit().BevelKind != 0);
     SyncText();
 }
 
@@ -202,6 +205,7 @@ void TQtMemoPeer::SyncSelection()
 void TQtMemoPeer::SyncAllOwn()
 {
     FEdit->setReadOnly(Memo().ReadOnly());
+    FEdit->setFrameStyle(BoxFrameStyle(Memo().BorderStyle != 0, Memo().Ctl3D(), Memo().BevelKind));
     FEdit->setLineWrapMode(Memo().WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     const TScrollStyle S = Memo().ScrollBars();
     FEdit->setVerticalScrollBarPolicy(S == TScrollStyle::ssVertical || S == TScrollStyle::ssBoth
@@ -336,7 +340,10 @@ TQtLabelPeer::TQtLabelPeer(TCustomLabel& ALabel, TQtPeerHost& Host)
 void TQtLabelPeer::SyncAllOwn()
 {
     const QString Caption = QStr(Label().Caption());
-    FLabel->setText(Label().ShowAccelChar() ? WithoutAccel(Caption) : Caption);
+    const QString Rich = Label().ShowAccelChar() ? AccelRichText(Caption) : QString();
+    FShown = Label().ShowAccelChar() ? WithoutAccel(Caption) : Caption;
+    FLabel->setTextFormat(Rich.isEmpty() ? Qt::PlainText : Qt::RichText);
+    FLabel->setText(Rich.isEmpty() ? FShown : Rich);
     Qt::Alignment V = Qt::AlignTop;
     if (Label().Layout() == TTextLayout::tlCenter) V = Qt::AlignVCenter;
     if (Label().Layout() == TTextLayout::tlBottom) V = Qt::AlignBottom;
@@ -352,7 +359,7 @@ void TQtLabelPeer::ApplyBounds()
     TQtControlPeer::ApplyBounds();
     const TCustomLabel& L = Label();
     if (!L.AutoSize() || L.WordWrap() || L.Align() != TAlign::alNone) return;
-    const int TextWidth = FLabel->fontMetrics().horizontalAdvance(FLabel->text());
+    const int TextWidth = FLabel->fontMetrics().horizontalAdvance(FShown);
     QRect R = FLabel->geometry();
     if (L.Alignment() == TAlignment::taRightJustify)
         R.setLeft(R.right() + 1 - TextWidth);

@@ -104,6 +104,7 @@ class TQtLabelPeer : public TQtControlPeer
   private:
     TCustomLabel& Label() const { return static_cast<TCustomLabel&>(Control()); }
     QLabel* FLabel;
+    QString FShown; // the caption as shown, for the auto size
 };
 
 class TQtGroupBoxPeer : public TQtControlPeer

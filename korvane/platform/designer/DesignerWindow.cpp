@@ -118,6 +118,17 @@ void TfrmFormDesigner::Keys(TWinControl& Control)
             Key = 0;
             FDesigner.Save();
         }
+        else if (&Control != edtValue && ((Key == 'Z' && (Shift == ssCtrl || Shift == (ssCtrl | ssShift))) ||
+                                          (Key == 'Y' && Shift == ssCtrl)))
+        {
+            // The value's box keeps its own undo of what is typed; elsewhere the keys are the form's.
+            const bool Back = Key == 'Z' && Shift == ssCtrl;
+            Key = 0;
+            if (Back)
+                FDesigner.Undo();
+            else
+                FDesigner.Redo();
+        }
         else if (Key == VK_RETURN && Shift == 0 && &Control == edtValue)
         {
             Key = 0;

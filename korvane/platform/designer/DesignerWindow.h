@@ -3,8 +3,9 @@
 // Save As, then the palette (a page list and one button a class, with the class's picture), then the
 // object inspector: the selection, its properties ("Caption = Sign up") and a row to edit the chosen
 // one: a text box (Enter applies), a list for enumerations, Booleans and references, and an ellipsis
-// button for properties whose editor has a dialog. Ctrl+S saves from anywhere in the window; closing
-// it (or the edited form's window) asks about unsaved changes and then hides the edited form too.
+// button for properties whose editor has a dialog. Ctrl+S saves from anywhere in the window, Ctrl+Z
+// undoes and Ctrl+Y redoes (but in the value's box); closing it (or the edited form's window) asks about
+// unsaved changes and then hides the edited form too.
 #include <string>
 #include <vector>
 

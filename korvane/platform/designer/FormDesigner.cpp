@@ -119,6 +119,16 @@ bool TFormDesigner::Open(const std::string& Path, const std::vector<std::string>
     }
     Adopt(std::move(Root), Path);
     FAncestors = Ancestors;
+    FRestoreOptions = Options;
+    FRestoreOptions.FileName = Path;
+    for (const std::string& Ancestor : Ancestors)
+    {
+        FRestoreOptions.Ancestors.push_back(ReadFormFileData(Ancestor));
+        FRestoreOptions.AncestorNames.push_back(Ancestor);
+    }
+    // Reading a step back reports nothing: it was reported when the file was read.
+    FRestoreOptions.OnProperty = nullptr;
+    FRestoreOptions.OnKept = nullptr;
     return true;
 }
 
@@ -128,11 +138,22 @@ void TFormDesigner::Adopt(std::unique_ptr<TComponent> Root, const std::string& P
     FAncestors.clear();
     FRoot = std::move(Root);
     FFileName = Path;
-    FModified = false;
+    // A root read elsewhere reads back as the tool's designer reads forms: keeping what it does not model.
+    FRestoreOptions = {};
+    FRestoreOptions.FileName = Path;
+    FRestoreOptions.KeepUnknown = true;
+    FRestoreOptions.OnUnknownMethod = [](const std::string&) { return true; };
+    FUndo.clear();
+    FRedo.clear();
+    FBatch = 0;
+    FPending = false;
+    FState = FSavedState = ++FNextState;
     if (FRoot)
     {
         MarkDesigning(*FRoot);
         FSelection.push_back(FRoot.get());
+        FCurrent = Snapshot();
+        FCurrent.State = FState;
     }
     Changed();
 }
@@ -144,8 +165,105 @@ TCustomForm* TFormDesigner::Form() const
 
 void TFormDesigner::Modified()
 {
-    FModified = true;
+    if (FBatch > 0)
+        FPending = true;
+    else
+        Commit();
     Changed();
+}
+
+void TFormDesigner::BeginChange()
+{
+    ++FBatch;
+}
+
+void TFormDesigner::EndChange()
+{
+    if (FBatch == 0 || --FBatch > 0 || !FPending) return;
+    FPending = false;
+    Commit();
+    Changed();
+}
+
+TFormDesigner::TSnapshot TFormDesigner::Snapshot()
+{
+    TSnapshot S;
+    if (!FRoot) return S;
+    // In the root's own format, so that a binary form stays binary when saved after an undo.
+    S.Data = WriteComponent(*FRoot);
+    S.Selection = SelectionNames();
+    return S;
+}
+
+std::vector<std::string> TFormDesigner::SelectionNames() const
+{
+    std::vector<std::string> Names;
+    for (const TComponent* C : FSelection)
+        Names.push_back(C == FRoot.get() ? std::string() : C->Name());
+    return Names;
+}
+
+void TFormDesigner::Commit()
+{
+    if (!FRoot) return;
+    TSnapshot Now = Snapshot();
+    // Nothing written differs (an editor closed without a change): no step, but the designer was told
+    // of a change, so the form counts as changed.
+    if (Now.Data == FCurrent.Data)
+    {
+        FState = FCurrent.State = ++FNextState;
+        return;
+    }
+    // A bound on memory for large forms; the oldest steps go first.
+    constexpr std::size_t MaxSteps = 100;
+    if (FUndo.size() >= MaxSteps) FUndo.erase(FUndo.begin());
+    FUndo.push_back(std::move(FCurrent));
+    FRedo.clear();
+    FState = Now.State = ++FNextState;
+    FCurrent = std::move(Now);
+}
+
+bool TFormDesigner::Restore(std::vector<TSnapshot>& From, std::vector<TSnapshot>& To)
+{
+    if (From.empty() || !FRoot || FBatch > 0) return false;
+    std::unique_ptr<TComponent> Root;
+    try
+    {
+        Root = ReadComponent(From.back().Data, FRestoreOptions);
+    }
+    catch (const Exception& E)
+    {
+        MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
+        return false;
+    }
+    MarkDesigning(*Root);
+    // The selection of the state left is the one it is seen with again.
+    TSnapshot Left = Snapshot();
+    Left.State = FState;
+    To.push_back(std::move(Left));
+    FCurrent = std::move(From.back());
+    From.pop_back();
+    FState = FCurrent.State;
+    FDragging = false;
+    std::unique_ptr<TComponent> Old = std::move(FRoot);
+    FRoot = std::move(Root);
+    FSelection.clear();
+    for (const std::string& Name : FCurrent.Selection)
+        if (TComponent* C = Name.empty() ? FRoot.get() : FRoot->FindComponent(Name)) FSelection.push_back(C);
+    if (FSelection.empty()) FSelection.push_back(FRoot.get());
+    if (FSurface) FSurface->RootChanged();
+    Changed();
+    return true;
+}
+
+bool TFormDesigner::Undo()
+{
+    return Restore(FUndo, FRedo);
+}
+
+bool TFormDesigner::Redo()
+{
+    return Restore(FRedo, FUndo);
 }
 
 void TFormDesigner::Changed()
@@ -171,7 +289,7 @@ TDesignSurface::~TDesignSurface()
 
 std::string TFormDesigner::Title() const
 {
-    return FileTitle(FFileName) + (FModified ? " *" : "");
+    return FileTitle(FFileName) + (IsModified() ? " *" : "");
 }
 
 std::string TFormDesigner::PaletteBitmap(const TClassInfo& Class) const
@@ -266,6 +384,8 @@ void TFormDesigner::Select(TComponent* C, bool Toggle)
         if (C != FRoot.get()) FSelection.push_back(C);
         if (FSelection.empty()) FSelection.push_back(C);
     }
+    // An undo back to this state selects what was selected when the next change was made.
+    FCurrent.Selection = SelectionNames();
     Changed();
 }
 
@@ -303,13 +423,25 @@ bool TFormDesigner::EditComponent(TComponent& C)
 {
     std::unique_ptr<TComponentEditor> Editor = FindComponentEditor(&C, this);
     if (!Editor) return false;
-    Editor->Edit();
+    // What the editor changed, however often it says so, is one step.
+    BeginChange();
+    try
+    {
+        Editor->Edit();
+    }
+    catch (...)
+    {
+        EndChange();
+        throw;
+    }
+    EndChange();
     return true;
 }
 
 void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
 {
     if (!FRoot) return;
+    if (FDragging) MouseUp(FDragX, FDragY); // a release the surface never reported
     if (FPaletteClass)
     {
         Place(*FPaletteClass, X, Y);
@@ -322,6 +454,7 @@ void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
     else if (!Selected)
         Select(Hit);
     FDragging = Hit != FRoot.get() && !(Shift & (ssShift | ssCtrl));
+    if (FDragging) BeginChange(); // the whole drag is one step
     FDragX = X;
     FDragY = Y;
 }
@@ -336,13 +469,19 @@ void TFormDesigner::MouseMove(int X, int Y)
 
 void TFormDesigner::MouseUp(int X, int Y)
 {
+    if (!FDragging) return;
     MouseMove(X, Y);
     FDragging = false;
+    EndChange();
 }
 
 void TFormDesigner::DblClick(int X, int Y)
 {
-    FDragging = false;
+    if (FDragging)
+    {
+        FDragging = false;
+        EndChange();
+    }
     if (TComponent* Hit = ComponentAt(X, Y))
     {
         Select(Hit);
@@ -360,6 +499,16 @@ bool TFormDesigner::KeyDown(Word Key, TShiftState Shift)
     if (Key == 'S' && Shift == ssCtrl)
     {
         Save();
+        return true;
+    }
+    if (Key == 'Z' && Shift == ssCtrl)
+    {
+        Undo();
+        return true;
+    }
+    if ((Key == 'Y' && Shift == ssCtrl) || (Key == 'Z' && Shift == (ssCtrl | ssShift)))
+    {
+        Redo();
         return true;
     }
     if (Key == VK_ESCAPE && Shift == 0 && FRoot)
@@ -409,7 +558,7 @@ bool TFormDesigner::SaveAs(const std::string& Path)
         return false;
     }
     FFileName = Path;
-    FModified = false;
+    FSavedState = FState;
     Changed();
     return true;
 }
@@ -423,7 +572,7 @@ bool TFormDesigner::SaveAsAsked()
 
 bool TFormDesigner::CloseQuery()
 {
-    if (!FModified) return true;
+    if (!IsModified()) return true;
     const int Answer = MessageDlg("Save changes to " + FileTitle(FFileName) + "?",
                                   TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, 0);
     if (Answer == mrYes) return Save();

@@ -53,9 +53,19 @@ class TFormDesigner : public IFormDesigner
     TCustomForm* Form() const;
     const std::string& FileName() const { return FFileName; }
 
-    // The form changed (here, or in an editor): marked for saving; the windows are told.
+    // The form changed (here, or in an editor): marked for saving, a step that Undo takes back; the
+    // windows are told. Between BeginChange and EndChange the changes are one step (a drag, an editor).
     void Modified() override;
-    bool IsModified() const { return FModified; }
+    bool IsModified() const { return FState != FSavedState; }
+    void BeginChange();
+    void EndChange();
+
+    // Takes back the last step (or does it again): the form as it was then, with its selection. Back at
+    // the state last saved the form is unmodified again. False when there is nothing to take back.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !FUndo.empty(); }
+    bool CanRedo() const { return !FRedo.empty(); }
     // "signup.dfm", with " *" while there are unsaved changes.
     std::string Title() const;
 
@@ -87,7 +97,8 @@ class TFormDesigner : public IFormDesigner
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
     void DblClick(int X, int Y);
-    // Delete deletes the selection, Ctrl+S saves, Escape selects the root; true when the key was used.
+    // Delete deletes the selection, Ctrl+S saves, Escape selects the root, Ctrl+Z undoes, Ctrl+Y and
+    // Ctrl+Shift+Z redo; true when the key was used.
     bool KeyDown(Word Key, TShiftState Shift);
     // What the surface draws: a frame for each shown control, the icons, then the selection.
     std::vector<TDesignMark> Marks() const;
@@ -115,12 +126,31 @@ class TFormDesigner : public IFormDesigner
 
   private:
     friend class TDesignSurface; // attaches and detaches itself
+    // The form as written at a step, the selection by name ("" the root).
+    struct TSnapshot
+    {
+        std::string Data;
+        std::vector<std::string> Selection;
+        int State = 0;
+    };
+    TSnapshot Snapshot();
+    std::vector<std::string> SelectionNames() const;
+    void Commit();
+    bool Restore(std::vector<TSnapshot>& From, std::vector<TSnapshot>& To);
     void Changed();
+    TReadOptions FRestoreOptions;
+    TSnapshot FCurrent; // the state after the last step
+    std::vector<TSnapshot> FUndo;
+    std::vector<TSnapshot> FRedo;
+    int FState = 0;
+    int FSavedState = 0;
+    int FNextState = 0;
+    int FBatch = 0;
+    bool FPending = false;
     TDesignSurface* FSurface = nullptr;
     std::unique_ptr<TComponent> FRoot;
     std::string FFileName;
     std::vector<std::string> FAncestors;
-    bool FModified = false;
     std::vector<TComponent*> FSelection;
     const TClassInfo* FPaletteClass = nullptr;
     bool FDragging = false;

@@ -163,14 +163,32 @@ class TDesignGlass : public QWidget
 
 TQtDesignSurface::TQtDesignSurface(TFormDesigner& Designer, TCustomForm& Form) : TDesignSurface(Designer)
 {
+    Attach(Form);
+}
+
+void TQtDesignSurface::Attach(TCustomForm& Form)
+{
     Form.CreatePeers();
     FWindow = FormWindow(Form);
     if (!FWindow) return;
-    auto* Glass = new TDesignGlass(FWindow, Designer);
+    auto* Glass = new TDesignGlass(FWindow, Designer());
     FGlass = Glass;
     FWindow->show();
     Glass->Refresh();
     Glass->setFocus();
+}
+
+void TQtDesignSurface::RootChanged()
+{
+    // A root that is not a form shows in a stand-in window, which stays.
+    TCustomForm* Form = Designer().Form();
+    if (!Form) return;
+    // The old window goes with the old form, perhaps from inside one of the glass's own events.
+    if (FGlass) FGlass->deleteLater();
+    const QPoint At = FWindow ? FWindow->pos() : QPoint();
+    const bool Placed = FWindow;
+    Attach(*Form);
+    if (Placed && FWindow) FWindow->move(At);
 }
 
 TQtDesignSurface::~TQtDesignSurface()

@@ -1,0 +1,242 @@
+// Editing on the form designer as its users expect: every change can be undone and redone, the
+// clipboard holds components as form text, the keys nudge and resize, the handles resize, controls land
+// in the container under the mouse, and the packages hear of renames and deletions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/MessageBoxes.h"
+#include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/ObjectInspector.h>
+
+namespace korvane::test
+{
+namespace
+{
+
+// An edit on the form, a panel holding a label, and a timer.
+const std::string Sample = "object frmSample: TForm\n"
+                           "  Left = 200\n"
+                           "  Top = 120\n"
+                           "  Caption = 'Sample'\n"
+                           "  ClientHeight = 300\n"
+                           "  ClientWidth = 400\n"
+                           "  object edtName: TEdit\n"
+                           "    Left = 120\n"
+                           "    Top = 16\n"
+                           "    Width = 220\n"
+                           "    Height = 21\n"
+                           "    TabOrder = 0\n"
+                           "  end\n"
+                           "  object pnlBox: TPanel\n"
+                           "    Left = 8\n"
+                           "    Top = 60\n"
+                           "    Width = 200\n"
+                           "    Height = 120\n"
+                           "    TabOrder = 1\n"
+                           "    object lblHint: TLabel\n"
+                           "      Left = 4\n"
+                           "      Top = 4\n"
+                           "      Width = 40\n"
+                           "      Height = 13\n"
+                           "      Caption = 'Hint'\n"
+                           "    end\n"
+                           "  end\n"
+                           "  object Timer1: TTimer\n"
+                           "    Left = 16\n"
+                           "    Top = 264\n"
+                           "  end\n"
+                           "end\n";
+
+class DesignerEdits : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        rtl::SetBackend(nullptr);
+        rtl::RegisterPlatformClasses();
+        Path = ::testing::TempDir() + "korvane_designeredits_" + std::to_string(getpid()) + ".dfm";
+        std::ofstream(Path, std::ios::binary) << Sample;
+        ASSERT_TRUE(Designer.Open(Path, {}));
+    }
+    void TearDown() override
+    {
+        rtl::SetBackend(nullptr);
+        std::remove(Path.c_str());
+    }
+
+    static rtl::THeadlessBackend& Headless() { return *rtl::HeadlessBackend(); }
+    std::string Text() const { return rtl::WriteComponentText(*Designer.Root()); }
+    rtl::TComponent* Find(const std::string& Name) const { return Designer.Root()->FindComponent(Name); }
+    rtl::TControl& Control(const std::string& Name) const
+    {
+        auto* C = dynamic_cast<rtl::TControl*>(Find(Name));
+        EXPECT_NE(C, nullptr) << Name;
+        return *C;
+    }
+    std::vector<std::string> SelectedNames() const
+    {
+        std::vector<std::string> Names;
+        for (const rtl::TComponent* C : Designer.Selection())
+            Names.push_back(C->Name());
+        return Names;
+    }
+    void SelectNamed(const std::string& Name) { Designer.Select(Find(Name)); }
+
+    std::string Path;
+    rtl::TFormDesigner Designer;
+};
+
+// ---- undo and redo ----
+
+// Each kind of change, made with edtName selected: undone, the form reads exactly as before, with what
+// was selected when it was made; redone, as after it.
+struct TChange
+{
+    const char* Name;
+    std::function<void(rtl::TFormDesigner&)> Make;
+    std::string Selected = "edtName";
+};
+
+TEST_F(DesignerEdits, EveryChangeIsUndoneAndRedoneExactly)
+{
+    const std::vector<TChange> Changes = {
+        {"drag",
+         [](rtl::TFormDesigner& D)
+         {
+             D.MouseDown(130, 20, 0);
+             D.MouseMove(135, 22);
+             D.MouseMove(140, 30);
+             D.MouseUp(141, 31);
+         }},
+        {"property", [](rtl::TFormDesigner& D) { ASSERT_TRUE(rtl::SetPropertyValue(D, "Text", "Ada")); }},
+        {"place", [](rtl::TFormDesigner& D) { D.Place(rtl::TButton::StaticClass(), 20, 200); }},
+        {"delete", [](rtl::TFormDesigner& D) { D.DeleteSelection(); }},
+        {"delete a container",
+         [](rtl::TFormDesigner& D)
+         {
+             D.Select(D.Root()->FindComponent("pnlBox"));
+             D.DeleteSelection();
+         },
+         "pnlBox"},
+        {"root property",
+         [](rtl::TFormDesigner& D)
+         {
+             D.Select(D.Root());
+             ASSERT_TRUE(rtl::SetPropertyValue(D, "Color", "clRed"));
+         },
+         "frmSample"},
+        {"editor",
+         [](rtl::TFormDesigner& D)
+         {
+             // An editor that reports each of its changes: one step.
+             D.BeginChange();
+             ASSERT_TRUE(rtl::SetPropertyValue(D, "Text", "A"));
+             ASSERT_TRUE(rtl::SetPropertyValue(D, "MaxLength", "9"));
+             D.EndChange();
+         }},
+    };
+    for (const TChange& Change : Changes)
+    {
+        SCOPED_TRACE(Change.Name);
+        ASSERT_TRUE(Designer.Open(Path, {}));
+        SelectNamed("edtName");
+        const std::string Before = Text();
+        Change.Make(Designer);
+        const std::string After = Text();
+        ASSERT_NE(After, Before);
+        EXPECT_TRUE(Designer.IsModified());
+        EXPECT_TRUE(Designer.CanUndo());
+
+        EXPECT_TRUE(Designer.KeyDown('Z', rtl::ssCtrl));
+        EXPECT_EQ(Text(), Before);
+        EXPECT_FALSE(Designer.IsModified()); // back at the file as saved
+        EXPECT_EQ(SelectedNames(), std::vector<std::string>{Change.Selected});
+        EXPECT_FALSE(Designer.CanUndo());
+        EXPECT_FALSE(Designer.Undo());
+
+        EXPECT_TRUE(Designer.KeyDown('Y', rtl::ssCtrl));
+        EXPECT_EQ(Text(), After);
+        EXPECT_TRUE(Designer.IsModified());
+        EXPECT_TRUE(Designer.KeyDown('Z', rtl::ssCtrl));
+        EXPECT_TRUE(Designer.KeyDown('Z', rtl::ssCtrl | rtl::ssShift));
+        EXPECT_EQ(Text(), After);
+        EXPECT_FALSE(Designer.Redo());
+    }
+}
+
+TEST_F(DesignerEdits, TheModifiedMarkFollowsTheStateLastSaved)
+{
+    SelectNamed("edtName");
+    Designer.MoveSelection(1, 0);
+    ASSERT_TRUE(Designer.Save());
+    Designer.MoveSelection(1, 0);
+    EXPECT_EQ(Designer.Title().substr(Designer.Title().size() - 2), " *");
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_FALSE(Designer.IsModified()); // as saved
+    EXPECT_EQ(Control("edtName").Left(), 121);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_TRUE(Designer.IsModified()); // before the save: not what the file holds
+    EXPECT_EQ(Control("edtName").Left(), 120);
+    ASSERT_TRUE(Designer.Redo());
+    EXPECT_FALSE(Designer.IsModified());
+
+    // A new change after undoing drops what could be redone.
+    ASSERT_TRUE(Designer.Undo());
+    Designer.MoveSelection(0, 5);
+    EXPECT_FALSE(Designer.CanRedo());
+    EXPECT_TRUE(Designer.IsModified());
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Control("edtName").Top(), 16);
+}
+
+TEST_F(DesignerEdits, AClickOrAnEditorWithoutAChangeIsNoStep)
+{
+    Designer.MouseDown(130, 20, 0);
+    Designer.MouseUp(130, 20);
+    Designer.BeginChange();
+    Designer.Modified(); // told, but nothing differs
+    Designer.EndChange();
+    EXPECT_FALSE(Designer.CanUndo());
+    EXPECT_TRUE(Designer.IsModified()); // as before: the designer was told of a change
+}
+
+// The surface hears of the new root before the old one goes.
+TEST_F(DesignerEdits, TheSurfaceMovesToTheFormReadBack)
+{
+    struct TSurface : rtl::TDesignSurface
+    {
+        using TDesignSurface::TDesignSurface;
+        void Refresh() override {}
+        void RootChanged() override
+        {
+            Seen.push_back(Designer().Root());
+            OldStillNamed = Old && Old->Name() == "frmSample";
+        }
+        std::vector<rtl::TComponent*> Seen;
+        rtl::TComponent* Old = nullptr;
+        bool OldStillNamed = false;
+    } Surface(Designer);
+    Surface.Old = Designer.Root();
+    SelectNamed("edtName");
+    Designer.MoveSelection(0, 1);
+    ASSERT_TRUE(Designer.Undo());
+    ASSERT_EQ(Surface.Seen.size(), 1U);
+    EXPECT_EQ(Surface.Seen[0], Designer.Root());
+    EXPECT_NE(Designer.Root(), Surface.Old);
+    EXPECT_TRUE(Surface.OldStillNamed);
+    EXPECT_TRUE(Designer.Root()->ComponentState() & rtl::csDesigning);
+    EXPECT_TRUE(Find("edtName")->ComponentState() & rtl::csDesigning);
+}
+
+} // namespace
+} // namespace korvane::test

@@ -1,8 +1,10 @@
 #include <korvane/platform/designer/FormDesigner.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <korvane/platform/components/Properties.h>
+#include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
@@ -67,6 +69,52 @@ std::string UniqueName(const TComponent& Root, const TClassInfo& Class)
         std::string Name = Base + std::to_string(N);
         if (!Root.FindComponent(Name) && !SameText(Root.Name(), Name)) return Name;
     }
+}
+
+bool IsContainer(const TComponent* C)
+{
+    auto* W = dynamic_cast<const TWinControl*>(C);
+    return W && AcceptsControls(*W);
+}
+
+TFormObject* FindObject(TFormObject& In, const std::string& Name)
+{
+    for (TFormObject& Child : In.Children)
+    {
+        if (SameText(Child.Name, Name)) return &Child;
+        if (TFormObject* Found = FindObject(Child, Name)) return Found;
+    }
+    return nullptr;
+}
+
+std::int64_t IntProperty(const TFormObject& Object, const char* Name)
+{
+    for (const TFormProperty& P : Object.Properties)
+        if (SameText(P.Name, Name) && P.Values.size() == 1) return P.Values[0].Int;
+    return 0;
+}
+
+void SetIntProperty(TFormObject& Object, const char* Name, std::int64_t Value)
+{
+    TValueItem Item;
+    Item.Type = TValueType::vaInt32;
+    Item.Int = Value;
+    for (TFormProperty& P : Object.Properties)
+        if (SameText(P.Name, Name))
+        {
+            P.Values.assign(1, Item);
+            return;
+        }
+    Object.Properties.push_back({Name, 0, {Item}});
+}
+
+// Every object pasted must be one this designer can make: the reader would keep anything else as read.
+void CheckPastable(const TFormObject& Object)
+{
+    const TClassInfo* Class = GetClass(Object.ClassName);
+    if (!Class || !Class->Create) throw Exception("Class " + Object.ClassName + " not found");
+    for (const TFormObject& Child : Object.Children)
+        CheckPastable(Child);
 }
 
 std::string FileTitle(const std::string& Path)
@@ -236,24 +284,29 @@ bool TFormDesigner::Restore(std::vector<TSnapshot>& From, std::vector<TSnapshot>
         MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
-    MarkDesigning(*Root);
-    // The selection of the state left is the one it is seen with again.
-    TSnapshot Left = Snapshot();
-    Left.State = FState;
-    To.push_back(std::move(Left));
+    // The state left is the one written at its step, seen again with its selection now.
+    FCurrent.Selection = SelectionNames();
+    To.push_back(std::move(FCurrent));
     FCurrent = std::move(From.back());
     From.pop_back();
     FState = FCurrent.State;
+    Replace(std::move(Root), FCurrent.Selection);
+    Changed();
+    return true;
+}
+
+void TFormDesigner::Replace(std::unique_ptr<TComponent> Root, const std::vector<std::string>& Selection)
+{
+    MarkDesigning(*Root);
     FDragging = false;
+    // The old root lives until the surface has moved to the new one.
     std::unique_ptr<TComponent> Old = std::move(FRoot);
     FRoot = std::move(Root);
     FSelection.clear();
-    for (const std::string& Name : FCurrent.Selection)
+    for (const std::string& Name : Selection)
         if (TComponent* C = Name.empty() ? FRoot.get() : FRoot->FindComponent(Name)) FSelection.push_back(C);
     if (FSelection.empty()) FSelection.push_back(FRoot.get());
     if (FSurface) FSurface->RootChanged();
-    Changed();
-    return true;
 }
 
 bool TFormDesigner::Undo()
@@ -419,6 +472,160 @@ void TFormDesigner::DeleteSelection()
     Modified();
 }
 
+TComponent* TFormDesigner::CurrentContainer() const
+{
+    if (!FRoot || FSelection.empty()) return FRoot.get();
+    TComponent* C = FSelection.front();
+    if (C == FRoot.get() || IsContainer(C)) return C;
+    if (auto* Control = dynamic_cast<TControl*>(C); Control && Control->Parent()) return Control->Parent();
+    return FRoot.get();
+}
+
+void TFormDesigner::SelectAll()
+{
+    TComponent* Container = CurrentContainer();
+    if (!Container) return;
+    std::vector<TComponent*> All;
+    if (auto* W = dynamic_cast<TWinControl*>(Container))
+        for (int I = 0; I < W->ControlCount(); ++I)
+            if (W->Controls(I)->Owner() == FRoot.get()) All.push_back(W->Controls(I));
+    if (Container == FRoot.get())
+        for (int I = 0; I < FRoot->ComponentCount(); ++I)
+            if (TComponent* C = FRoot->Components(I); !IsVisual(*C) && !C->HasParent()) All.push_back(C);
+    if (All.empty()) return;
+    FSelection = std::move(All);
+    FCurrent.Selection = SelectionNames();
+    Changed();
+}
+
+std::string TFormDesigner::SelectionText()
+{
+    std::string Text;
+    if (!FRoot) return Text;
+    TFormObject Tree = WriteComponentTree(*FRoot);
+    for (TComponent* C : FSelection)
+    {
+        if (C == FRoot.get()) continue;
+        // A control inside a selected container goes with it.
+        bool Inside = false;
+        if (auto* Control = dynamic_cast<TControl*>(C))
+            for (TControl* P = Control->Parent(); P && !Inside; P = P->Parent())
+                Inside = std::find(FSelection.begin(), FSelection.end(), P) != FSelection.end();
+        if (Inside) continue;
+        if (TFormObject* Object = FindObject(Tree, C->Name()))
+        {
+            Object->Kind = TFormObjectKind::okObject;
+            Text += WriteFormText(*Object);
+        }
+    }
+    return Text;
+}
+
+bool TFormDesigner::CopySelection()
+{
+    const std::string Text = SelectionText();
+    if (Text.empty()) return false;
+    Backend().SetClipboardText(Text);
+    return true;
+}
+
+bool TFormDesigner::CutSelection()
+{
+    if (!CopySelection()) return false;
+    DeleteSelection();
+    return true;
+}
+
+bool TFormDesigner::PasteFromClipboard()
+{
+    return Paste(Backend().ClipboardText());
+}
+
+bool TFormDesigner::Paste(const std::string& Text)
+{
+    if (!FRoot || FBatch > 0) return false;
+    std::unique_ptr<TComponent> Root;
+    std::vector<std::string> Pasted;
+    try
+    {
+        // The objects as the children of a form around them, on the first line so that the parser's
+        // line numbers are those of the text.
+        TFormObject Clip = ParseForm("object Clipboard: TForm " + Text + "\nend\n");
+        if (Clip.Children.empty() || !Clip.Properties.empty())
+            throw Exception(
+                "The text is not components as a form file holds them (object Name: TClass ... end)");
+        for (const TFormObject& Object : Clip.Children)
+            CheckPastable(Object);
+
+        TFormObject Tree = WriteComponentTree(*FRoot);
+        TComponent* Container = CurrentContainer();
+        TFormObject* Target = Container == FRoot.get() ? &Tree : FindObject(Tree, Container->Name());
+        if (!Target) Target = &Tree;
+
+        std::vector<std::string> Used;
+        auto Taken = [&](const std::string& Name)
+        {
+            return FRoot->FindComponent(Name) || SameText(FRoot->Name(), Name) || FindObject(Tree, Name) ||
+                   std::any_of(Used.begin(), Used.end(),
+                               [&](const std::string& U) { return SameText(U, Name); });
+        };
+        std::function<void(TFormObject&)> Rename = [&](TFormObject& Object)
+        {
+            if (!Object.Name.empty() && Taken(Object.Name))
+            {
+                // The classic way: the name without its number, numbered anew.
+                std::string Base = Object.Name;
+                while (Base.size() > 1 && Base.back() >= '0' && Base.back() <= '9')
+                    Base.pop_back();
+                for (int N = 1;; ++N)
+                    if (!Taken(Base + std::to_string(N)))
+                    {
+                        Object.Name = Base + std::to_string(N);
+                        break;
+                    }
+            }
+            if (!Object.Name.empty()) Used.push_back(Object.Name);
+            for (TFormObject& Child : Object.Children)
+                Rename(Child);
+        };
+        for (TFormObject& Object : Clip.Children)
+        {
+            Object.Kind = TFormObjectKind::okObject;
+            Rename(Object);
+            const bool Control = GetClass(Object.ClassName)->InheritsFrom(TControl::StaticClass());
+            TFormObject& Into = Control ? *Target : Tree;
+            // Pasted where its original is: a step aside, so that both show.
+            auto Covers = [&]
+            {
+                return std::any_of(Into.Children.begin(), Into.Children.end(),
+                                   [&](const TFormObject& Other)
+                                   {
+                                       return IntProperty(Other, "Left") == IntProperty(Object, "Left") &&
+                                              IntProperty(Other, "Top") == IntProperty(Object, "Top");
+                                   });
+            };
+            while (Covers())
+            {
+                SetIntProperty(Object, "Left", IntProperty(Object, "Left") + 8);
+                SetIntProperty(Object, "Top", IntProperty(Object, "Top") + 8);
+            }
+            Pasted.push_back(Object.Name);
+            Into.Children.push_back(std::move(Object));
+        }
+        // In the root's own format, as every step is kept.
+        Root = ReadComponent(IsBinaryForm(FCurrent.Data) ? WriteFormBinary(Tree) : WriteFormText(Tree),
+                             FRestoreOptions);
+    }
+    catch (const Exception& E)
+    {
+        MessageDlg("Cannot paste: " + E.Message(), TMsgDlgType::mtError, mbOK, 0);
+        return false;
+    }
+    Replace(std::move(Root), Pasted);
+    Modified();
+    return true;
+}
+
 bool TFormDesigner::EditComponent(TComponent& C)
 {
     std::unique_ptr<TComponentEditor> Editor = FindComponentEditor(&C, this);
@@ -509,6 +716,18 @@ bool TFormDesigner::KeyDown(Word Key, TShiftState Shift)
     if ((Key == 'Y' && Shift == ssCtrl) || (Key == 'Z' && Shift == (ssCtrl | ssShift)))
     {
         Redo();
+        return true;
+    }
+    if (Shift == ssCtrl && (Key == 'C' || Key == 'X' || Key == 'V' || Key == 'A'))
+    {
+        if (Key == 'C')
+            CopySelection();
+        else if (Key == 'X')
+            CutSelection();
+        else if (Key == 'V')
+            PasteFromClipboard();
+        else
+            SelectAll();
         return true;
     }
     if (Key == VK_ESCAPE && Shift == 0 && FRoot)

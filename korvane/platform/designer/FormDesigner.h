@@ -89,6 +89,24 @@ class TFormDesigner : public IFormDesigner
     void MoveSelection(int DX, int DY);
     // Deletes the selected components but the root; the root is selected afterwards.
     void DeleteSelection();
+    // The container that pasting and Select All work in: the selected container, else the parent of the
+    // selected control, else the root.
+    TComponent* CurrentContainer() const;
+    // Selects every component in the current container (for the root, its non-visual components too).
+    void SelectAll();
+
+    // The selected components (not the root) as the form file holds them, object ... end each, children
+    // inside their containers: put on the clipboard as plain text. Cut deletes them afterwards.
+    std::string SelectionText();
+    bool CopySelection();
+    bool CutSelection();
+    // Adds the components in form text to the current container (non-visual ones to the root), named
+    // uniquely (edtName pasted again is edtName1, Button1 Button2), moved by 8, 8 while they would
+    // cover a component already at their place; they become the selection. Text that is not form
+    // text of components that can be read here: an error box saying why, and nothing changes.
+    bool Paste(const std::string& Text);
+    bool PasteFromClipboard();
+
     // Runs the component's registered editor (a double-click); false when it has none.
     bool EditComponent(TComponent& Component);
 
@@ -98,7 +116,8 @@ class TFormDesigner : public IFormDesigner
     void MouseUp(int X, int Y);
     void DblClick(int X, int Y);
     // Delete deletes the selection, Ctrl+S saves, Escape selects the root, Ctrl+Z undoes, Ctrl+Y and
-    // Ctrl+Shift+Z redo; true when the key was used.
+    // Ctrl+Shift+Z redo, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste, Ctrl+A selects all; true when
+    // the key was used.
     bool KeyDown(Word Key, TShiftState Shift);
     // What the surface draws: a frame for each shown control, the icons, then the selection.
     std::vector<TDesignMark> Marks() const;
@@ -137,6 +156,8 @@ class TFormDesigner : public IFormDesigner
     std::vector<std::string> SelectionNames() const;
     void Commit();
     bool Restore(std::vector<TSnapshot>& From, std::vector<TSnapshot>& To);
+    // Puts a root read back in place of the current one, selecting the components of those names.
+    void Replace(std::unique_ptr<TComponent> Root, const std::vector<std::string>& Selection);
     void Changed();
     TReadOptions FRestoreOptions;
     TSnapshot FCurrent; // the state after the last step

@@ -238,5 +238,135 @@ TEST_F(DesignerEdits, TheSurfaceMovesToTheFormReadBack)
     EXPECT_TRUE(Find("edtName")->ComponentState() & rtl::csDesigning);
 }
 
+// ---- the clipboard ----
+
+TEST_F(DesignerEdits, CopiedComponentsAreTheirFormTextOnTheClipboard)
+{
+    Designer.Select(Find("pnlBox"));
+    Designer.Select(Find("Timer1"), true);
+    Designer.Select(Find("lblHint"), true); // inside the panel: copied with it, once
+    ASSERT_TRUE(Designer.KeyDown('C', rtl::ssCtrl));
+    EXPECT_EQ(rtl::Backend().ClipboardText(), "object pnlBox: TPanel\n"
+                                              "  Left = 8\n"
+                                              "  Top = 60\n"
+                                              "  Width = 200\n"
+                                              "  Height = 120\n"
+                                              "  TabOrder = 1\n"
+                                              "  object lblHint: TLabel\n"
+                                              "    Left = 4\n"
+                                              "    Top = 4\n"
+                                              "    Width = 40\n"
+                                              "    Height = 13\n"
+                                              "    Caption = 'Hint'\n"
+                                              "  end\n"
+                                              "end\n"
+                                              "object Timer1: TTimer\n"
+                                              "  Left = 16\n"
+                                              "  Top = 264\n"
+                                              "end\n");
+    EXPECT_FALSE(Designer.IsModified());
+
+    // Cut: the same text, and the components go.
+    SelectNamed("edtName");
+    ASSERT_TRUE(Designer.KeyDown('X', rtl::ssCtrl));
+    EXPECT_EQ(rtl::Backend().ClipboardText().substr(0, 22), "object edtName: TEdit\n");
+    EXPECT_EQ(Find("edtName"), nullptr);
+    // Copying the form alone copies nothing.
+    rtl::Backend().SetClipboardText("kept");
+    EXPECT_FALSE(Designer.CopySelection());
+    EXPECT_EQ(rtl::Backend().ClipboardText(), "kept");
+}
+
+TEST_F(DesignerEdits, PastedComponentsAreNamedAnewSteppedAsideAndSelected)
+{
+    Designer.Select(Find("edtName"));
+    Designer.Select(Find("pnlBox"), true);
+    ASSERT_TRUE(Designer.CopySelection());
+    SelectNamed("edtName"); // pastes beside it, on the form
+    ASSERT_TRUE(Designer.KeyDown('V', rtl::ssCtrl));
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"edtName1", "pnlBox1"}));
+    EXPECT_EQ(Find("lblHint1")->Name(), "lblHint1");
+    EXPECT_EQ(Control("lblHint1").Parent(), &Control("pnlBox1"));
+    EXPECT_EQ(Control("edtName1").Parent(), Designer.Root());
+    EXPECT_EQ(Control("edtName1").Left(), 128); // where edtName is: a step aside
+    EXPECT_EQ(Control("edtName1").Top(), 24);
+    EXPECT_EQ(Control("pnlBox1").Left(), 16);
+    EXPECT_TRUE(Designer.IsModified());
+    EXPECT_TRUE(Find("edtName1")->ComponentState() & rtl::csDesigning);
+
+    // Again: the next free numbers and the next step; the classic Button1 gives Button2.
+    ASSERT_TRUE(Designer.PasteFromClipboard());
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"edtName2", "pnlBox2"}));
+    EXPECT_EQ(Control("edtName2").Left(), 136);
+    Designer.Place(rtl::TButton::StaticClass(), 300, 250);
+    ASSERT_TRUE(Designer.CopySelection());
+    ASSERT_TRUE(Designer.PasteFromClipboard());
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"Button2"});
+
+    // Into the selected container, at the place copied, which is free there.
+    SelectNamed("edtName");
+    ASSERT_TRUE(Designer.CopySelection());
+    SelectNamed("pnlBox");
+    ASSERT_TRUE(Designer.PasteFromClipboard());
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"edtName3"});
+    EXPECT_EQ(Control("edtName3").Parent(), &Control("pnlBox"));
+    EXPECT_EQ(Control("edtName3").Left(), 120);
+
+    // One undo takes a paste back.
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Find("edtName3"), nullptr);
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"pnlBox"});
+}
+
+TEST_F(DesignerEdits, FormTextFromElsewherePastesAndOtherTextIsRefused)
+{
+    SelectNamed("lblHint"); // into its panel
+    ASSERT_TRUE(Designer.Paste("  object cbxAgree: TCheckBox\r\n    Left = 10\r\n    Top = 90\r\n"
+                               "    Caption = 'I agree'\r\n  end"));
+    EXPECT_EQ(Control("cbxAgree").Parent(), &Control("pnlBox"));
+    EXPECT_EQ(Control("cbxAgree").Top(), 90);
+
+    struct TCase
+    {
+        const char* Text;
+        const char* Box;
+    };
+    const std::vector<TCase> Refused = {
+        {"",
+         "Cannot paste: The text is not components as a form file holds them (object Name: TClass ... end)"},
+        {"Left = 4",
+         "Cannot paste: The text is not components as a form file holds them (object Name: TClass "
+         "... end)"},
+        {"object X: TNoSuchClass\nend", "Cannot paste: Class TNoSuchClass not found"},
+        {"object edtA: TEdit\n  Wide = 3\nend", ""},
+        {"object edtA: TEdit\n  Left = 'x'\n", ""},
+    };
+    for (const TCase& Case : Refused)
+    {
+        SCOPED_TRACE(Case.Text);
+        const std::string Before = Text();
+        Headless().ClearTranscript();
+        EXPECT_FALSE(Designer.Paste(Case.Text));
+        EXPECT_EQ(Text(), Before);
+        ASSERT_EQ(Headless().Transcript().size(), 1U);
+        EXPECT_EQ(Headless().Transcript()[0].DlgType, rtl::TMsgDlgType::mtError);
+        if (*Case.Box)
+            EXPECT_EQ(Headless().Transcript()[0].Text, Case.Box);
+        else
+            EXPECT_EQ(Headless().Transcript()[0].Text.rfind("Cannot paste: ", 0), 0U)
+                << Headless().Transcript()[0].Text;
+    }
+}
+
+TEST_F(DesignerEdits, SelectAllTakesTheChildrenOfTheCurrentContainer)
+{
+    SelectNamed("lblHint");
+    ASSERT_TRUE(Designer.KeyDown('A', rtl::ssCtrl));
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"lblHint"});
+    Designer.Select(Designer.Root());
+    Designer.SelectAll();
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"edtName", "pnlBox", "Timer1"}));
+}
+
 } // namespace
 } // namespace korvane::test

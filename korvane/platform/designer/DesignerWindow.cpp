@@ -55,6 +55,12 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     btnSaveAs = Make<TButton>(*this, "btnSaveAs", 88, 8, 90, 25);
     btnSaveAs->SetCaption("Save As...");
     btnSaveAs->OnClick = [this](TObject*) { FDesigner.SaveAsAsked(); };
+    chkGrid = Make<TCheckBox>(*this, "chkGrid", 190, 12, WindowWidth - 198, 17);
+    chkGrid->SetCaption("Snap to grid");
+    chkGrid->OnClick = [this](TObject*)
+    {
+        if (!FRefreshing) FDesigner.SetSnapToGrid(chkGrid->Checked());
+    };
 
     cmbPage = Make<TComboBox>(*this, "cmbPage", 8, 44, WindowWidth - 16, 21);
     cmbPage->SetStyle(TComboBoxStyle::csDropDownList);
@@ -196,6 +202,7 @@ void TfrmFormDesigner::Refresh()
     FRefreshing = true;
     SetCaption("Form designer - " + FDesigner.Title());
     btnSave->SetEnabled(FDesigner.IsModified());
+    chkGrid->SetChecked(FDesigner.SnapToGrid());
     const TClassInfo* Placing = FDesigner.PaletteClass();
     lblPalette->SetCaption(Placing ? std::string("Click on the form to place a ") + Placing->Name : "");
 

@@ -1,7 +1,7 @@
 #pragma once
-// TfrmFormDesigner: the form designer's main window, made of platform controls. At the top Save and
-// Save As, then the palette (a page list and one button a class, with the class's picture), then the
-// object inspector: the selection, its properties ("Caption = Sign up") and a row to edit the chosen
+// TfrmFormDesigner: the form designer's main window, made of platform controls. At the top Save,
+// Save As and Snap to grid, then the palette (a page list and one button a class, with the class's picture),
+// then the object inspector: the selection, its properties ("Caption = Sign up") and a row to edit the chosen
 // one: a text box (Enter applies), a list for enumerations, Booleans and references, and an ellipsis
 // button for properties whose editor has a dialog. Ctrl+S saves from anywhere in the window, Ctrl+Z
 // undoes and Ctrl+Y redoes (but in the value's box); closing it (or the edited form's window) asks about
@@ -18,6 +18,7 @@ namespace rtl
 
 class TBitBtn;
 class TButton;
+class TCheckBox;
 class TComboBox;
 class TEdit;
 class TLabel;
@@ -44,6 +45,7 @@ class TfrmFormDesigner : public TForm
 
     TButton* btnSave = nullptr;
     TButton* btnSaveAs = nullptr;
+    TCheckBox* chkGrid = nullptr; // snapping to the designer's grid
     TComboBox* cmbPage = nullptr;
     TPanel* pnlPalette = nullptr;
     TBitBtn* btnPointer = nullptr; // back to selecting

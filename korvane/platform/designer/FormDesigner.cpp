@@ -1,14 +1,17 @@
 #include <korvane/platform/designer/FormDesigner.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/StdCtrlsMore.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -22,11 +25,43 @@ bool IsVisual(const TComponent& C)
     return dynamic_cast<const TControl*>(&C) != nullptr;
 }
 
+bool Contains(const TRect& R, int X, int Y)
+{
+    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+}
+
 // Containers take the controls placed on them; other controls pass the click to their parent.
 bool AcceptsControls(const TControl& C)
 {
     return dynamic_cast<const TCustomForm*>(&C) || dynamic_cast<const TCustomGroupBox*>(&C) ||
-           dynamic_cast<const TPanel*>(&C) || dynamic_cast<const TCustomFrame*>(&C);
+           dynamic_cast<const TPanel*>(&C) || dynamic_cast<const TCustomFrame*>(&C) ||
+           dynamic_cast<const TTabSheet*>(&C) || dynamic_cast<const TScrollBox*>(&C);
+}
+
+// The container under X, Y (in Parent's client coordinates): the innermost shown one that takes controls,
+// looking through Skip (the controls being dragged), else Parent.
+TWinControl* ContainerAt(TWinControl& Parent, int X, int Y, const std::vector<TComponent*>& Skip = {})
+{
+    for (int I = Parent.ControlCount() - 1; I >= 0; --I)
+    {
+        TControl* C = Parent.Controls(I);
+        if (!C->Visible() || !Contains(C->BoundsRect(), X, Y) ||
+            std::find(Skip.begin(), Skip.end(), C) != Skip.end())
+            continue;
+        auto* W = dynamic_cast<TWinControl*>(C);
+        if (!W) return &Parent; // a control there, on Parent
+        // A page control is no container, but its tab sheets are.
+        if (TWinControl* Inner = ContainerAt(*W, X - C->Left(), Y - C->Top(), Skip); Inner != W) return Inner;
+        return AcceptsControls(*W) ? W : &Parent;
+    }
+    return &Parent;
+}
+
+int Snap(int Value, int Grid)
+{
+    if (Grid <= 1) return Value;
+    const int Down = Value >= 0 ? Value / Grid * Grid : -((-Value + Grid - 1) / Grid * Grid);
+    return Value - Down < Grid - (Value - Down) ? Down : Down + Grid;
 }
 
 // Origin of a control's client area in form coordinates.
@@ -39,11 +74,6 @@ void FormOrigin(const TControl& C, const TComponent* Root, int& X, int& Y)
         X += P->Left();
         Y += P->Top();
     }
-}
-
-bool Contains(const TRect& R, int X, int Y)
-{
-    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
 }
 
 // The innermost shown control under X, Y (in Parent's client coordinates), topmost child first.
@@ -366,12 +396,10 @@ TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
     if (auto* Control = dynamic_cast<TControl*>(C))
     {
         TWinControl* Parent = dynamic_cast<TWinControl*>(FRoot.get());
-        if (auto* Form = this->Form())
-            if (auto* Hit = dynamic_cast<TWinControl*>(ControlAt(*Form, X, Y)); Hit && AcceptsControls(*Hit))
-                Parent = Hit;
+        if (auto* Form = this->Form()) Parent = ContainerAt(*Form, X, Y);
         int OX = 0, OY = 0;
         if (Parent) FormOrigin(*Parent, FRoot.get(), OX, OY);
-        Control->SetBounds(X - OX, Y - OY, Control->Width(), Control->Height());
+        Control->SetBounds(SnapToGrid(X - OX), SnapToGrid(Y - OY), Control->Width(), Control->Height());
         // A new control shows its name, as on the classic designer.
         if (const TPropInfo* P = Control->Properties().Find("Caption"); P && P->Kind == TPropKind::pkString)
             Control->SetText(Name);
@@ -381,7 +409,7 @@ TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
         if (Parent) Control->SetParent(Parent);
     }
     else
-        C->SetDesignInfo(X, Y);
+        C->SetDesignInfo(SnapToGrid(X), SnapToGrid(Y));
     FSelection.assign(1, C);
     FPaletteClass = nullptr;
     Modified();
@@ -645,13 +673,62 @@ bool TFormDesigner::EditComponent(TComponent& C)
     return true;
 }
 
+int TFormDesigner::HandleAt(int X, int Y) const
+{
+    if (FSelection.size() != 1 || FSelection.front() == FRoot.get() || !IsVisual(*FSelection.front()))
+        return 0;
+    // Where the surface draws them: the corners and the middles of the sides of the selection.
+    const TRect R = DesignRect(*FSelection.front());
+    const int Xs[] = {R.Left, (R.Left + R.Right - 1) / 2, R.Right - 1};
+    const int Ys[] = {R.Top, (R.Top + R.Bottom - 1) / 2, R.Bottom - 1};
+    for (int Row = 0; Row < 3; ++Row)
+        for (int Col = 0; Col < 3; ++Col)
+        {
+            if ((Row == 1 && Col == 1) || std::abs(X - Xs[Col]) > 2 || std::abs(Y - Ys[Row]) > 2) continue;
+            return (Col == 0   ? hdLeft
+                    : Col == 2 ? hdRight
+                               : 0) |
+                   (Row == 0   ? hdTop
+                    : Row == 2 ? hdBottom
+                               : 0);
+        }
+    return 0;
+}
+
+int TFormDesigner::SnapToGrid(int Value) const
+{
+    return FSnapToGrid ? Snap(Value, FGridSize) : Value;
+}
+
+void TFormDesigner::SetSnapToGrid(bool Snap)
+{
+    FSnapToGrid = Snap;
+    Changed();
+}
+
+void TFormDesigner::SetGridSize(int Size)
+{
+    FGridSize = std::max(2, Size);
+    Changed();
+}
+
 void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
 {
     if (!FRoot) return;
-    if (FDragging) MouseUp(FDragX, FDragY); // a release the surface never reported
+    if (FDragging || FResizing) MouseUp(FDragX, FDragY); // a release the surface never reported
     if (FPaletteClass)
     {
         Place(*FPaletteClass, X, Y);
+        return;
+    }
+    FDragX = X;
+    FDragY = Y;
+    if (const int Handle = Shift ? 0 : HandleAt(X, Y))
+    {
+        FResizing = Handle;
+        const auto* Control = static_cast<const TControl*>(FSelection.front());
+        FDragStart = Control->BoundsRect();
+        BeginChange(); // the whole drag is one step
         return;
     }
     TComponent* Hit = ComponentAt(X, Y);
@@ -661,32 +738,109 @@ void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
     else if (!Selected)
         Select(Hit);
     FDragging = Hit != FRoot.get() && !(Shift & (ssShift | ssCtrl));
-    if (FDragging) BeginChange(); // the whole drag is one step
-    FDragX = X;
-    FDragY = Y;
+    if (!FDragging) return;
+    // The component under the mouse leads: it snaps to the grid, the others keep their distance to it.
+    FDragLead = Hit;
+    FDragStart = IsVisual(*Hit) ? static_cast<const TControl*>(Hit)->BoundsRect()
+                                : TRect{Hit->DesignLeft(), Hit->DesignTop(), 0, 0};
+    BeginChange();
 }
 
 void TFormDesigner::MouseMove(int X, int Y)
 {
-    if (!FDragging) return;
-    MoveSelection(X - FDragX, Y - FDragY);
-    FDragX = X;
-    FDragY = Y;
+    if (FResizing)
+    {
+        auto* Control = static_cast<TControl*>(FSelection.front());
+        const int DX = X - FDragX, DY = Y - FDragY;
+        TRect R = FDragStart;
+        if (FResizing & hdLeft) R.Left = SnapToGrid(R.Left + DX);
+        if (FResizing & hdRight) R.Right = SnapToGrid(R.Right + DX);
+        if (FResizing & hdTop) R.Top = SnapToGrid(R.Top + DY);
+        if (FResizing & hdBottom) R.Bottom = SnapToGrid(R.Bottom + DY);
+        // Never smaller than a pixel; the edge dragged past the other stops there.
+        if (R.Right <= R.Left) (FResizing & hdLeft) ? R.Left = R.Right - 1 : R.Right = R.Left + 1;
+        if (R.Bottom <= R.Top) (FResizing & hdTop) ? R.Top = R.Bottom - 1 : R.Bottom = R.Top + 1;
+        if (R.Left != Control->Left() || R.Top != Control->Top() || R.Width() != Control->Width() ||
+            R.Height() != Control->Height())
+        {
+            Control->SetBounds(R.Left, R.Top, R.Width(), R.Height());
+            Modified();
+        }
+        return;
+    }
+    if (!FDragging || !FDragLead) return;
+    const int Left = SnapToGrid(FDragStart.Left + X - FDragX);
+    const int Top = SnapToGrid(FDragStart.Top + Y - FDragY);
+    const bool Visual = IsVisual(*FDragLead);
+    MoveSelection(Left - (Visual ? static_cast<TControl*>(FDragLead)->Left() : FDragLead->DesignLeft()),
+                  Top - (Visual ? static_cast<TControl*>(FDragLead)->Top() : FDragLead->DesignTop()));
 }
 
 void TFormDesigner::MouseUp(int X, int Y)
 {
-    if (!FDragging) return;
+    if (!FDragging && !FResizing) return;
     MouseMove(X, Y);
+    if (FDragging) DropInto(X, Y);
     FDragging = false;
+    FResizing = 0;
+    FDragLead = nullptr;
     EndChange();
+}
+
+void TFormDesigner::DropInto(int X, int Y)
+{
+    TCustomForm* Form = this->Form();
+    if (!Form || (X == FDragX && Y == FDragY)) return;
+    TWinControl* Target = ContainerAt(*Form, X, Y, FSelection);
+    int OX = 0, OY = 0;
+    FormOrigin(*Target, FRoot.get(), OX, OY);
+    bool Moved = false;
+    for (TComponent* C : FSelection)
+    {
+        auto* Control = dynamic_cast<TControl*>(C);
+        if (!Control || Control == FRoot.get() || Control->Parent() == Target) continue;
+        // A control inside another one dragged goes along with it.
+        bool Inside = false;
+        for (TControl* P = Control->Parent(); P && !Inside; P = P->Parent())
+            Inside = std::find(FSelection.begin(), FSelection.end(), P) != FSelection.end();
+        if (Inside) continue;
+        const TRect R = DesignRect(*Control);
+        Control->SetParent(Target);
+        Control->SetBounds(R.Left - OX, R.Top - OY, Control->Width(), Control->Height());
+        Moved = true;
+    }
+    if (Moved) Modified();
+}
+
+void TFormDesigner::ResizeSelection(int DW, int DH)
+{
+    bool Resized = false;
+    for (TComponent* C : FSelection)
+        if (auto* Control = dynamic_cast<TControl*>(C); Control && C != FRoot.get())
+        {
+            Control->SetBounds(Control->Left(), Control->Top(), std::max(1, Control->Width() + DW),
+                               std::max(1, Control->Height() + DH));
+            Resized = true;
+        }
+    if (Resized) Modified();
+}
+
+void TFormDesigner::SelectParent()
+{
+    if (!FRoot || FSelection.empty()) return;
+    TComponent* Parent = FRoot.get();
+    if (auto* Control = dynamic_cast<TControl*>(FSelection.front()); Control && Control->Parent())
+        Parent = Control->Parent();
+    Select(Parent);
 }
 
 void TFormDesigner::DblClick(int X, int Y)
 {
-    if (FDragging)
+    if (FDragging || FResizing)
     {
         FDragging = false;
+        FResizing = 0;
+        FDragLead = nullptr;
         EndChange();
     }
     if (TComponent* Hit = ComponentAt(X, Y))
@@ -732,7 +886,17 @@ bool TFormDesigner::KeyDown(Word Key, TShiftState Shift)
     }
     if (Key == VK_ESCAPE && Shift == 0 && FRoot)
     {
-        Select(FRoot.get());
+        SelectParent();
+        return true;
+    }
+    if (Key >= VK_LEFT && Key <= VK_DOWN && (Shift == ssCtrl || Shift == ssShift))
+    {
+        const int DX = Key == VK_LEFT ? -1 : Key == VK_RIGHT ? 1 : 0;
+        const int DY = Key == VK_UP ? -1 : Key == VK_DOWN ? 1 : 0;
+        if (Shift == ssCtrl)
+            MoveSelection(DX, DY);
+        else
+            ResizeSelection(DX, DY);
         return true;
     }
     return false;

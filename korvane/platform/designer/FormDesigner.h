@@ -87,6 +87,21 @@ class TFormDesigner : public IFormDesigner
     // Selects Component alone, or with Toggle adds it to the selection or takes it out.
     void Select(TComponent* Component, bool Toggle = false);
     void MoveSelection(int DX, int DY);
+    // Makes the selected controls wider and taller (narrower and shorter: negative), a pixel at least.
+    void ResizeSelection(int DW, int DH);
+    // The parent of the (first) selected control, else the root.
+    void SelectParent();
+
+    // The handles around a single selected control: which edges a drag from X, Y moves (hd... bits),
+    // or 0 when none is there.
+    static constexpr int hdLeft = 1, hdTop = 2, hdRight = 4, hdBottom = 8;
+    int HandleAt(int X, int Y) const;
+    // Off at first: placing, dragging and resizing go by the pixel. On: positions and the edges dragged
+    // land on multiples of GridSize (8 at first).
+    bool SnapToGrid() const { return FSnapToGrid; }
+    void SetSnapToGrid(bool Snap);
+    int GridSize() const { return FGridSize; }
+    void SetGridSize(int Size);
     // Deletes the selected components but the root; the root is selected afterwards.
     void DeleteSelection();
     // The container that pasting and Select All work in: the selected container, else the parent of the
@@ -110,12 +125,15 @@ class TFormDesigner : public IFormDesigner
     // Runs the component's registered editor (a double-click); false when it has none.
     bool EditComponent(TComponent& Component);
 
-    // The mouse and keys on the form's window.
+    // The mouse and keys on the form's window. A press on a handle of the selection and a drag resize
+    // it; a drag of a selected component moves the selection, and controls dropped on another container
+    // (a panel, a group box, a tab sheet) go into it.
     void MouseDown(int X, int Y, TShiftState Shift);
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
     void DblClick(int X, int Y);
-    // Delete deletes the selection, Ctrl+S saves, Escape selects the root, Ctrl+Z undoes, Ctrl+Y and
+    // Delete deletes the selection, Ctrl+S saves, Escape selects the parent, Ctrl+Arrow moves the
+    // selection a pixel and Shift+Arrow resizes it, Ctrl+Z undoes, Ctrl+Y and
     // Ctrl+Shift+Z redo, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste, Ctrl+A selects all; true when
     // the key was used.
     bool KeyDown(Word Key, TShiftState Shift);
@@ -174,7 +192,14 @@ class TFormDesigner : public IFormDesigner
     std::vector<std::string> FAncestors;
     std::vector<TComponent*> FSelection;
     const TClassInfo* FPaletteClass = nullptr;
+    int SnapToGrid(int Value) const;
+    void DropInto(int X, int Y);
+    bool FSnapToGrid = false;
+    int FGridSize = 8;
     bool FDragging = false;
+    int FResizing = 0;               // hd... bits of the handle dragged
+    TComponent* FDragLead = nullptr; // the component dragged by the mouse
+    TRect FDragStart;                // its bounds (or icon position) at the press
     int FDragX = 0;
     int FDragY = 0;
 };

@@ -106,6 +106,14 @@ class TDesignGlass : public QWidget
     void paintEvent(QPaintEvent*) override
     {
         QPainter P(this);
+        if (FDesigner.SnapToGrid())
+        {
+            P.setPen(QColor(0x80, 0x80, 0x80));
+            const int Grid = FDesigner.GridSize();
+            for (int Y = 0; Y < height(); Y += Grid)
+                for (int X = 0; X < width(); X += Grid)
+                    P.drawPoint(X, Y);
+        }
         for (const TDesignMark& Mark : FDesigner.Marks())
         {
             const QRect R(Mark.Rect.Left, Mark.Rect.Top, Mark.Rect.Width(), Mark.Rect.Height());

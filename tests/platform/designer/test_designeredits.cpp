@@ -12,6 +12,7 @@
 
 #include "tests/support/MessageBoxes.h"
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
@@ -366,6 +367,151 @@ TEST_F(DesignerEdits, SelectAllTakesTheChildrenOfTheCurrentContainer)
     Designer.Select(Designer.Root());
     Designer.SelectAll();
     EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"edtName", "pnlBox", "Timer1"}));
+}
+
+// ---- keys, handles, containers and the grid ----
+
+TEST_F(DesignerEdits, CtrlArrowsMoveShiftArrowsResizeAndEscapeSelectsTheParent)
+{
+    struct TCase
+    {
+        rtl::Word Key;
+        rtl::TShiftState Shift;
+        rtl::TRect Bounds; // of lblHint after the key
+    };
+    const std::vector<TCase> Cases = {
+        {rtl::VK_LEFT, rtl::ssCtrl, {3, 4, 43, 17}},  {rtl::VK_RIGHT, rtl::ssCtrl, {5, 4, 45, 17}},
+        {rtl::VK_UP, rtl::ssCtrl, {4, 3, 44, 16}},    {rtl::VK_DOWN, rtl::ssCtrl, {4, 5, 44, 18}},
+        {rtl::VK_LEFT, rtl::ssShift, {4, 4, 43, 17}}, {rtl::VK_RIGHT, rtl::ssShift, {4, 4, 45, 17}},
+        {rtl::VK_UP, rtl::ssShift, {4, 4, 44, 16}},   {rtl::VK_DOWN, rtl::ssShift, {4, 4, 44, 18}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::to_string(Case.Key) + "/" + std::to_string(Case.Shift));
+        ASSERT_TRUE(Designer.Open(Path, {}));
+        SelectNamed("lblHint");
+        EXPECT_TRUE(Designer.KeyDown(Case.Key, Case.Shift));
+        const rtl::TRect R = Control("lblHint").BoundsRect();
+        EXPECT_EQ(
+            (std::vector<int>{R.Left, R.Top, R.Right, R.Bottom}),
+            (std::vector<int>{Case.Bounds.Left, Case.Bounds.Top, Case.Bounds.Right, Case.Bounds.Bottom}));
+        EXPECT_TRUE(Designer.Undo()); // each key one step
+        EXPECT_FALSE(Designer.IsModified());
+    }
+    EXPECT_FALSE(Designer.KeyDown(rtl::VK_LEFT, 0)); // plain arrows are not the designer's
+
+    SelectNamed("lblHint");
+    ASSERT_TRUE(Designer.KeyDown(rtl::VK_ESCAPE, 0));
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"pnlBox"});
+    ASSERT_TRUE(Designer.KeyDown(rtl::VK_ESCAPE, 0));
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"frmSample"});
+    SelectNamed("Timer1");
+    ASSERT_TRUE(Designer.KeyDown(rtl::VK_ESCAPE, 0));
+    EXPECT_EQ(SelectedNames(), std::vector<std::string>{"frmSample"});
+}
+
+TEST_F(DesignerEdits, TheHandlesResizeTheSelectedControl)
+{
+    // edtName is at 120, 16, 220 x 21 on the form: its handles at x 120, 229, 339 and y 16, 26, 36.
+    struct TCase
+    {
+        int X, Y;   // the handle pressed
+        int DX, DY; // the drag
+        int Handle; // what HandleAt says
+        rtl::TRect Bounds;
+    };
+    using D = rtl::TFormDesigner;
+    const std::vector<TCase> Cases = {
+        {339, 36, 10, 5, D::hdRight | D::hdBottom, {120, 16, 350, 42}},
+        {120, 16, -10, -6, D::hdLeft | D::hdTop, {110, 10, 340, 37}},
+        {229, 16, 30, 4, D::hdTop, {120, 20, 340, 37}},
+        {339, 26, -300, 0, D::hdRight, {120, 16, 121, 37}}, // not past the other edge
+        {121, 37, 0, 0, D::hdLeft | D::hdBottom, {120, 16, 340, 37}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::to_string(Case.X) + "," + std::to_string(Case.Y));
+        ASSERT_TRUE(Designer.Open(Path, {}));
+        SelectNamed("edtName");
+        EXPECT_EQ(Designer.HandleAt(Case.X, Case.Y), Case.Handle);
+        Designer.MouseDown(Case.X, Case.Y, 0);
+        Designer.MouseMove(Case.X + Case.DX / 2, Case.Y + Case.DY / 2);
+        Designer.MouseUp(Case.X + Case.DX, Case.Y + Case.DY);
+        const rtl::TRect R = Control("edtName").BoundsRect();
+        EXPECT_EQ(
+            (std::vector<int>{R.Left, R.Top, R.Right, R.Bottom}),
+            (std::vector<int>{Case.Bounds.Left, Case.Bounds.Top, Case.Bounds.Right, Case.Bounds.Bottom}));
+        EXPECT_EQ(SelectedNames(), std::vector<std::string>{"edtName"});
+        if (Case.DX || Case.DY)
+        {
+            EXPECT_TRUE(Designer.Undo()); // the drag was one step
+            EXPECT_FALSE(Designer.CanUndo());
+        }
+    }
+    EXPECT_EQ(Designer.HandleAt(200, 26), 0); // inside: a move
+    Designer.Select(Find("Timer1"));
+    EXPECT_EQ(Designer.HandleAt(16, 264), 0); // icons have none
+}
+
+TEST_F(DesignerEdits, ControlsLandInTheContainerUnderTheMouse)
+{
+    // On the label in the panel: into the panel.
+    auto* Check = dynamic_cast<rtl::TControl*>(Designer.Place(rtl::TCheckBox::StaticClass(), 20, 70));
+    ASSERT_NE(Check, nullptr);
+    EXPECT_EQ(Check->Parent(), &Control("pnlBox"));
+    EXPECT_EQ(Check->Left(), 12);
+    EXPECT_EQ(Check->Top(), 10);
+
+    // edtName dragged by (-100, +80) onto the panel: into it, where it was dropped.
+    SelectNamed("edtName");
+    Designer.MouseDown(130, 20, 0);
+    Designer.MouseMove(60, 70);
+    Designer.MouseUp(30, 100);
+    EXPECT_EQ(Control("edtName").Parent(), &Control("pnlBox"));
+    EXPECT_EQ(Designer.DesignRect(Control("edtName")).Left, 20);
+    EXPECT_EQ(Designer.DesignRect(Control("edtName")).Top, 96);
+    EXPECT_EQ(Control("edtName").Left(), 12);
+    // And out again onto the form, then one undo takes the drag back, into the panel.
+    Designer.MouseDown(30, 100, 0);
+    Designer.MouseUp(300, 250);
+    EXPECT_EQ(Control("edtName").Parent(), Designer.Root());
+    EXPECT_EQ(Control("edtName").Left(), 290);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Control("edtName").Parent(), &Control("pnlBox"));
+
+    // A container is never dropped into itself.
+    SelectNamed("pnlBox");
+    Designer.MouseDown(100, 150, 0);
+    Designer.MouseUp(110, 150);
+    EXPECT_EQ(Control("pnlBox").Parent(), Designer.Root());
+    EXPECT_EQ(Control("pnlBox").Left(), 18);
+}
+
+TEST_F(DesignerEdits, TheGridSnapsPlacingDraggingAndResizingWhenOn)
+{
+    EXPECT_FALSE(Designer.SnapToGrid());
+    EXPECT_EQ(Designer.GridSize(), 8);
+    Designer.SetSnapToGrid(true);
+    auto* Button = dynamic_cast<rtl::TControl*>(Designer.Place(rtl::TButton::StaticClass(), 219, 211));
+    ASSERT_NE(Button, nullptr);
+    EXPECT_EQ(Button->Left(), 216);
+    EXPECT_EQ(Button->Top(), 208);
+    // Dragging: the control lands on the nearest point of the grid (216 + 11: 224).
+    Designer.MouseDown(220, 212, 0);
+    Designer.MouseMove(226, 213);
+    Designer.MouseUp(231, 215);
+    EXPECT_EQ(Button->Left(), 224);
+    EXPECT_EQ(Button->Top(), 208);
+    // Resizing: the edges dragged land on the grid (a button is 75 x 25: 224, 208 to 299, 233).
+    Designer.MouseDown(298, 232, 0);
+    Designer.MouseUp(304, 233);
+    EXPECT_EQ(Button->BoundsRect().Right, 304);
+    EXPECT_EQ(Button->BoundsRect().Bottom, 232);
+    EXPECT_EQ(Button->Left(), 224);
+    Designer.SetGridSize(10);
+    Designer.Place(rtl::TTimer::StaticClass(), 14, 16);
+    EXPECT_EQ(Designer.Selection().front()->DesignLeft(), 10);
+    EXPECT_EQ(Designer.Selection().front()->DesignTop(), 20);
 }
 
 } // namespace

@@ -490,14 +490,35 @@ void TFormDesigner::MoveSelection(int DX, int DY)
 void TFormDesigner::DeleteSelection()
 {
     std::vector<std::string> Names;
+    // A deleted container takes its controls with it: each is told as deleted.
+    std::function<void(const TComponent&)> Collect = [&](const TComponent& C)
+    {
+        if (!C.Name().empty() && std::find(Names.begin(), Names.end(), C.Name()) == Names.end())
+            Names.push_back(C.Name());
+        if (auto* W = dynamic_cast<const TWinControl*>(&C))
+            for (int I = 0; I < W->ControlCount(); ++I)
+                if (W->Controls(I)->Owner() == FRoot.get()) Collect(*W->Controls(I));
+    };
+    std::vector<std::string> Selected;
     for (TComponent* C : FSelection)
-        if (C != FRoot.get()) Names.push_back(C->Name());
-    if (Names.empty()) return;
+        if (C != FRoot.get())
+        {
+            Selected.push_back(C->Name());
+            Collect(*C);
+        }
+    if (Selected.empty()) return;
     FSelection.assign(1, FRoot.get());
     // By name: a deleted container takes its controls with it.
-    for (const std::string& Name : Names)
+    for (const std::string& Name : Selected)
         if (TComponent* C = FRoot->FindComponent(Name)) delete C;
+    for (const std::string& Name : Names)
+        NotifyComponentDeleted(*FRoot, Name);
     Modified();
+}
+
+void TFormDesigner::ComponentRenamed(const std::string& OldName, const std::string& NewName)
+{
+    if (FRoot && OldName != NewName && !OldName.empty()) NotifyComponentRenamed(*FRoot, OldName, NewName);
 }
 
 TComponent* TFormDesigner::CurrentContainer() const

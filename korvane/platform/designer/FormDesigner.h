@@ -102,8 +102,11 @@ class TFormDesigner : public IFormDesigner
     void SetSnapToGrid(bool Snap);
     int GridSize() const { return FGridSize; }
     void SetGridSize(int Size);
-    // Deletes the selected components but the root; the root is selected afterwards.
+    // Deletes the selected components but the root; the root is selected afterwards. The packages are
+    // told of each component gone.
     void DeleteSelection();
+    // A component was renamed (by the inspector): the packages are told.
+    void ComponentRenamed(const std::string& OldName, const std::string& NewName);
     // The container that pasting and Select All work in: the selected container, else the parent of the
     // selected control, else the root.
     TComponent* CurrentContainer() const;

@@ -16,6 +16,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/designer/DesignIntf.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/ObjectInspector.h>
 
@@ -71,6 +72,7 @@ class DesignerEdits : public ::testing::Test
     }
     void TearDown() override
     {
+        rtl::ClearDesignRegistry();
         rtl::SetBackend(nullptr);
         std::remove(Path.c_str());
     }
@@ -512,6 +514,28 @@ TEST_F(DesignerEdits, TheGridSnapsPlacingDraggingAndResizingWhenOn)
     Designer.Place(rtl::TTimer::StaticClass(), 14, 16);
     EXPECT_EQ(Designer.Selection().front()->DesignLeft(), 10);
     EXPECT_EQ(Designer.Selection().front()->DesignTop(), 20);
+}
+
+// ---- what packages hear ----
+
+TEST_F(DesignerEdits, PackagesHearOfRenamesAndOfEveryComponentDeleted)
+{
+    std::vector<std::string> Heard;
+    rtl::RegisterComponentNotifications(
+        [&](rtl::TComponent& Root, const std::string& Old, const std::string& New)
+        { Heard.push_back(Root.Name() + ": " + Old + " -> " + New); },
+        [&](rtl::TComponent& Root, const std::string& Name)
+        { Heard.push_back(Root.Name() + ": - " + Name); });
+    SelectNamed("edtName");
+    ASSERT_TRUE(rtl::SetPropertyValue(Designer, "Name", "edtFullName"));
+    ASSERT_TRUE(rtl::SetPropertyValue(Designer, "Text", "x")); // not a rename
+    Headless().ClearTranscript();
+    EXPECT_FALSE(rtl::SetPropertyValue(Designer, "Name", "pnlBox")); // taken: refused, nothing told
+    Designer.Select(Find("pnlBox"));
+    Designer.Select(Find("Timer1"), true);
+    Designer.DeleteSelection();
+    EXPECT_EQ(Heard, (std::vector<std::string>{"frmSample: edtName -> edtFullName", "frmSample: - pnlBox",
+                                               "frmSample: - lblHint", "frmSample: - Timer1"}));
 }
 
 } // namespace

@@ -178,6 +178,39 @@ TEST_F(EditInWindow, TheKeysNudgeResizeCopyPasteUndoAndRedo)
     EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{Designer.Root()});
 }
 
+// Wherever the form is, the designer's window stays off it; the example is centred on the screen.
+TEST_F(EditInWindow, TheDesignersWindowNeverCoversTheForm)
+{
+    for (const char* Place : {"", "  Left = 4\n  Top = 4\n  Position = poDesigned\n",
+                              "  Left = 500\n  Top = 40\n  Position = poDesigned\n"})
+    {
+        SCOPED_TRACE(Place);
+        if (*Place)
+        {
+            Windows.reset();
+            qttest::Settle();
+            std::string Text = Original;
+            for (const char* Line : {"  Left = 200\n", "  Top = 120\n", "  Position = poScreenCenter\n"})
+                Text.erase(Text.find(Line), std::string(Line).size());
+            Text.insert(Text.find('\n') + 1, Place);
+            std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+            rtl::TReadOptions Options;
+            Options.OnUnknownMethod = [](const std::string&) { return true; };
+            Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+            { return &rtl::TForm::StaticClass(); };
+            ASSERT_TRUE(Designer.Open(Path, Options));
+            Windows = std::make_unique<TEditWindows>(Designer);
+            qttest::Settle();
+        }
+        const QRect Form = Windows->Surface().Window()->frameGeometry();
+        const QRect Own = rtl::qt::FormWindow(Windows->Window())->frameGeometry();
+        EXPECT_FALSE(Form.intersects(Own))
+            << Form.x() << "," << Form.y() << " " << Form.width() << "x" << Form.height() << " and "
+            << Own.x() << "," << Own.y() << " " << Own.width() << "x" << Own.height();
+        EXPECT_GE(Own.left(), 0);
+    }
+}
+
 TEST_F(EditInWindow, PlacingFromThePaletteAndDoubleClickingTheValidatorOpenTheEditor)
 {
     rtl::TfrmFormDesigner& Window = Windows->Window();

@@ -347,6 +347,27 @@ TEST_F(ValidatorInDesigner, AValidatorOnADataModuleGetsTheClassicErrorAndTheFile
     EXPECT_EQ(ReadFile(Path), Module);
 }
 
+// Escape closes the editor from any of its controls; what it changed is one step to undo.
+TEST_F(ValidatorInDesigner, EscapeClosesTheValidationEditorAndUndoTakesItsChangesBack)
+{
+    int Shown = 0;
+    Headless().ModalHandler = [&](rtl::TCustomForm& F)
+    {
+        auto& Editor = dynamic_cast<TfrmValidationEditor&>(F);
+        if (++Shown > 1) return; // still open: Escape did not close it
+        user::Retype(*Editor.edtExprMessage, "Agree first");
+        user::PressKey(*Editor.rchExpression, rtl::VK_ESCAPE);
+    };
+    const std::string Before = Validator().ExpressionMessage();
+    ASSERT_TRUE(Designer.EditComponent(Validator()));
+    Headless().ModalHandler = nullptr;
+    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(Validator().ExpressionMessage(), "Agree first");
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Validator().ExpressionMessage(), Before);
+    EXPECT_FALSE(Designer.CanUndo());
+}
+
 // ---- rules follow their controls ----
 
 std::vector<std::string> RuleNames(const TKorvane& Validator)

@@ -195,8 +195,12 @@ void TQtDesignSurface::RootChanged()
     if (FGlass) FGlass->deleteLater();
     const QPoint At = FWindow ? FWindow->pos() : QPoint();
     const bool Placed = FWindow;
+    const bool Active = FWindow && FWindow->isActiveWindow();
     Attach(*Form);
-    if (Placed && FWindow) FWindow->move(At);
+    if (!FWindow) return;
+    // Where the user left the old window, and as active, so that the next key goes on.
+    if (Placed) FWindow->move(At);
+    if (Active) FWindow->activateWindow();
 }
 
 TQtDesignSurface::~TQtDesignSurface()

@@ -225,6 +225,9 @@ void TFormDesigner::Adopt(std::unique_ptr<TComponent> Root, const std::string& P
     FRedo.clear();
     FBatch = 0;
     FPending = false;
+    FDragging = false;
+    FResizing = 0;
+    FDragLead = nullptr;
     FState = FSavedState = ++FNextState;
     if (FRoot)
     {
@@ -399,7 +402,7 @@ TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
         if (auto* Form = this->Form()) Parent = ContainerAt(*Form, X, Y);
         int OX = 0, OY = 0;
         if (Parent) FormOrigin(*Parent, FRoot.get(), OX, OY);
-        Control->SetBounds(SnapToGrid(X - OX), SnapToGrid(Y - OY), Control->Width(), Control->Height());
+        Control->SetBounds(Snapped(X - OX), Snapped(Y - OY), Control->Width(), Control->Height());
         // A new control shows its name, as on the classic designer.
         if (const TPropInfo* P = Control->Properties().Find("Caption"); P && P->Kind == TPropKind::pkString)
             Control->SetText(Name);
@@ -409,7 +412,7 @@ TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
         if (Parent) Control->SetParent(Parent);
     }
     else
-        C->SetDesignInfo(SnapToGrid(X), SnapToGrid(Y));
+        C->SetDesignInfo(Snapped(X), Snapped(Y));
     FSelection.assign(1, C);
     FPaletteClass = nullptr;
     Modified();
@@ -507,6 +510,7 @@ void TFormDesigner::DeleteSelection()
             Collect(*C);
         }
     if (Selected.empty()) return;
+    EndDrag(); // what it dragged may be gone
     FSelection.assign(1, FRoot.get());
     // By name: a deleted container takes its controls with it.
     for (const std::string& Name : Selected)
@@ -716,7 +720,7 @@ int TFormDesigner::HandleAt(int X, int Y) const
     return 0;
 }
 
-int TFormDesigner::SnapToGrid(int Value) const
+int TFormDesigner::Snapped(int Value) const
 {
     return FSnapToGrid ? Snap(Value, FGridSize) : Value;
 }
@@ -774,10 +778,10 @@ void TFormDesigner::MouseMove(int X, int Y)
         auto* Control = static_cast<TControl*>(FSelection.front());
         const int DX = X - FDragX, DY = Y - FDragY;
         TRect R = FDragStart;
-        if (FResizing & hdLeft) R.Left = SnapToGrid(R.Left + DX);
-        if (FResizing & hdRight) R.Right = SnapToGrid(R.Right + DX);
-        if (FResizing & hdTop) R.Top = SnapToGrid(R.Top + DY);
-        if (FResizing & hdBottom) R.Bottom = SnapToGrid(R.Bottom + DY);
+        if (FResizing & hdLeft) R.Left = Snapped(R.Left + DX);
+        if (FResizing & hdRight) R.Right = Snapped(R.Right + DX);
+        if (FResizing & hdTop) R.Top = Snapped(R.Top + DY);
+        if (FResizing & hdBottom) R.Bottom = Snapped(R.Bottom + DY);
         // Never smaller than a pixel; the edge dragged past the other stops there.
         if (R.Right <= R.Left) (FResizing & hdLeft) ? R.Left = R.Right - 1 : R.Right = R.Left + 1;
         if (R.Bottom <= R.Top) (FResizing & hdTop) ? R.Top = R.Bottom - 1 : R.Bottom = R.Top + 1;
@@ -790,8 +794,8 @@ void TFormDesigner::MouseMove(int X, int Y)
         return;
     }
     if (!FDragging || !FDragLead) return;
-    const int Left = SnapToGrid(FDragStart.Left + X - FDragX);
-    const int Top = SnapToGrid(FDragStart.Top + Y - FDragY);
+    const int Left = Snapped(FDragStart.Left + X - FDragX);
+    const int Top = Snapped(FDragStart.Top + Y - FDragY);
     const bool Visual = IsVisual(*FDragLead);
     MoveSelection(Left - (Visual ? static_cast<TControl*>(FDragLead)->Left() : FDragLead->DesignLeft()),
                   Top - (Visual ? static_cast<TControl*>(FDragLead)->Top() : FDragLead->DesignTop()));
@@ -802,6 +806,12 @@ void TFormDesigner::MouseUp(int X, int Y)
     if (!FDragging && !FResizing) return;
     MouseMove(X, Y);
     if (FDragging) DropInto(X, Y);
+    EndDrag();
+}
+
+void TFormDesigner::EndDrag()
+{
+    if (!FDragging && !FResizing) return;
     FDragging = false;
     FResizing = 0;
     FDragLead = nullptr;
@@ -857,13 +867,7 @@ void TFormDesigner::SelectParent()
 
 void TFormDesigner::DblClick(int X, int Y)
 {
-    if (FDragging || FResizing)
-    {
-        FDragging = false;
-        FResizing = 0;
-        FDragLead = nullptr;
-        EndChange();
-    }
+    EndDrag();
     if (TComponent* Hit = ComponentAt(X, Y))
     {
         Select(Hit);

@@ -136,9 +136,8 @@ class TFormDesigner : public IFormDesigner
     void MouseUp(int X, int Y);
     void DblClick(int X, int Y);
     // Delete deletes the selection, Ctrl+S saves, Escape selects the parent, Ctrl+Arrow moves the
-    // selection a pixel and Shift+Arrow resizes it, Ctrl+Z undoes, Ctrl+Y and
-    // Ctrl+Shift+Z redo, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste, Ctrl+A selects all; true when
-    // the key was used.
+    // selection a pixel and Shift+Arrow resizes it, Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo,
+    // Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste, Ctrl+A selects all; true when the key was used.
     bool KeyDown(Word Key, TShiftState Shift);
     // What the surface draws: a frame for each shown control, the icons, then the selection.
     std::vector<TDesignMark> Marks() const;
@@ -195,8 +194,10 @@ class TFormDesigner : public IFormDesigner
     std::vector<std::string> FAncestors;
     std::vector<TComponent*> FSelection;
     const TClassInfo* FPaletteClass = nullptr;
-    int SnapToGrid(int Value) const;
+    int Snapped(int Value) const;
     void DropInto(int X, int Y);
+    // Ends a drag of the mouse (a release, or a change that the drag cannot outlive) as one step.
+    void EndDrag();
     bool FSnapToGrid = false;
     int FGridSize = 8;
     bool FDragging = false;

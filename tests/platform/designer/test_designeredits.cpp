@@ -213,6 +213,22 @@ TEST_F(DesignerEdits, AClickOrAnEditorWithoutAChangeIsNoStep)
     EXPECT_TRUE(Designer.IsModified()); // as before: the designer was told of a change
 }
 
+// A key that deletes what the mouse is dragging ends the drag: the rest of it moves nothing.
+TEST_F(DesignerEdits, DeletingWhileDraggingEndsTheDrag)
+{
+    Designer.MouseDown(130, 20, 0);
+    Designer.MouseMove(135, 20);
+    ASSERT_TRUE(Designer.KeyDown(rtl::VK_DELETE, 0));
+    Designer.MouseMove(150, 30);
+    Designer.MouseUp(150, 30);
+    EXPECT_EQ(Find("edtName"), nullptr);
+    ASSERT_TRUE(Designer.Undo()); // the delete
+    EXPECT_EQ(Control("edtName").Left(), 125);
+    ASSERT_TRUE(Designer.Undo()); // the drag up to it
+    EXPECT_EQ(Control("edtName").Left(), 120);
+    EXPECT_FALSE(Designer.CanUndo());
+}
+
 // The surface hears of the new root before the old one goes.
 TEST_F(DesignerEdits, TheSurfaceMovesToTheFormReadBack)
 {

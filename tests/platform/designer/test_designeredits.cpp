@@ -213,6 +213,40 @@ TEST_F(DesignerEdits, AClickOrAnEditorWithoutAChangeIsNoStep)
     EXPECT_TRUE(Designer.IsModified()); // as before: the designer was told of a change
 }
 
+// A step read back is the same kind of form: an inherited one stays its differences on its ancestor, a
+// binary one remembers it came from a binary file.
+TEST_F(DesignerEdits, UndoKeepsAnInheritedFormInheritedAndABinaryFormBinary)
+{
+    const std::string Base = Path + ".base.dfm";
+    std::ofstream(Base, std::ios::binary) << "object frmBase: TForm\n"
+                                             "  object edtName: TEdit\n"
+                                             "    Left = 8\n"
+                                             "  end\n"
+                                             "end\n";
+    const std::string Child = "inherited frmChild: TForm\n"
+                              "  Caption = 'Child'\n"
+                              "  inherited edtName: TEdit\n"
+                              "    Left = 16\n"
+                              "  end\n"
+                              "end\n";
+    std::ofstream(Path, std::ios::binary | std::ios::trunc) << Child;
+    ASSERT_TRUE(Designer.Open(Path, {Base}, {}));
+    SelectNamed("edtName");
+    Designer.MoveSelection(4, 0);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Control("edtName").Left(), 16);
+    EXPECT_EQ(rtl::WriteComponentText(*Designer.Root()), Child);
+    std::remove(Base.c_str());
+
+    std::ofstream(Path, std::ios::binary | std::ios::trunc) << rtl::WriteFormBinary(rtl::ParseForm(Sample));
+    ASSERT_TRUE(Designer.Open(Path, {}));
+    SelectNamed("edtName");
+    Designer.MoveSelection(4, 0);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_TRUE(rtl::IsBinaryForm(rtl::WriteComponent(*Designer.Root())));
+    EXPECT_EQ(Control("edtName").Left(), 120);
+}
+
 // A key that deletes what the mouse is dragging ends the drag: the rest of it moves nothing.
 TEST_F(DesignerEdits, DeletingWhileDraggingEndsTheDrag)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/controls/Backend.h>
@@ -604,6 +605,20 @@ bool TFormDesigner::Paste(const std::string& Text)
         // The objects as the children of a form around them, on the first line so that the parser's
         // line numbers are those of the text.
         TFormObject Clip = ParseForm("object Clipboard: TForm " + Text + "\nend\n");
+        // A whole form pastes as the components on it.
+        for (std::size_t I = 0; I < Clip.Children.size();)
+            if (const TClassInfo* Class = GetClass(Clip.Children[I].ClassName);
+                Class && Class->InheritsFrom(TCustomForm::StaticClass()))
+            {
+                std::vector<TFormObject> Inner = std::move(Clip.Children[I].Children);
+                Clip.Children.erase(Clip.Children.begin() + static_cast<std::ptrdiff_t>(I));
+                Clip.Children.insert(Clip.Children.begin() + static_cast<std::ptrdiff_t>(I),
+                                     std::make_move_iterator(Inner.begin()),
+                                     std::make_move_iterator(Inner.end()));
+                I += Inner.size();
+            }
+            else
+                ++I;
         if (Clip.Children.empty() || !Clip.Properties.empty())
             throw Exception(
                 "The text is not components as a form file holds them (object Name: TClass ... end)");

@@ -120,7 +120,8 @@ class TFormDesigner : public IFormDesigner
     bool CutSelection();
     // Adds the components in form text to the current container (non-visual ones to the root), named
     // uniquely (edtName pasted again is edtName1, Button1 Button2), moved by 8, 8 while they would
-    // cover a component already at their place; they become the selection. Text that is not form
+    // cover a component already at their place; they become the selection. A form pastes as its
+    // components. Text that is not form
     // text of components that can be read here: an error box saying why, and nothing changes.
     bool Paste(const std::string& Text);
     bool PasteFromClipboard();

@@ -378,6 +378,13 @@ TEST_F(DesignerEdits, FormTextFromElsewherePastesAndOtherTextIsRefused)
                                "    Caption = 'I agree'\r\n  end"));
     EXPECT_EQ(Control("cbxAgree").Parent(), &Control("pnlBox"));
     EXPECT_EQ(Control("cbxAgree").Top(), 90);
+    // A whole form: the components on it.
+    Designer.Select(Designer.Root());
+    ASSERT_TRUE(Designer.Paste("object frmOther: TForm\n  Caption = 'Other'\n  object btnOk: TButton\n"
+                               "    Left = 300\n  end\n  object Timer1: TTimer\n  end\nend\n"));
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"btnOk", "Timer2"}));
+    EXPECT_EQ(Find("frmOther"), nullptr);
+    EXPECT_EQ(Control("btnOk").Parent(), Designer.Root());
 
     struct TCase
     {

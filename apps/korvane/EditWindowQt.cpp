@@ -31,6 +31,16 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
         FHost->SetBounds(FWindow->Width() + 24, 8, 420, 300);
     }
     FSurface = std::make_unique<rtl::qt::TQtDesignSurface>(Designer, DesignedForm());
+    // The designer's window never covers the form: beside it on the left when there is room, else on
+    // its right.
+    if (QWidget* Shown = FSurface->Window())
+    {
+        const QRect Form = Shown->frameGeometry();
+        const QRect Own(FWindow->Left(), FWindow->Top(), FWindow->Width(), FWindow->Height());
+        if (Form.intersects(Own))
+            FWindow->SetLeft(Form.left() - 8 - Own.width() >= 0 ? Form.left() - 8 - Own.width()
+                                                                : Form.right() + 9);
+    }
     Designer.OnAskFileName = [this](std::string& Path)
     {
         const QString Chosen =

@@ -49,13 +49,49 @@ TRunSession::TRunSession(std::unique_ptr<rtl::TComponent> ARoot, const TRunOptio
 
 TRunSession::~TRunSession() = default;
 
+namespace
+{
+rtl::TButton* CancelButton(rtl::TComponent& Root)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* Button = dynamic_cast<rtl::TButton*>(Root.Components(I)); Button && Button->Cancel())
+            return Button;
+    return nullptr;
+}
+
+bool Usable(const rtl::TButton* Button)
+{
+    return Button && Button->Visible() && Button->Enabled();
+}
+} // namespace
+
 void TRunSession::HookKeys(rtl::TWinControl& Control)
 {
-    Control.OnKeyDown = [this](rtl::TObject*, rtl::Word& Key, rtl::TShiftState Shift)
+    Control.OnKeyDown = [this, &Control](rtl::TObject*, rtl::Word& Key, rtl::TShiftState Shift)
     {
-        if (Key != VK_F9 || Shift != 0) return;
+        if (Shift != 0 || (Key != VK_F9 && Key != rtl::VK_RETURN && Key != rtl::VK_ESCAPE)) return;
+        // A window system hands a key that a control leaves to its parents too: one press, told by
+        // each container around the control, is acted on once.
+        bool Passed = false;
+        if (FKeyFrom && Key == FKey)
+            for (const rtl::TControl* C = FKeyFrom->Parent(); C && !Passed; C = C->Parent())
+                Passed = C == &Control;
+        FKeyFrom = &Control;
+        FKey = Key;
+        if (Passed) return;
+        if (Key == VK_F9)
+        {
+            Key = 0;
+            Validate();
+            return;
+        }
+        // Enter and Escape press the default and the cancel button, but a button pressed or a memo
+        // typed in keeps them.
+        if (dynamic_cast<rtl::TButton*>(&Control) || dynamic_cast<rtl::TCustomMemo*>(&Control)) return;
+        rtl::TButton* Button = Key == rtl::VK_RETURN ? DefaultButton(*FRoot) : CancelButton(*FRoot);
+        if (!Usable(Button)) return;
         Key = 0;
-        Validate();
+        Button->UserClick();
     };
     for (int I = 0; I < Control.ControlCount(); ++I)
         if (auto* Child = dynamic_cast<rtl::TWinControl*>(Control.Controls(I))) HookKeys(*Child);

@@ -1,8 +1,8 @@
 #pragma once
 // `korvane run`: a form live as its end user meets it. The trigger button (the one named, else the
 // form's default button) and F9 anywhere on the form run the validator with its message boxes; each
-// run's report goes to OnRun. Works under any backend: the tool shows it in a real window, tests play
-// the user headlessly.
+// run's report goes to OnRun. Enter presses the default button and Escape the cancel button. Works under any
+// backend: the tool shows it in a real window, tests play the user headlessly.
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +64,9 @@ class TRunSession
     TKorvane* FValidator = nullptr;
     rtl::TButton* FTrigger = nullptr;
     TRunOptions FOptions;
-    TValidationRun* FCurrent = nullptr; // the run in progress
+    TValidationRun* FCurrent = nullptr;         // the run in progress
+    const rtl::TWinControl* FKeyFrom = nullptr; // the control that last told of FKey
+    rtl::Word FKey = 0;
     int FRuns = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/platform/runtime/Translate.h>
 #include <korvane/validation/Korvane.h>
 
@@ -28,7 +29,65 @@ void CopyBack(TfrmValidationEditor& Dialog, TKorvane& Component)
     Component.SetValidationList(Dialog.GetList());
     Component.SetExpression(Dialog.rchExpression->Text());
 }
+// The expression's words as its compiler reads them: runs between blanks and parentheses, in any case.
+std::string RenameWord(const std::string& Expression, const std::string& OldName, const std::string& NewName)
+{
+    auto Separates = [](char C) { return C == ' ' || C == '(' || C == ')'; };
+    std::string Renamed;
+    for (std::size_t I = 0; I < Expression.size();)
+    {
+        if (Separates(Expression[I]))
+        {
+            Renamed += Expression[I++];
+            continue;
+        }
+        std::size_t End = I;
+        while (End < Expression.size() && !Separates(Expression[End]))
+            ++End;
+        const std::string Word = Expression.substr(I, End - I);
+        Renamed += rtl::SameText(Word, OldName) ? NewName : Word;
+        I = End;
+    }
+    return Renamed;
+}
+
+template <class F> void ForEachValidator(rtl::TComponent& Root, F Proc)
+{
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* Validator = dynamic_cast<TKorvane*>(Root.Components(I))) Proc(*Validator);
+}
 } // namespace
+
+void RuleControlRenamed(rtl::TComponent& Root, const std::string& OldName, const std::string& NewName)
+{
+    ForEachValidator(Root,
+                     [&](TKorvane& Validator)
+                     {
+                         bool Had = false;
+                         TValidationList& Rules = *Validator.GetValidationList();
+                         for (int I = 0; I < Rules.Count(); ++I)
+                             if (TValidComp* Rule = Rules[I]; Rule->Name == OldName)
+                             {
+                                 Rule->Name = NewName;
+                                 // A field name never changed from the control's goes along.
+                                 if (Rule->FieldName == OldName) Rule->FieldName = NewName;
+                                 Had = true;
+                             }
+                         if (Had)
+                             Validator.SetExpression(RenameWord(Validator.Expression(), OldName, NewName));
+                     });
+}
+
+void RuleControlDeleted(rtl::TComponent& Root, const std::string& Name)
+{
+    ForEachValidator(Root,
+                     [&](TKorvane& Validator)
+                     {
+                         TValidationList& Rules = *Validator.GetValidationList();
+                         for (int I = Rules.Count() - 1; I >= 0; --I)
+                             if (Rules[I]->Name == Name) Rules.Delete(I);
+                     });
+}
 
 void EditValidation(TKorvane& Component, rtl::IFormDesigner* Designer)
 {
@@ -92,6 +151,7 @@ void Register()
     rtl::RegisterComponentEditor<TValidationEditor>(TKorvane::StaticClass());
     rtl::RegisterPropertyEditor<TValidationProperty>("TList", TKorvane::StaticClass(), "Components");
     rtl::RegisterComponents("Quarnel", {&TKorvane::StaticClass()});
+    rtl::RegisterComponentNotifications(RuleControlRenamed, RuleControlDeleted);
 }
 
 } // namespace korvane

@@ -38,8 +38,15 @@ class TValidationProperty : public rtl::TPropertyEditor
     std::string GetValue() override;
 };
 
+// Rules follow their controls on a designed form: a control renamed renames the rules of that Name on
+// every TKorvane of Root (and their field name while it is the control's name) and the name in the
+// validator's Expression, as a whole word of it in any case ("edtAge>0" is one word and stays); a
+// control deleted takes its rules with it.
+void RuleControlRenamed(rtl::TComponent& Root, const std::string& OldName, const std::string& NewName);
+void RuleControlDeleted(rtl::TComponent& Root, const std::string& Name);
+
 // Called by the form designer when it loads the package: the component editor, the property editor of
-// Components, then the palette page.
+// Components, the palette page, then the notifications that keep rules with their controls.
 void Register();
 
 } // namespace korvane

@@ -83,6 +83,22 @@ TfrmValidationEditor::TfrmValidationEditor(rtl::TComponent* Owner) : rtl::TForm(
     acnComponent = BindComponent<rtl::TActionList>(*this, "acnComponent");
     acnAdd = BindComponent<rtl::TAction>(*this, "acnAdd");
     acnRemove = BindComponent<rtl::TAction>(*this, "acnRemove");
+    CloseOnEscape(*this);
+}
+
+void TfrmValidationEditor::CloseOnEscape(rtl::TWinControl& Control)
+{
+    // Controls with key handlers of their own keep them.
+    if (!Control.OnKeyDown)
+        Control.OnKeyDown = [this](rtl::TObject*, rtl::Word& Key, rtl::TShiftState Shift)
+        {
+            if (Key != rtl::VK_ESCAPE || Shift != 0) return;
+            Key = 0;
+            // Handed on to the containers around the control, the same press closes once.
+            if (Visible() && ModalResult() == 0) Close();
+        };
+    for (int I = 0; I < Control.ControlCount(); ++I)
+        if (auto* Child = dynamic_cast<rtl::TWinControl*>(Control.Controls(I))) CloseOnEscape(*Child);
 }
 
 // The items only refer to rules; FAdded releases the dialog's own.

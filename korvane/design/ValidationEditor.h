@@ -132,6 +132,8 @@ class TfrmValidationEditor : public rtl::TForm
     void rchExpressionExit(rtl::TObject* Sender);
 
   private:
+    // Escape closes the editor from any control.
+    void CloseOnEscape(rtl::TWinControl& Control);
     // The selected rule, or null when none is selected.
     TValidComp* SelectedRule() const;
     void Insert(const std::string& S);

@@ -2,6 +2,8 @@
 // on it act on the designer, a double-click opens the Validation Editor, closing with changes asks.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,6 +125,90 @@ TEST_F(EditInWindow, TheFormIsInertClicksSelectDragsMoveAndDelDeletes)
     QTest::keyClick(Glass, Qt::Key_Delete);
     qttest::Settle();
     EXPECT_EQ(Designer.Root()->FindComponent("edtName"), nullptr);
+}
+
+// The designer's keys on the glass: nudging, resizing, the clipboard, undo (onto the window of the form
+// read back) and redo, Escape.
+TEST_F(EditInWindow, TheKeysNudgeResizeCopyPasteUndoAndRedo)
+{
+    QTest::mouseClick(Glass, Qt::LeftButton, {}, Centre("edtName"));
+    QTest::keyClick(Glass, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(Glass, Qt::Key_Down, Qt::ShiftModifier);
+    qttest::Settle();
+    EXPECT_EQ(NameEdit().Left(), 121);
+    EXPECT_EQ(NameEdit().Height(), 22);
+
+    QTest::keyClick(Glass, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().left(22), "object edtName: TEdit\n");
+    QTest::keyClick(Glass, Qt::Key_V, Qt::ControlModifier);
+    qttest::Settle();
+    ASSERT_EQ(Designer.Selection().size(), 1U);
+    EXPECT_EQ(Designer.Selection().front()->Name(), "edtName1");
+
+    // Three steps back: the form as opened, shown on a new window that has the glass and the keys.
+    for (int I = 0; I < 3; ++I)
+    {
+        QTest::keyClick(Windows->Surface().Glass(), Qt::Key_Z, Qt::ControlModifier);
+        qttest::Settle();
+    }
+    EXPECT_EQ(Designer.Root()->FindComponent("edtName1"), nullptr);
+    EXPECT_EQ(NameEdit().Left(), 120);
+    EXPECT_EQ(NameEdit().Height(), 21);
+    EXPECT_FALSE(Designer.IsModified());
+    QWidget* Shown = Windows->Surface().Window();
+    ASSERT_NE(Shown, nullptr);
+    EXPECT_EQ(Shown, rtl::qt::FormWindow(*Designer.Form()));
+    EXPECT_TRUE(Shown->isVisible());
+    ASSERT_NE(Windows->Surface().Glass(), nullptr);
+    EXPECT_EQ(Windows->Surface().Glass()->parentWidget(), Shown);
+    auto* Line = qttest::WidgetOf<QLineEdit>(NameEdit());
+    ASSERT_NE(Line, nullptr);
+    EXPECT_EQ(Line->geometry(), QRect(120, 16, 220, 21));
+
+    QTest::keyClick(Windows->Surface().Glass(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(Windows->Surface().Glass(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    qttest::Settle();
+    EXPECT_EQ(NameEdit().Left(), 121);
+    EXPECT_EQ(NameEdit().Height(), 22);
+    EXPECT_TRUE(Designer.IsModified());
+    EXPECT_EQ(rtl::qt::FormWindow(Windows->Window())->windowTitle().right(2), " *");
+
+    QTest::keyClick(Windows->Surface().Glass(), Qt::Key_Escape);
+    qttest::Settle();
+    EXPECT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{Designer.Root()});
+}
+
+// Wherever the form is, the designer's window stays off it; the example is centred on the screen.
+TEST_F(EditInWindow, TheDesignersWindowNeverCoversTheForm)
+{
+    for (const char* Place : {"", "  Left = 4\n  Top = 4\n  Position = poDesigned\n",
+                              "  Left = 500\n  Top = 40\n  Position = poDesigned\n"})
+    {
+        SCOPED_TRACE(Place);
+        if (*Place)
+        {
+            Windows.reset();
+            qttest::Settle();
+            std::string Text = Original;
+            for (const char* Line : {"  Left = 200\n", "  Top = 120\n", "  Position = poScreenCenter\n"})
+                Text.erase(Text.find(Line), std::string(Line).size());
+            Text.insert(Text.find('\n') + 1, Place);
+            std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+            rtl::TReadOptions Options;
+            Options.OnUnknownMethod = [](const std::string&) { return true; };
+            Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
+            { return &rtl::TForm::StaticClass(); };
+            ASSERT_TRUE(Designer.Open(Path, Options));
+            Windows = std::make_unique<TEditWindows>(Designer);
+            qttest::Settle();
+        }
+        const QRect Form = Windows->Surface().Window()->frameGeometry();
+        const QRect Own = rtl::qt::FormWindow(Windows->Window())->frameGeometry();
+        EXPECT_FALSE(Form.intersects(Own))
+            << Form.x() << "," << Form.y() << " " << Form.width() << "x" << Form.height() << " and "
+            << Own.x() << "," << Own.y() << " " << Own.width() << "x" << Own.height();
+        EXPECT_GE(Own.left(), 0);
+    }
 }
 
 TEST_F(EditInWindow, PlacingFromThePaletteAndDoubleClickingTheValidatorOpenTheEditor)

@@ -107,6 +107,36 @@ TEST_F(RunHeadless, TheDefaultButtonRunsTheValidatorWithItsBoxesAndReportsEachRu
     EXPECT_EQ(Session->Runs(), 2);
 }
 
+// Enter presses the default button and Escape the cancel button, once a press however many containers
+// tell of it; a button or a memo keeps the keys.
+TEST_F(RunHeadless, EnterAndEscapePressTheDefaultAndCancelButtonsAndEachKeyActsOnce)
+{
+    Open();
+    auto& Age = Named<rtl::TEdit>(*Session, "edtAge");
+    user::PressKey(Age, VK_F9);
+    Session->Form().UserKeyDown(VK_F9, 0); // the same press, handed on to the form
+    EXPECT_EQ(Session->Runs(), 1);
+    user::PressKey(Age, VK_F9);
+    EXPECT_EQ(Session->Runs(), 2);
+    user::PressKey(Age, rtl::VK_RETURN);
+    EXPECT_EQ(Session->Runs(), 3);
+    user::PressKey(*Session->Trigger(), rtl::VK_RETURN);
+    EXPECT_EQ(Session->Runs(), 3);
+
+    user::PressKey(Age, rtl::VK_ESCAPE); // no cancel button: nothing
+    auto* Cancel = new rtl::TButton(&Session->Root());
+    Cancel->SetCancel(true);
+    Cancel->SetParent(&Session->Form());
+    int Cancelled = 0;
+    Cancel->OnClick = [&](rtl::TObject*) { ++Cancelled; };
+    user::PressKey(Age, rtl::VK_ESCAPE);
+    EXPECT_EQ(Cancelled, 1);
+    Cancel->SetEnabled(false);
+    user::PressKey(Age, rtl::VK_ESCAPE);
+    EXPECT_EQ(Cancelled, 1);
+    EXPECT_EQ(Session->Runs(), 3);
+}
+
 TEST_F(RunHeadless, AFormFilledInWellPassesWithoutBoxes)
 {
     rtl::SetClock([] { return rtl::EncodeDate(2024, 6, 1) + rtl::EncodeTime(12, 0, 0, 0); });
@@ -227,12 +257,20 @@ TEST(RunInWindow, TypingAndClickingShowTheBoxesAndTheReport)
     ASSERT_NE(Button, nullptr);
     QTest::mouseClick(Button, Qt::LeftButton);
     qttest::Settle();
+    const std::size_t SeenOnClick = Seen.size();
+    // F9 runs once, though every container around the line edit hears of it; so does Enter.
+    QTest::keyClick(Name, Qt::Key_F9);
+    qttest::Settle();
+    EXPECT_EQ(Runs.size(), 2U);
+    QTest::keyClick(Name, Qt::Key_Return);
+    qttest::Settle();
+    EXPECT_EQ(Runs.size(), 3U);
     Closer.stop();
     rtl::qt::SetMessageObserver(nullptr);
 
-    ASSERT_EQ(Runs.size(), 1U);
+    ASSERT_EQ(Runs.size(), 3U);
     EXPECT_FALSE(Runs[0].Passed);
-    EXPECT_EQ(Seen.size(), Runs[0].Boxes.size());
+    EXPECT_EQ(SeenOnClick, Runs[0].Boxes.size());
     ASSERT_FALSE(Runs[0].Boxes.empty());
     EXPECT_EQ(Runs[0].Rewritten.at("edtName"), "Ada");
     EXPECT_EQ(Name->text(), "Ada");

@@ -347,5 +347,95 @@ TEST_F(ValidatorInDesigner, AValidatorOnADataModuleGetsTheClassicErrorAndTheFile
     EXPECT_EQ(ReadFile(Path), Module);
 }
 
+// Escape closes the editor from any of its controls; what it changed is one step to undo.
+TEST_F(ValidatorInDesigner, EscapeClosesTheValidationEditorAndUndoTakesItsChangesBack)
+{
+    int Shown = 0;
+    Headless().ModalHandler = [&](rtl::TCustomForm& F)
+    {
+        auto& Editor = dynamic_cast<TfrmValidationEditor&>(F);
+        if (++Shown > 1) return; // still open: Escape did not close it
+        user::Retype(*Editor.edtExprMessage, "Agree first");
+        user::PressKey(*Editor.rchExpression, rtl::VK_ESCAPE);
+    };
+    const std::string Before = Validator().ExpressionMessage();
+    ASSERT_TRUE(Designer.EditComponent(Validator()));
+    Headless().ModalHandler = nullptr;
+    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(Validator().ExpressionMessage(), "Agree first");
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Validator().ExpressionMessage(), Before);
+    EXPECT_FALSE(Designer.CanUndo());
+}
+
+// ---- rules follow their controls ----
+
+std::vector<std::string> RuleNames(const TKorvane& Validator)
+{
+    std::vector<std::string> Names;
+    for (const TValidComp* Rule : *Validator.GetValidationList())
+        Names.push_back(Rule->Name + "/" + Rule->FieldName);
+    return Names;
+}
+
+// Renaming in the inspector renames the rule and the word in the expression; undo brings both back.
+TEST_F(ValidatorInDesigner, ARenamedControlTakesItsRuleAndItsWordInTheExpression)
+{
+    struct TCase
+    {
+        const char* Control;
+        const char* NewName;
+        const char* Expression; // after, from "chkAgree and (rbEmail or rbPhone)"
+        const char* Rule;       // the renamed rule's Name/FieldName
+    };
+    const std::vector<TCase> Cases = {
+        {"rbEmail", "rbMail", "chkAgree and (rbMail or rbPhone)", "rbMail/rbMail"},
+        {"chkAgree", "chkTerms", "chkTerms and (rbEmail or rbPhone)", "chkTerms/chkTerms"},
+        {"edtAge", "edtYears", "chkAgree and (rbEmail or rbPhone)", "edtYears/Age"}, // its own field name
+        {"lblName", "lblFullName", "chkAgree and (rbEmail or rbPhone)", ""},         // no rule
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Control);
+        ASSERT_TRUE(Designer.Open(Path, EditOptions()));
+        const std::vector<std::string> Before = RuleNames(Validator());
+        Designer.Select(&Named<rtl::TControl>(Case.Control));
+        ASSERT_TRUE(rtl::SetPropertyValue(Designer, "Name", Case.NewName));
+        EXPECT_EQ(Validator().Expression(), Case.Expression);
+        const std::vector<std::string> After = RuleNames(Validator());
+        EXPECT_EQ(After.size(), Before.size());
+        if (*Case.Rule)
+            EXPECT_NE(std::find(After.begin(), After.end(), Case.Rule), After.end());
+        else
+            EXPECT_EQ(After, Before);
+        ASSERT_TRUE(Designer.Undo());
+        EXPECT_EQ(Validator().Expression(), "chkAgree and (rbEmail or rbPhone)");
+        EXPECT_EQ(RuleNames(Validator()), Before);
+    }
+}
+
+TEST_F(ValidatorInDesigner, TheExpressionIsRenamedByWholeWordsInAnyCase)
+{
+    Validator().SetExpression("RBEMAIL AND(rbEmail)or rbEmailX or xrbEmail or (NOT rbemail)");
+    Designer.Select(&Named<rtl::TControl>("rbEmail"));
+    ASSERT_TRUE(rtl::SetPropertyValue(Designer, "Name", "rbMail"));
+    EXPECT_EQ(Validator().Expression(), "rbMail AND(rbMail)or rbEmailX or xrbEmail or (NOT rbMail)");
+}
+
+TEST_F(ValidatorInDesigner, ADeletedControlTakesItsRulesAlongAndUndoBringsThemBack)
+{
+    const std::vector<std::string> Before = RuleNames(Validator());
+    Designer.Select(&Named<rtl::TControl>("edtAge"));
+    Designer.Select(&Named<rtl::TControl>("cmbCountry"), true);
+    Designer.DeleteSelection();
+    std::vector<std::string> Expected = Before;
+    std::erase(Expected, "edtAge/Age");
+    std::erase(Expected, "cmbCountry/Country");
+    EXPECT_EQ(RuleNames(Validator()), Expected);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(RuleNames(Validator()), Before);
+    EXPECT_NE(Designer.Root()->FindComponent("edtAge"), nullptr);
+}
+
 } // namespace
 } // namespace korvane::test

@@ -60,6 +60,12 @@ class TBackend
     virtual void HideForm(TCustomForm& /*Form*/) {}
     // Runs the form modally until Form.ModalEnded().
     virtual void RunModal(TCustomForm& Form) = 0;
+    // The system clipboard's plain text; a backend without one keeps it in memory.
+    virtual std::string ClipboardText() const { return FClipboard; }
+    virtual void SetClipboardText(const std::string& Text) { FClipboard = Text; }
+
+  private:
+    std::string FClipboard;
 };
 
 // The active backend; the headless one unless another was installed. One for the whole process,

@@ -123,6 +123,8 @@ struct TDesignRegistry
     std::vector<TPalettePage> Pages;
     std::vector<TComponentEditorEntry> ComponentEditors;
     std::vector<TPropertyEditorEntry> PropertyEditors;
+    std::vector<TComponentRenamedHandler> Renamed;
+    std::vector<TComponentDeletedHandler> Deleted;
 };
 
 TDesignRegistry& Registry()
@@ -248,6 +250,26 @@ void ClearDesignRegistry()
     R.Pages.clear();
     R.ComponentEditors.clear();
     R.PropertyEditors.clear();
+    R.Renamed.clear();
+    R.Deleted.clear();
+}
+
+void RegisterComponentNotifications(TComponentRenamedHandler Renamed, TComponentDeletedHandler Deleted)
+{
+    if (Renamed) Registry().Renamed.push_back(std::move(Renamed));
+    if (Deleted) Registry().Deleted.push_back(std::move(Deleted));
+}
+
+void NotifyComponentRenamed(TComponent& Root, const std::string& OldName, const std::string& NewName)
+{
+    for (const TComponentRenamedHandler& Handler : Registry().Renamed)
+        Handler(Root, OldName, NewName);
+}
+
+void NotifyComponentDeleted(TComponent& Root, const std::string& Name)
+{
+    for (const TComponentDeletedHandler& Handler : Registry().Deleted)
+        Handler(Root, Name);
 }
 
 } // namespace rtl

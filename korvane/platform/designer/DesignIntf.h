@@ -162,6 +162,19 @@ struct TRegisteredProperty
 };
 std::vector<TRegisteredProperty> RegisteredProperties(const TClassInfo& ComponentClass);
 
+// What a package keeps in step with the components of a designed form (a component that refers to
+// others by name): told after a component of Root was renamed in the designer (its new name is set)
+// and after one was deleted (it is gone; a container's controls are told one by one). Undo reads the
+// form back as it was, with what the package changed.
+using TComponentRenamedHandler =
+    std::function<void(TComponent& Root, const std::string& OldName, const std::string& NewName)>;
+using TComponentDeletedHandler = std::function<void(TComponent& Root, const std::string& Name)>;
+// Either may be null.
+void RegisterComponentNotifications(TComponentRenamedHandler Renamed, TComponentDeletedHandler Deleted);
+// The designer's side: tells every registered handler.
+void NotifyComponentRenamed(TComponent& Root, const std::string& OldName, const std::string& NewName);
+void NotifyComponentDeleted(TComponent& Root, const std::string& Name);
+
 // Forgets every registration (designers unloading a package; tests).
 void ClearDesignRegistry();
 

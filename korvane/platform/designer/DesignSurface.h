@@ -8,6 +8,8 @@
 // - Surface to designer: the surface reports the mouse and keys on the form through the designer's
 //   MouseDown ... KeyDown, in the form's client coordinates, and its window's close button through
 //   RequestClose. It never changes the model itself.
+// - Undo and redo read the form back as a new root: the designer calls RootChanged, and a surface that
+//   shows the form's own window moves to the new one.
 #include <string>
 
 #include <korvane/platform/controls/Controls.h>
@@ -46,6 +48,9 @@ class TDesignSurface
     TFormDesigner& Designer() const { return FDesigner; }
     // What the surface shows changed in the designer.
     virtual void Refresh() = 0;
+    // The designer holds another root now (an undo reads the form back): the old one still lives
+    // until this returns.
+    virtual void RootChanged() {}
 
   private:
     TFormDesigner& FDesigner;

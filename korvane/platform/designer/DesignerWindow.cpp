@@ -57,6 +57,12 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     btnSaveAs = Make<TButton>(*this, "btnSaveAs", 88, 8, 90, 25);
     btnSaveAs->SetCaption("Save As...");
     btnSaveAs->OnClick = [this](TObject*) { FDesigner.SaveAsAsked(); };
+    chkGrid = Make<TCheckBox>(*this, "chkGrid", 190, 12, WindowWidth - 198, 17);
+    chkGrid->SetCaption("Snap to grid");
+    chkGrid->OnClick = [this](TObject*)
+    {
+        if (!FRefreshing) FDesigner.SetSnapToGrid(chkGrid->Checked());
+    };
 
     cmbPage = Make<TComboBox>(*this, "cmbPage", 8, 44, WindowWidth - 16, 21);
     cmbPage->SetStyle(TComboBoxStyle::csDropDownList);
@@ -146,6 +152,17 @@ void TfrmFormDesigner::Keys(TWinControl& Control)
             Key = 0;
             FDesigner.Save();
         }
+        else if (&Control != edtValue && ((Key == 'Z' && (Shift == ssCtrl || Shift == (ssCtrl | ssShift))) ||
+                                          (Key == 'Y' && Shift == ssCtrl)))
+        {
+            // The value's box keeps its own undo of what is typed; elsewhere the keys are the form's.
+            const bool Back = Key == 'Z' && Shift == ssCtrl;
+            Key = 0;
+            if (Back)
+                FDesigner.Undo();
+            else
+                FDesigner.Redo();
+        }
         else if (Key == VK_RETURN && Shift == 0 && &Control == edtValue)
         {
             Key = 0;
@@ -219,6 +236,7 @@ void TfrmFormDesigner::Refresh()
     FRefreshing = true;
     SetCaption("Form designer - " + FDesigner.Title());
     btnSave->SetEnabled(FDesigner.IsModified());
+    chkGrid->SetChecked(FDesigner.SnapToGrid());
     const TClassInfo* Placing = FDesigner.PaletteClass();
     lblPalette->SetCaption(Placing ? std::string("Click on the form to place a ") + Placing->Name : "");
 

@@ -1,13 +1,13 @@
 #pragma once
-// TfrmFormDesigner: the form designer's main window, made of platform controls. At the top Save and
-// Save As, then the palette (a page list and one button a class, with the class's picture), then the
-// object inspector: the selection, Properties and Events tabs, a filter, the rows of the page (name and
-// value; "+" and "-" before rows that unfold, a double-click unfolds them) and a row to edit the chosen
-// one: a text box (Enter applies), a list for enumerations, Booleans, references, colours and image
-// indexes, and an ellipsis button for properties whose editor has a dialog. Beside the inspector the
+// TfrmFormDesigner: the form designer's main window, made of platform controls. At the top Save,
+// Save As and Snap to grid, then the palette (a page list and one button a class, with the class's
+// picture), then the object inspector: the selection, Properties and Events tabs, a filter, the rows of the
+// page (name and value; "+" and "-" before rows that unfold, a double-click unfolds them) and a row to edit
+// the chosen one: a text box (Enter applies), a list for enumerations, Booleans, references, colours and
+// image indexes, and an ellipsis button for properties whose editor has a dialog. Beside the inspector the
 // structure view: the form's components as a tree, in step with the selection both ways. Ctrl+S saves from
-// anywhere in the window; closing it (or the edited form's window) asks about unsaved changes and then hides
-// the edited form too.
+// anywhere in the window, Ctrl+Z undoes and Ctrl+Y redoes (but in the value's box); closing it (or the
+// edited form's window) asks about unsaved changes and then hides the edited form too.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@ namespace rtl
 
 class TBitBtn;
 class TButton;
+class TCheckBox;
 class TComboBox;
 class TEdit;
 class TLabel;
@@ -52,6 +53,7 @@ class TfrmFormDesigner : public TForm
 
     TButton* btnSave = nullptr;
     TButton* btnSaveAs = nullptr;
+    TCheckBox* chkGrid = nullptr; // snapping to the designer's grid
     TComboBox* cmbPage = nullptr;
     TPanel* pnlPalette = nullptr;
     TBitBtn* btnPointer = nullptr; // back to selecting

@@ -1,12 +1,18 @@
 #include <korvane/platform/designer/FormDesigner.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
 
 #include <korvane/platform/components/Properties.h>
+#include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/StdCtrlsMore.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -20,11 +26,43 @@ bool IsVisual(const TComponent& C)
     return dynamic_cast<const TControl*>(&C) != nullptr;
 }
 
+bool Contains(const TRect& R, int X, int Y)
+{
+    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+}
+
 // Containers take the controls placed on them; other controls pass the click to their parent.
 bool AcceptsControls(const TControl& C)
 {
     return dynamic_cast<const TCustomForm*>(&C) || dynamic_cast<const TCustomGroupBox*>(&C) ||
-           dynamic_cast<const TPanel*>(&C) || dynamic_cast<const TCustomFrame*>(&C);
+           dynamic_cast<const TPanel*>(&C) || dynamic_cast<const TCustomFrame*>(&C) ||
+           dynamic_cast<const TTabSheet*>(&C) || dynamic_cast<const TScrollBox*>(&C);
+}
+
+// The container under X, Y (in Parent's client coordinates): the innermost shown one that takes controls,
+// looking through Skip (the controls being dragged), else Parent.
+TWinControl* ContainerAt(TWinControl& Parent, int X, int Y, const std::vector<TComponent*>& Skip = {})
+{
+    for (int I = Parent.ControlCount() - 1; I >= 0; --I)
+    {
+        TControl* C = Parent.Controls(I);
+        if (!C->Visible() || !Contains(C->BoundsRect(), X, Y) ||
+            std::find(Skip.begin(), Skip.end(), C) != Skip.end())
+            continue;
+        auto* W = dynamic_cast<TWinControl*>(C);
+        if (!W) return &Parent; // a control there, on Parent
+        // A page control is no container, but its tab sheets are.
+        if (TWinControl* Inner = ContainerAt(*W, X - C->Left(), Y - C->Top(), Skip); Inner != W) return Inner;
+        return AcceptsControls(*W) ? W : &Parent;
+    }
+    return &Parent;
+}
+
+int Snap(int Value, int Grid)
+{
+    if (Grid <= 1) return Value;
+    const int Down = Value >= 0 ? Value / Grid * Grid : -((-Value + Grid - 1) / Grid * Grid);
+    return Value - Down < Grid - (Value - Down) ? Down : Down + Grid;
 }
 
 // Origin of a control's client area in form coordinates.
@@ -37,11 +75,6 @@ void FormOrigin(const TControl& C, const TComponent* Root, int& X, int& Y)
         X += P->Left();
         Y += P->Top();
     }
-}
-
-bool Contains(const TRect& R, int X, int Y)
-{
-    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
 }
 
 // The innermost shown control under X, Y (in Parent's client coordinates), topmost child first.
@@ -67,6 +100,52 @@ std::string UniqueName(const TComponent& Root, const TClassInfo& Class)
         std::string Name = Base + std::to_string(N);
         if (!Root.FindComponent(Name) && !SameText(Root.Name(), Name)) return Name;
     }
+}
+
+bool IsContainer(const TComponent* C)
+{
+    auto* W = dynamic_cast<const TWinControl*>(C);
+    return W && AcceptsControls(*W);
+}
+
+TFormObject* FindObject(TFormObject& In, const std::string& Name)
+{
+    for (TFormObject& Child : In.Children)
+    {
+        if (SameText(Child.Name, Name)) return &Child;
+        if (TFormObject* Found = FindObject(Child, Name)) return Found;
+    }
+    return nullptr;
+}
+
+std::int64_t IntProperty(const TFormObject& Object, const char* Name)
+{
+    for (const TFormProperty& P : Object.Properties)
+        if (SameText(P.Name, Name) && P.Values.size() == 1) return P.Values[0].Int;
+    return 0;
+}
+
+void SetIntProperty(TFormObject& Object, const char* Name, std::int64_t Value)
+{
+    TValueItem Item;
+    Item.Type = TValueType::vaInt32;
+    Item.Int = Value;
+    for (TFormProperty& P : Object.Properties)
+        if (SameText(P.Name, Name))
+        {
+            P.Values.assign(1, Item);
+            return;
+        }
+    Object.Properties.push_back({Name, 0, {Item}});
+}
+
+// Every object pasted must be one this designer can make: the reader would keep anything else as read.
+void CheckPastable(const TFormObject& Object)
+{
+    const TClassInfo* Class = GetClass(Object.ClassName);
+    if (!Class || !Class->Create) throw Exception("Class " + Object.ClassName + " not found");
+    for (const TFormObject& Child : Object.Children)
+        CheckPastable(Child);
 }
 
 std::string FileTitle(const std::string& Path)
@@ -119,6 +198,16 @@ bool TFormDesigner::Open(const std::string& Path, const std::vector<std::string>
     }
     Adopt(std::move(Root), Path);
     FAncestors = Ancestors;
+    FRestoreOptions = Options;
+    FRestoreOptions.FileName = Path;
+    for (const std::string& Ancestor : Ancestors)
+    {
+        FRestoreOptions.Ancestors.push_back(ReadFormFileData(Ancestor));
+        FRestoreOptions.AncestorNames.push_back(Ancestor);
+    }
+    // Reading a step back reports nothing: it was reported when the file was read.
+    FRestoreOptions.OnProperty = nullptr;
+    FRestoreOptions.OnKept = nullptr;
     return true;
 }
 
@@ -128,11 +217,25 @@ void TFormDesigner::Adopt(std::unique_ptr<TComponent> Root, const std::string& P
     FAncestors.clear();
     FRoot = std::move(Root);
     FFileName = Path;
-    FModified = false;
+    // A root read elsewhere reads back as the tool's designer reads forms: keeping what it does not model.
+    FRestoreOptions = {};
+    FRestoreOptions.FileName = Path;
+    FRestoreOptions.KeepUnknown = true;
+    FRestoreOptions.OnUnknownMethod = [](const std::string&) { return true; };
+    FUndo.clear();
+    FRedo.clear();
+    FBatch = 0;
+    FPending = false;
+    FDragging = false;
+    FResizing = 0;
+    FDragLead = nullptr;
+    FState = FSavedState = ++FNextState;
     if (FRoot)
     {
         MarkDesigning(*FRoot);
         FSelection.push_back(FRoot.get());
+        FCurrent = Snapshot();
+        FCurrent.State = FState;
     }
     Changed();
 }
@@ -144,8 +247,110 @@ TCustomForm* TFormDesigner::Form() const
 
 void TFormDesigner::Modified()
 {
-    FModified = true;
+    if (FBatch > 0)
+        FPending = true;
+    else
+        Commit();
     Changed();
+}
+
+void TFormDesigner::BeginChange()
+{
+    ++FBatch;
+}
+
+void TFormDesigner::EndChange()
+{
+    if (FBatch == 0 || --FBatch > 0 || !FPending) return;
+    FPending = false;
+    Commit();
+    Changed();
+}
+
+TFormDesigner::TSnapshot TFormDesigner::Snapshot()
+{
+    TSnapshot S;
+    if (!FRoot) return S;
+    // In the root's own format, so that a binary form stays binary when saved after an undo.
+    S.Data = WriteComponent(*FRoot);
+    S.Selection = SelectionNames();
+    return S;
+}
+
+std::vector<std::string> TFormDesigner::SelectionNames() const
+{
+    std::vector<std::string> Names;
+    for (const TComponent* C : FSelection)
+        Names.push_back(C == FRoot.get() ? std::string() : C->Name());
+    return Names;
+}
+
+void TFormDesigner::Commit()
+{
+    if (!FRoot) return;
+    TSnapshot Now = Snapshot();
+    // Nothing written differs (an editor closed without a change): no step, but the designer was told
+    // of a change, so the form counts as changed.
+    if (Now.Data == FCurrent.Data)
+    {
+        FState = FCurrent.State = ++FNextState;
+        return;
+    }
+    // A bound on memory for large forms; the oldest steps go first.
+    constexpr std::size_t MaxSteps = 100;
+    if (FUndo.size() >= MaxSteps) FUndo.erase(FUndo.begin());
+    FUndo.push_back(std::move(FCurrent));
+    FRedo.clear();
+    FState = Now.State = ++FNextState;
+    FCurrent = std::move(Now);
+}
+
+bool TFormDesigner::Restore(std::vector<TSnapshot>& From, std::vector<TSnapshot>& To)
+{
+    if (From.empty() || !FRoot || FBatch > 0) return false;
+    std::unique_ptr<TComponent> Root;
+    try
+    {
+        Root = ReadComponent(From.back().Data, FRestoreOptions);
+    }
+    catch (const Exception& E)
+    {
+        MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
+        return false;
+    }
+    // The state left is the one written at its step, seen again with its selection now.
+    FCurrent.Selection = SelectionNames();
+    To.push_back(std::move(FCurrent));
+    FCurrent = std::move(From.back());
+    From.pop_back();
+    FState = FCurrent.State;
+    Replace(std::move(Root), FCurrent.Selection);
+    Changed();
+    return true;
+}
+
+void TFormDesigner::Replace(std::unique_ptr<TComponent> Root, const std::vector<std::string>& Selection)
+{
+    MarkDesigning(*Root);
+    FDragging = false;
+    // The old root lives until the surface has moved to the new one.
+    std::unique_ptr<TComponent> Old = std::move(FRoot);
+    FRoot = std::move(Root);
+    FSelection.clear();
+    for (const std::string& Name : Selection)
+        if (TComponent* C = Name.empty() ? FRoot.get() : FRoot->FindComponent(Name)) FSelection.push_back(C);
+    if (FSelection.empty()) FSelection.push_back(FRoot.get());
+    if (FSurface) FSurface->RootChanged();
+}
+
+bool TFormDesigner::Undo()
+{
+    return Restore(FUndo, FRedo);
+}
+
+bool TFormDesigner::Redo()
+{
+    return Restore(FRedo, FUndo);
 }
 
 void TFormDesigner::Changed()
@@ -171,7 +376,7 @@ TDesignSurface::~TDesignSurface()
 
 std::string TFormDesigner::Title() const
 {
-    return FileTitle(FFileName) + (FModified ? " *" : "");
+    return FileTitle(FFileName) + (IsModified() ? " *" : "");
 }
 
 std::string TFormDesigner::PaletteBitmap(const TClassInfo& Class) const
@@ -195,12 +400,10 @@ TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
     if (auto* Control = dynamic_cast<TControl*>(C))
     {
         TWinControl* Parent = dynamic_cast<TWinControl*>(FRoot.get());
-        if (auto* Form = this->Form())
-            if (auto* Hit = dynamic_cast<TWinControl*>(ControlAt(*Form, X, Y)); Hit && AcceptsControls(*Hit))
-                Parent = Hit;
+        if (auto* Form = this->Form()) Parent = ContainerAt(*Form, X, Y);
         int OX = 0, OY = 0;
         if (Parent) FormOrigin(*Parent, FRoot.get(), OX, OY);
-        Control->SetBounds(X - OX, Y - OY, Control->Width(), Control->Height());
+        Control->SetBounds(Snapped(X - OX), Snapped(Y - OY), Control->Width(), Control->Height());
         // A new control shows its name, as on the classic designer.
         if (const TPropInfo* P = Control->Properties().Find("Caption"); P && P->Kind == TPropKind::pkString)
             Control->SetText(Name);
@@ -210,7 +413,7 @@ TComponent* TFormDesigner::Place(const TClassInfo& Class, int X, int Y)
         if (Parent) Control->SetParent(Parent);
     }
     else
-        C->SetDesignInfo(X, Y);
+        C->SetDesignInfo(Snapped(X), Snapped(Y));
     FSelection.assign(1, C);
     FPaletteClass = nullptr;
     Modified();
@@ -266,6 +469,8 @@ void TFormDesigner::Select(TComponent* C, bool Toggle)
         if (C != FRoot.get()) FSelection.push_back(C);
         if (FSelection.empty()) FSelection.push_back(C);
     }
+    // An undo back to this state selects what was selected when the next change was made.
+    FCurrent.Selection = SelectionNames();
     Changed();
 }
 
@@ -289,30 +494,281 @@ void TFormDesigner::MoveSelection(int DX, int DY)
 void TFormDesigner::DeleteSelection()
 {
     std::vector<std::string> Names;
+    // A deleted container takes its controls with it: each is told as deleted.
+    std::function<void(const TComponent&)> Collect = [&](const TComponent& C)
+    {
+        if (!C.Name().empty() && std::find(Names.begin(), Names.end(), C.Name()) == Names.end())
+            Names.push_back(C.Name());
+        if (auto* W = dynamic_cast<const TWinControl*>(&C))
+            for (int I = 0; I < W->ControlCount(); ++I)
+                if (W->Controls(I)->Owner() == FRoot.get()) Collect(*W->Controls(I));
+    };
+    std::vector<std::string> Selected;
     for (TComponent* C : FSelection)
-        if (C != FRoot.get()) Names.push_back(C->Name());
-    if (Names.empty()) return;
+        if (C != FRoot.get())
+        {
+            Selected.push_back(C->Name());
+            Collect(*C);
+        }
+    if (Selected.empty()) return;
+    EndDrag(); // what it dragged may be gone
     FSelection.assign(1, FRoot.get());
     // By name: a deleted container takes its controls with it.
-    for (const std::string& Name : Names)
+    for (const std::string& Name : Selected)
         if (TComponent* C = FRoot->FindComponent(Name)) delete C;
+    for (const std::string& Name : Names)
+        NotifyComponentDeleted(*FRoot, Name);
     Modified();
+}
+
+void TFormDesigner::ComponentRenamed(const std::string& OldName, const std::string& NewName)
+{
+    if (FRoot && OldName != NewName && !OldName.empty()) NotifyComponentRenamed(*FRoot, OldName, NewName);
+}
+
+TComponent* TFormDesigner::CurrentContainer() const
+{
+    if (!FRoot || FSelection.empty()) return FRoot.get();
+    TComponent* C = FSelection.front();
+    if (C == FRoot.get() || IsContainer(C)) return C;
+    if (auto* Control = dynamic_cast<TControl*>(C); Control && Control->Parent()) return Control->Parent();
+    return FRoot.get();
+}
+
+void TFormDesigner::SelectAll()
+{
+    TComponent* Container = CurrentContainer();
+    if (!Container) return;
+    std::vector<TComponent*> All;
+    if (auto* W = dynamic_cast<TWinControl*>(Container))
+        for (int I = 0; I < W->ControlCount(); ++I)
+            if (W->Controls(I)->Owner() == FRoot.get()) All.push_back(W->Controls(I));
+    if (Container == FRoot.get())
+        for (int I = 0; I < FRoot->ComponentCount(); ++I)
+            if (TComponent* C = FRoot->Components(I); !IsVisual(*C) && !C->HasParent()) All.push_back(C);
+    if (All.empty()) return;
+    FSelection = std::move(All);
+    FCurrent.Selection = SelectionNames();
+    Changed();
+}
+
+std::string TFormDesigner::SelectionText()
+{
+    std::string Text;
+    if (!FRoot) return Text;
+    TFormObject Tree = WriteComponentTree(*FRoot);
+    for (TComponent* C : FSelection)
+    {
+        if (C == FRoot.get()) continue;
+        // A control inside a selected container goes with it.
+        bool Inside = false;
+        if (auto* Control = dynamic_cast<TControl*>(C))
+            for (TControl* P = Control->Parent(); P && !Inside; P = P->Parent())
+                Inside = std::find(FSelection.begin(), FSelection.end(), P) != FSelection.end();
+        if (Inside) continue;
+        if (TFormObject* Object = FindObject(Tree, C->Name()))
+        {
+            Object->Kind = TFormObjectKind::okObject;
+            Text += WriteFormText(*Object);
+        }
+    }
+    return Text;
+}
+
+bool TFormDesigner::CopySelection()
+{
+    const std::string Text = SelectionText();
+    if (Text.empty()) return false;
+    Backend().SetClipboardText(Text);
+    return true;
+}
+
+bool TFormDesigner::CutSelection()
+{
+    if (!CopySelection()) return false;
+    DeleteSelection();
+    return true;
+}
+
+bool TFormDesigner::PasteFromClipboard()
+{
+    return Paste(Backend().ClipboardText());
+}
+
+bool TFormDesigner::Paste(const std::string& Text)
+{
+    if (!FRoot || FBatch > 0) return false;
+    std::unique_ptr<TComponent> Root;
+    std::vector<std::string> Pasted;
+    try
+    {
+        // The objects as the children of a form around them, on the first line so that the parser's
+        // line numbers are those of the text.
+        TFormObject Clip = ParseForm("object Clipboard: TForm " + Text + "\nend\n");
+        // A whole form pastes as the components on it.
+        for (std::size_t I = 0; I < Clip.Children.size();)
+            if (const TClassInfo* Class = GetClass(Clip.Children[I].ClassName);
+                Class && Class->InheritsFrom(TCustomForm::StaticClass()))
+            {
+                std::vector<TFormObject> Inner = std::move(Clip.Children[I].Children);
+                Clip.Children.erase(Clip.Children.begin() + static_cast<std::ptrdiff_t>(I));
+                Clip.Children.insert(Clip.Children.begin() + static_cast<std::ptrdiff_t>(I),
+                                     std::make_move_iterator(Inner.begin()),
+                                     std::make_move_iterator(Inner.end()));
+                I += Inner.size();
+            }
+            else
+                ++I;
+        if (Clip.Children.empty() || !Clip.Properties.empty())
+            throw Exception(
+                "The text is not components as a form file holds them (object Name: TClass ... end)");
+        for (const TFormObject& Object : Clip.Children)
+            CheckPastable(Object);
+
+        TFormObject Tree = WriteComponentTree(*FRoot);
+        TComponent* Container = CurrentContainer();
+        TFormObject* Target = Container == FRoot.get() ? &Tree : FindObject(Tree, Container->Name());
+        if (!Target) Target = &Tree;
+
+        std::vector<std::string> Used;
+        auto Taken = [&](const std::string& Name)
+        {
+            return FRoot->FindComponent(Name) || SameText(FRoot->Name(), Name) || FindObject(Tree, Name) ||
+                   std::any_of(Used.begin(), Used.end(),
+                               [&](const std::string& U) { return SameText(U, Name); });
+        };
+        std::function<void(TFormObject&)> Rename = [&](TFormObject& Object)
+        {
+            if (!Object.Name.empty() && Taken(Object.Name))
+            {
+                // The classic way: the name without its number, numbered anew.
+                std::string Base = Object.Name;
+                while (Base.size() > 1 && Base.back() >= '0' && Base.back() <= '9')
+                    Base.pop_back();
+                for (int N = 1;; ++N)
+                    if (!Taken(Base + std::to_string(N)))
+                    {
+                        Object.Name = Base + std::to_string(N);
+                        break;
+                    }
+            }
+            if (!Object.Name.empty()) Used.push_back(Object.Name);
+            for (TFormObject& Child : Object.Children)
+                Rename(Child);
+        };
+        for (TFormObject& Object : Clip.Children)
+        {
+            Object.Kind = TFormObjectKind::okObject;
+            Rename(Object);
+            const bool Control = GetClass(Object.ClassName)->InheritsFrom(TControl::StaticClass());
+            TFormObject& Into = Control ? *Target : Tree;
+            // Pasted where its original is: a step aside, so that both show.
+            auto Covers = [&]
+            {
+                return std::any_of(Into.Children.begin(), Into.Children.end(),
+                                   [&](const TFormObject& Other)
+                                   {
+                                       return IntProperty(Other, "Left") == IntProperty(Object, "Left") &&
+                                              IntProperty(Other, "Top") == IntProperty(Object, "Top");
+                                   });
+            };
+            while (Covers())
+            {
+                SetIntProperty(Object, "Left", IntProperty(Object, "Left") + 8);
+                SetIntProperty(Object, "Top", IntProperty(Object, "Top") + 8);
+            }
+            Pasted.push_back(Object.Name);
+            Into.Children.push_back(std::move(Object));
+        }
+        // In the root's own format, as every step is kept.
+        Root = ReadComponent(IsBinaryForm(FCurrent.Data) ? WriteFormBinary(Tree) : WriteFormText(Tree),
+                             FRestoreOptions);
+    }
+    catch (const Exception& E)
+    {
+        MessageDlg("Cannot paste: " + E.Message(), TMsgDlgType::mtError, mbOK, 0);
+        return false;
+    }
+    Replace(std::move(Root), Pasted);
+    Modified();
+    return true;
 }
 
 bool TFormDesigner::EditComponent(TComponent& C)
 {
     std::unique_ptr<TComponentEditor> Editor = FindComponentEditor(&C, this);
     if (!Editor) return false;
-    Editor->Edit();
+    // What the editor changed, however often it says so, is one step.
+    BeginChange();
+    try
+    {
+        Editor->Edit();
+    }
+    catch (...)
+    {
+        EndChange();
+        throw;
+    }
+    EndChange();
     return true;
+}
+
+int TFormDesigner::HandleAt(int X, int Y) const
+{
+    if (FSelection.size() != 1 || FSelection.front() == FRoot.get() || !IsVisual(*FSelection.front()))
+        return 0;
+    // Where the surface draws them: the corners and the middles of the sides of the selection.
+    const TRect R = DesignRect(*FSelection.front());
+    const int Xs[] = {R.Left, (R.Left + R.Right - 1) / 2, R.Right - 1};
+    const int Ys[] = {R.Top, (R.Top + R.Bottom - 1) / 2, R.Bottom - 1};
+    for (int Row = 0; Row < 3; ++Row)
+        for (int Col = 0; Col < 3; ++Col)
+        {
+            if ((Row == 1 && Col == 1) || std::abs(X - Xs[Col]) > 2 || std::abs(Y - Ys[Row]) > 2) continue;
+            return (Col == 0   ? hdLeft
+                    : Col == 2 ? hdRight
+                               : 0) |
+                   (Row == 0   ? hdTop
+                    : Row == 2 ? hdBottom
+                               : 0);
+        }
+    return 0;
+}
+
+int TFormDesigner::Snapped(int Value) const
+{
+    return FSnapToGrid ? Snap(Value, FGridSize) : Value;
+}
+
+void TFormDesigner::SetSnapToGrid(bool Snap)
+{
+    FSnapToGrid = Snap;
+    Changed();
+}
+
+void TFormDesigner::SetGridSize(int Size)
+{
+    FGridSize = std::max(2, Size);
+    Changed();
 }
 
 void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
 {
     if (!FRoot) return;
+    if (FDragging || FResizing) MouseUp(FDragX, FDragY); // a release the surface never reported
     if (FPaletteClass)
     {
         Place(*FPaletteClass, X, Y);
+        return;
+    }
+    FDragX = X;
+    FDragY = Y;
+    if (const int Handle = Shift ? 0 : HandleAt(X, Y))
+    {
+        FResizing = Handle;
+        const auto* Control = static_cast<const TControl*>(FSelection.front());
+        FDragStart = Control->BoundsRect();
+        BeginChange(); // the whole drag is one step
         return;
     }
     TComponent* Hit = ComponentAt(X, Y);
@@ -322,27 +778,111 @@ void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
     else if (!Selected)
         Select(Hit);
     FDragging = Hit != FRoot.get() && !(Shift & (ssShift | ssCtrl));
-    FDragX = X;
-    FDragY = Y;
+    if (!FDragging) return;
+    // The component under the mouse leads: it snaps to the grid, the others keep their distance to it.
+    FDragLead = Hit;
+    FDragStart = IsVisual(*Hit) ? static_cast<const TControl*>(Hit)->BoundsRect()
+                                : TRect{Hit->DesignLeft(), Hit->DesignTop(), 0, 0};
+    BeginChange();
 }
 
 void TFormDesigner::MouseMove(int X, int Y)
 {
-    if (!FDragging) return;
-    MoveSelection(X - FDragX, Y - FDragY);
-    FDragX = X;
-    FDragY = Y;
+    if (FResizing)
+    {
+        auto* Control = static_cast<TControl*>(FSelection.front());
+        const int DX = X - FDragX, DY = Y - FDragY;
+        TRect R = FDragStart;
+        if (FResizing & hdLeft) R.Left = Snapped(R.Left + DX);
+        if (FResizing & hdRight) R.Right = Snapped(R.Right + DX);
+        if (FResizing & hdTop) R.Top = Snapped(R.Top + DY);
+        if (FResizing & hdBottom) R.Bottom = Snapped(R.Bottom + DY);
+        // Never smaller than a pixel; the edge dragged past the other stops there.
+        if (R.Right <= R.Left) (FResizing & hdLeft) ? R.Left = R.Right - 1 : R.Right = R.Left + 1;
+        if (R.Bottom <= R.Top) (FResizing & hdTop) ? R.Top = R.Bottom - 1 : R.Bottom = R.Top + 1;
+        if (R.Left != Control->Left() || R.Top != Control->Top() || R.Width() != Control->Width() ||
+            R.Height() != Control->Height())
+        {
+            Control->SetBounds(R.Left, R.Top, R.Width(), R.Height());
+            Modified();
+        }
+        return;
+    }
+    if (!FDragging || !FDragLead) return;
+    const int Left = Snapped(FDragStart.Left + X - FDragX);
+    const int Top = Snapped(FDragStart.Top + Y - FDragY);
+    const bool Visual = IsVisual(*FDragLead);
+    MoveSelection(Left - (Visual ? static_cast<TControl*>(FDragLead)->Left() : FDragLead->DesignLeft()),
+                  Top - (Visual ? static_cast<TControl*>(FDragLead)->Top() : FDragLead->DesignTop()));
 }
 
 void TFormDesigner::MouseUp(int X, int Y)
 {
+    if (!FDragging && !FResizing) return;
     MouseMove(X, Y);
+    if (FDragging) DropInto(X, Y);
+    EndDrag();
+}
+
+void TFormDesigner::EndDrag()
+{
+    if (!FDragging && !FResizing) return;
     FDragging = false;
+    FResizing = 0;
+    FDragLead = nullptr;
+    EndChange();
+}
+
+void TFormDesigner::DropInto(int X, int Y)
+{
+    TCustomForm* Form = this->Form();
+    if (!Form || (X == FDragX && Y == FDragY)) return;
+    TWinControl* Target = ContainerAt(*Form, X, Y, FSelection);
+    int OX = 0, OY = 0;
+    FormOrigin(*Target, FRoot.get(), OX, OY);
+    bool Moved = false;
+    for (TComponent* C : FSelection)
+    {
+        auto* Control = dynamic_cast<TControl*>(C);
+        if (!Control || Control == FRoot.get() || Control->Parent() == Target) continue;
+        // A control inside another one dragged goes along with it.
+        bool Inside = false;
+        for (TControl* P = Control->Parent(); P && !Inside; P = P->Parent())
+            Inside = std::find(FSelection.begin(), FSelection.end(), P) != FSelection.end();
+        if (Inside) continue;
+        const TRect R = DesignRect(*Control);
+        Control->SetParent(Target);
+        Control->SetBounds(R.Left - OX, R.Top - OY, Control->Width(), Control->Height());
+        Moved = true;
+    }
+    if (Moved) Modified();
+}
+
+void TFormDesigner::ResizeSelection(int DW, int DH)
+{
+    bool Resized = false;
+    for (TComponent* C : FSelection)
+        if (auto* Control = dynamic_cast<TControl*>(C); Control && C != FRoot.get())
+        {
+            Control->SetBounds(Control->Left(), Control->Top(), std::max(1, Control->Width() + DW),
+                               std::max(1, Control->Height() + DH));
+            Resized = true;
+        }
+    if (Resized) Modified();
+}
+
+void TFormDesigner::SelectParent()
+{
+    if (!FRoot || FSelection.empty()) return;
+    TComponent* Parent = FRoot.get();
+    if (auto* Control = dynamic_cast<TControl*>(FSelection.front()); Control && Control->Parent())
+        Parent = Control->Parent();
+    Select(Parent);
 }
 
 void TFormDesigner::DblClick(int X, int Y)
 {
-    FDragging = false;
+    EndDrag();
     if (TComponent* Hit = ComponentAt(X, Y))
     {
         Select(Hit);
@@ -362,9 +902,41 @@ bool TFormDesigner::KeyDown(Word Key, TShiftState Shift)
         Save();
         return true;
     }
+    if (Key == 'Z' && Shift == ssCtrl)
+    {
+        Undo();
+        return true;
+    }
+    if ((Key == 'Y' && Shift == ssCtrl) || (Key == 'Z' && Shift == (ssCtrl | ssShift)))
+    {
+        Redo();
+        return true;
+    }
+    if (Shift == ssCtrl && (Key == 'C' || Key == 'X' || Key == 'V' || Key == 'A'))
+    {
+        if (Key == 'C')
+            CopySelection();
+        else if (Key == 'X')
+            CutSelection();
+        else if (Key == 'V')
+            PasteFromClipboard();
+        else
+            SelectAll();
+        return true;
+    }
     if (Key == VK_ESCAPE && Shift == 0 && FRoot)
     {
-        Select(FRoot.get());
+        SelectParent();
+        return true;
+    }
+    if (Key >= VK_LEFT && Key <= VK_DOWN && (Shift == ssCtrl || Shift == ssShift))
+    {
+        const int DX = Key == VK_LEFT ? -1 : Key == VK_RIGHT ? 1 : 0;
+        const int DY = Key == VK_UP ? -1 : Key == VK_DOWN ? 1 : 0;
+        if (Shift == ssCtrl)
+            MoveSelection(DX, DY);
+        else
+            ResizeSelection(DX, DY);
         return true;
     }
     return false;
@@ -409,7 +981,7 @@ bool TFormDesigner::SaveAs(const std::string& Path)
         return false;
     }
     FFileName = Path;
-    FModified = false;
+    FSavedState = FState;
     Changed();
     return true;
 }
@@ -423,7 +995,7 @@ bool TFormDesigner::SaveAsAsked()
 
 bool TFormDesigner::CloseQuery()
 {
-    if (!FModified) return true;
+    if (!IsModified()) return true;
     const int Answer = MessageDlg("Save changes to " + FileTitle(FFileName) + "?",
                                   TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, 0);
     if (Answer == mrYes) return Save();

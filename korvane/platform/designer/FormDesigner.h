@@ -53,9 +53,19 @@ class TFormDesigner : public IFormDesigner
     TCustomForm* Form() const;
     const std::string& FileName() const { return FFileName; }
 
-    // The form changed (here, or in an editor): marked for saving; the windows are told.
+    // The form changed (here, or in an editor): marked for saving, a step that Undo takes back; the
+    // windows are told. Between BeginChange and EndChange the changes are one step (a drag, an editor).
     void Modified() override;
-    bool IsModified() const { return FModified; }
+    bool IsModified() const { return FState != FSavedState; }
+    void BeginChange();
+    void EndChange();
+
+    // Takes back the last step (or does it again): the form as it was then, with its selection. Back at
+    // the state last saved the form is unmodified again. False when there is nothing to take back.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !FUndo.empty(); }
+    bool CanRedo() const { return !FRedo.empty(); }
     // "signup.dfm", with " *" while there are unsaved changes.
     std::string Title() const;
 
@@ -77,17 +87,58 @@ class TFormDesigner : public IFormDesigner
     // Selects Component alone, or with Toggle adds it to the selection or takes it out.
     void Select(TComponent* Component, bool Toggle = false);
     void MoveSelection(int DX, int DY);
-    // Deletes the selected components but the root; the root is selected afterwards.
+    // Makes the selected controls wider and taller (narrower and shorter: negative), a pixel at least.
+    void ResizeSelection(int DW, int DH);
+    // The parent of the (first) selected control, else the root.
+    void SelectParent();
+
+    // The handles around a single selected control: which edges a drag from X, Y moves (hd... bits),
+    // or 0 when none is there.
+    static constexpr int hdLeft = 1, hdTop = 2, hdRight = 4, hdBottom = 8;
+    int HandleAt(int X, int Y) const;
+    // Off at first: placing, dragging and resizing go by the pixel. On: positions and the edges dragged
+    // land on multiples of GridSize (8 at first).
+    bool SnapToGrid() const { return FSnapToGrid; }
+    void SetSnapToGrid(bool Snap);
+    int GridSize() const { return FGridSize; }
+    void SetGridSize(int Size);
+    // Deletes the selected components but the root; the root is selected afterwards. The packages are
+    // told of each component gone.
     void DeleteSelection();
+    // A component was renamed (by the inspector): the packages are told.
+    void ComponentRenamed(const std::string& OldName, const std::string& NewName);
+    // The container that pasting and Select All work in: the selected container, else the parent of the
+    // selected control, else the root.
+    TComponent* CurrentContainer() const;
+    // Selects every component in the current container (for the root, its non-visual components too).
+    void SelectAll();
+
+    // The selected components (not the root) as the form file holds them, object ... end each, children
+    // inside their containers: put on the clipboard as plain text. Cut deletes them afterwards.
+    std::string SelectionText();
+    bool CopySelection();
+    bool CutSelection();
+    // Adds the components in form text to the current container (non-visual ones to the root), named
+    // uniquely (edtName pasted again is edtName1, Button1 Button2), moved by 8, 8 while they would
+    // cover a component already at their place; they become the selection. A form pastes as its
+    // components. Text that is not form
+    // text of components that can be read here: an error box saying why, and nothing changes.
+    bool Paste(const std::string& Text);
+    bool PasteFromClipboard();
+
     // Runs the component's registered editor (a double-click); false when it has none.
     bool EditComponent(TComponent& Component);
 
-    // The mouse and keys on the form's window.
+    // The mouse and keys on the form's window. A press on a handle of the selection and a drag resize
+    // it; a drag of a selected component moves the selection, and controls dropped on another container
+    // (a panel, a group box, a tab sheet) go into it.
     void MouseDown(int X, int Y, TShiftState Shift);
     void MouseMove(int X, int Y);
     void MouseUp(int X, int Y);
     void DblClick(int X, int Y);
-    // Delete deletes the selection, Ctrl+S saves, Escape selects the root; true when the key was used.
+    // Delete deletes the selection, Ctrl+S saves, Escape selects the parent, Ctrl+Arrow moves the
+    // selection a pixel and Shift+Arrow resizes it, Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo,
+    // Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste, Ctrl+A selects all; true when the key was used.
     bool KeyDown(Word Key, TShiftState Shift);
     // What the surface draws: a frame for each shown control, the icons, then the selection.
     std::vector<TDesignMark> Marks() const;
@@ -115,15 +166,45 @@ class TFormDesigner : public IFormDesigner
 
   private:
     friend class TDesignSurface; // attaches and detaches itself
+    // The form as written at a step, the selection by name ("" the root).
+    struct TSnapshot
+    {
+        std::string Data;
+        std::vector<std::string> Selection;
+        int State = 0;
+    };
+    TSnapshot Snapshot();
+    std::vector<std::string> SelectionNames() const;
+    void Commit();
+    bool Restore(std::vector<TSnapshot>& From, std::vector<TSnapshot>& To);
+    // Puts a root read back in place of the current one, selecting the components of those names.
+    void Replace(std::unique_ptr<TComponent> Root, const std::vector<std::string>& Selection);
     void Changed();
+    TReadOptions FRestoreOptions;
+    TSnapshot FCurrent; // the state after the last step
+    std::vector<TSnapshot> FUndo;
+    std::vector<TSnapshot> FRedo;
+    int FState = 0;
+    int FSavedState = 0;
+    int FNextState = 0;
+    int FBatch = 0;
+    bool FPending = false;
     TDesignSurface* FSurface = nullptr;
     std::unique_ptr<TComponent> FRoot;
     std::string FFileName;
     std::vector<std::string> FAncestors;
-    bool FModified = false;
     std::vector<TComponent*> FSelection;
     const TClassInfo* FPaletteClass = nullptr;
+    int Snapped(int Value) const;
+    void DropInto(int X, int Y);
+    // Ends a drag of the mouse (a release, or a change that the drag cannot outlive) as one step.
+    void EndDrag();
+    bool FSnapToGrid = false;
+    int FGridSize = 8;
     bool FDragging = false;
+    int FResizing = 0;               // hd... bits of the handle dragged
+    TComponent* FDragLead = nullptr; // the component dragged by the mouse
+    TRect FDragStart;                // its bounds (or icon position) at the press
     int FDragX = 0;
     int FDragY = 0;
 };

@@ -580,6 +580,7 @@ std::vector<TInspectorRow> InspectorRows(TFormDesigner& D, const TInspectorView&
 bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::string& Text)
 {
     if (D.Selection().empty()) return false;
+    const std::string OldName = D.Selection().front()->Name();
     try
     {
         const std::string TypeName = RegisteredType(CommonClass(D.Selection()), Name);
@@ -618,6 +619,8 @@ bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::stri
         MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
+    if (SameText(Name, "Name") && D.Selection().size() == 1)
+        D.ComponentRenamed(OldName, D.Selection().front()->Name());
     D.Modified();
     return true;
 }

@@ -1,6 +1,7 @@
 #include <korvane/platform/qt/QtBackend.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -132,6 +133,16 @@ TQtFormPeer* FormPeer(const TCustomForm& Form)
     return dynamic_cast<TQtFormPeer*>(Form.Peer());
 }
 } // namespace
+
+std::string TQtBackend::ClipboardText() const
+{
+    return StdStr(QGuiApplication::clipboard()->text());
+}
+
+void TQtBackend::SetClipboardText(const std::string& Text)
+{
+    QGuiApplication::clipboard()->setText(QStr(Text));
+}
 
 int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlgButtons Buttons)
 {

@@ -31,6 +31,8 @@ class TQtBackend : public TBackend, public TQtPeerHost
     void ShowForm(TCustomForm& Form) override;
     void HideForm(TCustomForm& Form) override;
     void RunModal(TCustomForm& Form) override;
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& Text) override;
 
     // Called for each message box just before it is shown (the box is already the active modal widget
     // when a zero-time timer started here fires), e.g. to print it or to record it in a test.

@@ -107,6 +107,14 @@ class TDesignGlass : public QWidget
     void paintEvent(QPaintEvent*) override
     {
         QPainter P(this);
+        if (FDesigner.SnapToGrid())
+        {
+            P.setPen(QColor(0x80, 0x80, 0x80));
+            const int Grid = FDesigner.GridSize();
+            for (int Y = 0; Y < height(); Y += Grid)
+                for (int X = 0; X < width(); X += Grid)
+                    P.drawPoint(X, Y);
+        }
         for (const TDesignMark& Mark : FDesigner.Marks())
         {
             const QRect R(Mark.Rect.Left, Mark.Rect.Top, Mark.Rect.Width(), Mark.Rect.Height());
@@ -158,14 +166,36 @@ class TDesignGlass : public QWidget
 
 TQtDesignSurface::TQtDesignSurface(TFormDesigner& Designer, TCustomForm& Form) : TDesignSurface(Designer)
 {
+    Attach(Form);
+}
+
+void TQtDesignSurface::Attach(TCustomForm& Form)
+{
     Form.CreatePeers();
     FWindow = FormWindow(Form);
     if (!FWindow) return;
-    auto* Glass = new TDesignGlass(FWindow, Designer);
+    auto* Glass = new TDesignGlass(FWindow, Designer());
     FGlass = Glass;
     FWindow->show();
     Glass->Refresh();
     Glass->setFocus();
+}
+
+void TQtDesignSurface::RootChanged()
+{
+    // A root that is not a form shows in a stand-in window, which stays.
+    TCustomForm* Form = Designer().Form();
+    if (!Form) return;
+    // The old window goes with the old form, perhaps from inside one of the glass's own events.
+    if (FGlass) FGlass->deleteLater();
+    const QPoint At = FWindow ? FWindow->pos() : QPoint();
+    const bool Placed = FWindow;
+    const bool Active = FWindow && FWindow->isActiveWindow();
+    Attach(*Form);
+    if (!FWindow) return;
+    // Where the user left the old window, and as active, so that the next key goes on.
+    if (Placed) FWindow->move(At);
+    if (Active) FWindow->activateWindow();
 }
 
 TQtDesignSurface::~TQtDesignSurface()

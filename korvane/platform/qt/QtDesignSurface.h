@@ -28,10 +28,13 @@ class TQtDesignSurface : public TDesignSurface
 
     // Redraws the marks and keeps the glass over controls placed since.
     void Refresh() override;
+    // Moves the glass to the window of the designer's new form.
+    void RootChanged() override;
     QWidget* Window() const;
     QWidget* Glass() const;
 
   private:
+    void Attach(TCustomForm& Form);
     QPointer<QWidget> FWindow;
     QPointer<QWidget> FGlass; // a TDesignGlass, a child of the window: gone when the window goes first
 };

@@ -126,16 +126,25 @@ void TQtFormPeer::ApplyFlags()
     if (WasVisible) Widget()->show();
 }
 
+namespace
+{
+// The window system shows the program's name for an empty title: a blank one shows as empty.
+QString WindowTitle(const std::string& Caption)
+{
+    return Caption.empty() ? QStringLiteral(" ") : QStr(Caption);
+}
+} // namespace
+
 void TQtFormPeer::SyncAllOwn()
 {
     ApplyFlags();
-    Widget()->setWindowTitle(QStr(Form().Caption()));
+    Widget()->setWindowTitle(WindowTitle(Form().Caption()));
 }
 
 void TQtFormPeer::Sync(TChange What)
 {
     if (What == TChange::Text)
-        Widget()->setWindowTitle(QStr(Form().Caption()));
+        Widget()->setWindowTitle(WindowTitle(Form().Caption()));
     else if (What == TChange::BorderStyle || What == TChange::BorderIcons)
     {
         ApplyFlags();

@@ -641,5 +641,20 @@ TEST_F(FormDesigner, AFileThatCannotBeReadIsAnErrorBoxAndTheOpenFormStays)
     std::remove(Broken.c_str());
 }
 
+// The designer's window undoes and redoes from its lists and buttons; its value box keeps the keys.
+TEST_F(FormDesigner, CtrlZAndCtrlYInTheDesignersWindowUndoAndRedo)
+{
+    Designer.Select(&Named<rtl::TEdit>("edtName"));
+    Designer.MoveSelection(5, 0);
+    user::PressKey(*Window->edtValue, 'Z', rtl::ssCtrl);
+    EXPECT_EQ(Named<rtl::TEdit>("edtName").Left(), 125);
+    user::PressKey(*Window->lstProperties, 'Z', rtl::ssCtrl);
+    EXPECT_EQ(Named<rtl::TEdit>("edtName").Left(), 120);
+    EXPECT_EQ(Window->Caption(), "Form designer - " + Path.substr(Path.rfind('/') + 1));
+    user::PressKey(*Window->cmbPage, 'Y', rtl::ssCtrl);
+    EXPECT_EQ(Named<rtl::TEdit>("edtName").Left(), 125);
+    EXPECT_EQ(Window->lblSelection->Caption(), "edtName: TEdit");
+}
+
 } // namespace
 } // namespace korvane::test

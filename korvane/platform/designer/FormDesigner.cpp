@@ -11,8 +11,8 @@
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/ScrollBox.h>
 #include <korvane/platform/controls/StdCtrls.h>
-#include <korvane/platform/controls/StdCtrlsMore.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -136,7 +136,9 @@ void SetIntProperty(TFormObject& Object, const char* Name, std::int64_t Value)
             P.Values.assign(1, Item);
             return;
         }
-    Object.Properties.push_back({Name, 0, {Item}});
+    TFormProperty& Added = Object.Properties.emplace_back();
+    Added.Name = Name;
+    Added.Values.assign(1, Item);
 }
 
 // Every object pasted must be one this designer can make: the reader would keep anything else as read.

@@ -12,10 +12,10 @@
 
 #include "tests/support/MessageBoxes.h"
 #include <korvane/platform/controls/ExtCtrls.h>
-#include <korvane/platform/controls/ExtCtrlsMisc.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/designer/DesignIntf.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/ObjectInspector.h>

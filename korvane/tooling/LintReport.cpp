@@ -1,4 +1,4 @@
-#include "apps/korvane/LintOutput.h"
+#include <korvane/tooling/LintReport.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -6,7 +6,7 @@
 #include <korvane/package/Version.h>
 #include <korvane/tooling/Messages.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 namespace
@@ -33,7 +33,7 @@ void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results, bool 
             const std::string Hue = !Colour                             ? ""
                                     : F.Level == TFindingLevel::flError ? "\33[1;31m"
                                                                         : "\33[1;33m";
-            Out << tooling::Utf8Name(R.File);
+            Out << Utf8Name(R.File);
             if (F.Line > 0) Out << ":" << F.Line;
             Out << ": " << Hue << LevelText(F.Level) << Reset << ": " << Shown(F) << " "
                 << (Colour ? "\33[2m" : "") << "[" << F.Check << "]" << Reset << "\n";
@@ -44,7 +44,7 @@ void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results, bool 
 // "fileBytes".
 void AddFile(json& Object, const std::string& File)
 {
-    const std::string Shown = tooling::Utf8Name(File);
+    const std::string Shown = Utf8Name(File);
     Object["file"] = Shown;
     if (Shown != File) Object["fileBytes"] = PathUri(File);
 }
@@ -216,4 +216,4 @@ std::string PathUri(const std::string& Path)
     return Uri;
 }
 
-} // namespace korvane::tool
+} // namespace korvane::tooling

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/korvane/ValidateReport.h"
+#include "apps/korvane/Common.h"
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/validation/Feedback.h>

@@ -8,8 +8,6 @@
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include "apps/korvane/Gui.h"
-#include "apps/korvane/ReportJson.h"
-#include "apps/korvane/ValidateReport.h"
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/Forms.h>
 

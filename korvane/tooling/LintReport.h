@@ -10,14 +10,8 @@
 
 #include <korvane/tooling/Lint.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
-
-using tooling::LintChecks;
-using tooling::TCheckInfo;
-using tooling::TFinding;
-using tooling::TFindingLevel;
-using tooling::TLintResult;
 
 enum class TLintFormat
 {
@@ -31,6 +25,7 @@ enum class TLintFormat
 void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results, TLintFormat Format,
                      bool Colour = false);
 
+// The line of one file's result, Index its place among the files.
 std::string EncodeResult(std::size_t Index, const TLintResult& Result);
 std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::string& Line);
 
@@ -38,4 +33,4 @@ std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::strin
 // bytes other than unreserved characters and "/" are percent-encoded.
 std::string PathUri(const std::string& Path);
 
-} // namespace korvane::tool
+} // namespace korvane::tooling

@@ -1,4 +1,4 @@
-#include "apps/korvane/LintOutput.h"
+#include <korvane/tooling/LintReport.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -6,7 +6,7 @@
 #include <korvane/package/Version.h>
 #include <korvane/tooling/Messages.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 namespace
@@ -33,7 +33,7 @@ void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results, bool 
             const std::string Hue = !Colour                             ? ""
                                     : F.Level == TFindingLevel::flError ? "\33[1;31m"
                                                                         : "\33[1;33m";
-            Out << tooling::Utf8Name(R.File);
+            Out << Utf8Name(R.File);
             if (F.Line > 0) Out << ":" << F.Line;
             Out << ": " << Hue << LevelText(F.Level) << Reset << ": " << Shown(F) << " "
                 << (Colour ? "\33[2m" : "") << "[" << F.Check << "]" << Reset << "\n";
@@ -44,7 +44,7 @@ void WriteText(std::ostream& Out, const std::vector<TLintResult>& Results, bool 
 // "fileBytes".
 void AddFile(json& Object, const std::string& File)
 {
-    const std::string Shown = tooling::Utf8Name(File);
+    const std::string Shown = Utf8Name(File);
     Object["file"] = Shown;
     if (Shown != File) Object["fileBytes"] = PathUri(File);
 }
@@ -166,15 +166,70 @@ void WriteLintReport(std::ostream& Out, const std::vector<TLintResult>& Results,
     }
 }
 
+namespace
+{
+
+// The worker line is JSON, which holds UTF-8 only: bytes past ASCII, and "%", travel percent-encoded, so
+// that names and messages that are not UTF-8 come back as they were.
+std::string Wire(const std::string& Text)
+{
+    static const char* Hex = "0123456789ABCDEF";
+    std::string Out;
+    for (unsigned char C : Text)
+        if (C < 0x80 && C != '%')
+            Out += static_cast<char>(C);
+        else
+        {
+            Out += '%';
+            Out += Hex[C >> 4];
+            Out += Hex[C & 15];
+        }
+    return Out;
+}
+
+std::optional<std::string> Unwire(const std::string& Text)
+{
+    auto Digit = [](char C) {
+        return C >= '0' && C <= '9' ? C - '0' : C >= 'A' && C <= 'F' ? C - 'A' + 10 : -1;
+    };
+    std::string Out;
+    for (std::size_t I = 0; I < Text.size(); ++I)
+    {
+        if (Text[I] != '%')
+        {
+            Out += Text[I];
+            continue;
+        }
+        if (I + 2 >= Text.size()) return std::nullopt;
+        const int H = Digit(Text[I + 1]), L = Digit(Text[I + 2]);
+        if (H < 0 || L < 0) return std::nullopt;
+        Out += static_cast<char>(H * 16 + L);
+        I += 2;
+    }
+    return Out;
+}
+
+struct TNotWired
+{
+};
+
+std::string UnwireAt(const json& Value)
+{
+    std::optional<std::string> Text = Unwire(Value.get<std::string>());
+    if (!Text) throw TNotWired();
+    return *Text;
+}
+
+} // namespace
+
 std::string EncodeResult(std::size_t Index, const TLintResult& Result)
 {
     json Findings = json::array();
     for (const TFinding& F : Result.Findings)
-        Findings.push_back(
-            {F.Line, F.Component, F.Rule, F.Check, F.Level == TFindingLevel::flError, F.Message});
-    // Bytes as they are: the parent decodes what this process encoded.
-    return json{{"i", Index}, {"file", Result.File}, {"f", Findings}, {"u", Result.Unreadable}}.dump(
-        -1, ' ', false, json::error_handler_t::ignore);
+        Findings.push_back({F.Line, Wire(F.Component), Wire(F.Rule), Wire(F.Check),
+                            F.Level == TFindingLevel::flError, Wire(F.Message)});
+    return json{{"i", Index}, {"file", Wire(Result.File)}, {"f", Findings}, {"u", Wire(Result.Unreadable)}}
+        .dump();
 }
 
 std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::string& Line)
@@ -183,15 +238,18 @@ std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::strin
     if (Doc.is_discarded() || !Doc.is_object()) return std::nullopt;
     try
     {
-        TLintResult R{Doc.at("file").get<std::string>(), {}, Doc.at("u").get<std::string>()};
+        TLintResult R{UnwireAt(Doc.at("file")), {}, UnwireAt(Doc.at("u"))};
         for (const json& F : Doc.at("f"))
-            R.Findings.push_back({F.at(0).get<int>(), F.at(1).get<std::string>(), F.at(2).get<std::string>(),
-                                  F.at(3).get<std::string>(),
+            R.Findings.push_back({F.at(0).get<int>(), UnwireAt(F.at(1)), UnwireAt(F.at(2)), UnwireAt(F.at(3)),
                                   F.at(4).get<bool>() ? TFindingLevel::flError : TFindingLevel::flWarning,
-                                  F.at(5).get<std::string>()});
+                                  UnwireAt(F.at(5))});
         return std::make_pair(Doc.at("i").get<std::size_t>(), std::move(R));
     }
     catch (const json::exception&)
+    {
+        return std::nullopt;
+    }
+    catch (const TNotWired&)
     {
         return std::nullopt;
     }
@@ -216,4 +274,4 @@ std::string PathUri(const std::string& Path)
     return Uri;
 }
 
-} // namespace korvane::tool
+} // namespace korvane::tooling

@@ -1,8 +1,9 @@
-#include "apps/korvane/ReportJson.h"
+#include <korvane/tooling/RunReport.h>
 
-#include "apps/korvane/Common.h"
+#include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/tooling/FormLookup.h>
 
-namespace korvane::tool
+namespace korvane::tooling
 {
 
 using json = nlohmann::ordered_json;
@@ -88,4 +89,28 @@ json RunReportJson(const TKorvane& Validator, const std::vector<rtl::TMessageRec
     return Doc;
 }
 
-} // namespace korvane::tool
+void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box)
+{
+    Out << rtl::MsgDlgTypeName(Box.DlgType) << ":\n";
+    std::string Text = rtl::StringReplace(Box.Text, "\r\n", "\n", rtl::rfReplaceAll);
+    std::size_t Start = 0;
+    while (Start < Text.size())
+    {
+        std::size_t End = Text.find('\n', Start);
+        if (End == std::string::npos) End = Text.size();
+        Out << "  " << Text.substr(Start, End - Start) << "\n";
+        Start = End + 1;
+    }
+}
+
+json ReportJson(const TValidationRun& Run, const TKorvane& Validator)
+{
+    return RunReportJson(Validator, Run.Boxes, Run.Rewritten);
+}
+
+std::string DumpJson(const json& Doc)
+{
+    return Doc.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+} // namespace korvane::tooling

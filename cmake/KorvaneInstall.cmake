@@ -23,8 +23,10 @@ set(KORVANE_LIBRARIES
     korvane_expression korvane/expression
     korvane_validation korvane/validation
     korvane_design korvane/design
-    korvane_package korvane/package
-    korvane_tooling korvane/tooling)
+    korvane_package korvane/package)
+if(TARGET korvane_tooling)
+  list(APPEND KORVANE_LIBRARIES korvane_tooling korvane/tooling)
+endif()
 set(KORVANE_QT_LIBRARIES)
 if(TARGET korvane_qt)
   set(KORVANE_QT_LIBRARIES korvane_qt korvane/platform/qt)
@@ -80,8 +82,11 @@ install(FILES ${PROJECT_BINARY_DIR}/KorvaneConfig.cmake ${PROJECT_BINARY_DIR}/Ko
 # pkg-config: the prefix is found from the file's own place (an install may be moved or use --prefix);
 # static libraries are listed top layer first, as the linker needs them.
 file(RELATIVE_PATH KORVANE_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
-set(KORVANE_PC_LIBS "-lkorvane_tooling -lkorvane_package -lkorvane_design -lkorvane_validation -lkorvane_expression")
+set(KORVANE_PC_LIBS "-lkorvane_package -lkorvane_design -lkorvane_validation -lkorvane_expression")
 string(APPEND KORVANE_PC_LIBS " -lkorvane_designer -lkorvane_controls -lkorvane_components -lkorvane_runtime")
+if(TARGET korvane_tooling)
+  string(PREPEND KORVANE_PC_LIBS "-lkorvane_tooling ")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/korvane.pc.in ${PROJECT_BINARY_DIR}/korvane.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/korvane.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 if(KORVANE_QT_LIBRARIES)

@@ -192,14 +192,16 @@ TEST_F(Inspector, EachRowSaysHowItIsEdited)
               (std::vector<std::string>{"", "cmbSize", "grdLines", "vilIcons", "mnuMain", "miFile"}));
 
     Select("miFile");
-    const rtl::TInspectorRow* Image = Row(rtl::InspectorRows(Designer), "ImageIndex");
+    const std::vector<rtl::TInspectorRow> MenuItemRows = rtl::InspectorRows(Designer);
+    const rtl::TInspectorRow* Image = Row(MenuItemRows, "ImageIndex");
     ASSERT_NE(Image, nullptr);
     EXPECT_EQ(Image->Editor, rtl::TRowEditor::reImage);
     EXPECT_EQ(Image->Values, (std::vector<std::string>{"-1", "0", "1"}));
     EXPECT_EQ(Image->Value, "1");
 
     Select("cmbSize");
-    const rtl::TInspectorRow* Items = Row(rtl::InspectorRows(Designer), "Items");
+    const std::vector<rtl::TInspectorRow> ComboRows = rtl::InspectorRows(Designer);
+    const rtl::TInspectorRow* Items = Row(ComboRows, "Items");
     ASSERT_NE(Items, nullptr);
     EXPECT_EQ(Items->Editor, rtl::TRowEditor::reStrings);
     EXPECT_EQ(rtl::StringsText(Designer, "Items"), "Small\nLarge");

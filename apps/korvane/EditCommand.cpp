@@ -15,6 +15,7 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/designer/FormDesigner.h>
 
 namespace korvane::tool
@@ -70,6 +71,7 @@ int RunEdit(const TEditArgs& A)
 {
     rtl::ClearDesignRegistry();
     rtl::RegisterStandardPalette();
+    rtl::RegisterStandardEditors();
     korvane::Register(); // the package, loaded for design
     rtl::TFormDesigner Designer;
     Designer.BitmapSource = [](const rtl::TClassInfo& Class)

@@ -7,6 +7,7 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -315,6 +316,7 @@ void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
         Place(*FPaletteClass, X, Y);
         return;
     }
+    ClickTab(*this, X, Y); // a page control's tab shows its page
     TComponent* Hit = ComponentAt(X, Y);
     const bool Selected = std::find(FSelection.begin(), FSelection.end(), Hit) != FSelection.end();
     if (Shift & (ssShift | ssCtrl))

@@ -90,6 +90,7 @@ int RunEdit(const TEditArgs& A)
     if (!Opened) throw TUsageError(Reported);
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
+    if (A.Screenshot.empty()) rtl::TRecentFiles().Add(A.Form); // a picture is no use of the file
     if (!RunEditWindows(Designer, A.Screenshot))
         throw TUsageError("edit: the designer's windows cannot be shown");
     return ExitPassed;

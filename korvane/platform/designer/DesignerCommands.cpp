@@ -434,6 +434,21 @@ bool ClickTab(TFormDesigner& Designer, int X, int Y)
     return true;
 }
 
+void PlaceBeside(TCustomForm& Window, TCustomForm& Form)
+{
+    constexpr int Margin = 8;
+    const int Width = Window.Width();
+    if (Form.Left() >= Width + 2 * Margin)
+        Window.SetBounds(Margin, Window.Top(), Width, Window.Height());
+    else if (Form.Left() + Form.Width() + Margin + Width <= Screen().Width)
+        Window.SetBounds(Form.Left() + Form.Width() + Margin, Window.Top(), Width, Window.Height());
+    else
+    {
+        Window.SetBounds(Margin, Window.Top(), Width, Window.Height());
+        Form.SetBounds(2 * Margin + Width, Form.Top(), Form.Width(), Form.Height());
+    }
+}
+
 void NewForm(TFormDesigner& Designer)
 {
     auto Form = std::make_unique<TForm>(nullptr);

@@ -7,8 +7,14 @@
 // indexes, and an ellipsis button for properties whose editor has a dialog. Beside the inspector the
 // structure view: the form's components as a tree, in step with the selection both ways. Ctrl+S saves from
 // anywhere in the window; closing it (or the edited form's window) asks about unsaved changes and then hides
-// the edited form too.
+// the edited form too. The main menu: File (New form, Open..., Open Recent, Save, Save As..., Close), Edit
+// (the clipboard and undo through hooks, Delete, Select All, Align and Size, Tab Order..., Creation
+// Order...) and View (Structure, Inspector).
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <korvane/platform/controls/Forms.h>
@@ -25,7 +31,10 @@ class TComboBox;
 class TEdit;
 class TLabel;
 class TListBox;
+class TMainMenu;
+class TMenuItem;
 class TPanel;
+class TRecentFiles;
 class TTabControl;
 
 class TfrmFormDesigner : public TForm
@@ -37,6 +46,18 @@ class TfrmFormDesigner : public TForm
     ~TfrmFormDesigner() override;
 
     TFormDesigner& Designer() const { return FDesigner; }
+
+    // The main menu's item under a path of captions ("File", "Open Recent"), or null.
+    TMenuItem* MenuItem(std::initializer_list<std::string_view> Path) const;
+    // File > New form, Open: after asking about unsaved changes; false when the user kept the form.
+    bool NewForm();
+    bool OpenForm(const std::string& Path);
+    // How a file is read when opened from the menu.
+    TReadOptions ReadOptions;
+    // The root was replaced (New, Open): a window system shows the new one.
+    std::function<void()> OnRootChanged;
+    // What the menu's Undo, Redo, Cut, Copy, Paste and Grid call; their items are disabled without one.
+    std::function<void()> OnUndo, OnRedo, OnCut, OnCopy, OnPaste, OnToggleGrid;
 
     // Brings every part in line with the designer (title, Save, palette, inspector).
     void Refresh();
@@ -50,6 +71,7 @@ class TfrmFormDesigner : public TForm
     TInspectorView& View() { return FView; }
     const std::vector<TStructureNode>& StructureNodes() const { return FNodes; }
 
+    TMainMenu* mnuMain = nullptr;
     TButton* btnSave = nullptr;
     TButton* btnSaveAs = nullptr;
     TComboBox* cmbPage = nullptr;
@@ -68,6 +90,11 @@ class TfrmFormDesigner : public TForm
     TListBox* lstStructure = nullptr; // one line a component, indented by its depth
 
   private:
+    void BuildMenu();
+    void BuildRecent();
+    void ShowInspector(bool Shown);
+    void ShowStructure(bool Shown);
+    std::unique_ptr<TRecentFiles> FRecent;
     void BuildPalette();
     void ShowRow();
     std::string ChosenProperty() const;

@@ -12,12 +12,15 @@
 
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/Menus.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/controls/UserActions.h>
 #include <korvane/platform/designer/DesignerCommands.h>
+#include <korvane/platform/designer/DesignerWindow.h>
 
 namespace korvane::test
 {
@@ -345,6 +348,74 @@ TEST(RecentFiles, KeepsTheLatestEightOnceEachInTheSettingsFile)
     EXPECT_EQ(rtl::TRecentFiles().Files(), Expected);
     std::remove(rtl::TRecentFiles::DefaultPath().c_str());
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(DesignerCommands, TheWindowsMenuNewAndOpenAskFirstAndKeepTheRecentFiles)
+{
+    const std::string Dir = Scratch("menuconfig");
+    ::setenv("XDG_CONFIG_HOME", Dir.c_str(), 1);
+    std::remove(rtl::TRecentFiles::DefaultPath().c_str());
+    ASSERT_TRUE(Designer.Save());
+    const std::string Saved = Designer.FileName();
+    rtl::TfrmFormDesigner Window(Designer);
+    int RootChanges = 0;
+    Window.OnRootChanged = [&] { ++RootChanges; };
+    EXPECT_FALSE(Window.MenuItem({"Edit", "Undo"})->Enabled()); // no undo in this build of the designer
+    Window.OnUndo = [] {};
+    Window.Refresh();
+    EXPECT_TRUE(Window.MenuItem({"Edit", "Undo"})->Enabled());
+
+    user::Choose(*Window.MenuItem({"Edit", "Align", "Left Edges"}));
+    EXPECT_EQ(B->Left(), 10);
+    int Answer = rtl::mrCancel;
+    rtl::HeadlessBackend()->MessageAnswer = [&](const rtl::TMessageRecord&, rtl::TMsgDlgButtons)
+    { return Answer; };
+    user::Choose(*Window.MenuItem({"File", "New form"}));
+    EXPECT_EQ(Designer.Root()->Name(), "frmTest"); // cancelled
+    Answer = rtl::mrNo;
+    user::Choose(*Window.MenuItem({"File", "New form"}));
+    EXPECT_EQ(Designer.Root()->Name(), "Form1");
+    EXPECT_EQ(Window.Caption(), "Form designer - (untitled)");
+    EXPECT_EQ(RootChanges, 1);
+
+    rtl::TCommonDialog::ExecuteHook() = [&](rtl::TCommonDialog& D)
+    {
+        static_cast<rtl::TOpenDialog&>(D).FileName = Saved;
+        return true;
+    };
+    user::Choose(*Window.MenuItem({"File", "Open..."}));
+    rtl::TCommonDialog::ExecuteHook() = nullptr;
+    rtl::HeadlessBackend()->MessageAnswer = nullptr;
+    EXPECT_EQ(Designer.Root()->Name(), "frmTest");
+    EXPECT_EQ(RootChanges, 2);
+    EXPECT_EQ(rtl::TRecentFiles().Files(), std::vector<std::string>{Saved});
+    ASSERT_EQ(Window.MenuItem({"File", "Open Recent"})->Count(), 1);
+    EXPECT_NE(Window.MenuItem({"File", "Open Recent", Saved}), nullptr);
+    std::remove(rtl::TRecentFiles::DefaultPath().c_str());
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(PlaceBeside, TheDesignersWindowAndTheFormNeverOverlap)
+{
+    struct TCase
+    {
+        int FormLeft, FormWidth;
+        int WindowLeft, FormLeftAfter;
+    };
+    // A 300 wide window on a 1280 wide screen.
+    const TCase Cases[] = {{400, 300, 8, 400}, {20, 300, 328, 20}, {100, 1000, 8, 316}};
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.FormLeft);
+        rtl::TForm Window(nullptr), Form(nullptr);
+        Window.SetBounds(500, 8, 300, 600);
+        Form.SetBounds(Case.FormLeft, 100, Case.FormWidth, 200);
+        rtl::PlaceBeside(Window, Form);
+        EXPECT_EQ(Window.Left(), Case.WindowLeft);
+        EXPECT_EQ(Form.Left(), Case.FormLeftAfter);
+        EXPECT_TRUE(Window.Left() + Window.Width() <= Form.Left() ||
+                    Form.Left() + Form.Width() <= Window.Left());
+    }
 }
 
 } // namespace

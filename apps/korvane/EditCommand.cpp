@@ -17,6 +17,7 @@
 #include <korvane/platform/designer/DesignIntf.h>
 #include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/PaletteGlyphs.h>
 
 namespace korvane::tool
 {
@@ -77,7 +78,8 @@ int RunEdit(const TEditArgs& A)
     Designer.BitmapSource = [](const rtl::TClassInfo& Class)
     {
         const auto Bytes = PaletteBitmap();
-        return &Class == &TKorvane::StaticClass() ? std::string(Bytes.begin(), Bytes.end()) : std::string();
+        return &Class == &TKorvane::StaticClass() ? std::string(Bytes.begin(), Bytes.end())
+                                                  : rtl::StandardPaletteBitmap(Class);
     };
     // Read before any window opens: a file that cannot be read is the reader's message on stderr, with no
     // box that would wait for someone to close it before the tool could exit.

@@ -7,6 +7,7 @@
 #include <korvane/platform/controls/Menus.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/designer/DesignerCommands.h>
+#include <korvane/platform/designer/PaletteGlyphs.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -353,7 +354,9 @@ void TfrmFormDesigner::BuildPalette()
                           2 + (Slot / PerRow) * ButtonSize, ButtonSize, ButtonSize);
         ++Slot;
         B->SetHint(Class->Name);
-        if (const std::string Bitmap = FDesigner.PaletteBitmap(*Class); !Bitmap.empty())
+        std::string Bitmap = FDesigner.PaletteBitmap(*Class);
+        if (Bitmap.empty()) Bitmap = StandardPaletteBitmap(*Class);
+        if (!Bitmap.empty())
             B->Glyph().SetData(GlyphData(Bitmap));
         else
             B->SetCaption(ShortName(*Class).substr(0, 4));

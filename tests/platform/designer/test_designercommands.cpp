@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <korvane/platform/controls/Backend.h>
+#include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/controls/Forms.h>
@@ -21,6 +23,7 @@
 #include <korvane/platform/controls/UserActions.h>
 #include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/designer/DesignerWindow.h>
+#include <korvane/platform/designer/PaletteGlyphs.h>
 
 namespace korvane::test
 {
@@ -393,6 +396,44 @@ TEST_F(DesignerCommands, TheWindowsMenuNewAndOpenAskFirstAndKeepTheRecentFiles)
     EXPECT_NE(Window.MenuItem({"File", "Open Recent", Saved}), nullptr);
     std::remove(rtl::TRecentFiles::DefaultPath().c_str());
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(PaletteGlyphs, EveryStandardPaletteClassHasA24By24PictureAndItsNameAsHint)
+{
+    rtl::RegisterPlatformClasses();
+    rtl::ClearDesignRegistry();
+    rtl::RegisterStandardPalette();
+    std::set<std::string> Pictures;
+    int Classes = 0;
+    for (const std::string& Page : rtl::PalettePages())
+        for (const rtl::TClassInfo* Class : rtl::PaletteClasses(Page))
+        {
+            SCOPED_TRACE(Class->Name);
+            ++Classes;
+            const std::string Bmp = rtl::StandardPaletteBitmap(*Class);
+            ASSERT_EQ(Bmp.size(), 54u + 24 * 24 * 3);
+            EXPECT_EQ(Bmp.substr(0, 2), "BM");
+            EXPECT_EQ(Bmp[18], 24); // width
+            EXPECT_EQ(Bmp[22], 24); // height
+            Pictures.insert(Bmp);
+        }
+    EXPECT_GT(Pictures.size(), 15u); // kinds look apart
+    rtl::TFormDesigner Designer;
+    rtl::NewForm(Designer);
+    rtl::TfrmFormDesigner Window(Designer);
+    for (int Page = 0; Page < Window.cmbPage->Items().Count(); ++Page)
+    {
+        user::Pick(*Window.cmbPage, Page);
+        for (const rtl::TClassInfo* Class : rtl::PaletteClasses(Window.cmbPage->Items()[Page]))
+        {
+            rtl::TBitBtn* Button = Window.PaletteButton(Class->Name);
+            ASSERT_NE(Button, nullptr);
+            EXPECT_EQ(Button->Hint(), Class->Name);
+            EXPECT_EQ(Button->Caption(), "") << Class->Name; // a picture, not a cut-off name
+        }
+    }
+    EXPECT_GT(Classes, 50);
+    rtl::ClearDesignRegistry();
 }
 
 TEST(PlaceBeside, TheDesignersWindowAndTheFormNeverOverlap)

@@ -15,7 +15,9 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/PaletteGlyphs.h>
 
 namespace korvane::tool
 {
@@ -70,12 +72,14 @@ int RunEdit(const TEditArgs& A)
 {
     rtl::ClearDesignRegistry();
     rtl::RegisterStandardPalette();
+    rtl::RegisterStandardEditors();
     korvane::Register(); // the package, loaded for design
     rtl::TFormDesigner Designer;
     Designer.BitmapSource = [](const rtl::TClassInfo& Class)
     {
         const auto Bytes = PaletteBitmap();
-        return &Class == &TKorvane::StaticClass() ? std::string(Bytes.begin(), Bytes.end()) : std::string();
+        return &Class == &TKorvane::StaticClass() ? std::string(Bytes.begin(), Bytes.end())
+                                                  : rtl::StandardPaletteBitmap(Class);
     };
     // Read before any window opens: a file that cannot be read is the reader's message on stderr, with no
     // box that would wait for someone to close it before the tool could exit.
@@ -88,6 +92,7 @@ int RunEdit(const TEditArgs& A)
     if (!Opened) throw TUsageError(Reported);
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
+    if (A.Screenshot.empty()) rtl::TRecentFiles().Add(A.Form); // a picture is no use of the file
     if (!RunEditWindows(Designer, A.Screenshot))
         throw TUsageError("edit: the designer's windows cannot be shown");
     return ExitPassed;

@@ -1,5 +1,6 @@
 #include <korvane/design/AvailableComponent.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,16 @@ void TfrmAvailableComponent::FormShow(rtl::TObject*)
         const std::string Text = RuleItemText(C->Name(), C->ClassName());
         if (FEditor->lstComponent->ItemIndexOf(Text) >= 0) continue;
         lstComponent->Items().AddObject(Text, FRules.Add(NewValidComp(C->Name(), C->ClassName())));
+    }
+    // Wide enough for the longest line (5 pixels a character, the dialog font's average, the list's frame and
+    // scroll bar besides), still left of the editor.
+    std::size_t Longest = 0;
+    for (int I = 0; I < lstComponent->Items().Count(); ++I)
+        Longest = std::max(Longest, lstComponent->Items()[I].size());
+    const int Wanted = static_cast<int>(Longest) * 5 + 20 + (Width() - lstComponent->Width());
+    if (Wanted > Width())
+    {
+        SetBounds(std::max(0, FEditor->Left() - Wanted), Top(), Wanted, Height());
     }
 }
 

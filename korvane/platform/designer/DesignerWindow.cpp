@@ -2,8 +2,12 @@
 
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/Menus.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/designer/DesignerCommands.h>
+#include <korvane/platform/designer/PaletteGlyphs.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -37,6 +41,28 @@ std::string GlyphData(const std::string& File)
     return Data + File;
 }
 
+TMenuItem* Item(TComponent& Owner, TMenuItem& Parent, const std::string& Caption,
+                std::function<void()> Action = nullptr, int ShortCut = 0)
+{
+    auto* I = new TMenuItem(&Owner);
+    I->SetCaption(Caption);
+    I->ShortCut = ShortCut;
+    if (Action) I->OnClick = [Action = std::move(Action)](TObject*) { Action(); };
+    Parent.Add(I);
+    return I;
+}
+
+// A hook the menu calls when it is set; a disabled item without one.
+std::function<void()> Hooked(std::function<void()>& Hook)
+{
+    return [&Hook]
+    {
+        if (Hook) Hook();
+    };
+}
+
+constexpr int scCtrl = 0x4000;
+
 std::string ShortName(const TClassInfo& Class)
 {
     std::string Name = Class.Name;
@@ -49,6 +75,13 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
 {
     SetName("frmFormDesigner");
     SetBorderStyle(TFormBorderStyle::bsSizeable);
+    // The menu's editing commands are the designer's own; a window system may put others in their place.
+    OnUndo = [this] { FDesigner.Undo(); };
+    OnRedo = [this] { FDesigner.Redo(); };
+    OnCut = [this] { FDesigner.CutSelection(); };
+    OnCopy = [this] { FDesigner.CopySelection(); };
+    OnPaste = [this] { FDesigner.PasteFromClipboard(); };
+    OnToggleGrid = [this] { FDesigner.SetSnapToGrid(!FDesigner.SnapToGrid()); };
     SetBounds(8, 8, WindowWidth + StructureWidth + FrameWidth(), 580 + FrameHeight());
 
     btnSave = Make<TButton>(*this, "btnSave", 8, 8, 75, 25);
@@ -123,6 +156,14 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
             FDesigner.Select(FNodes[static_cast<std::size_t>(I)].Component);
     };
 
+    FRecent = std::make_unique<TRecentFiles>();
+    ReadOptions.KeepUnknown = true;
+    ReadOptions.OnUnknownMethod = [](const std::string&) { return true; };
+    ReadOptions.OnUnknownRootClass = [](const std::string&) -> const TClassInfo*
+    { return &TForm::StaticClass(); };
+    BuildMenu();
+    if (TCustomForm* Edited = FDesigner.Form()) PlaceBeside(*this, *Edited);
+
     Keys(*this);
     OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FDesigner.CloseQuery(); };
     OnClose = [this](TObject*, TCloseAction&)
@@ -141,6 +182,153 @@ TfrmFormDesigner::~TfrmFormDesigner()
     FDesigner.OnChange = nullptr;
     FDesigner.OnCloseRequest = nullptr;
     DestroyComponents();
+}
+
+void TfrmFormDesigner::BuildMenu()
+{
+    mnuMain = new TMainMenu(this);
+    mnuMain->SetName("mnuMain");
+    SetMenu(mnuMain);
+    TMenuItem& Top = mnuMain->Items();
+    TMenuItem* File = Item(*this, Top, "File");
+    Item(
+        *this, *File, "New form", [this] { NewForm(); }, scCtrl + 'N');
+    Item(
+        *this, *File, "Open...",
+        [this]
+        {
+            TOpenDialog Dialog(nullptr);
+            Dialog.Title = "Open";
+            Dialog.Filter = "Form files (*.dfm)|*.dfm|All files (*)|*";
+            Dialog.DefaultExt = "dfm";
+            if (Dialog.Execute() && !Dialog.FileName.empty()) OpenForm(Dialog.FileName);
+        },
+        scCtrl + 'O');
+    Item(*this, *File, "Open Recent");
+    Item(
+        *this, *File, "Save",
+        [this]
+        {
+            if (FDesigner.FileName().empty())
+                FDesigner.SaveAsAsked();
+            else
+                FDesigner.Save();
+        },
+        scCtrl + 'S');
+    Item(*this, *File, "Save As...", [this] { FDesigner.SaveAsAsked(); });
+    Item(*this, *File, "Close", [this] { Close(); });
+
+    TMenuItem* Edit = Item(*this, Top, "Edit");
+    Item(*this, *Edit, "Undo", Hooked(OnUndo), scCtrl + 'Z');
+    Item(*this, *Edit, "Redo", Hooked(OnRedo), scCtrl + 'Y');
+    Item(*this, *Edit, "Cut", Hooked(OnCut), scCtrl + 'X');
+    Item(*this, *Edit, "Copy", Hooked(OnCopy), scCtrl + 'C');
+    Item(*this, *Edit, "Paste", Hooked(OnPaste), scCtrl + 'V');
+    Item(*this, *Edit, "Delete", [this] { FDesigner.DeleteSelection(); });
+    Item(
+        *this, *Edit, "Select All",
+        [this]
+        {
+            TComponent* Root = FDesigner.Root();
+            if (!Root) return;
+            bool First = true;
+            for (int I = 0; I < Root->ComponentCount(); ++I)
+                if (TComponent* C = Root->Components(I); !C->HasParent() || dynamic_cast<TControl*>(C))
+                {
+                    FDesigner.Select(C, !First);
+                    First = false;
+                }
+        },
+        scCtrl + 'A');
+    TMenuItem* Align = Item(*this, *Edit, "Align");
+    const std::pair<const char*, TAlignCommand> Aligns[] = {
+        {"Left Edges", TAlignCommand::acLefts},
+        {"Right Edges", TAlignCommand::acRights},
+        {"Tops", TAlignCommand::acTops},
+        {"Bottoms", TAlignCommand::acBottoms},
+        {"Horizontal Centers", TAlignCommand::acHorzCentres},
+        {"Vertical Centers", TAlignCommand::acVertCentres},
+        {"Center Horizontally in Window", TAlignCommand::acCentreHorzInWindow},
+        {"Center Vertically in Window", TAlignCommand::acCentreVertInWindow},
+        {"Space Equally Horizontally", TAlignCommand::acSpaceHorz},
+        {"Space Equally Vertically", TAlignCommand::acSpaceVert}};
+    for (const auto& [Caption, Command] : Aligns)
+        Item(*this, *Align, Caption, [this, Command] { AlignSelection(FDesigner, Command); });
+    TMenuItem* Size = Item(*this, *Edit, "Size");
+    const std::pair<const char*, TSizeCommand> Sizes[] = {
+        {"Shrink to Smallest Width", TSizeCommand::scShrinkWidth},
+        {"Grow to Largest Width", TSizeCommand::scGrowWidth},
+        {"Shrink to Smallest Height", TSizeCommand::scShrinkHeight},
+        {"Grow to Largest Height", TSizeCommand::scGrowHeight}};
+    for (const auto& [Caption, Command] : Sizes)
+        Item(*this, *Size, Caption, [this, Command] { SizeSelection(FDesigner, Command); });
+    Item(*this, *Edit, "Tab Order...", [this] { EditTabOrder(FDesigner); });
+    Item(*this, *Edit, "Creation Order...", [this] { EditCreationOrder(FDesigner); });
+
+    TMenuItem* View = Item(*this, Top, "View");
+    Item(*this, *View, "Grid", Hooked(OnToggleGrid));
+    Item(*this, *View, "Structure", [this] { ShowStructure(!lstStructure->Visible()); })->SetChecked(true);
+    Item(*this, *View, "Inspector", [this] { ShowInspector(!lstProperties->Visible()); })->SetChecked(true);
+    BuildRecent();
+}
+
+TMenuItem* TfrmFormDesigner::MenuItem(std::initializer_list<std::string_view> Path) const
+{
+    const TMenuItem* At = &mnuMain->Items();
+    for (std::string_view Caption : Path)
+    {
+        const TMenuItem* Found = nullptr;
+        for (int I = 0; I < At->Count() && !Found; ++I)
+            if (At->Items(I)->Caption() == Caption) Found = At->Items(I);
+        if (!Found) return nullptr;
+        At = Found;
+    }
+    return const_cast<TMenuItem*>(At);
+}
+
+void TfrmFormDesigner::BuildRecent()
+{
+    TMenuItem* Recent = MenuItem({"File", "Open Recent"});
+    while (Recent->Count() > 0)
+        delete Recent->Items(0);
+    for (const std::string& Path : FRecent->Files())
+        Item(*this, *Recent, Path, [this, Path] { OpenForm(Path); });
+    Recent->SetEnabled(Recent->Count() > 0);
+}
+
+bool TfrmFormDesigner::NewForm()
+{
+    if (!FDesigner.CloseQuery()) return false;
+    rtl::NewForm(FDesigner);
+    if (OnRootChanged) OnRootChanged();
+    return true;
+}
+
+bool TfrmFormDesigner::OpenForm(const std::string& Path)
+{
+    if (!FDesigner.CloseQuery()) return false;
+    if (!FDesigner.Open(Path, ReadOptions)) return false;
+    FRecent->Add(Path);
+    BuildRecent();
+    if (TCustomForm* Edited = FDesigner.Form()) PlaceBeside(*this, *Edited);
+    if (OnRootChanged) OnRootChanged();
+    return true;
+}
+
+void TfrmFormDesigner::ShowInspector(bool Shown)
+{
+    for (TControl* C : std::initializer_list<TControl*>{lblSelection, tabInspector, edtFilter, lstProperties,
+                                                        lblProperty, edtValue, cmbValue, btnEllipsis})
+        C->SetVisible(Shown);
+    if (Shown) ShowRow(); // one of the value editors only
+    MenuItem({"View", "Inspector"})->SetChecked(Shown);
+}
+
+void TfrmFormDesigner::ShowStructure(bool Shown)
+{
+    lblStructure->SetVisible(Shown);
+    lstStructure->SetVisible(Shown);
+    MenuItem({"View", "Structure"})->SetChecked(Shown);
 }
 
 void TfrmFormDesigner::Keys(TWinControl& Control)
@@ -190,7 +378,9 @@ void TfrmFormDesigner::BuildPalette()
                           2 + (Slot / PerRow) * ButtonSize, ButtonSize, ButtonSize);
         ++Slot;
         B->SetHint(Class->Name);
-        if (const std::string Bitmap = FDesigner.PaletteBitmap(*Class); !Bitmap.empty())
+        std::string Bitmap = FDesigner.PaletteBitmap(*Class);
+        if (Bitmap.empty()) Bitmap = StandardPaletteBitmap(*Class);
+        if (!Bitmap.empty())
             B->Glyph().SetData(GlyphData(Bitmap));
         else
             B->SetCaption(ShortName(*Class).substr(0, 4));
@@ -234,7 +424,20 @@ void TfrmFormDesigner::Refresh()
 {
     if (FRefreshing) return;
     FRefreshing = true;
-    SetCaption("Form designer - " + FDesigner.Title());
+    SetCaption("Form designer - " + (FDesigner.FileName().empty()
+                                         ? std::string("(untitled)") + (FDesigner.IsModified() ? " *" : "")
+                                         : FDesigner.Title()));
+    if (mnuMain)
+    {
+        for (auto [Caption, Hook] :
+             {std::pair{"Undo", &OnUndo}, std::pair{"Redo", &OnRedo}, std::pair{"Cut", &OnCut},
+              std::pair{"Copy", &OnCopy}, std::pair{"Paste", &OnPaste}})
+            MenuItem({"Edit", Caption})->SetEnabled(static_cast<bool>(*Hook));
+        // Nothing to take back (or to do again) disables the item.
+        if (OnUndo && !FDesigner.CanUndo()) MenuItem({"Edit", "Undo"})->SetEnabled(false);
+        if (OnRedo && !FDesigner.CanRedo()) MenuItem({"Edit", "Redo"})->SetEnabled(false);
+        MenuItem({"View", "Grid"})->SetEnabled(static_cast<bool>(OnToggleGrid));
+    }
     btnSave->SetEnabled(FDesigner.IsModified());
     chkGrid->SetChecked(FDesigner.SnapToGrid());
     const TClassInfo* Placing = FDesigner.PaletteClass();

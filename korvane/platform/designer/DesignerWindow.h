@@ -7,8 +7,14 @@
 // image indexes, and an ellipsis button for properties whose editor has a dialog. Beside the inspector the
 // structure view: the form's components as a tree, in step with the selection both ways. Ctrl+S saves from
 // anywhere in the window, Ctrl+Z undoes and Ctrl+Y redoes (but in the value's box); closing it (or the
-// edited form's window) asks about unsaved changes and then hides the edited form too.
+// edited form's window) asks about unsaved changes and then hides the edited form too. The main menu: File
+// (New form, Open..., Open Recent, Save, Save As..., Close), Edit (Undo, Redo, the clipboard, Delete,
+// Select All, Align and Size, Tab Order..., Creation Order...) and View (Grid, Structure, Inspector).
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <korvane/platform/controls/Forms.h>
@@ -26,7 +32,10 @@ class TComboBox;
 class TEdit;
 class TLabel;
 class TListBox;
+class TMainMenu;
+class TMenuItem;
 class TPanel;
+class TRecentFiles;
 class TTabControl;
 
 class TfrmFormDesigner : public TForm
@@ -38,6 +47,19 @@ class TfrmFormDesigner : public TForm
     ~TfrmFormDesigner() override;
 
     TFormDesigner& Designer() const { return FDesigner; }
+
+    // The main menu's item under a path of captions ("File", "Open Recent"), or null.
+    TMenuItem* MenuItem(std::initializer_list<std::string_view> Path) const;
+    // File > New form, Open: after asking about unsaved changes; false when the user kept the form.
+    bool NewForm();
+    bool OpenForm(const std::string& Path);
+    // How a file is read when opened from the menu.
+    TReadOptions ReadOptions;
+    // The root was replaced (New, Open): a window system shows the new one.
+    std::function<void()> OnRootChanged;
+    // What the menu's Undo, Redo, Cut, Copy, Paste and Grid call (at first the designer's own commands);
+    // their items are disabled without one.
+    std::function<void()> OnUndo, OnRedo, OnCut, OnCopy, OnPaste, OnToggleGrid;
 
     // Brings every part in line with the designer (title, Save, palette, inspector).
     void Refresh();
@@ -51,6 +73,7 @@ class TfrmFormDesigner : public TForm
     TInspectorView& View() { return FView; }
     const std::vector<TStructureNode>& StructureNodes() const { return FNodes; }
 
+    TMainMenu* mnuMain = nullptr;
     TButton* btnSave = nullptr;
     TButton* btnSaveAs = nullptr;
     TCheckBox* chkGrid = nullptr; // snapping to the designer's grid
@@ -70,6 +93,11 @@ class TfrmFormDesigner : public TForm
     TListBox* lstStructure = nullptr; // one line a component, indented by its depth
 
   private:
+    void BuildMenu();
+    void BuildRecent();
+    void ShowInspector(bool Shown);
+    void ShowStructure(bool Shown);
+    std::unique_ptr<TRecentFiles> FRecent;
     void BuildPalette();
     void ShowRow();
     std::string ChosenProperty() const;

@@ -13,6 +13,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/ScrollBox.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -773,6 +774,7 @@ void TFormDesigner::MouseDown(int X, int Y, TShiftState Shift)
         BeginChange(); // the whole drag is one step
         return;
     }
+    ClickTab(*this, X, Y); // a page control's tab shows its page
     TComponent* Hit = ComponentAt(X, Y);
     const bool Selected = std::find(FSelection.begin(), FSelection.end(), Hit) != FSelection.end();
     if (Shift & (ssShift | ssCtrl))

@@ -218,6 +218,9 @@ void TFormDesigner::Adopt(std::unique_ptr<TComponent> Root, const std::string& P
 {
     FSelection.clear();
     FAncestors.clear();
+    // The old root lives until the surface has moved to the new one (a form opened or made anew from the
+    // designer's window).
+    std::unique_ptr<TComponent> Old = std::move(FRoot);
     FRoot = std::move(Root);
     FFileName = Path;
     // A root read elsewhere reads back as the tool's designer reads forms: keeping what it does not model.
@@ -240,6 +243,7 @@ void TFormDesigner::Adopt(std::unique_ptr<TComponent> Root, const std::string& P
         FCurrent = Snapshot();
         FCurrent.State = FState;
     }
+    if (Old && FSurface) FSurface->RootChanged();
     Changed();
 }
 

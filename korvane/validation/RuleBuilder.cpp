@@ -1,7 +1,5 @@
 #include <korvane/validation/RuleBuilder.h>
 
-#include <initializer_list>
-
 #include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/validation/DataTypeChecks.h>
 

@@ -6,6 +6,7 @@
 // Choosing a data type starts it from the data type dialog's design values; a setting of another data
 // type than the chosen one raises ERuleError at once, so that a misplaced call is not lost silently.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include <korvane/design/DataTypeChecks.h>
 #include <korvane/design/LayoutBind_p.h>
 #include <korvane/design/LayoutText_p.h>
 #include <korvane/design/layouts/DataTypeDialogLayout.h>
@@ -12,6 +11,7 @@
 #include <korvane/platform/controls/Mask.h>
 #include <korvane/platform/controls/Spin.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/validation/DataTypeChecks.h>
 
 namespace korvane
 {

@@ -7,8 +7,8 @@
 // dtNone opens on "Text" and comes back as dtText unless another type is chosen.
 #include <string_view>
 
-#include <korvane/design/DataTypeChecks.h>
 #include <korvane/platform/controls/Forms.h>
+#include <korvane/validation/DataTypeChecks.h>
 #include <korvane/validation/Records.h>
 
 namespace rtl

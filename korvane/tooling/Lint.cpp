@@ -7,7 +7,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include <korvane/design/DataTypeChecks.h>
 #include <korvane/expression/Compiler.h>
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>
@@ -15,6 +14,7 @@
 #include <korvane/platform/controls/Controls.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
+#include <korvane/validation/DataTypeChecks.h>
 #include <korvane/validation/Korvane.h>
 
 namespace korvane::tooling

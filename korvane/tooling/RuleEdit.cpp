@@ -1,12 +1,12 @@
 #include <korvane/tooling/Messages.h>
 #include <korvane/tooling/RuleEdit.h>
 
-#include <korvane/design/DataTypeChecks.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/tooling/FormLookup.h>
 #include <korvane/tooling/Lint.h>
+#include <korvane/validation/DataTypeChecks.h>
 #include <korvane/validation/FormControls.h>
 
 namespace korvane::tooling
@@ -56,17 +56,6 @@ TCaseConversion CaseOf(const std::string& Text)
     for (std::size_t I = 0; I < std::size(Names); ++I)
         if (Text == Names[I]) return static_cast<TCaseConversion>(I);
     throw TUsageError("--case expects none, upper, lower or nice, got '" + Text + "'");
-}
-
-// The settings the data type dialog shows for a type the rule did not have: its design values.
-void DesignValues(TDataTypeRec& R, TDataType Type)
-{
-    R = TDataTypeRec{};
-    R.DataType = Type;
-    R.Date = {SystemDefault, SystemDefault, "", ""};
-    R.Time = {SystemDefault, SystemDefault, "", ""};
-    R.Float = {true, true, 2, "", ""};
-    R.Integer = {true, true, "", ""};
 }
 
 // A rule line has no escape for its field separator.
@@ -123,7 +112,7 @@ void Apply(const rtl::TComponent& Control, TValidComp& Rule, const TRuleOptions&
             throw TUsageError("--type: " + Rule.Name + " is a " + Control.ClassName() +
                               ": only edit controls have a data type");
         const TDataType Type = TypeOf(O.Type);
-        if (Type != Rule.DataTypeRec.DataType) DesignValues(Rule.DataTypeRec, Type);
+        if (Type != Rule.DataTypeRec.DataType) Rule.DataTypeRec = DesignDataType(Type);
     }
     for (const TSettingOption& S : Settings)
     {

@@ -55,6 +55,12 @@ void TKorvane::SetValidationList(std::unique_ptr<TValidationList> List)
     FValidationList = std::move(List);
 }
 
+TValidComp& TKorvane::AddRule(std::unique_ptr<TValidComp> Rule)
+{
+    if (!Rule) throw rtl::EListError("TKorvane::AddRule: no rule given");
+    return *FValidationList->Add(std::move(Rule));
+}
+
 bool TKorvane::HasAdvancedProperty(const std::string& Name) const
 {
     rtl::TComponent* Form = Owner();

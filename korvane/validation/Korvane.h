@@ -58,6 +58,8 @@ class TKorvane : public rtl::TComponent
     // Takes the given list and its rules; the previous list is freed with its rules. A null list stands
     // for an empty one.
     void SetValidationList(std::unique_ptr<TValidationList> List);
+    // Appends a rule to the list, which takes it; EListError for a null rule.
+    TValidComp& AddRule(std::unique_ptr<TValidComp> Rule);
 
     // Whether the owner is a form that owns an edit control of exactly that name.
     bool HasAdvancedProperty(const std::string& Name) const;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/support/Settings.h"
-#include <korvane/design/DataTypeChecks.h>
 #include <korvane/platform/controls/Backend.h>
+#include <korvane/validation/DataTypeChecks.h>
 
 namespace korvane
 {

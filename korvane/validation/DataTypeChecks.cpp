@@ -1,4 +1,4 @@
-#include <korvane/design/DataTypeChecks.h>
+#include <korvane/validation/DataTypeChecks.h>
 
 #include <cstdint>
 #include <functional>
@@ -103,6 +103,17 @@ template <class TSettings> TMessages MomentMessages(const TSettings& S, const TM
 }
 
 } // namespace
+
+TDataTypeRec DesignDataType(TDataType Type)
+{
+    TDataTypeRec R;
+    R.DataType = Type;
+    R.Date = {SystemDefault, SystemDefault, "", ""};
+    R.Time = {SystemDefault, SystemDefault, "", ""};
+    R.Float = {true, true, 2, "", ""};
+    R.Integer = {true, true, "", ""};
+    return R;
+}
 
 TMessages IntegerSettingsMessages(const TTypeInteger& S)
 {

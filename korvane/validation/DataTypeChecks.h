@@ -19,6 +19,10 @@ inline constexpr const char* SemicolonMessage = "The settings may not contain \"
 
 using TMessages = std::vector<std::string>;
 
+// The settings the data type dialog shows for a type a rule did not have: its layout's design values
+// ("System Default" formats and separators, negatives and zero allowed, two decimals, no bounds).
+TDataTypeRec DesignDataType(TDataType Type);
+
 TMessages IntegerSettingsMessages(const TTypeInteger& Settings);
 TMessages FloatSettingsMessages(const TTypeFloat& Settings);
 // The format must write today's date and read it back; bounds are "Today" or dates in that format.

@@ -1,5 +1,7 @@
 // The component reader: a form tree applied to components, the root first, then each property in file
 // order, then each child; references resolved once everything is read, then Loaded.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,16 @@ class TFormReader : public TFormSink
     TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
     {
         FBinary = FPlacer.Offsets = IsBinaryForm(Data);
+        Remember(Data);
         return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this, FOptions.CodePage); });
     }
 
     // Applies the layers, ancestor forms first and the form itself last, each used up as it is applied.
-    TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary)
+    TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary,
+                     std::string_view Data = {})
     {
         FBinary = FPlacer.Offsets = Binary;
+        Remember(Data);
         FSingleLayer = Layers.size() == 1;
         return Guarded(SuppliedRoot,
                        [&]
@@ -68,6 +73,33 @@ class TFormReader : public TFormSink
     }
 
   private:
+    // A lossless read of a text form: each component remembers what it read, the root the file.
+    void Remember(std::string_view Data)
+    {
+        if (!FOptions.KeepUnknown || FBinary || Data.empty() || Data.size() > 0xFFFFFFFFu) return;
+        FSource = std::make_shared<const std::string>(Data);
+        const std::size_t Eol = Data.find('\n');
+        FCrLf = Eol != std::string_view::npos && Eol > 0 && Data[Eol - 1] == '\r';
+    }
+
+    // The component is read in the form itself (not only in an ancestor form): what it reads is recorded.
+    // Siblings are ordered as the form itself has them, those only in an ancestor form first.
+    void Record(TComponent& C, std::uint32_t Order, const TFormObject& O)
+    {
+        if (!FSource) return;
+        TStreamedData& S = C.EnsureStreamed();
+        if (FLastLayer)
+        {
+            S.ReadOrder = 0x80000000u + Order;
+            S.HeaderBegin = O.Begin;
+            S.HeaderSize = O.Size;
+        }
+        else if (!S.WasRead)
+            S.ReadOrder = Order;
+        S.WasRead = true;
+        S.Source = FSource;
+    }
+
     template <class Fn> TComponent* Guarded(TComponent* SuppliedRoot, Fn&& Apply)
     {
         FSupplied = SuppliedRoot;
@@ -76,6 +108,7 @@ class TFormReader : public TFormSink
             Apply();
             ResolveReferences();
             CallLoaded();
+            if (FSource) FRoot->EnsureStreamed().CrLf = FCrLf;
             return FRoot;
         }
         catch (...)
@@ -115,6 +148,7 @@ class TFormReader : public TFormSink
         if (AsRead) FRoot->EnsureStreamed().AsRead = true;
         if (O.Kind != TFormObjectKind::okObject && FLastLayer && FOptions.KeepUnknown)
             FRoot->EnsureStreamed().Kind = O.Kind;
+        Record(*FRoot, 0, O);
         ApplyProperties(*FRoot, O, Path, AsRead);
         FParents.push_back({FRoot, {}});
         return TTake::tkEach;
@@ -124,7 +158,8 @@ class TFormReader : public TFormSink
     void Whole(TFormObject& O, int /*Depth*/) override
     {
         TParent& Parent = FParents.back();
-        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild});
+        ++Parent.Read;
+        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild, !FLastLayer});
     }
 
     void End(int /*Depth*/) override
@@ -145,6 +180,7 @@ class TFormReader : public TFormSink
         TComponent* Component; // the component the property belongs to
         std::string PropName;  // as the file names it
         std::string After;     // the property before it in the file
+        int Record;            // its record in what the component read, -1 for none
     };
 
     std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
@@ -237,6 +273,12 @@ class TFormReader : public TFormSink
         FComponent = &C;
         FPropName = &P.Name;
         FAnchor = &Anchor;
+        FRecordIndex = -1;
+        if (FLastLayer && C.Streamed() && C.Streamed()->WasRead)
+        {
+            FRecordIndex = static_cast<int>(C.Streamed()->Read.size());
+            C.Streamed()->Read.emplace_back().Name = ReadNameHash(P.Name);
+        }
         bool Keep = AsRead;
         if (AsRead)
         {
@@ -281,6 +323,20 @@ class TFormReader : public TFormSink
                    });
         FReader.FItems = nullptr;
         if (FOptions.OnProperty) FOptions.OnProperty(C, P.Name, P.Line);
+        if (FRecordIndex >= 0 && P.Size == 0)
+        {
+            // Sharing a line with another part: the component is written as the model writes it.
+            C.Streamed()->WasRead = false;
+            C.Streamed()->Read.clear();
+            FRecordIndex = -1;
+        }
+        if (FRecordIndex >= 0)
+        {
+            TStreamedData::TReadProperty& R = C.Streamed()->Read[static_cast<std::size_t>(FRecordIndex)];
+            R.Begin = P.Begin;
+            R.Size = P.Size;
+            if (Keep) R.Kept = static_cast<std::int32_t>(C.Streamed()->Properties.size());
+        }
         if (Keep)
             C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor});
         else
@@ -341,6 +397,7 @@ class TFormReader : public TFormSink
                });
         const bool AsRead = StandIn && FOptions.KeepUnknown;
         if (StandIn) Child->EnsureStreamed().ClassName = O.ClassName;
+        Record(*Child, FParents.back().Read++, O);
         if (AsRead)
         {
             Child->EnsureStreamed().AsRead = true;
@@ -490,8 +547,8 @@ class TFormReader : public TFormSink
             if (R.NextValue() != TValueType::vaIdent) R.ValueError("component name");
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
-            FFixups.push_back(
-                {&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName, *FAnchor});
+            FFixups.push_back({&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName,
+                               *FAnchor, FRecordIndex});
             return;
         }
         case TPropKind::pkEvent:
@@ -548,7 +605,11 @@ class TFormReader : public TFormSink
                        Item.Text = F.Name;
                        Item.Line = F.Line;
                        P.Values.push_back(std::move(Item));
-                       F.Component->EnsureStreamed().Properties.push_back({std::move(P), F.PropName});
+                       TStreamedData& S = F.Component->EnsureStreamed();
+                       if (F.Record >= 0 && static_cast<std::size_t>(F.Record) < S.Read.size())
+                           S.Read[static_cast<std::size_t>(F.Record)].Kept =
+                               static_cast<std::int32_t>(S.Properties.size());
+                       S.Properties.push_back({std::move(P), F.PropName});
                        Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
                    });
     }
@@ -568,7 +629,8 @@ class TFormReader : public TFormSink
     struct TParent
     {
         TComponent* Component;
-        std::string LastChild; // the last child read into it that has a name
+        std::string LastChild;  // the last child read into it that has a name
+        std::uint32_t Read = 0; // children read into it so far, kept ones too
     };
 
     const TReadOptions& FOptions;
@@ -589,6 +651,9 @@ class TFormReader : public TFormSink
     std::vector<TComponent*> FLoaded;       // every component read, root first
     std::vector<TFixup> FFixups;
     std::string FPropPath;
+    std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
+    bool FCrLf = false;
+    int FRecordIndex = -1; // of the property being applied in what its component read
 };
 
 namespace
@@ -599,7 +664,12 @@ namespace
 TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options)
 {
     // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
-    if (Options.Ancestors.empty()) return TFormReader(Options).Read(Data, Supplied);
+    if (Options.Ancestors.empty())
+    {
+        TComponent* Root = TFormReader(Options).Read(Data, Supplied);
+        SnapshotRead(*Root);
+        return Root;
+    }
     TFormObject Tree = ParseForm(Data, Options.FileName, Options.CodePage);
     std::vector<TFormObject> Ancestors;
     for (std::size_t I = 0; I < Options.Ancestors.size(); ++I)
@@ -612,7 +682,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
     std::vector<TFormObject> Copies;
     if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
     Layers.push_back(&Tree);
-    TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data));
+    TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data), Data);
     try
     {
         std::vector<TFormObject*> Own;
@@ -624,6 +694,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         AncestorOptions.OnProperty = nullptr;
         std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
         Root->EnsureStreamed().Ancestor = std::move(Ancestor);
+        SnapshotRead(*Root);
     }
     catch (...)
     {

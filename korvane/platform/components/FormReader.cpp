@@ -48,7 +48,7 @@ class TFormReader : public TFormSink
     TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
     {
         FBinary = FPlacer.Offsets = IsBinaryForm(Data);
-        Remember(Data);
+        Remember(Data, SuppliedRoot);
         return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this, FOptions.CodePage); });
     }
 
@@ -57,7 +57,7 @@ class TFormReader : public TFormSink
                      std::string_view Data = {})
     {
         FBinary = FPlacer.Offsets = Binary;
-        Remember(Data);
+        Remember(Data, SuppliedRoot);
         FSingleLayer = Layers.size() == 1;
         return Guarded(SuppliedRoot,
                        [&]
@@ -72,11 +72,18 @@ class TFormReader : public TFormSink
                        });
     }
 
+    bool Recorded() const { return FRecorded; }
+
   private:
-    // A lossless read of a text form: each component remembers what it read, the root the file.
-    void Remember(std::string_view Data)
+    // A lossless read of a text form: each component remembers what it read, the root the file. Only the
+    // root's own load counts: what a snippet read into a component since makes is new to the file, and a
+    // component that is not a root is never written with the root's file.
+    void Remember(std::string_view Data, const TComponent* SuppliedRoot)
     {
         if (!FOptions.KeepUnknown || FBinary || Data.empty() || Data.size() > 0xFFFFFFFFu) return;
+        if (SuppliedRoot &&
+            (SuppliedRoot->Owner() || (SuppliedRoot->Streamed() && SuppliedRoot->Streamed()->Source)))
+            return;
         FSource = std::make_shared<const std::string>(Data);
         const std::size_t Eol = Data.find('\n');
         FCrLf = Eol != std::string_view::npos && Eol > 0 && Data[Eol - 1] == '\r';
@@ -97,7 +104,6 @@ class TFormReader : public TFormSink
         else if (!S.WasRead)
             S.ReadOrder = Order;
         S.WasRead = true;
-        S.Source = FSource;
     }
 
     template <class Fn> TComponent* Guarded(TComponent* SuppliedRoot, Fn&& Apply)
@@ -108,7 +114,13 @@ class TFormReader : public TFormSink
             Apply();
             ResolveReferences();
             CallLoaded();
-            if (FSource) FRoot->EnsureStreamed().CrLf = FCrLf;
+            if (FSource)
+            {
+                TStreamedData& S = FRoot->EnsureStreamed();
+                S.CrLf = FCrLf;
+                S.Source = std::move(FSource);
+                FRecorded = true;
+            }
             return FRoot;
         }
         catch (...)
@@ -652,6 +664,7 @@ class TFormReader : public TFormSink
     std::vector<TFixup> FFixups;
     std::string FPropPath;
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
+    bool FRecorded = false;                     // what the components read is recorded
     bool FCrLf = false;
     int FRecordIndex = -1; // of the property being applied in what its component read
 };
@@ -666,8 +679,9 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
     // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
     if (Options.Ancestors.empty())
     {
-        TComponent* Root = TFormReader(Options).Read(Data, Supplied);
-        SnapshotRead(*Root);
+        TFormReader Reader(Options);
+        TComponent* Root = Reader.Read(Data, Supplied);
+        if (Reader.Recorded()) SnapshotRead(*Root);
         return Root;
     }
     TFormObject Tree = ParseForm(Data, Options.FileName, Options.CodePage);
@@ -682,7 +696,8 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
     std::vector<TFormObject> Copies;
     if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
     Layers.push_back(&Tree);
-    TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data), Data);
+    TFormReader Reader(Options);
+    TComponent* Root = Reader.Read(Layers, Supplied, IsBinaryForm(Data), Data);
     try
     {
         std::vector<TFormObject*> Own;
@@ -694,7 +709,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         AncestorOptions.OnProperty = nullptr;
         std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
         Root->EnsureStreamed().Ancestor = std::move(Ancestor);
-        SnapshotRead(*Root);
+        if (Reader.Recorded()) SnapshotRead(*Root);
     }
     catch (...)
     {

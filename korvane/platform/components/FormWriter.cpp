@@ -185,8 +185,7 @@ class TFormWriter
     {
         std::vector<TComponent*> Kids; // a leaf has none: nothing allocated
         C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
-        const TStreamedData* S = C.Streamed();
-        if (!S || !S->WasRead || Kids.size() < 2) return Kids;
+        if (Kids.size() < 2 || !ReadHere(C)) return Kids;
         auto WasRead = [](const TComponent* K) { return K->Streamed() && K->Streamed()->WasRead; };
         std::vector<TComponent*> Read;
         for (TComponent* K : Kids)
@@ -200,11 +199,13 @@ class TFormWriter
         return Kids;
     }
 
-    // Read from a text form: written back as read.
+    // Read from the root's text form: written back as read. Written through another root (a validator's
+    // lines alone), it is written as the model writes it.
     bool ReadHere(const TComponent& C) const
     {
         const TStreamedData* S = C.Streamed();
-        return S && S->WasRead;
+        const TStreamedData* RootData = FRoot.Streamed();
+        return S && S->WasRead && RootData && RootData->Source;
     }
 
     std::string_view SourceLines(std::uint32_t Begin, std::uint32_t Size) const

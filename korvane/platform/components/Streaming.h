@@ -355,9 +355,10 @@ struct TStreamedData
     std::uint32_t ReadOrder = 0;   // its place among its siblings in the file
     std::uint32_t HeaderBegin = 0; // its header line in Source
     std::uint32_t HeaderSize = 0;
-    std::uint64_t HeaderLoaded = 0;            // hash of the header as written once loaded
-    bool CrLf = false;                         // the root: the file's line ends
-    std::shared_ptr<const std::string> Source; // the text file read
+    std::uint64_t HeaderLoaded = 0; // hash of the header as written once loaded
+    bool CrLf = false;              // the root: the file's line ends
+    std::shared_ptr<const std::string>
+        Source; // the root: the text file read, which its components' lines are in
 };
 
 // The class name a component is written with: the one its file named, else its own.

@@ -568,9 +568,11 @@ TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsSavedAsItsDifferences
 
     Designer.Select(&Named<rtl::TEdit>("edtAge"));
     Designer.MoveSelection(4, 0);
+    ASSERT_NE(Designer.Place(rtl::TEdit::StaticClass(), 8, 80), nullptr);
     ASSERT_TRUE(Designer.Save());
     // Still inherited, with the differences only: the ancestor's control as this form changes it, the
-    // form's own control as the writer writes a new one.
+    // form's own control with what its file held (the moved Left in its place), the placed control as
+    // the writer writes a new one.
     EXPECT_EQ(ReadFile(Path), "inherited frmChild: TForm\n"
                               "  Caption = 'Child'\n"
                               "  inherited edtName: TEdit\n"
@@ -579,9 +581,14 @@ TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsSavedAsItsDifferences
                               "  object edtAge: TEdit\n"
                               "    Left = 12\n"
                               "    Top = 40\n"
+                              "  end\n"
+                              "  object Edit1: TEdit\n"
+                              "    Left = 8\n"
+                              "    Top = 80\n"
                               "    Width = 121\n"
                               "    Height = 21\n"
-                              "    TabOrder = 1\n"
+                              "    TabOrder = 2\n"
+                              "    Text = 'Edit1'\n"
                               "  end\n"
                               "end\n");
     std::remove(Base.c_str());

@@ -649,4 +649,26 @@ TEST_F(FormDesigner, AFileThatCannotBeReadIsAnErrorBoxAndTheOpenFormStays)
 }
 
 } // namespace
+// A real application's form, opened on its ancestor forms and saved untouched, is the same file.
+TEST(FormDesignerRealForm, AnUnchangedFormIsSavedAsItsOwnBytes)
+{
+    const std::string Dir = KORVANE_REAL_FORMS;
+    const std::string Form = ReadFile(Dir + "/FmFindTextDlg.dfm");
+    if (Form.empty()) GTEST_SKIP() << "no real forms at " << Dir;
+    rtl::RegisterPlatformClasses();
+    std::vector<std::string> Ancestors;
+    for (const char* A :
+         {"FmBase.dfm", "FmHelpAware.dfm", "FmGenericDlg.dfm", "FmGenericModalDlg.dfm", "FmGenericOKDlg.dfm"})
+        Ancestors.push_back(Dir + "/" + A);
+    const std::string Path = Scratch("real.dfm");
+    std::ofstream(Path, std::ios::binary) << Form;
+    {
+        rtl::TFormDesigner Designer;
+        ASSERT_TRUE(Designer.Open(Path, Ancestors, EditOptions()));
+        ASSERT_TRUE(Designer.Save());
+    }
+    EXPECT_EQ(ReadFile(Path), Form);
+    std::remove(Path.c_str());
+}
+
 } // namespace korvane::test

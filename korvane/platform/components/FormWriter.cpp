@@ -303,6 +303,7 @@ class TFormWriter
                     R.Loaded = Now.Hashes[J];
                 }
         }
+        S->Read.shrink_to_fit(); // held as long as the form: no room to grow
     }
 
     // What the model writes of a component now: every property with a value, whether it would be written

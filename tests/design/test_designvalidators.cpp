@@ -285,7 +285,8 @@ TEST_P(EditAndSave, ARuleAddedThroughThePickerIsSavedWithNothingElseChanged)
     user::PressKey(*Window->lstProperties, 'S', rtl::ssCtrl);
     EXPECT_FALSE(Designer.IsModified());
     EXPECT_FALSE(Window->btnSave->Enabled());
-    // Compared with the form written back unchanged: the writer's own layout of long strings aside.
+    // Compared with the form written back unchanged, which keeps the file's bytes: the rule list the user
+    // changed is written in the writer's own layout, which breaks the long rule in two.
     std::string Unchanged;
     {
         rtl::TFormDesigner Plain;
@@ -293,20 +294,27 @@ TEST_P(EditAndSave, ARuleAddedThroughThePickerIsSavedWithNothingElseChanged)
         Unchanged = rtl::WriteComponentText(*Plain.Root());
     }
     const std::string Saved = ReadFile(Path);
+    EXPECT_EQ(Unchanged, Original);
     EXPECT_EQ(LinesAdded(Saved, Unchanged),
-              (std::vector<std::string>{"    Expression = 'chkAgree and (rbEmail or rbPhone)'"}));
-    EXPECT_EQ(LinesAdded(Unchanged, Saved), (std::vector<std::string>{
-                                                "      'Edit1;TEdit;Edit1;2;5;1;1;;;'",
-                                                "    Expression = 'chkAgree and Edit1'",
-                                                "    Height = 21",
-                                                "    Left = 200",
-                                                "    TabOrder = 11",
-                                                "    Text = 'Edit1'",
-                                                "    Top = 156",
-                                                "    Width = 121",
-                                                "  end",
-                                                "  object Edit1: TEdit",
-                                            }));
+              (std::vector<std::string>{
+                  "      'edtBirth;TMaskEdit;Date of birth;2;2;dd/mm/yyyy;/;01/01/1900;Today;'",
+                  "    Expression = 'chkAgree and (rbEmail or rbPhone)'"}));
+    EXPECT_EQ(LinesAdded(Unchanged, Saved),
+              (std::vector<std::string>{
+                  "      ",
+                  "        'ay;'",
+                  "        'edtBirth;TMaskEdit;Date of birth;2;2;dd/mm/yyyy;/;01/01/1900;Tod' +",
+                  "      'Edit1;TEdit;Edit1;2;5;1;1;;;'",
+                  "    Expression = 'chkAgree and Edit1'",
+                  "    Height = 21",
+                  "    Left = 200",
+                  "    TabOrder = 11",
+                  "    Text = 'Edit1'",
+                  "    Top = 156",
+                  "    Width = 121",
+                  "  end",
+                  "  object Edit1: TEdit",
+              }));
 
     EXPECT_EQ(Saved.substr(0, Saved.find('\n')), "object frmSignup: TfrmSignup"); // the root's own class
 

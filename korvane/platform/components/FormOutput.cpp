@@ -131,6 +131,40 @@ void TFormOutput::Object(const TFormObject& O)
     SendObject(O, *this);
 }
 
+void TFormOutput::Verbatim(const TFormProperty* P, std::string_view Lines)
+{
+    if (P)
+        Property(*P);
+    else
+        Property(PropertyOfLines(Lines));
+}
+
+TFormProperty PropertyOfLines(std::string_view Lines)
+{
+    std::string Text = "object A: T\n";
+    Text += Lines;
+    Text += "\nend\n";
+    TFormObject O = ParseFormText(Text, {});
+    if (O.Properties.size() != 1) throw EWriteError("A property kept as read does not read back");
+    TFormProperty P = std::move(O.Properties.front());
+    P.Begin = P.Size = 0;
+    return P;
+}
+
+void TTreeOutput::VerbatimHeader(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                                 int Position, std::string_view Line)
+{
+    BeginObject(Kind, Name, ClassName, Position);
+    FOpen.back()->Source = std::make_shared<const TSourceText>(TSourceText{std::string(Line), {}});
+}
+
+// Kept in the tree with its lines, which a text layout that writes parts as read writes again.
+void TTreeOutput::Verbatim(const TFormProperty* P, std::string_view Lines)
+{
+    TFormProperty& Kept = PropertyList().emplace_back(P ? *P : PropertyOfLines(Lines));
+    Kept.Source = std::make_shared<const TSourceText>(TSourceText{std::string(Lines), {}});
+}
+
 void TTreeOutput::BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
                               int Position)
 {

@@ -50,7 +50,20 @@ class TFormOutput
     // A whole property or object of a tree (kept data, an ancestor's differences).
     virtual void Property(const TFormProperty& P);
     virtual void Object(const TFormObject& O);
+    // A property unchanged since it was read from the lines of a text form: the text layout writes the
+    // lines, the others P (parsed from the lines when null).
+    virtual void Verbatim(const TFormProperty* P, std::string_view Lines);
+    // An object's header unchanged since it was read from its line of a text form.
+    virtual void VerbatimHeader(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                                int Position, std::string_view Line)
+    {
+        (void)Line;
+        BeginObject(Kind, Name, ClassName, Position);
+    }
 };
+
+// The property that the lines of a text form hold.
+TFormProperty PropertyOfLines(std::string_view Lines);
 
 // Sends an object with its properties and children.
 void SendObject(const TFormObject& O, TFormOutput& Out);
@@ -96,6 +109,9 @@ class TTreeOutput final : public TFormOutput
     void ItemEnd() override { Add(TValueType::vaNull); }
     void CollectionEnd() override { Add(TValueType::vaNull); }
     void Property(const TFormProperty& P) override { PropertyList().push_back(P); }
+    void Verbatim(const TFormProperty* P, std::string_view Lines) override;
+    void VerbatimHeader(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName, int Position,
+                        std::string_view Line) override;
     void Object(const TFormObject& O) override;
 
   private:

@@ -1,5 +1,7 @@
 // The component reader: a form tree applied to components, the root first, then each property in file
 // order, then each child; references resolved once everything is read, then Loaded.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,16 @@ class TFormReader : public TFormSink
     TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
     {
         FBinary = FPlacer.Offsets = IsBinaryForm(Data);
+        Remember(Data, SuppliedRoot);
         return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this, FOptions.CodePage); });
     }
 
     // Applies the layers, ancestor forms first and the form itself last, each used up as it is applied.
-    TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary)
+    TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary,
+                     std::string_view Data = {})
     {
         FBinary = FPlacer.Offsets = Binary;
+        Remember(Data, SuppliedRoot);
         FSingleLayer = Layers.size() == 1;
         return Guarded(SuppliedRoot,
                        [&]
@@ -67,7 +72,40 @@ class TFormReader : public TFormSink
                        });
     }
 
+    bool Recorded() const { return FRecorded; }
+
   private:
+    // A lossless read of a text form: each component remembers what it read, the root the file. Only the
+    // root's own load counts: what a snippet read into a component since makes is new to the file, and a
+    // component that is not a root is never written with the root's file.
+    void Remember(std::string_view Data, const TComponent* SuppliedRoot)
+    {
+        if (!FOptions.KeepUnknown || FBinary || Data.empty() || Data.size() > 0xFFFFFFFFu) return;
+        if (SuppliedRoot &&
+            (SuppliedRoot->Owner() || (SuppliedRoot->Streamed() && SuppliedRoot->Streamed()->Source)))
+            return;
+        FSource = std::make_shared<const std::string>(Data);
+        const std::size_t Eol = Data.find('\n');
+        FCrLf = Eol != std::string_view::npos && Eol > 0 && Data[Eol - 1] == '\r';
+    }
+
+    // The component is read in the form itself (not only in an ancestor form): what it reads is recorded.
+    // Siblings are ordered as the form itself has them, those only in an ancestor form first.
+    void Record(TComponent& C, std::uint32_t Order, const TFormObject& O)
+    {
+        if (!FSource) return;
+        TStreamedData& S = C.EnsureStreamed();
+        if (FLastLayer)
+        {
+            S.ReadOrder = 0x80000000u + Order;
+            S.HeaderBegin = O.Begin;
+            S.HeaderSize = O.Size;
+        }
+        else if (!S.WasRead)
+            S.ReadOrder = Order;
+        S.WasRead = true;
+    }
+
     template <class Fn> TComponent* Guarded(TComponent* SuppliedRoot, Fn&& Apply)
     {
         FSupplied = SuppliedRoot;
@@ -76,6 +114,13 @@ class TFormReader : public TFormSink
             Apply();
             ResolveReferences();
             CallLoaded();
+            if (FSource)
+            {
+                TStreamedData& S = FRoot->EnsureStreamed();
+                S.CrLf = FCrLf;
+                S.Source = std::move(FSource);
+                FRecorded = true;
+            }
             return FRoot;
         }
         catch (...)
@@ -115,6 +160,7 @@ class TFormReader : public TFormSink
         if (AsRead) FRoot->EnsureStreamed().AsRead = true;
         if (O.Kind != TFormObjectKind::okObject && FLastLayer && FOptions.KeepUnknown)
             FRoot->EnsureStreamed().Kind = O.Kind;
+        Record(*FRoot, 0, O);
         ApplyProperties(*FRoot, O, Path, AsRead);
         FParents.push_back({FRoot, {}});
         return TTake::tkEach;
@@ -124,7 +170,8 @@ class TFormReader : public TFormSink
     void Whole(TFormObject& O, int /*Depth*/) override
     {
         TParent& Parent = FParents.back();
-        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild});
+        ++Parent.Read;
+        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild, !FLastLayer});
     }
 
     void End(int /*Depth*/) override
@@ -145,6 +192,7 @@ class TFormReader : public TFormSink
         TComponent* Component; // the component the property belongs to
         std::string PropName;  // as the file names it
         std::string After;     // the property before it in the file
+        int Record;            // its record in what the component read, -1 for none
     };
 
     std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
@@ -237,6 +285,12 @@ class TFormReader : public TFormSink
         FComponent = &C;
         FPropName = &P.Name;
         FAnchor = &Anchor;
+        FRecordIndex = -1;
+        if (FLastLayer && C.Streamed() && C.Streamed()->WasRead)
+        {
+            FRecordIndex = static_cast<int>(C.Streamed()->Read.size());
+            C.Streamed()->Read.emplace_back().Name = ReadNameHash(P.Name);
+        }
         bool Keep = AsRead;
         if (AsRead)
         {
@@ -281,6 +335,20 @@ class TFormReader : public TFormSink
                    });
         FReader.FItems = nullptr;
         if (FOptions.OnProperty) FOptions.OnProperty(C, P.Name, P.Line);
+        if (FRecordIndex >= 0 && P.Size == 0)
+        {
+            // Sharing a line with another part: the component is written as the model writes it.
+            C.Streamed()->WasRead = false;
+            C.Streamed()->Read.clear();
+            FRecordIndex = -1;
+        }
+        if (FRecordIndex >= 0)
+        {
+            TStreamedData::TReadProperty& R = C.Streamed()->Read[static_cast<std::size_t>(FRecordIndex)];
+            R.Begin = P.Begin;
+            R.Size = P.Size;
+            if (Keep) R.Kept = static_cast<std::int32_t>(C.Streamed()->Properties.size());
+        }
         if (Keep)
             C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor});
         else
@@ -341,6 +409,7 @@ class TFormReader : public TFormSink
                });
         const bool AsRead = StandIn && FOptions.KeepUnknown;
         if (StandIn) Child->EnsureStreamed().ClassName = O.ClassName;
+        Record(*Child, FParents.back().Read++, O);
         if (AsRead)
         {
             Child->EnsureStreamed().AsRead = true;
@@ -490,8 +559,8 @@ class TFormReader : public TFormSink
             if (R.NextValue() != TValueType::vaIdent) R.ValueError("component name");
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
-            FFixups.push_back(
-                {&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName, *FAnchor});
+            FFixups.push_back({&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName,
+                               *FAnchor, FRecordIndex});
             return;
         }
         case TPropKind::pkEvent:
@@ -548,7 +617,11 @@ class TFormReader : public TFormSink
                        Item.Text = F.Name;
                        Item.Line = F.Line;
                        P.Values.push_back(std::move(Item));
-                       F.Component->EnsureStreamed().Properties.push_back({std::move(P), F.PropName});
+                       TStreamedData& S = F.Component->EnsureStreamed();
+                       if (F.Record >= 0 && static_cast<std::size_t>(F.Record) < S.Read.size())
+                           S.Read[static_cast<std::size_t>(F.Record)].Kept =
+                               static_cast<std::int32_t>(S.Properties.size());
+                       S.Properties.push_back({std::move(P), F.PropName});
                        Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
                    });
     }
@@ -568,7 +641,8 @@ class TFormReader : public TFormSink
     struct TParent
     {
         TComponent* Component;
-        std::string LastChild; // the last child read into it that has a name
+        std::string LastChild;  // the last child read into it that has a name
+        std::uint32_t Read = 0; // children read into it so far, kept ones too
     };
 
     const TReadOptions& FOptions;
@@ -589,6 +663,10 @@ class TFormReader : public TFormSink
     std::vector<TComponent*> FLoaded;       // every component read, root first
     std::vector<TFixup> FFixups;
     std::string FPropPath;
+    std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
+    bool FRecorded = false;                     // what the components read is recorded
+    bool FCrLf = false;
+    int FRecordIndex = -1; // of the property being applied in what its component read
 };
 
 namespace
@@ -599,7 +677,13 @@ namespace
 TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options)
 {
     // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
-    if (Options.Ancestors.empty()) return TFormReader(Options).Read(Data, Supplied);
+    if (Options.Ancestors.empty())
+    {
+        TFormReader Reader(Options);
+        TComponent* Root = Reader.Read(Data, Supplied);
+        if (Reader.Recorded()) SnapshotRead(*Root);
+        return Root;
+    }
     TFormObject Tree = ParseForm(Data, Options.FileName, Options.CodePage);
     std::vector<TFormObject> Ancestors;
     for (std::size_t I = 0; I < Options.Ancestors.size(); ++I)
@@ -612,7 +696,8 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
     std::vector<TFormObject> Copies;
     if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
     Layers.push_back(&Tree);
-    TComponent* Root = TFormReader(Options).Read(Layers, Supplied, IsBinaryForm(Data));
+    TFormReader Reader(Options);
+    TComponent* Root = Reader.Read(Layers, Supplied, IsBinaryForm(Data), Data);
     try
     {
         std::vector<TFormObject*> Own;
@@ -624,6 +709,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         AncestorOptions.OnProperty = nullptr;
         std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
         Root->EnsureStreamed().Ancestor = std::move(Ancestor);
+        if (Reader.Recorded()) SnapshotRead(*Root);
     }
     catch (...)
     {

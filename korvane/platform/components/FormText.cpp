@@ -62,6 +62,12 @@ class TTextOutput final : public TFormOutput
 
     void Property(const TFormProperty& P) override
     {
+        // Lines kept as read for a property unchanged since (no canonical text to compare with).
+        if (FAsRead && P.Source && P.Source->Canonical.empty())
+        {
+            FOut += P.Source->Text;
+            return;
+        }
         const std::size_t Mark = FOut.size();
         TFormOutput::Property(P);
         if (FAsRead && P.Source) AsRead(Mark, *P.Source);
@@ -81,6 +87,16 @@ class TTextOutput final : public TFormOutput
         for (const TFormObject& Child : O.Children)
             Object(Child);
         EndObject();
+    }
+
+    void Verbatim(const TFormProperty*, std::string_view Lines) override { FOut += Lines; }
+    void VerbatimHeader(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName, int Position,
+                        std::string_view Line) override
+    {
+        const std::size_t Mark = FOut.size();
+        BeginObject(Kind, Name, ClassName, Position);
+        FOut.resize(Mark);
+        FOut += Line;
     }
 
     void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
@@ -265,7 +281,8 @@ class TTextOutput final : public TFormOutput
     // The part written from Mark on is what it was when read: its text as read instead.
     void AsRead(std::size_t Mark, const TSourceText& Source)
     {
-        if (std::string_view(FOut).substr(Mark) != Source.Canonical) return;
+        // No canonical text: kept as read by the component writer, which knows it unchanged.
+        if (!Source.Canonical.empty() && std::string_view(FOut).substr(Mark) != Source.Canonical) return;
         FOut.resize(Mark);
         FOut += Source.Text;
     }

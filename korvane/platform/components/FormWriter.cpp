@@ -1,6 +1,8 @@
 // The component writer: a root and its children as a form tree, with what a lossless read kept in its
 // place, and as differences from the ancestor form when the root has one. It sends what it writes to a
 // form output: straight into the text or binary layout, or into a tree.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,7 +42,54 @@ const TFormProperty* FindProperty(const std::vector<TFormProperty>& List, const 
     return nullptr;
 }
 
+constexpr std::uint64_t HashStart = 14695981039346656037ull;
+void HashBytes(std::uint64_t& H, const void* Data, std::size_t Size)
+{
+    const auto* B = static_cast<const unsigned char*>(Data);
+    for (std::size_t I = 0; I < Size; ++I)
+        H = (H ^ B[I]) * 1099511628211ull;
+}
+
+// What a value writes as: two values hash alike when they write alike. Never 0, which stands for none.
+std::uint64_t ValueHash(const std::vector<TValueItem>& Values)
+{
+    std::uint64_t H = HashStart;
+    for (const TValueItem& V : Values)
+    {
+        const unsigned char Kind[2] = {static_cast<unsigned char>(V.Type), V.PropName};
+        HashBytes(H, Kind, sizeof Kind);
+        HashBytes(H, &V.Int, sizeof V.Int);
+        HashBytes(H, &V.Float, sizeof V.Float);
+        const std::size_t Size = V.Text.size();
+        HashBytes(H, &Size, sizeof Size);
+        HashBytes(H, V.Text.data(), Size);
+    }
+    return H ? H : 1;
+}
+
+// The name of a written property ignoring ASCII case, as the reader finds it.
+std::uint64_t NameHash(std::string_view Name)
+{
+    std::uint64_t H = HashStart;
+    for (char C : Name)
+    {
+        const char U = C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
+        HashBytes(H, &U, 1);
+    }
+    return H;
+}
+
 } // namespace
+
+std::uint64_t streaming::ReadNameHash(std::string_view Name)
+{
+    return NameHash(Name);
+}
+
+std::uint64_t streaming::ReadValueHash(const std::vector<TValueItem>& Values)
+{
+    return ValueHash(Values);
+}
 
 class TFormWriter
 {
@@ -54,6 +103,10 @@ class TFormWriter
     }
 
     void Write() { WriteComponent(FRoot, FAncestorRoot, 0); }
+
+    // Once a lossless read is done: how each component read writes, for telling later what the user
+    // changed.
+    void Snapshot() { Snapshot(FRoot, FAncestorRoot, 0); }
 
   private:
     // Sends what is written meanwhile to another output: an ancestor's differences are worked out on trees.
@@ -79,21 +132,27 @@ class TFormWriter
             Kind = TFormObjectKind::okInherited;
         else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
             Kind = TFormObjectKind::okObject; // new in the descendant
-        FOut->BeginObject(Kind, C.Name(), S && !S->ClassName.empty() ? S->ClassName : C.ClassType().Name,
-                          S ? S->Position : -1);
-        if (Ancestor)
+        const std::string ClassName = S && !S->ClassName.empty() ? S->ClassName : C.ClassType().Name;
+        const int Position = S ? S->Position : -1;
+        const std::string_view Header = ReadHere(C) ? SourceLines(S->HeaderBegin, S->HeaderSize) : "";
+        if (!Header.empty() && HeaderHash(Kind, C.Name(), ClassName, Position) == S->HeaderLoaded)
+            FOut->VerbatimHeader(Kind, C.Name(), ClassName, Position, Header);
+        else
+            FOut->BeginObject(Kind, C.Name(), ClassName, Position);
+        if (ReadHere(C))
+            AsReadProperties(C, *S, Ancestor);
+        else if (Ancestor)
             Differences(C, *Ancestor);
         else
             Properties(C, false);
-        std::vector<TComponent*> Kids; // a leaf has none: nothing allocated
-        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
+        std::vector<TComponent*> Kids = Children(C);
         std::vector<bool> Done(S ? S->Children.size() : 0, false);
         auto KeptAfter = [&](const std::string& Name)
         {
             for (std::size_t I = 0; I < Done.size(); ++I)
                 if (!Done[I] && SameText(S->Children[I].After, Name))
                 {
-                    FOut->Object(S->Children[I].Object);
+                    if (!S->Children[I].FromAncestor) FOut->Object(S->Children[I].Object);
                     Done[I] = true;
                 }
         };
@@ -117,8 +176,268 @@ class TFormWriter
             if (!Kid->Name().empty()) KeptAfter(Kid->Name());
         }
         for (std::size_t I = 0; I < Done.size(); ++I)
-            if (!Done[I]) FOut->Object(S->Children[I].Object);
+            if (!Done[I] && !S->Children[I].FromAncestor) FOut->Object(S->Children[I].Object);
         FOut->EndObject();
+    }
+
+    // The children in the writer's order; those read in the order read, in the places read ones take.
+    std::vector<TComponent*> Children(TComponent& C)
+    {
+        std::vector<TComponent*> Kids; // a leaf has none: nothing allocated
+        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
+        if (Kids.size() < 2 || !ReadHere(C)) return Kids;
+        auto WasRead = [](const TComponent* K) { return K->Streamed() && K->Streamed()->WasRead; };
+        std::vector<TComponent*> Read;
+        for (TComponent* K : Kids)
+            if (WasRead(K)) Read.push_back(K);
+        std::stable_sort(Read.begin(), Read.end(),
+                         [](const TComponent* A, const TComponent* B)
+                         { return A->Streamed()->ReadOrder < B->Streamed()->ReadOrder; });
+        std::size_t Next = 0;
+        for (TComponent*& K : Kids)
+            if (WasRead(K)) K = Read[Next++];
+        return Kids;
+    }
+
+    // Read from the root's text form: written back as read. Written through another root (a validator's
+    // lines alone), it is written as the model writes it.
+    bool ReadHere(const TComponent& C) const
+    {
+        const TStreamedData* S = C.Streamed();
+        const TStreamedData* RootData = FRoot.Streamed();
+        return S && S->WasRead && RootData && RootData->Source;
+    }
+
+    std::string_view SourceLines(std::uint32_t Begin, std::uint32_t Size) const
+    {
+        const TStreamedData* RootData = FRoot.Streamed();
+        const std::string* Source = RootData && RootData->Source ? RootData->Source.get() : nullptr;
+        if (!Source || Size == 0 || std::size_t(Begin) + Size > Source->size()) return {};
+        return std::string_view(*Source).substr(Begin, Size);
+    }
+
+    static std::uint64_t HeaderHash(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                                    int Position)
+    {
+        std::uint64_t H = HashStart;
+        HashBytes(H, &Kind, sizeof Kind);
+        HashBytes(H, &Position, sizeof Position);
+        HashBytes(H, Name.data(), Name.size());
+        HashBytes(H, "", 1);
+        HashBytes(H, ClassName.data(), ClassName.size());
+        return H;
+    }
+
+    // The kind the writer writes a component with (with Ancestor: the one of the ancestor form).
+    TFormObjectKind KindOf(const TComponent& C, const TComponent* Ancestor) const
+    {
+        const TStreamedData* S = C.Streamed();
+        TFormObjectKind Kind = S ? S->Kind : TFormObjectKind::okObject;
+        if (Ancestor)
+            Kind = TFormObjectKind::okInherited;
+        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
+            Kind = TFormObjectKind::okObject;
+        return Kind;
+    }
+
+    void Snapshot(TComponent& C, TComponent* Ancestor, int Depth)
+    {
+        if (Depth > MaxObjectDepth) return;
+        TStreamedData* S = C.Streamed();
+        if (S && S->WasRead)
+            S->HeaderLoaded =
+                HeaderHash(KindOf(C, Ancestor), C.Name(),
+                           !S->ClassName.empty() ? S->ClassName : C.ClassType().Name, S->Position);
+        if (S && S->WasRead) try
+            {
+                Snapshot(C, *S, Ancestor);
+            }
+            catch (const EWriteError&)
+            {
+                // What the model cannot write now is written as the model writes it later.
+                S->WasRead = false;
+                S->Read.clear();
+            }
+        for (TComponent* Kid : Children(C))
+            Snapshot(*Kid,
+                     FAncestorRoot && !Kid->Name().empty() ? FAncestorRoot->FindComponent(Kid->Name())
+                                                           : nullptr,
+                     Depth + 1);
+    }
+
+    void Snapshot(TComponent& C, TStreamedData& Data, TComponent* Ancestor)
+    {
+        TStreamedData* S = &Data;
+        std::vector<bool> KeptRead(S->Properties.size(), false);
+        for (TStreamedData::TReadProperty& R : S->Read)
+            if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S->Properties.size())
+            {
+                R.Loaded = ValueHash(S->Properties[static_cast<std::size_t>(R.Kept)].Property.Values);
+                KeptRead[static_cast<std::size_t>(R.Kept)] = true;
+            }
+        // Kept from an ancestor form: as an unread value of the model, written only once changed.
+        for (std::size_t K = 0; K < KeptRead.size(); ++K)
+            if (!KeptRead[K])
+            {
+                TStreamedData::TReadProperty& R = S->Read.emplace_back();
+                R.Kept = static_cast<std::int32_t>(K);
+                R.Loaded = ValueHash(S->Properties[K].Property.Values);
+            }
+        if (!S->AsRead)
+        {
+            const TCurrent Now = Current(C, Ancestor);
+            std::vector<bool> Matched(Now.Properties.size(), false);
+            for (TStreamedData::TReadProperty& R : S->Read)
+            {
+                if (R.Kept >= 0) continue;
+                const int J = Now.Find(R.Name);
+                R.Loaded = J >= 0 ? Now.Hashes[static_cast<std::size_t>(J)] : 0;
+                if (J >= 0) Matched[static_cast<std::size_t>(J)] = true;
+            }
+            // What the model would write that the file did not hold: not added unless the user sets it.
+            for (std::size_t J = 0; J < Now.Properties.size(); ++J)
+                if (!Matched[J] && Now.Wanted[J])
+                {
+                    TStreamedData::TReadProperty& R = S->Read.emplace_back();
+                    R.Name = Now.Names[J];
+                    R.Loaded = Now.Hashes[J];
+                }
+        }
+        S->Read.shrink_to_fit(); // held as long as the form: no room to grow
+    }
+
+    // What the model writes of a component now: every property with a value, whether it would be written
+    // (stored, or with an ancestor: differing from it), the hash of each name and value.
+    struct TCurrent
+    {
+        std::vector<TFormProperty> Properties;
+        std::vector<bool> Wanted;
+        std::vector<std::uint64_t> Names;
+        std::vector<std::uint64_t> Hashes;
+        int Find(std::uint64_t Name) const
+        {
+            for (std::size_t J = 0; J < Names.size(); ++J)
+                if (Names[J] == Name) return static_cast<int>(J);
+            return -1;
+        }
+    };
+    TCurrent Current(TComponent& C, TComponent* Ancestor)
+    {
+        TCurrent Now;
+        {
+            TTreeOutput List;
+            TRedirect To(*this, List);
+            FWriter.FStoredOut = &Now.Wanted;
+            WriteProperties(C, "", true, nullptr);
+            FWriter.FStoredOut = nullptr;
+            Now.Properties = std::move(List.Properties);
+        }
+        if (Ancestor)
+        {
+            const std::vector<TFormProperty> Theirs = Collect(*Ancestor, false);
+            for (std::size_t J = 0; J < Now.Properties.size(); ++J)
+                if (const TFormProperty* A = FindProperty(Theirs, Now.Properties[J].Name))
+                    Now.Wanted[J] = !SameValues(A->Values, Now.Properties[J].Values);
+        }
+        for (const TFormProperty& P : Now.Properties)
+        {
+            Now.Names.push_back(NameHash(P.Name));
+            Now.Hashes.push_back(ValueHash(P.Values));
+        }
+        return Now;
+    }
+
+    // A component that was read: what it read in the order read, each as read while its value writes as
+    // it did once loaded, else as the model writes it now (or not at all when the model no longer stores
+    // it); then, in their places, what the user set that was not read.
+    void AsReadProperties(TComponent& C, const TStreamedData& S, TComponent* Ancestor)
+    {
+        auto Lines = [&](const TStreamedData::TReadProperty& R) { return SourceLines(R.Begin, R.Size); };
+        std::vector<bool> KeptDone(S.Properties.size(), false);
+        auto WriteKept = [&](std::size_t K, std::uint64_t Loaded, std::string_view Text)
+        {
+            KeptDone[K] = true;
+            const TFormProperty& P = S.Properties[K].Property;
+            if (ValueHash(P.Values) != Loaded)
+                FOut->Property(P);
+            else if (!Text.empty())
+                FOut->Verbatim(&P, Text); // else from an ancestor form, unchanged
+        };
+        if (S.AsRead)
+        {
+            for (const TStreamedData::TReadProperty& R : S.Read)
+                if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S.Properties.size())
+                    WriteKept(static_cast<std::size_t>(R.Kept), R.Loaded, Lines(R));
+        }
+        else
+        {
+            const TCurrent Now = Current(C, Ancestor);
+            const std::size_t N = Now.Properties.size();
+            // Each property now matched with what was read: the record read of it, -1 for none.
+            std::vector<int> ReadAs(N, -1);
+            std::vector<bool> New(N, false);
+            for (std::size_t I = 0; I < S.Read.size(); ++I)
+            {
+                const auto& R = S.Read[I];
+                if (R.Kept >= 0 && R.Size == 0) continue;
+                const int J = Now.Find(R.Name);
+                if (J < 0 || ReadAs[static_cast<std::size_t>(J)] >= 0) continue;
+                ReadAs[static_cast<std::size_t>(J)] = static_cast<int>(I);
+            }
+            // Set since: after the property before it in the model's order that was read, else first.
+            std::vector<std::vector<std::size_t>> After(S.Read.size() + 1);
+            int Anchor = -1;
+            for (std::size_t J = 0; J < N; ++J)
+            {
+                const int I = ReadAs[J];
+                if (I >= 0 && S.Read[static_cast<std::size_t>(I)].Size > 0)
+                {
+                    Anchor = I;
+                    continue;
+                }
+                if (!Now.Wanted[J]) continue;
+                if (I >= 0 && S.Read[static_cast<std::size_t>(I)].Loaded == Now.Hashes[J]) continue;
+                // Past what was kept after the anchor.
+                auto Slot = static_cast<std::size_t>(Anchor + 1);
+                while (Slot < S.Read.size() && S.Read[Slot].Kept >= 0 && Now.Find(S.Read[Slot].Name) < 0)
+                    ++Slot;
+                After[Slot].push_back(J);
+            }
+            auto WriteNew = [&](std::size_t Slot)
+            {
+                for (std::size_t J : After[Slot])
+                    FOut->Property(Now.Properties[J]);
+            };
+            WriteNew(0);
+            for (std::size_t I = 0; I < S.Read.size(); ++I)
+            {
+                const auto& R = S.Read[I];
+                const int Model = R.Size > 0 ? Now.Find(R.Name) : -1;
+                if (R.Kept >= 0 && Model >= 0)
+                {
+                    // A reference kept as read that the model holds now: the model's value wins.
+                    if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
+                        KeptDone[static_cast<std::size_t>(R.Kept)] = true;
+                    FOut->Property(Now.Properties[static_cast<std::size_t>(Model)]);
+                }
+                else if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S.Properties.size())
+                    WriteKept(static_cast<std::size_t>(R.Kept), R.Loaded, Lines(R));
+                else if (R.Kept < 0 && R.Size > 0)
+                {
+                    const int J = Now.Find(R.Name);
+                    const std::size_t At = static_cast<std::size_t>(J);
+                    const std::string_view Text = Lines(R);
+                    if ((J >= 0 ? Now.Hashes[At] : 0) == R.Loaded && !Text.empty())
+                        FOut->Verbatim(J >= 0 ? &Now.Properties[At] : nullptr, Text);
+                    else if (J >= 0 && Now.Wanted[At])
+                        FOut->Property(Now.Properties[At]);
+                }
+                WriteNew(I + 1);
+            }
+        }
+        // Kept since the read, by a tool: after the rest.
+        for (std::size_t K = 0; K < KeptDone.size(); ++K)
+            if (!KeptDone[K]) FOut->Property(S.Properties[K].Property);
     }
 
     std::vector<TFormProperty> Collect(TComponent& C, bool All)
@@ -227,6 +546,9 @@ class TFormWriter
                 WriteValue(Object, P, Ordinal);
                 FWriter.FInProperty = false;
                 FOut->EndProperty();
+                if (FWriter.FStoredOut)
+                    FWriter.FStoredOut->push_back(P.HasOrdinal() ? P.OrdinalStored(Ordinal)
+                                                                 : P.IsStored(Object));
             }
             if (Slot) (*Slot)(Name, Stored);
         }
@@ -330,8 +652,15 @@ TFormObject WriteComponentTree(TComponent& Root)
 std::string WriteComponentText(TComponent& Root)
 {
     std::string Out;
-    TFormWriter(Root, *TextOutput(Out)).Write();
+    const TStreamedData* S = Root.Streamed();
+    TFormWriter(Root, *TextOutput(Out, S && S->CrLf, true)).Write();
     return Out;
+}
+
+void streaming::SnapshotRead(TComponent& Root)
+{
+    TTreeOutput Unused;
+    TFormWriter(Root, Unused).Snapshot();
 }
 
 std::string WriteComponentBinary(TComponent& Root)

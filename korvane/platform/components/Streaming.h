@@ -103,6 +103,9 @@ struct TFormProperty
     int Line = 0;
     std::vector<TValueItem> Values;
     std::shared_ptr<const TSourceText> Source; // text only, and only where it differs from the canonical
+    // Text only: the whole lines it stands on in the file, line end included (Size 0 when it shares a line).
+    std::uint32_t Begin = 0;
+    std::uint32_t Size = 0;
 };
 
 enum class TFormObjectKind : std::uint8_t
@@ -123,6 +126,8 @@ struct TFormObject
     std::vector<TFormProperty> Properties;
     std::vector<TFormObject> Children;
     std::shared_ptr<const TSourceText> Source; // of the header line, as for a property
+    std::uint32_t Begin = 0;                   // text only: the header line in the file, as for a property
+    std::uint32_t Size = 0;
     // The root only: the line ends of a text file (CR LF instead of LF), and the resource header in front
     // of TPF0 of an old binary file, kept so that the form is written back in the same form.
     bool CrLf = false;
@@ -251,9 +256,10 @@ class TWriter : public TFiler
     std::string FPrefix;    // dotted path of a nested object's defined properties
     bool FDefining = false; // in the writer's call of DefineProperties
     const std::function<void(const std::string& Name, bool Written)>* FOnSlot = nullptr; // after each one
-    std::string FOpen;   // open lists '(', collections '<' and items 'i'
-    bool FNamed = false; // in an item: a property name waits for its value
-    int FTopValues = 0;  // values at the top level of the current property
+    std::string FOpen;                       // open lists '(', collections '<' and items 'i'
+    bool FNamed = false;                     // in an item: a property name waits for its value
+    int FTopValues = 0;                      // values at the top level of the current property
+    std::vector<bool>* FStoredOut = nullptr; // told per property written whether the model stores it
 };
 
 struct TKeptReport;
@@ -319,7 +325,8 @@ struct TStreamedData
     struct TKeptObject
     {
         TFormObject Object;
-        std::string After; // written after the child of this name ("" first)
+        std::string After;         // written after the child of this name ("" first)
+        bool FromAncestor = false; // kept from an ancestor form, which writes it
     };
     std::string ClassName; // the class the file names, when it is read as another (TfrmSignup as TForm)
     TFormObjectKind Kind = TFormObjectKind::okObject;
@@ -330,6 +337,28 @@ struct TStreamedData
     std::vector<TKeptObject> Children;
     std::unique_ptr<TComponent>
         Ancestor; // the root's ancestor form, read alone: the writer writes differences
+
+    // A component read losslessly from a text form remembers what it read, so that what the user did not
+    // change is written back as it was read: each property in file order, with its lines in the root's
+    // copy of the file and a hash of its value as the writer wrote it once the form was loaded. A value
+    // the model stores that the file did not hold is recorded too (no lines), so that it is not added.
+    struct TReadProperty
+    {
+        std::uint64_t Name = 0;   // hash of the name, ignoring ASCII case
+        std::uint64_t Loaded = 0; // hash of the value once loaded; 0: not written then
+        std::uint32_t Begin = 0;  // its lines in Source
+        std::uint32_t Size = 0;   // 0: not in the file
+        std::int32_t Kept = -1;   // a property kept as read: its index in Properties
+    };
+    std::vector<TReadProperty> Read;
+    bool WasRead = false;          // Read holds what it read
+    std::uint32_t ReadOrder = 0;   // its place among its siblings in the file
+    std::uint32_t HeaderBegin = 0; // its header line in Source
+    std::uint32_t HeaderSize = 0;
+    std::uint64_t HeaderLoaded = 0; // hash of the header as written once loaded
+    bool CrLf = false;              // the root: the file's line ends
+    std::shared_ptr<const std::string>
+        Source; // the root: the text file read, which its components' lines are in
 };
 
 // The class name a component is written with: the one its file named, else its own.
@@ -364,7 +393,9 @@ void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions&
 std::unique_ptr<TComponent> ReadComponent(std::string_view Data, const TReadOptions& Options = {});
 void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& Options = {});
 
-// Writes the canonical text of a root and its children (LF line ends), with what a lossless read kept.
+// Writes the text of a root and its children, with what a lossless read kept. What a lossless read of a
+// text form read and the user did not change is written as it was read, in the order read, with the
+// file's line ends; everything else, and a form built in code, in the canonical layout (LF line ends).
 std::string WriteComponentText(TComponent& Root);
 std::string WriteComponentBinary(TComponent& Root);
 // In the format the root was read from (text unless it came from a binary file).

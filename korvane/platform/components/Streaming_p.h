@@ -117,6 +117,7 @@ class TObjectSlots
         TFormProperty& P = O.Properties.emplace_back(std::move(FPool.back()));
         FPool.pop_back();
         P.Values.clear();
+        P.Begin = P.Size = 0;
         return P;
     }
 
@@ -196,6 +197,12 @@ template <class TParse> TFormObject ParseTree(TParse&& Parse)
     Parse(Tree);
     return std::move(Tree.Root);
 }
+
+// After a lossless read: records how each component read writes once loaded (FormWriter.cpp).
+void SnapshotRead(TComponent& Root);
+// The hashes the record of what a component read holds.
+std::uint64_t ReadNameHash(std::string_view Name);
+std::uint64_t ReadValueHash(const std::vector<TValueItem>& Values);
 
 // Whether any class is registered at all: a reader that finds none says which call registers them.
 bool AnyClassRegistered();

@@ -138,11 +138,24 @@ class TTextParser : public TObjectWalk<TTextParser>
             Source = std::make_shared<const TSourceText>(TSourceText{std::string(Text), FCanonical});
     }
 
+    // Where a property's lines are, for a component reader that writes it back as read.
+    template <class TPart> void PlaceLines(TPart& P, std::size_t Begin) const
+    {
+        P.Begin = P.Size = 0;
+        const std::string_view T = FScanner.Text();
+        if (T.size() > 0xFFFFFFFFu) return;
+        const std::string_view Lines = WholeLines(Begin);
+        if (Lines.empty()) return;
+        P.Begin = static_cast<std::uint32_t>(Lines.data() - T.data());
+        P.Size = static_cast<std::uint32_t>(Lines.size());
+    }
+
     void ReadHeader(TFormObject& O, int Depth)
     {
         const std::size_t Begin = Tok().Begin;
         ReadHeaderTokens(O);
         KeepSource(O.Source, Begin, [&](std::string& Out) { CanonicalHeader(O, Depth, FCrLf, Out); });
+        PlaceLines(O, Begin);
     }
     void ReadHeaderTokens(TFormObject& O)
     {
@@ -231,6 +244,7 @@ class TTextParser : public TObjectWalk<TTextParser>
             ExpectSymbol('=');
             ReadValue(P.Values, Depth + 2);
             KeepSource(P.Source, Begin, [&](std::string& Out) { CanonicalProperty(P, Depth, FCrLf, Out); });
+            PlaceLines(P, Begin);
         }
         catch (const TReadFault& Fault)
         {

@@ -50,6 +50,7 @@ void TWriter::DefineProperty(const std::string& Name, const std::function<void(T
         if (FTopValues != 1 || !FOpen.empty())
             throw EWriteError("Property " + FullName + " must write exactly one value");
         FOut->EndProperty();
+        if (FStoredOut) FStoredOut->push_back(true);
     }
     if (FOnSlot) (*FOnSlot)(FullName, Write);
 }

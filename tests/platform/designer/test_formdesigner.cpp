@@ -568,9 +568,11 @@ TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsSavedAsItsDifferences
 
     Designer.Select(&Named<rtl::TEdit>("edtAge"));
     Designer.MoveSelection(4, 0);
+    ASSERT_NE(Designer.Place(rtl::TEdit::StaticClass(), 8, 80), nullptr);
     ASSERT_TRUE(Designer.Save());
     // Still inherited, with the differences only: the ancestor's control as this form changes it, the
-    // form's own control as the writer writes a new one.
+    // form's own control with what its file held (the moved Left in its place), the placed control as
+    // the writer writes a new one.
     EXPECT_EQ(ReadFile(Path), "inherited frmChild: TForm\n"
                               "  Caption = 'Child'\n"
                               "  inherited edtName: TEdit\n"
@@ -579,9 +581,14 @@ TEST_F(FormDesigner, AnInheritedFormOpensOnItsAncestorAndIsSavedAsItsDifferences
                               "  object edtAge: TEdit\n"
                               "    Left = 12\n"
                               "    Top = 40\n"
+                              "  end\n"
+                              "  object Edit1: TEdit\n"
+                              "    Left = 8\n"
+                              "    Top = 80\n"
                               "    Width = 121\n"
                               "    Height = 21\n"
-                              "    TabOrder = 1\n"
+                              "    TabOrder = 2\n"
+                              "    Text = 'Edit1'\n"
                               "  end\n"
                               "end\n");
     std::remove(Base.c_str());
@@ -657,4 +664,26 @@ TEST_F(FormDesigner, CtrlZAndCtrlYInTheDesignersWindowUndoAndRedo)
 }
 
 } // namespace
+// A real application's form, opened on its ancestor forms and saved untouched, is the same file.
+TEST(FormDesignerRealForm, AnUnchangedFormIsSavedAsItsOwnBytes)
+{
+    const std::string Dir = KORVANE_REAL_FORMS;
+    const std::string Form = ReadFile(Dir + "/FmFindTextDlg.dfm");
+    if (Form.empty()) GTEST_SKIP() << "no real forms at " << Dir;
+    rtl::RegisterPlatformClasses();
+    std::vector<std::string> Ancestors;
+    for (const char* A :
+         {"FmBase.dfm", "FmHelpAware.dfm", "FmGenericDlg.dfm", "FmGenericModalDlg.dfm", "FmGenericOKDlg.dfm"})
+        Ancestors.push_back(Dir + "/" + A);
+    const std::string Path = Scratch("real.dfm");
+    std::ofstream(Path, std::ios::binary) << Form;
+    {
+        rtl::TFormDesigner Designer;
+        ASSERT_TRUE(Designer.Open(Path, Ancestors, EditOptions()));
+        ASSERT_TRUE(Designer.Save());
+    }
+    EXPECT_EQ(ReadFile(Path), Form);
+    std::remove(Path.c_str());
+}
+
 } // namespace korvane::test

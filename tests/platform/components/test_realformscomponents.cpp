@@ -1,0 +1,207 @@
+// Components read losslessly from a text form and written back: what the user did not change keeps the
+// file's bytes, what the user changed is written as the writer writes it. The mechanisms on small forms,
+// then every form of a real application (kept outside the tree) with its ancestor forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+
+namespace rtl::test
+{
+namespace
+{
+
+class LosslessComponents : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite() { RegisterPlatformClasses(); }
+};
+
+TReadOptions Lossless()
+{
+    TReadOptions O;
+    O.KeepUnknown = true;
+    O.OnUnknownMethod = [](const std::string&) { return true; };
+    return O;
+}
+
+TControl& Control(TComponent& Root, const char* Name)
+{
+    auto* C = dynamic_cast<TControl*>(Root.FindComponent(Name));
+    if (!C) throw Exception(std::string("no control ") + Name);
+    return *C;
+}
+
+struct TCase
+{
+    const char* What;
+    std::string Form;
+    std::function<void(TComponent&)> Edit;
+    std::string Expected; // empty: the form itself
+};
+
+std::string CrLf(const std::string& Text)
+{
+    std::string Out;
+    for (char C : Text)
+        Out += C == '\n' ? std::string("\r\n") : std::string(1, C);
+    return Out;
+}
+
+const std::string Form = "object frm: TForm\n"
+                         "  Caption = 'It'#39's'\n"
+                         "  object edtName: TEdit\n"
+                         "    Top = 16\n"
+                         "    Left = 8\n"
+                         "    Visible = True\n"
+                         "    Text = ''\n"
+                         "  end\n"
+                         "  object edtAge: TEdit\n"
+                         "    Left = 8\n"
+                         "    Width = 50\n"
+                         "  end\n"
+                         "end\n";
+
+std::string Replaced(std::string Text, const std::string& From, const std::string& To)
+{
+    const auto At = Text.find(From);
+    if (At == std::string::npos) throw Exception("no " + From);
+    return Text.replace(At, From.size(), To);
+}
+
+TEST_F(LosslessComponents, WritesWhatWasNotChangedAsReadAndWhatWasAsTheWriterDoes)
+{
+    const auto None = [](TComponent&) {};
+    const TCase Cases[] = {
+        // The spelling of the caption, the property order of edtName, its stored default Visible, and
+        // no Width, Height or TabOrder the model would add.
+        {"unchanged", Form, None, ""},
+        {"CR LF line ends", CrLf(Form), None, ""},
+        {"a changed property in its place, canonically",
+         Replaced(Form, "    Width = 50\n", "    Width =   50\n"),
+         [](TComponent& R) { Control(R, "edtAge").SetLeft(12); },
+         Replaced(Replaced(Form, "    Left = 8\n    Width = 50\n", "    Left = 12\n    Width =   50\n"), "",
+                  "")},
+        {"a changed caption canonically", Form,
+         [](TComponent& R) { dynamic_cast<TForm&>(R).SetCaption("It's 2"); },
+         Replaced(Form, "'It'#39's'", "'It''s 2'")},
+        {"a newly set property at its canonical place", Form,
+         [](TComponent& R) { Control(R, "edtAge").SetTop(30); },
+         Replaced(Form, "    Left = 8\n    Width = 50\n", "    Left = 8\n    Top = 30\n    Width = 50\n")},
+        {"a deleted child gone", Form, [](TComponent& R) { delete R.FindComponent("edtAge"); },
+         Replaced(Form, "  object edtAge: TEdit\n    Left = 8\n    Width = 50\n  end\n", "")},
+        {"a new child as the writer writes one", Form,
+         [](TComponent& R)
+         {
+             auto* E = new TEdit(&R);
+             E->SetName("edtNew");
+             E->SetParent(dynamic_cast<TWinControl*>(&R));
+         },
+         Replaced(
+             Form, "  end\nend\n",
+             "  end\n  object edtNew: TEdit\n    Left = 0\n    Top = 0\n    Width = 121\n    Height = 21\n"
+             "    TabOrder = 2\n  end\nend\n")},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.What);
+        std::unique_ptr<TComponent> Root = ReadComponent(C.Form, Lossless());
+        C.Edit(*Root);
+        EXPECT_EQ(WriteComponentText(*Root), C.Expected.empty() ? C.Form : C.Expected);
+    }
+}
+
+// A form built in code, and one read without keeping, are written canonically.
+TEST_F(LosslessComponents, AnOrdinaryReadIsWrittenCanonically)
+{
+    std::unique_ptr<TComponent> Root = ReadComponent(CrLf(Form));
+    const std::string Out = WriteComponentText(*Root);
+    EXPECT_EQ(Out.find('\r'), std::string::npos);
+    EXPECT_NE(Out.find("Caption = 'It''s'"), std::string::npos);
+    EXPECT_LT(Out.find("Left = 8"), Out.find("Top = 16"));
+}
+
+// A component of a read form written as its own root is written as the model writes it, not with the
+// lines laid out for its place in the form.
+TEST_F(LosslessComponents, AComponentWrittenAloneIsWrittenCanonically)
+{
+    std::unique_ptr<TComponent> Root = ReadComponent(CrLf(Form), Lossless());
+    EXPECT_EQ(
+        WriteComponentText(*Root->FindComponent("edtAge")),
+        "object edtAge: TEdit\n  Left = 8\n  Top = 0\n  Width = 50\n  Height = 21\n  TabOrder = 1\nend\n");
+}
+
+std::string ReadFile(const std::filesystem::path& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+// Each line: "FORM: ANCESTOR... | frames: FRAME...", the ancestors oldest first.
+std::map<std::string, std::vector<std::string>> Ancestors()
+{
+    std::map<std::string, std::vector<std::string>> Result;
+    std::istringstream In(ReadFile(KORVANE_TEST_DATA "/real-forms/codesnip-ancestors.txt"));
+    std::string Line;
+    while (std::getline(In, Line))
+    {
+        if (Line.empty() || Line[0] == '#') continue;
+        const auto Colon = Line.find(':');
+        if (Colon == std::string::npos) continue;
+        std::istringstream Words(Line.substr(Colon + 1, Line.find('|') - Colon - 1));
+        std::string Word;
+        while (Words >> Word)
+            Result[Line.substr(0, Colon)].push_back(Word);
+    }
+    return Result;
+}
+
+TEST_F(LosslessComponents, EveryRealFormIsWrittenBackByteForByte)
+{
+    std::vector<std::filesystem::path> Forms;
+    std::error_code Ec;
+    for (const auto& Entry : std::filesystem::directory_iterator(KORVANE_REAL_FORMS, Ec))
+        if (Entry.path().extension() == ".dfm") Forms.push_back(Entry.path());
+    if (Forms.empty()) GTEST_SKIP() << "no real forms at " << KORVANE_REAL_FORMS;
+    std::sort(Forms.begin(), Forms.end());
+    const auto Chain = Ancestors();
+    for (const std::filesystem::path& Path : Forms)
+    {
+        SCOPED_TRACE(Path.filename().string());
+        TReadOptions O = Lossless();
+        O.FileName = Path.string();
+        if (auto It = Chain.find(Path.filename().string()); It != Chain.end())
+            for (const std::string& A : It->second)
+            {
+                O.Ancestors.push_back(ReadFile(Path.parent_path() / A));
+                O.AncestorNames.push_back(A);
+            }
+        const std::string Data = ReadFile(Path);
+        try
+        {
+            std::unique_ptr<TComponent> Root = ReadComponent(Data, O);
+            EXPECT_EQ(WriteComponentText(*Root), Data);
+        }
+        catch (const Exception& E)
+        {
+            ADD_FAILURE() << E.Message();
+        }
+    }
+}
+
+} // namespace
+} // namespace rtl::test

@@ -132,6 +132,124 @@ std::optional<std::size_t> RootEndLine(std::string_view Text)
     return LineStarts(Text)[static_cast<std::size_t>(*Found - 1)];
 }
 
+namespace
+{
+
+struct TSpanToken
+{
+    st::TFormToken Token;
+    std::size_t End = 0; // just past it; a binary value's '{' runs to its '}'
+};
+
+// The index just past the value that starts at I: brackets of lists, sets and collections (with their
+// items) matched, strings joined with + taken whole. Tokens.size() when the value does not end.
+std::size_t ValueEnd(const std::vector<TSpanToken>& Tokens, std::size_t I)
+{
+    int Depth = 0;
+    for (; I < Tokens.size(); ++I)
+    {
+        const st::TFormToken& T = Tokens[I].Token;
+        if (st::SymbolIs(T, '(') || st::SymbolIs(T, '[') || st::SymbolIs(T, '<'))
+            ++Depth;
+        else if (st::SymbolIs(T, ')') || st::SymbolIs(T, ']') || st::SymbolIs(T, '>'))
+            --Depth;
+        if (Depth < 0) return Tokens.size();
+        if (Depth > 0) continue;
+        if (I + 2 < Tokens.size() && st::SymbolIs(Tokens[I + 1].Token, '+'))
+        {
+            ++I; // the + ; the loop steps onto what it joins
+            continue;
+        }
+        return I + 1;
+    }
+    return Tokens.size();
+}
+
+} // namespace
+
+std::optional<std::vector<TPropertyText>> ObjectProperties(std::string_view Text, const TTextSpan& Span)
+{
+    const std::string_view Body = Text.substr(Span.Begin, Span.End - Span.Begin);
+    std::vector<TSpanToken> Tokens;
+    st::TScanner Scanner(Body);
+    Scanner.Next();
+    while (Scanner.Token().Kind != st::TTok::tEOF)
+    {
+        if (Scanner.Token().Kind == st::TTok::tError) return std::nullopt;
+        TSpanToken T{Scanner.Token()};
+        if (st::SymbolIs(T.Token, '{'))
+        {
+            try
+            {
+                (void)Scanner.ScanBinary();
+            }
+            catch (const st::TReadFault&)
+            {
+                return std::nullopt;
+            }
+        }
+        else
+            Scanner.Next();
+        T.End = Scanner.PreviousEnd();
+        Tokens.push_back(std::move(T));
+    }
+    auto LineClean = [&](std::size_t From, std::size_t To)
+    {
+        for (std::size_t I = From; I < To; ++I)
+            if (!st::CharIs(Body[I], st::ccBlank)) return false;
+        return true;
+    };
+    std::vector<TPropertyText> Properties;
+    std::size_t I = 0;
+    while (I < Tokens.size() && Tokens[I].Token.Line == 1)
+        ++I; // the header
+    for (;;)
+    {
+        if (I >= Tokens.size()) return std::nullopt;
+        const st::TFormToken& Name = Tokens[I].Token;
+        if (st::TokenIs(Name, "end"))
+            return I + 1 == Tokens.size() ? std::optional(Properties) : std::nullopt;
+        if (Name.Kind != st::TTok::tIdent || IsObjectWord(Name) || I + 2 >= Tokens.size() ||
+            !st::SymbolIs(Tokens[I + 1].Token, '='))
+            return std::nullopt;
+        TPropertyText P;
+        P.Name = Name.Text;
+        const std::size_t First = I + 2;
+        const std::size_t Past = ValueEnd(Tokens, First);
+        if (Past >= Tokens.size()) return std::nullopt;
+        if (st::SymbolIs(Tokens[First].Token, '('))
+        {
+            P.List = true;
+            for (std::size_t J = First + 1; J + 1 < Past;)
+            {
+                const std::size_t ItemPast = ValueEnd(Tokens, J);
+                if (ItemPast >= Past) return std::nullopt;
+                TItemText Item{Tokens[J - 1].End, Tokens[J].Token.Begin, Tokens[ItemPast - 1].End, {}};
+                for (std::size_t K = J; K < ItemPast; ++K)
+                    if (Tokens[K].Token.Kind == st::TTok::tString) Item.Value += Tokens[K].Token.Text;
+                P.Items.push_back(std::move(Item));
+                J = ItemPast;
+            }
+        }
+        const std::size_t NameAt = Name.Begin;
+        const std::size_t LineStart =
+            Body.rfind('\n', NameAt) == std::string_view::npos ? 0 : Body.rfind('\n', NameAt) + 1;
+        std::size_t LineEnd = std::min(Body.find('\n', Tokens[Past - 1].End), Body.size());
+        if (!LineClean(LineStart, NameAt) || !LineClean(Tokens[Past - 1].End, LineEnd)) return std::nullopt;
+        P.Begin = Span.Begin + LineStart;
+        P.ValueEnd = Span.Begin + Tokens[Past - 1].End;
+        P.End = Span.Begin + std::min(LineEnd + 1, Body.size());
+        for (TItemText& Item : P.Items)
+        {
+            Item.Lead += Span.Begin;
+            Item.Begin += Span.Begin;
+            Item.End += Span.Begin;
+        }
+        Properties.push_back(std::move(P));
+        I = Past;
+    }
+}
+
 std::string FitLines(std::string_view Lines, const std::string& Indent, std::string_view Into)
 {
     const bool Crlf = Into.find("\r\n") != std::string_view::npos;

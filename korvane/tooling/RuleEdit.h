@@ -44,8 +44,9 @@ struct TFormEdit
     bool Binary = false;
 };
 using TValidatorEdit = std::function<void(rtl::TComponent& Root, TKorvane& Validator)>;
-// One edit: the form read, its validator (named Component, or the first) changed by Edit, its lines
-// replaced in the file's text, the result read back to prove it. With MayCreate a form without a
+// One edit: the form read, its validator (named Component, or the first) changed by Edit, the lines of
+// the properties and rules it changed replaced in the file's text (the others keep their bytes), the
+// result read back to prove it. With MayCreate a form without a
 // validator gets a new one, its lines put before the root's end.
 TFormEdit EditForm(const std::string& Path, const std::string& Component, bool MayCreate,
                    const TValidatorEdit& Edit);

@@ -196,6 +196,92 @@ TEST_F(Rule, BinaryFormsAreEditedAsTheTextTheyConvertTo)
     EXPECT_NE(Dry.Out.find("-      'cmbCountry;TComboBox;cmbCountry;2;6;')\n"), std::string::npos) << Dry.Out;
 }
 
+// Rule lines written as no writer writes them, but as a reader reads them: a #39 for a quote, a CRLF
+// line in an LF file, a deep indent, a long line split early with blanks before its +, a ')' after a
+// blank. Each edit changes the lines of its own rule (or property) and leaves every other byte.
+const std::string OddForm = "object frmOdd: TfrmOdd\n"
+                            "  object edtName: TEdit\n  end\n"
+                            "  object edtNote: TEdit\n  end\n"
+                            "  object edtAge: TEdit\n  end\n"
+                            "  object chkAgree: TCheckBox\n  end\n"
+                            "  object Korvane1: TKorvane\n"
+                            "    Expression = 'edtName'\r\n"
+                            "    Component = (\n"
+                            "          'edtName;TEdit;Customer'#39's name;2;0;;3;3;'\r\n"
+                            "      'edtNote;TEdit;Note;2;0;a mask that ' +\n"
+                            "       'is split early;0;0;'\n"
+                            "      'edtAge;TEdit;Age;1;5;0;0;18;120;'   +\n"
+                            "        ''\n"
+                            "        'chkAgree;TCheckBox;chkAgree;2;6;' )\n"
+                            "  end\n"
+                            "end\n";
+
+TEST_F(Rule, EditsKeepTheBytesOfTheLinesTheyDoNotChange)
+{
+    const std::string Name = "          'edtName;TEdit;Customer'#39's name;2;0;;3;3;'\r\n";
+    const std::string Note = "      'edtNote;TEdit;Note;2;0;a mask that ' +\n       'is split early;0;0;'\n";
+    const std::string Age = "      'edtAge;TEdit;Age;1;5;0;0;18;120;'   +\n        ''\n";
+    const std::string Agree = "        'chkAgree;TCheckBox;chkAgree;2;6;' )\n";
+    auto Replaced = [](std::string Text, const std::string& Old, const std::string& New)
+    {
+        const std::size_t At = Text.find(Old);
+        EXPECT_NE(At, std::string::npos) << Old;
+        return Text.replace(At, Old.size(), New);
+    };
+    const std::string Long = "a long mask that the writer has to split over two lines, as it does";
+    const struct
+    {
+        const char* Name;
+        std::vector<std::string> Args;
+        std::string Expected;
+    } Cases[] = {
+        // A line for a line: in its place, with its indent and its line end; the quote as the writer
+        // writes one.
+        {"set in place",
+         {"rule", "set", "FORM", "edtName", "--min-length", "5"},
+         Replaced(OddForm, Name, "          'edtName;TEdit;Customer''s name;2;0;;5;3;'\r\n")},
+        // A split line becomes the writer's line; one that shares its line with the ')' keeps it.
+        {"set a split line",
+         {"rule", "set", "FORM", "edtNote", "--case", "upper"},
+         Replaced(OddForm, Note, "      'edtNote;TEdit;Note;2;0;a mask that is split early;0;1;'\n")},
+        {"set the last line",
+         {"rule", "set", "FORM", "chkAgree", "--severity", "warning"},
+         Replaced(OddForm, Agree, "        'chkAgree;TCheckBox;chkAgree;1;6;' )\n")},
+        {"set a line the writer splits",
+         {"rule", "set", "FORM", "edtName", "--mask", Long},
+         Replaced(OddForm, Name,
+                  "      \r\n"
+                  "        'edtName;TEdit;Customer''s name;2;0;a long mask that the writer ha' +\r\n"
+                  "        's to split over two lines, as it does;3;3;'\r\n")},
+        {"remove a split line", {"rule", "remove", "FORM", "edtNote"}, Replaced(OddForm, Note, "")},
+        {"remove the first line", {"rule", "remove", "FORM", "edtName"}, Replaced(OddForm, Name, "")},
+        {"remove the last line",
+         {"rule", "remove", "FORM", "chkAgree"},
+         Replaced(OddForm, "''\n" + Agree, "'' )\n")},
+        {"expression",
+         {"expression", "set", "FORM", "edtName and edtAge"},
+         Replaced(OddForm, "'edtName'\r\n", "'edtName and edtAge'\r\n")},
+    };
+    for (const auto& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        WriteFile(FDir + "/odd.dfm", OddForm);
+        TRun R = Tool(WithForm(C.Args, "odd.dfm"));
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(ReadFile(FDir + "/odd.dfm"), C.Expected);
+    }
+    // Added after the last rule, with the line end of the line it follows; the others as they were.
+    const std::string Plain = Replaced(OddForm, "  object Korvane1",
+                                       "  object edtCity: TEdit\n  end\n"
+                                       "  object Korvane1");
+    WriteFile(FDir + "/odd.dfm", Plain);
+    TRun Add = Tool({"rule", "add", "odd.dfm", "edtCity", "--severity", "warning"});
+    EXPECT_EQ(Add.Status, 0) << Add.Err;
+    EXPECT_EQ(ReadFile(FDir + "/odd.dfm"), Replaced(Plain, Agree,
+                                                    "        'chkAgree;TCheckBox;chkAgree;2;6;'\n"
+                                                    "      'edtCity;TEdit;edtCity;1;6;' )\n"));
+}
+
 struct TRefusal
 {
     const char* Name;

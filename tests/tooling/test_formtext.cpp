@@ -131,6 +131,45 @@ TEST_F(FormFileEdit, ReplacesOnlyTheValidatorsLines)
     EXPECT_FALSE(Edit.Binary);
 }
 
+// Of the validator's own lines only the changed ones: what the file lacks goes where the writer would
+// put it among the lines the file has, the other lines stay as they are laid out.
+TEST_F(FormFileEdit, ChangesOnlyTheValidatorsChangedLines)
+{
+    const std::string Head =
+        "object frm: TForm\n  object edtName: TEdit\n  end\n  object Korvane1: TKorvane\n";
+    const std::string Path = Write("lines.dfm", Head + "    ExpressionMessage   =   'end'\n"
+                                                       "    Left = 16\n"
+                                                       "  end\n"
+                                                       "end\n");
+    const TFormEdit Edit = EditForm(Path, "", false,
+                                    [](rtl::TComponent& Root, korvane::TKorvane& K)
+                                    {
+                                        K.SetExpression("edtName");
+                                        AddRule(Root, K, "edtName", TRuleOptions{});
+                                    });
+    EXPECT_EQ(Edit.NewText, Head + "    Expression = 'edtName'\n"
+                                   "    ExpressionMessage   =   'end'\n"
+                                   "    Left = 16\n"
+                                   "    Component = (\n"
+                                   "      'edtName;TEdit;edtName;2;6;')\n"
+                                   "  end\n"
+                                   "end\n");
+    // A validator holding what cannot be told apart line by line is written whole, as it was before.
+    const std::string Odd = Head + "    Left = 16 Top = 8\n  end\nend\n";
+    const TFormEdit Whole =
+        EditForm(Write("whole.dfm", Odd), "", false,
+                 [](rtl::TComponent&, korvane::TKorvane& K) { K.SetExpression("edtName"); });
+    EXPECT_EQ(Whole.NewText.substr(Head.size()), "    Version = '1.0.0'\n"
+                                                 "    Expression = 'edtName'\n"
+                                                 "    ValidateVisible = True\n"
+                                                 "    ExpressionSeverity = svNone\n"
+                                                 "    Left = 16\n"
+                                                 "    Top = 8\n"
+                                                 "    Component = ()\n"
+                                                 "  end\n"
+                                                 "end\n");
+}
+
 TEST_F(FormFileEdit, PutsANewValidatorBeforeTheRootsEnd)
 {
     const std::string Head = "object frm: TForm\n  object edtName: TEdit\n    Text = 'end'\n  end\n";

@@ -1,0 +1,99 @@
+// Reading a form and writing it back changes nothing the user did not change: the values that the
+// model works out for itself come out as the classic platform works them out, from the first write on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ComCtrlsBars.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/Forms.h>
+#include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdCtrls.h>
+
+using namespace rtl;
+
+namespace
+{
+
+std::string Reread(const std::string& Text)
+{
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text);
+    return WriteComponentText(*Form);
+}
+
+// A line of Text with the value of Property of the object Name (empty when not written).
+std::string Written(const std::string& Text, const std::string& Name, const std::string& Property)
+{
+    std::size_t At = Text.find("object " + Name + ":");
+    if (At == std::string::npos) return {};
+    const std::size_t End = Text.find("\n  end", At);
+    At = Text.find(Property + " = ", At);
+    if (At == std::string::npos || At > End) return {};
+    return Text.substr(At, Text.find('\n', At) - At);
+}
+
+} // namespace
+
+// A status bar takes a tab slot though it publishes no TabOrder: the controls written behind it keep
+// their numbers through every read and write.
+TEST(LoadKeeps, TabOrderBehindAControlWithoutOne)
+{
+    RegisterPlatformClasses();
+    struct TCase
+    {
+        const char* Name;
+        const char* Children;
+        const char* Control;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {"status bar first, nothing stored",
+         "  object StatusBar1: TStatusBar\n  end\n  object PageControl1: TPageControl\n  end\n",
+         "PageControl1", "TabOrder = 1"},
+        {"status bar first, stored",
+         "  object StatusBar1: TStatusBar\n  end\n"
+         "  object PageControl1: TPageControl\n    TabOrder = 1\n  end\n",
+         "PageControl1", "TabOrder = 1"},
+        {"status bar between",
+         "  object Edit1: TEdit\n    TabOrder = 0\n  end\n  object StatusBar1: TStatusBar\n  end\n"
+         "  object Edit2: TEdit\n    TabOrder = 2\n  end\n",
+         "Edit2", "TabOrder = 2"},
+        {"status bar last",
+         "  object PageControl1: TPageControl\n  end\n  object StatusBar1: TStatusBar\n  end\n",
+         "PageControl1", "TabOrder = 0"},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        const std::string First = Reread(std::string("object Form1: TForm\n") + C.Children + "end\n");
+        EXPECT_EQ(Written(First, C.Control, "TabOrder"), C.Expected);
+        EXPECT_EQ(Reread(First), First);
+    }
+}
+
+// The up-down writes its position into the associate only when the position changes after loading.
+TEST(LoadKeeps, UpDownLeavesItsAssociatesTextAsRead)
+{
+    RegisterPlatformClasses();
+    const std::string Text = "object Form1: TForm\n"
+                             "  object Edit1: TEdit\n"
+                             "    TabOrder = 0\n"
+                             "    Text = '2000'\n"
+                             "  end\n"
+                             "  object UpDown1: TUpDown\n"
+                             "    Associate = Edit1\n"
+                             "    Max = 5000\n"
+                             "    Position = 2000\n"
+                             "    TabOrder = 1\n"
+                             "  end\n"
+                             "end\n";
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text);
+    auto& Edit = dynamic_cast<TEdit&>(*Form->FindComponent("Edit1"));
+    auto& Up = dynamic_cast<TUpDown&>(*Form->FindComponent("UpDown1"));
+    EXPECT_EQ(Edit.Text(), "2000");
+    EXPECT_EQ(Written(WriteComponentText(*Form), "Edit1", "Text"), "Text = '2000'");
+    Up.SetPosition(2001);
+    EXPECT_EQ(Edit.Text(), "2,001");
+}

@@ -97,3 +97,17 @@ TEST(LoadKeeps, UpDownLeavesItsAssociatesTextAsRead)
     Up.SetPosition(2001);
     EXPECT_EQ(Edit.Text(), "2,001");
 }
+
+// A currency is a count of ten-thousandths: its limits come through text and binary unchanged.
+TEST(LoadKeeps, CurrencyLimitsThroughTextAndBinary)
+{
+    for (const char* Money : {"-922337203685477.580800000000000000c", "922337203685477.580700000000000000c",
+                              "0.000100000000000000c", "-12.345600000000000000c"})
+    {
+        SCOPED_TRACE(Money);
+        const std::string Text = std::string("object Form1: TForm\n  Money = ") + Money + "\nend\n";
+        EXPECT_EQ(WriteFormText(ParseForm(Text)), Text);
+        EXPECT_EQ(WriteFormText(ParseForm(WriteFormBinary(ParseForm(Text)))), Text);
+    }
+    EXPECT_THROW(ParseForm("object Form1: TForm\n  Money = 922337203685477.5808c\nend\n"), std::exception);
+}

@@ -7,6 +7,7 @@
 
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ComCtrlsBars.h>
+#include <korvane/platform/controls/ComCtrlsDates.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
@@ -110,4 +111,28 @@ TEST(LoadKeeps, CurrencyLimitsThroughTextAndBinary)
         EXPECT_EQ(WriteFormText(ParseForm(WriteFormBinary(ParseForm(Text)))), Text);
     }
     EXPECT_THROW(ParseForm("object Form1: TForm\n  Money = 922337203685477.5808c\nend\n"), std::exception);
+}
+
+// A date property is a float: a whole date set in code is written as the classic writer writes a float,
+// Date and Time both the whole moment.
+TEST(LoadKeeps, WholeDatesAreWrittenAsFloats)
+{
+    RegisterPlatformClasses();
+    struct TCase
+    {
+        double Date;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {45000, "Date = 45000.000000000000000000"},
+        {45000.5, "Date = 45000.500000000000000000"},
+        {-1, "Date = -1.000000000000000000"},
+    };
+    for (const TCase& C : Cases)
+    {
+        std::unique_ptr<TComponent> Form =
+            ReadComponentText("object Form1: TForm\n  object Picker1: TDateTimePicker\n  end\nend\n");
+        dynamic_cast<TDateTimePicker&>(*Form->FindComponent("Picker1")).SetDateTime(C.Date);
+        EXPECT_EQ(Written(WriteComponentText(*Form), "Picker1", "Date"), C.Expected);
+    }
 }

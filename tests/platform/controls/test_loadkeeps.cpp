@@ -4,13 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ComCtrlsBars.h>
 #include <korvane/platform/controls/ComCtrlsDates.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/ScrollBar.h>
 #include <korvane/platform/controls/StdCtrls.h>
 
 using namespace rtl;
@@ -135,4 +138,50 @@ TEST(LoadKeeps, WholeDatesAreWrittenAsFloats)
         dynamic_cast<TDateTimePicker&>(*Form->FindComponent("Picker1")).SetDateTime(C.Date);
         EXPECT_EQ(Written(WriteComponentText(*Form), "Picker1", "Date"), C.Expected);
     }
+}
+
+// What each registered class publishes, by name: a form that sets one must read without options.
+TEST(LoadKeeps, RegisteredClassesPublishTheClassicProperties)
+{
+    RegisterPlatformClasses();
+    struct TCase
+    {
+        const char* Class;
+        std::vector<const char*> Names;
+    };
+    const TCase Cases[] = {
+        {"TScrollBar",
+         {"Kind", "Min", "Max", "Position", "SmallChange", "LargeChange", "PageSize", "TabOrder", "TabStop",
+          "OnChange", "OnScroll", "OnEnter", "OnKeyDown"}},
+        {"TFrame", {"TabOrder", "TabStop"}},
+        {"TUpDown", {"Associate", "Thousands", "OnChanging", "OnClick"}},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Class);
+        const TClassInfo* Class = GetClass(C.Class);
+        ASSERT_NE(Class, nullptr);
+        for (const char* Name : C.Names)
+            EXPECT_NE(Class->Properties().Find(Name), nullptr) << Name;
+    }
+}
+
+// A scroll bar reads its range whatever the order, and keeps the position once loaded.
+TEST(LoadKeeps, ScrollBarReadsAsStored)
+{
+    RegisterPlatformClasses();
+    const std::string Text = "object Form1: TForm\n"
+                             "  object ScrollBar1: TScrollBar\n"
+                             "    Kind = sbVertical\n"
+                             "    Position = 150\n"
+                             "    Max = 200\n"
+                             "  end\n"
+                             "end\n";
+    std::unique_ptr<TComponent> Form = ReadComponentText(Text);
+    auto& Bar = dynamic_cast<TScrollBar&>(*Form->FindComponent("ScrollBar1"));
+    EXPECT_EQ(Bar.Kind(), TScrollBarKind::sbVertical);
+    EXPECT_EQ(Bar.Position(), 150);
+    EXPECT_EQ(Written(WriteComponentText(*Form), "ScrollBar1", "Position"), "Position = 150");
+    Bar.SetMax(120);
+    EXPECT_EQ(Bar.Position(), 120);
 }

@@ -312,7 +312,8 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
             break;
         }
         case TValueType::vaCurrency:
-            Item.Float = static_cast<double>(static_cast<std::int64_t>(Unsigned(8, Path))) / 10000;
+            Item.Int = static_cast<std::int64_t>(Unsigned(8, Path));
+            Item.Float = CurrencyFloat(Item.Int);
             break;
         case TValueType::vaString:
             AppendRawString(Item.Text, Bytes(Byte(Path), Path), &FCodePage);
@@ -459,6 +460,11 @@ class TBinaryOutput final : public TFormOutput
                                                                            : 8);
     }
     void Float(TValueType T, double Value) override;
+    void Currency(std::int64_t Units) override
+    {
+        Type(TValueType::vaCurrency);
+        Unsigned(static_cast<std::uint64_t>(Units), 8);
+    }
     void String(std::string_view S) override;
     void Ident(std::string_view Value) override
     {
@@ -537,8 +543,7 @@ void TBinaryOutput::Float(TValueType T, double Value)
         return;
     }
     case TValueType::vaCurrency:
-        Type(TValueType::vaCurrency);
-        Unsigned(static_cast<std::uint64_t>(static_cast<std::int64_t>(std::llround(Value * 10000))), 8);
+        Currency(std::llround(Value * 10000));
         return;
     default:
     {

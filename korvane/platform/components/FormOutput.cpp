@@ -1,6 +1,8 @@
 // Sending a tree to an output, and the output that builds one.
 #include <korvane/platform/components/FormOutput_p.h>
 
+#include <cmath>
+
 #include <korvane/platform/components/Streaming_p.h>
 
 namespace rtl::streaming
@@ -41,9 +43,11 @@ void SendValue(const std::vector<TValueItem>& V, std::size_t& I, TFormOutput& Ou
     case TValueType::vaExtended:
     case TValueType::vaDouble:
     case TValueType::vaSingle:
-    case TValueType::vaCurrency:
     case TValueType::vaDate:
         Out.Float(Item.Type, Item.Float);
+        return;
+    case TValueType::vaCurrency:
+        Out.Currency(Item.Int);
         return;
     case TValueType::vaString:
     case TValueType::vaLString:
@@ -201,7 +205,15 @@ void TTreeOutput::Integer(std::int64_t Value)
 
 void TTreeOutput::Float(TValueType Type, double Value)
 {
+    if (Type == TValueType::vaCurrency) return Currency(std::llround(Value * 10000));
     Add(Type).Float = Value;
+}
+
+void TTreeOutput::Currency(std::int64_t Units)
+{
+    TValueItem& Item = Add(TValueType::vaCurrency);
+    Item.Int = Units;
+    Item.Float = CurrencyFloat(Units);
 }
 
 void TTreeOutput::ItemBegin(const std::int64_t* Order)

@@ -32,6 +32,8 @@ class TFormOutput
     virtual void Integer(std::int64_t Value) = 0;
     // vaExtended, vaDouble, vaSingle, vaCurrency or vaDate.
     virtual void Float(TValueType Type, double Value) = 0;
+    // A currency as its exact count of ten-thousandths.
+    virtual void Currency(std::int64_t Units) = 0;
     virtual void String(std::string_view Value) = 0;
     virtual void Ident(std::string_view Value) = 0;
     virtual void Constant(TValueType Type) = 0; // vaTrue, vaFalse or vaNil
@@ -94,6 +96,7 @@ class TTreeOutput final : public TFormOutput
     void EndProperty() override {}
     void Integer(std::int64_t Value) override;
     void Float(TValueType Type, double Value) override;
+    void Currency(std::int64_t Units) override;
     void String(std::string_view Value) override { Add(TValueType::vaString, Value); }
     void Ident(std::string_view Value) override { Add(TValueType::vaIdent, Value); }
     void Constant(TValueType Type) override { Add(Type); }

@@ -143,8 +143,14 @@ class TTextOutput final : public TFormOutput
         ValueIndent();
         Number(Value);
     }
+    void Currency(std::int64_t Units) override
+    {
+        ValueIndent();
+        FOut += CurrencyToText(Units, 18) + 'c';
+    }
     void Float(TValueType Type, double Value) override
     {
+        if (Type == TValueType::vaCurrency) return Currency(std::llround(Value * 10000));
         ValueIndent();
         FOut += FloatText(Value);
         if (Type == TValueType::vaSingle) FOut += 's';

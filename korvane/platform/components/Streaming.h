@@ -80,7 +80,7 @@ struct TValueItem
     TValueType Type = TValueType::vaNull;
     bool PropName = false; // a property name inside a collection item (ReadStr)
     int Line = 0;
-    std::int64_t Int = 0;
+    std::int64_t Int = 0; // a currency: its exact count of ten-thousandths, beside Float
     double Float = 0;
     std::string Text; // strings, identifiers, binary bytes, property names
 };

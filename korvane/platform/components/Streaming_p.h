@@ -56,6 +56,11 @@ struct TPlacer
 
 // The float layout of the text format (FormText.cpp); EWriteError for inf and nan.
 std::string FloatText(double Value);
+// A currency's nearest double, for those who read it as a float (its exact units stay in Int).
+inline double CurrencyFloat(std::int64_t Units)
+{
+    return static_cast<double>(Units) / 10000;
+}
 
 // Told of a form's objects as a parser meets them: each object with its header and properties before its
 // children, so that a reader can apply one object and forget it instead of holding the whole tree.

@@ -273,12 +273,10 @@ class TTextParser : public TObjectWalk<TTextParser>
                                              : TValueType::vaExtended;
             Item.Float = T.Float;
             // What the binary form holds of it, so that text and binary say the same.
-            if ((Item.Type == TValueType::vaSingle && std::fabs(T.Float) > 3.4028234663852886e38) ||
-                (Item.Type == TValueType::vaCurrency && std::fabs(T.Float) >= 9.2e14))
+            if (Item.Type == TValueType::vaSingle && std::fabs(T.Float) > 3.4028234663852886e38)
                 throw TReadFault{"Number out of range", T.Line};
             if (Item.Type == TValueType::vaSingle) Item.Float = static_cast<float>(T.Float);
-            if (Item.Type == TValueType::vaCurrency)
-                Item.Float = static_cast<double>(std::llround(T.Float * 10000)) / 10000;
+            if (Item.Type == TValueType::vaCurrency) Item.Float = CurrencyFloat(Item.Int = T.Int);
             FScanner.Next();
             Items.push_back(std::move(Item));
             return;

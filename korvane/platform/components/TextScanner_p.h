@@ -390,6 +390,9 @@ class TScanner
                 throw TReadFault{"Number out of range: " + Clip(Number), FLine};
             FToken.Kind = TTok::tFloat;
             FToken.Float = V;
+            // Currency is whole ten-thousandths: taken from the text, exact up to its limits.
+            if (FToken.FloatType == 'c' && !TextToCurrency(Digits, FToken.Int))
+                throw TReadFault{"Number out of range: " + Clip(Number), FLine};
         }
         else
         {

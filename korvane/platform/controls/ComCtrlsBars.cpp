@@ -346,9 +346,9 @@ void TUpDown::PlaceBesideAssociate()
 
 void TUpDown::Loaded()
 {
+    // The associate's text stays as read: only a later change of Position writes it.
     TRangeControl::Loaded();
     PlaceBesideAssociate();
-    UpdateAssociate();
 }
 
 // ---- hot keys ----

@@ -476,17 +476,36 @@ void TWinControl::SetTabOrder(int Value)
 
 void TWinControl::FixupTabList()
 {
-    // Sorts by the values read; a child not being read keeps its place. Equal values keep child order.
-    // A child read without a value (its class does not publish TabOrder) goes behind those with one.
+    // As the classic reader: the children with a value in range, lowest first, are moved to the slot
+    // their value names; a child read without one (its class publishes no TabOrder, as a status bar)
+    // or with one past the end is only pushed along. Equal values keep child order, one behind the
+    // other. A child not being read keeps its place.
     if (!FChildren) return;
     auto& TabList = FChildren->TabList;
-    for (int I = 0; I < TabList.Count(); ++I)
-        if (!TabList[I]->IsLoading()) TabList[I]->FTabOrder = I;
-    auto Unread = [](const TWinControl* C) { return C->IsLoading() && !C->FTabOrderRead; };
-    TabList.Sort([&](const TWinControl* A, const TWinControl* B)
-                 { return Unread(A) != Unread(B) ? Unread(B) : A->FTabOrder < B->FTabOrder; });
-    for (int I = 0; I < TabList.Count(); ++I)
-        TabList[I]->FTabOrder = I;
+    const int Count = TabList.Count();
+    std::vector<TWinControl*> Order, Placed;
+    for (int I = 0; I < Count; ++I)
+    {
+        TWinControl* C = TabList[I];
+        Placed.push_back(C);
+        if (!C->IsLoading())
+            C->FTabOrder = I;
+        else if (!C->FTabOrderRead || C->FTabOrder < 0 || C->FTabOrder >= Count)
+            continue;
+        Order.push_back(C);
+    }
+    std::stable_sort(Order.begin(), Order.end(),
+                     [](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
+    int Slot = -1;
+    for (TWinControl* C : Order)
+    {
+        Slot = std::min(std::max(Slot + 1, C->FTabOrder), Count - 1);
+        Placed.erase(std::find(Placed.begin(), Placed.end(), C));
+        Placed.insert(Placed.begin() + Slot, C);
+    }
+    for (int I = 0; I < Count; ++I)
+        Placed[static_cast<std::size_t>(I)]->FTabOrder = I;
+    TabList.Sort([](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const

@@ -21,6 +21,7 @@
 #include <korvane/platform/controls/LinkLabel.h>
 #include <korvane/platform/controls/Mask.h>
 #include <korvane/platform/controls/Menus.h>
+#include <korvane/platform/controls/ScrollBar.h>
 #include <korvane/platform/controls/ScrollBox.h>
 #include <korvane/platform/controls/SpeedButton.h>
 #include <korvane/platform/controls/Spin.h>
@@ -92,6 +93,7 @@ void RegisterPlatformClasses()
              &TSpeedButton::StaticClass(),
              &TStaticText::StaticClass(),
              &TScrollBox::StaticClass(),
+             &TScrollBar::StaticClass(),
              &TLabeledEdit::StaticClass(),
              &TButtonedEdit::StaticClass(),
              &TColorBox::StaticClass(),

@@ -303,6 +303,81 @@ std::string FloatToStr(double Value)
     return Result;
 }
 
+bool TextToCurrency(std::string_view Text, std::int64_t& Units)
+{
+    std::size_t I = 0;
+    const bool Negative = I < Text.size() && Text[I] == '-';
+    if (I < Text.size() && (Text[I] == '-' || Text[I] == '+')) ++I;
+    std::string Digits;
+    int Point = -1;
+    for (; I < Text.size(); ++I)
+    {
+        if (IsDigit(Text[I]))
+            Digits += Text[I];
+        else if (Text[I] == '.' && Point < 0)
+            Point = static_cast<int>(Digits.size());
+        else
+            break;
+    }
+    if (Digits.empty()) return false;
+    if (Point < 0) Point = static_cast<int>(Digits.size());
+    if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E'))
+    {
+        std::size_t E = I + 1;
+        if (E < Text.size() && Text[E] == '+') ++E;
+        int Exponent = 0;
+        const auto [End, Ec] = std::from_chars(Text.data() + E, Text.data() + Text.size(), Exponent);
+        if (Ec != std::errc() || End != Text.data() + Text.size() || Exponent > 40 || Exponent < -400)
+            return false;
+        Point += static_cast<int>(Exponent);
+        I = Text.size();
+    }
+    if (I != Text.size()) return false;
+    // Digits * 10^(4 - (size - Point)) as a whole count of units, the rest rounded.
+    const int Scale = 4 - (static_cast<int>(Digits.size()) - Point);
+    if (Scale > 0) Digits.append(static_cast<std::size_t>(Scale), '0');
+    std::string Rest;
+    if (Scale < 0)
+    {
+        const std::size_t Keep = Digits.size() - static_cast<std::size_t>(-Scale);
+        Rest = Digits.substr(Keep);
+        Digits.resize(Keep);
+    }
+    // The magnitude as unsigned: the negative end has one unit more than the positive.
+    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    std::uint64_t Value = 0;
+    for (char C : Digits)
+    {
+        const auto D = static_cast<std::uint64_t>(C - '0');
+        if (Value > (Limit - D) / 10) return false;
+        Value = Value * 10 + D;
+    }
+    if (!Rest.empty() && Rest[0] >= '5')
+    {
+        const bool Tie = Rest[0] == '5' && Rest.find_first_not_of('0', 1) == std::string::npos;
+        if (!Tie || (Value & 1))
+        {
+            if (Value == Limit) return false;
+            ++Value;
+        }
+    }
+    Units = Negative ? static_cast<std::int64_t>(~Value + 1) : static_cast<std::int64_t>(Value);
+    return true;
+}
+
+std::string CurrencyToText(std::int64_t Units, int FracDigits)
+{
+    // The magnitude as unsigned, so that the lowest value has one.
+    const std::uint64_t Magnitude =
+        Units < 0 ? ~static_cast<std::uint64_t>(Units) + 1 : static_cast<std::uint64_t>(Units);
+    std::string Digits = std::to_string(Magnitude);
+    if (Digits.size() < 5) Digits.insert(0, 5 - Digits.size(), '0');
+    std::string Result =
+        (Units < 0 ? "-" : "") + Digits.substr(0, Digits.size() - 4) + "." + Digits.substr(Digits.size() - 4);
+    if (FracDigits > 4) Result.append(static_cast<std::size_t>(FracDigits - 4), '0');
+    return Result;
+}
+
 std::string FormatFixed(double Value, int Digits)
 {
     if (!std::isfinite(Value)) return NonFinite(Value);

@@ -84,6 +84,16 @@ bool TryStrToFloat(std::string_view S, double& Value);
 // 0.1 gives "0.1", 1e15 gives "1E15", 1e-6 gives "1E-6".
 std::string FloatToStr(double Value);
 
+// Currency is a 64-bit count of ten-thousandths, as the classic type: -922337203685477.5808 to
+// 922337203685477.5807. Through double the ends are not exact, so these work on the decimal text.
+// TextToCurrency reads an optional sign, digits with an optional '.' fraction and an optional
+// exponent (e+3); digits past the fourth decimal round half to even; false when out of range or
+// not a number. "1.5" gives 15000, "-922337203685477.5808" gives INT64_MIN.
+bool TextToCurrency(std::string_view Text, std::int64_t& Units);
+// The units as decimal text with '.' and at least four (FracDigits) digits after it: 15000 with 6
+// gives "1.500000".
+std::string CurrencyToText(std::int64_t Units, int FracDigits = 4);
+
 // Exactly Digits digits after the DecimalSeparator, from the double's exact decimal value,
 // exact ties rounded away from zero; no thousands separators; a result that rounds to zero is unsigned.
 // 2.5 with 0 digits gives "3", 0.125 with 2 gives "0.13", 1.005 with 2 gives "1.00".

@@ -320,6 +320,80 @@ TEST(FormatFixed, NonFiniteValuesHaveNames)
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
 }
 
+// ---- Currency ----
+
+// Exact through the text at both limits, where a double is several units off.
+TEST(Currency, ReadsTheDecimalTextExactly)
+{
+    constexpr std::int64_t Lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t Highest = std::numeric_limits<std::int64_t>::max();
+    struct TCase
+    {
+        const char* Text;
+        bool Valid;
+        std::int64_t Units;
+    };
+    const TCase Cases[] = {
+        {"1.5", true, 15000},
+        {"-0.0001", true, -1},
+        {"12", true, 120000},
+        {"+3.", true, 30000},
+        {".25", true, 2500},
+        {"-922337203685477.5808", true, Lowest},
+        {"922337203685477.5807", true, Highest},
+        {"-922337203685477.580800000000000000", true, Lowest},
+        {"9.223372036854775807e14", true, Highest},
+        {"1.5e-3", true, 15},
+        {"0.00005", true, 0}, // a tie goes to the even unit
+        {"0.00015", true, 2},
+        {"0.000051", true, 1},
+        {"-0.00015", true, -2},
+        {"922337203685477.5808", false, 0},
+        {"-922337203685477.5809", false, 0},
+        {"922337203685477.58075", false, 0}, // rounds up past the end
+        {"1e15", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1.2.3", false, 0},
+        {"1e", false, 0},
+        {" 1", false, 0},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Text);
+        std::int64_t Units = 0;
+        EXPECT_EQ(TextToCurrency(C.Text, Units), C.Valid);
+        if (C.Valid)
+        {
+            EXPECT_EQ(Units, C.Units);
+        }
+    }
+}
+
+TEST(Currency, WritesTheUnitsAsDecimalText)
+{
+    struct TCase
+    {
+        std::int64_t Units;
+        int FracDigits;
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {15000, 4, "1.5000"},
+        {-1, 4, "-0.0001"},
+        {0, 6, "0.000000"},
+        {std::numeric_limits<std::int64_t>::min(), 4, "-922337203685477.5808"},
+        {std::numeric_limits<std::int64_t>::max(), 18, "922337203685477.580700000000000000"},
+    };
+    for (const TCase& C : Cases)
+    {
+        EXPECT_EQ(CurrencyToText(C.Units, C.FracDigits), C.Text);
+        std::int64_t Back = 0;
+        EXPECT_TRUE(TextToCurrency(C.Text, Back));
+        EXPECT_EQ(Back, C.Units) << C.Text;
+    }
+}
+
 // ---- Messages ----
 
 TEST(ConversionMessages, QuoteAtMostTheFirstCharactersOfAHugeText)

@@ -68,7 +68,7 @@ std::string Checked(const char* Option, const std::string& Value)
 
 void ApplySettings(const TRuleOptions& O, TDataTypeRec& R)
 {
-    auto Text = [&](const char* Option, std::string& Field, const std::string& Value)
+    auto Text = [&](const char* Option, rtl::TCompactString& Field, const std::string& Value)
     {
         if (O.Has(Option)) Field = Checked(Option, Value);
     };

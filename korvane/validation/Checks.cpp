@@ -203,9 +203,9 @@ TEditCheck CheckFloat(const std::string& Text, const TValidComp& Rule)
             Result.Message = rtl::Format(rtl::Tr(NegativeMessage), {Rule.FieldName});
         if (!S.AllowZero && Value == 0) Result.Message = rtl::Format(rtl::Tr(ZeroMessage), {Rule.FieldName});
         if (!S.Lower.empty() && rtl::StrToFloat(S.Lower) > Value)
-            Result.Message = rtl::Format(rtl::Tr(LowerMessage), {Text, Rule.FieldName, S.Lower});
+            Result.Message = rtl::Format(rtl::Tr(LowerMessage), {Text, Rule.FieldName, S.Lower.str()});
         if (!S.Upper.empty() && rtl::StrToFloat(S.Upper) < Value)
-            Result.Message = rtl::Format(rtl::Tr(UpperMessage), {Text, Rule.FieldName, S.Upper});
+            Result.Message = rtl::Format(rtl::Tr(UpperMessage), {Text, Rule.FieldName, S.Upper.str()});
         // Rewritten also after a failed sign, zero or bound test. A negative Decimals (only from an
         // edited form file) makes an invalid template, which lands in the handler below.
         Result.NewText = rtl::Format("%0." + rtl::IntToStr(S.Decimals) + "f", {Value});
@@ -231,9 +231,9 @@ TEditCheck CheckInteger(const std::string& Text, const TValidComp& Rule)
             Result.Message = rtl::Format(rtl::Tr(NegativeMessage), {Rule.FieldName});
         if (!S.AllowZero && Value == 0) Result.Message = rtl::Format(rtl::Tr(ZeroMessage), {Rule.FieldName});
         if (!S.Lower.empty() && Value < rtl::StrToInt(S.Lower))
-            Result.Message = rtl::Format(rtl::Tr(LowerMessage), {Text, Rule.FieldName, S.Lower});
+            Result.Message = rtl::Format(rtl::Tr(LowerMessage), {Text, Rule.FieldName, S.Lower.str()});
         if (!S.Upper.empty() && Value > rtl::StrToInt(S.Upper))
-            Result.Message = rtl::Format(rtl::Tr(UpperMessage), {Text, Rule.FieldName, S.Upper});
+            Result.Message = rtl::Format(rtl::Tr(UpperMessage), {Text, Rule.FieldName, S.Upper.str()});
     }
     catch (const rtl::EConvertError&)
     {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <korvane/platform/runtime/CompactString.h>
+
 namespace korvane
 {
 
@@ -55,25 +57,26 @@ struct TTypeText
 {
     TCaseConversion CaseConversion = TCaseConversion::ccNone;
     std::int32_t MinLength = 0;
-    std::string Mask; // stored and edited, never checked
+    rtl::TCompactString Mask; // stored and edited, never checked
     bool operator==(const TTypeText&) const = default;
 };
 
 struct TTypeDate
 {
-    std::string Format;    // "System Default" or a pattern such as "dd/mm/yyyy"
-    std::string Separator; // "System Default" or one character; any other length counts as the default
-    std::string Lower;     // empty, "Today" or a date in the rule's format
-    std::string Upper;
+    rtl::TCompactString Format; // "System Default" or a pattern such as "dd/mm/yyyy"
+    // "System Default" or one character; any other length counts as the default
+    rtl::TCompactString Separator;
+    rtl::TCompactString Lower; // empty, "Today" or a date in the rule's format
+    rtl::TCompactString Upper;
     bool operator==(const TTypeDate&) const = default;
 };
 
 struct TTypeTime
 {
-    std::string Format;    // "System Default" or a pattern such as "HH:mm:ss"
-    std::string Separator; // "System Default" or one character
-    std::string Lower;     // empty, "Now" or a time
-    std::string Upper;
+    rtl::TCompactString Format;    // "System Default" or a pattern such as "HH:mm:ss"
+    rtl::TCompactString Separator; // "System Default" or one character
+    rtl::TCompactString Lower;     // empty, "Now" or a time
+    rtl::TCompactString Upper;
     bool operator==(const TTypeTime&) const = default;
 };
 
@@ -82,8 +85,8 @@ struct TTypeFloat
     bool AllowNegative = false;
     bool AllowZero = false;
     std::int32_t Decimals = 0;
-    std::string Lower;
-    std::string Upper;
+    rtl::TCompactString Lower;
+    rtl::TCompactString Upper;
     bool operator==(const TTypeFloat&) const = default;
 };
 
@@ -91,8 +94,8 @@ struct TTypeInteger
 {
     bool AllowNegative = false;
     bool AllowZero = false;
-    std::string Lower;
-    std::string Upper;
+    rtl::TCompactString Lower;
+    rtl::TCompactString Upper;
     bool operator==(const TTypeInteger&) const = default;
 };
 
@@ -110,9 +113,9 @@ struct TDataTypeRec
 
 struct TValidComp
 {
-    std::string Name;      // the control's name, exact; also the rule's keyword in the expression
-    std::string ClassName; // the control's class when the rule was made; shown and stored only
-    std::string FieldName; // how messages refer to the control; may be empty
+    std::string Name;              // the control's name, exact; also the rule's keyword in the expression
+    rtl::TCompactString ClassName; // the control's class when the rule was made; shown and stored only
+    std::string FieldName;         // how messages refer to the control; may be empty
     TSeverity Severity = TSeverity::svNone;
     TDataTypeRec DataTypeRec;
     bool Valid = false; // run-time result only; never stored

@@ -109,6 +109,7 @@ class TLineReader
 
     // Fields are views of the line: a text is copied once, into the rule, and numbers not at all.
     void Text(std::string& Value, const char*) { Value.assign(Next()); }
+    void Text(rtl::TCompactString& Value, const char*) { Value = Next(); }
     void Number(std::int32_t& Value) { Value = rtl::StrToInt(Next()); }
     void Boolean(bool& Value) { Value = rtl::StrToInt(Next()) == 1; }
     // An ordinal beyond its enumeration is a malformed line like a non-numeric field, so that no rule

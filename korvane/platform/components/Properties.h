@@ -276,6 +276,34 @@ class TPropertyTable
         return Add(std::move(P));
     }
 
+    // An event field in a block the instance keeps out of line: Read gives the block without making it,
+    // MakeBlock makes it for binding.
+    template <class C, class B, class TEventType>
+    TPropertyTable& Event(const char* Name, const B& (C::*Read)() const, B& (C::*MakeBlock)(),
+                          TEventType B::*Member)
+    {
+        using TFunction = typename detail::TEventArgs<TEventType>::TFunction;
+        TPropInfo P = Make(Name, TPropKind::pkEvent);
+        P.GetMethodName = [Read, Member](const TPersistent& I) -> const std::string&
+        { return ((static_cast<const C&>(I).*Read)().*Member).MethodName(); };
+        P.EventAssigned = [Read, Member](const TPersistent& I)
+        { return ((static_cast<const C&>(I).*Read)().*Member).Assigned(); };
+        P.BindMethod =
+            [MakeBlock, Member](TPersistent& I, const std::string& MethodName, const std::any* Method)
+        {
+            TFunction Fn;
+            if (Method)
+            {
+                const TFunction* Typed = std::any_cast<TFunction>(Method);
+                if (!Typed) return false;
+                Fn = *Typed;
+            }
+            (static_cast<C&>(I).*MakeBlock)().*Member = TEventType(std::move(Fn), MethodName);
+            return true;
+        };
+        return Add(std::move(P));
+    }
+
     // Gives an integer property declared before its names (see TPropInfo::IntToIdent).
     TPropertyTable& Idents(std::string_view Name, std::function<bool(std::int64_t, std::string&)> ToIdent,
                            std::function<bool(std::string_view, std::int64_t&)> FromIdent)

@@ -139,17 +139,28 @@ inline void Touch(TPropertyTable& T)
 inline void OnResize(TPropertyTable& T)
 {
     T.Event("OnResize", &TControl::OnResize)
-        .Event("OnContextPopup", &TControl::OnContextPopup)
-        .Event("OnDragDrop", &TControl::OnDragDrop)
-        .Event("OnDragOver", &TControl::OnDragOver)
-        .Event("OnEndDrag", &TControl::OnEndDrag)
-        .Event("OnMouseDown", &TControl::OnMouseDown)
-        .Event("OnMouseEnter", &TControl::OnMouseEnter)
-        .Event("OnMouseLeave", &TControl::OnMouseLeave)
-        .Event("OnMouseMove", &TControl::OnMouseMove)
-        .Event("OnMouseUp", &TControl::OnMouseUp)
-        .Event("OnMouseWheel", &TControl::OnMouseWheel)
-        .Event("OnStartDrag", &TControl::OnStartDrag);
+        .Event("OnContextPopup", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnContextPopup)
+        .Event("OnDragDrop", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnDragDrop)
+        .Event("OnDragOver", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnDragOver)
+        .Event("OnEndDrag", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnEndDrag)
+        .Event("OnMouseDown", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnMouseDown)
+        .Event("OnMouseEnter", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnMouseEnter)
+        .Event("OnMouseLeave", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnMouseLeave)
+        .Event("OnMouseMove", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnMouseMove)
+        .Event("OnMouseUp", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnMouseUp)
+        .Event("OnMouseWheel", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnMouseWheel)
+        .Event("OnStartDrag", &TControl::PointerEvents, &TControl::PointerEvents,
+               &TControl::TPointerEvents::OnStartDrag);
 }
 
 inline void OnKeyPress(TPropertyTable& T)

@@ -39,6 +39,18 @@ TControl::TControl(TComponent* Owner) : TComponent(Owner)
     };
 }
 
+const TControl::TPointerEvents& TControl::PointerEvents() const
+{
+    static const TPointerEvents None;
+    return FPointerEvents ? *FPointerEvents : None;
+}
+
+TControl::TPointerEvents& TControl::PointerEvents()
+{
+    if (!FPointerEvents) FPointerEvents = std::make_unique<TPointerEvents>();
+    return *FPointerEvents;
+}
+
 TControl::~TControl()
 {
     SetState(csDestroying);

@@ -155,18 +155,25 @@ class TControl : public TComponent
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
-    // Mouse, drag and context events are kept by method name; the model does not raise them.
-    TNotifyEvent OnMouseDown;
-    TNotifyEvent OnMouseMove;
-    TNotifyEvent OnMouseUp;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
-    TNotifyEvent OnMouseWheel;
-    TNotifyEvent OnContextPopup;
-    TNotifyEvent OnDragDrop;
-    TNotifyEvent OnDragOver;
-    TNotifyEvent OnStartDrag;
-    TNotifyEvent OnEndDrag;
+    // Mouse, drag and context events are kept by method name; the model does not raise them. Few
+    // controls bind any, so they live out of line, made when one is taken to be set.
+    struct TPointerEvents
+    {
+        TNotifyEvent OnMouseDown;
+        TNotifyEvent OnMouseMove;
+        TNotifyEvent OnMouseUp;
+        TNotifyEvent OnMouseEnter;
+        TNotifyEvent OnMouseLeave;
+        TNotifyEvent OnMouseWheel;
+        TNotifyEvent OnContextPopup;
+        TNotifyEvent OnDragDrop;
+        TNotifyEvent OnDragOver;
+        TNotifyEvent OnStartDrag;
+        TNotifyEvent OnEndDrag;
+    };
+    // The events as they are, unassigned when never taken.
+    const TPointerEvents& PointerEvents() const;
+    TPointerEvents& PointerEvents();
 
     // Kept as read and written back (ControlParts.h); layout goes by Align, Margins and Padding. Most
     // controls keep every default, so the settings live out of line once one differs.
@@ -320,6 +327,7 @@ class TControl : public TComponent
         TTouchManager Touch;
     };
     std::unique_ptr<TRare> FRare;
+    std::unique_ptr<TPointerEvents> FPointerEvents;
 
     TRare& Rare();
     static const std::string& NoText();

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <korvane/platform/runtime/CompactString.h>
+
+using rtl::TCompactString;
+
+namespace
+{
+std::size_t TakesString(const std::string& S)
+{
+    return S.size();
+}
+std::size_t TakesView(std::string_view S)
+{
+    return S.size();
+}
+} // namespace
+
+TEST(CompactString, IsOnePointerAndEmptyHoldsNothing)
+{
+    static_assert(sizeof(TCompactString) == sizeof(void*));
+    const std::size_t Before = TCompactString::InternedCount();
+    TCompactString A, B = "", C = std::string();
+    EXPECT_TRUE(A.empty());
+    EXPECT_TRUE(B.empty());
+    EXPECT_EQ(A, C);
+    EXPECT_EQ(A, "");
+    EXPECT_EQ(A.size(), 0u);
+    EXPECT_STREQ(A.c_str(), "");
+    EXPECT_EQ(TCompactString::InternedCount(), Before);
+}
+
+TEST(CompactString, ReadsAndComparesLikeAString)
+{
+    TCompactString S = "dd/mm/yyyy";
+    const std::string Std = "dd/mm/yyyy";
+    EXPECT_EQ(S, Std);
+    EXPECT_EQ(Std, S);
+    EXPECT_EQ(S, std::string_view("dd/mm/yyyy"));
+    EXPECT_EQ(S, "dd/mm/yyyy");
+    EXPECT_NE(S, "dd/mm/yy");
+    EXPECT_NE(S, TCompactString("DD/MM/YYYY")); // case-sensitive
+    EXPECT_EQ(TakesString(S), 10u);
+    EXPECT_EQ(TakesView(S), 10u);
+    EXPECT_EQ(S[2], '/');
+    EXPECT_EQ(std::string(S.begin(), S.end()), Std);
+    EXPECT_EQ("<" + S + ">", "<dd/mm/yyyy>");
+    std::ostringstream Out;
+    Out << S;
+    EXPECT_EQ(Out.str(), Std);
+    EXPECT_LT(TCompactString("a"), TCompactString("b"));
+
+    S = std::string("x");
+    EXPECT_EQ(S, "x");
+    S = std::string_view();
+    EXPECT_TRUE(S.empty());
+    S = "y";
+    S.clear();
+    EXPECT_TRUE(S.empty());
+}
+
+TEST(CompactString, EqualTextsShareOneEntryUntilTheLastGoes)
+{
+    const std::size_t Before = TCompactString::InternedCount();
+    {
+        std::vector<TCompactString> Many(1000, TCompactString("interning shares this"));
+        TCompactString Other = std::string("interning ") + "shares this";
+        EXPECT_EQ(Other.c_str(), Many.front().c_str());
+        EXPECT_EQ(TCompactString::InternedCount(), Before + 1);
+
+        TCompactString Moved = std::move(Other);
+        EXPECT_TRUE(Other.empty()); // NOLINT: a moved-from string is empty
+        const TCompactString& Same = Moved;
+        Moved = Same; // a copy onto itself keeps its entry
+        EXPECT_EQ(Moved, Many.back());
+    }
+    EXPECT_EQ(TCompactString::InternedCount(), Before);
+    // Made again after it was dropped.
+    TCompactString Again = "interning shares this";
+    EXPECT_EQ(TCompactString::InternedCount(), Before + 1);
+}
+
+// Threads make, copy and drop the same few texts at once; an entry freed while another thread
+// hands it out again shows under the sanitizers, and a wrong text or count shows here.
+TEST(CompactString, ThreadsShareAndDropTheSameTexts)
+{
+    const std::size_t Before = TCompactString::InternedCount();
+    const char* Texts[] = {"System Default", "Today", "Now", "dd/mm/yyyy"};
+    std::vector<std::thread> Threads;
+    std::vector<int> Wrong(8, 0);
+    for (int T = 0; T < 8; ++T)
+        Threads.emplace_back(
+            [&, T]
+            {
+                for (int I = 0; I < 20000; ++I)
+                {
+                    const char* Text = Texts[(I + T) % 4];
+                    TCompactString A = Text;
+                    TCompactString B = A;
+                    TCompactString C;
+                    C = B;
+                    if (C != Text || C != TCompactString(Text)) ++Wrong[T];
+                }
+            });
+    for (auto& Thread : Threads)
+        Thread.join();
+    for (int T = 0; T < 8; ++T)
+        EXPECT_EQ(Wrong[T], 0) << "thread " << T;
+    EXPECT_EQ(TCompactString::InternedCount(), Before);
+}

@@ -13,6 +13,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/ScrollBox.h>
 #include <korvane/platform/controls/StdCtrls.h>
+#include <korvane/platform/designer/MenuDesigner.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -1031,6 +1032,7 @@ void RegisterStandardPalette()
         for (const char* Name : Names)
             if (const TClassInfo* Class = GetClass(Name); Class && Class->Create)
                 RegisterComponents(Page, {Class});
+    RegisterMenuDesigner();
 }
 
 } // namespace rtl

@@ -4,13 +4,16 @@
 #include "tests/qt/QtTestSupport.h"
 
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <set>
 
+#include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/designer/FormDesigner.h>
+#include <korvane/platform/designer/MenuDesigner.h>
 #include <korvane/platform/qt/QtDesignSurface.h>
 #include <korvane/platform/qt/QtFormPeer.h>
 
@@ -157,6 +160,44 @@ TEST_F(QtMenuBar, TheDesignSurfaceDrawsTheCaptionsAboveTheGlass)
                       Surface.Glass()->mapFrom(Window, QPoint(10, 30 + BarHeight)));
     ASSERT_EQ(Designer.Selection().size(), 1u);
     EXPECT_EQ(Designer.Selection().front()->Name(), Button->Name());
+}
+
+// The menu designer's dialog on screen: its list shows the items indented, Insert adds one before the
+// selected, and the session is one step of the form designer.
+TEST_F(QtMenuBar, TheMenuDesignerDialogEditsTheItems)
+{
+    TForm* Raw = Form.get();
+    TFormDesigner Designer;
+    Designer.Adopt(std::move(Form), "menus.dfm");
+    RegisterPlatformClasses(); // undo reads the form back
+    ClearDesignRegistry();
+    RegisterMenuDesigner();
+    QStringList Rows, After;
+    qttest::Later(
+        [&]
+        {
+            QWidget* Dialog = nullptr;
+            for (QWidget* W : QApplication::topLevelWidgets())
+                if (W->objectName() == "frmMenuDesigner" && W->isVisible()) Dialog = W;
+            ASSERT_NE(Dialog, nullptr);
+            auto* List = Dialog->findChild<QListWidget*>("lstItems");
+            ASSERT_NE(List, nullptr);
+            for (int I = 0; I < List->count(); ++I)
+                Rows << List->item(I)->text();
+            List->setCurrentRow(1); // Open...
+            QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
+                              List->visualItemRect(List->item(1)).center());
+            QTest::mouseClick(Dialog->findChild<QPushButton*>("btnInsert"), Qt::LeftButton);
+            for (int I = 0; I < List->count(); ++I)
+                After << List->item(I)->text();
+            QTest::mouseClick(Dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        });
+    ASSERT_TRUE(Designer.EditComponent(*Raw->FindComponent("MainMenu1")));
+    EXPECT_EQ(Rows, QStringList({"&File", "    &Open...", "    -", "    E&xit", "&Help"}));
+    EXPECT_EQ(After, QStringList({"&File", "    (N2)", "    &Open...", "    -", "    E&xit", "&Help"}));
+    ASSERT_NE(Raw->FindComponent("N2"), nullptr);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Designer.Root()->FindComponent("N2"), nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <korvane/platform/controls/ScrollBox.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/designer/DesignerCommands.h>
+#include <korvane/platform/designer/MenuDesigner.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -1037,6 +1038,7 @@ void RegisterStandardPalette()
         for (const char* Name : Names)
             if (const TClassInfo* Class = GetClass(Name); Class && Class->Create)
                 RegisterComponents(Page, {Class});
+    RegisterMenuDesigner();
 }
 
 } // namespace rtl

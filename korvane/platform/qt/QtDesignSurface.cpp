@@ -11,6 +11,7 @@
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/qt/QtBackend.h>
 #include <korvane/platform/qt/QtComPaint_p.h>
+#include <korvane/platform/qt/QtFormPeer.h>
 #include <korvane/platform/qt/QtPeer.h>
 
 namespace rtl::qt
@@ -19,13 +20,15 @@ namespace rtl::qt
 class TDesignGlass : public QWidget
 {
   public:
-    TDesignGlass(QWidget* Window, TFormDesigner& Designer) : QWidget(Window), FDesigner(Designer)
+    TDesignGlass(QWidget* Window, QWidget* Client, TFormDesigner& Designer)
+        : QWidget(Window), FDesigner(Designer), FClient(Client)
     {
         setObjectName("designGlass");
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(false);
-        setGeometry(Window->rect());
+        setGeometry(Area());
         Window->installEventFilter(this);
+        if (FClient && FClient != Window) FClient->installEventFilter(this);
         // A control that gets the focus anyway (a click before the glass was up) hands it over.
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* Now)
@@ -39,7 +42,7 @@ class TDesignGlass : public QWidget
         if (!parentWidget()) return;
         for (QWidget* W : parentWidget()->findChildren<QWidget*>())
             if (W != this) W->setFocusPolicy(Qt::NoFocus);
-        setGeometry(parentWidget()->rect());
+        setGeometry(Area());
         raise();
         show();
         update();
@@ -48,11 +51,16 @@ class TDesignGlass : public QWidget
   protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
+        if (Watched == FClient && Watched != parentWidget())
+        {
+            if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move) setGeometry(Area());
+            return false;
+        }
         if (Watched != parentWidget()) return false;
         switch (Event->type())
         {
         case QEvent::Resize:
-            setGeometry(parentWidget()->rect());
+            setGeometry(Area());
             return false;
         case QEvent::Close:
             Event->ignore();
@@ -137,6 +145,11 @@ class TDesignGlass : public QWidget
     }
 
   private:
+    // The form's client area: the window less the menu bar that a form with a main menu shows above it.
+    QRect Area() const
+    {
+        return FClient && FClient != parentWidget() ? FClient->geometry() : parentWidget()->rect();
+    }
     static void Outline(QPainter& P, const QRect& R, const std::string& Name)
     {
         P.setPen(QPen(QColor(0x60, 0x60, 0x60), 1, Qt::DashLine));
@@ -162,6 +175,7 @@ class TDesignGlass : public QWidget
     }
 
     TFormDesigner& FDesigner;
+    QPointer<QWidget> FClient;
 };
 
 TQtDesignSurface::TQtDesignSurface(TFormDesigner& Designer, TCustomForm& Form) : TDesignSurface(Designer)
@@ -174,7 +188,7 @@ void TQtDesignSurface::Attach(TCustomForm& Form)
     Form.CreatePeers();
     FWindow = FormWindow(Form);
     if (!FWindow) return;
-    auto* Glass = new TDesignGlass(FWindow, Designer());
+    auto* Glass = new TDesignGlass(FWindow, FormClientWidget(Form), Designer());
     FGlass = Glass;
     FWindow->show();
     Glass->Refresh();

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
+
+#include <korvane/platform/qt/QtMenus.h>
 
 namespace rtl::qt
 {
@@ -42,6 +45,7 @@ class TFormWindow : public QWidget
     void resizeEvent(QResizeEvent* Event) override
     {
         QWidget::resizeEvent(Event);
+        if (Peer) Peer->LayOut();
         if (Peer && Event->spontaneous()) Peer->UserResized(Event->size().width(), Event->size().height());
     }
 };
@@ -76,7 +80,8 @@ void TQtFormPeer::ApplyBounds()
     QWidget* W = Widget();
     const QRect Bounds =
         ClampedGeometry(Form().Left(), Form().Top(), Form().ClientWidth(), Form().ClientHeight());
-    const QSize Size = Bounds.size();
+    const QSize Client = Bounds.size();
+    const QSize Size(Client.width(), Client.height() + MenuBarHeight());
     if (W->size() != Size) W->resize(Size);
     if (W->pos() != Bounds.topLeft()) W->move(Bounds.topLeft());
     const bool Fixed = Form().BorderStyle() == TFormBorderStyle::bsSingle ||
@@ -89,6 +94,66 @@ void TQtFormPeer::ApplyBounds()
         W->setMinimumSize(0, 0);
         W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    LayOut();
+}
+
+QWidget* TQtFormPeer::ClientWidget() const
+{
+    return FClient ? FClient.data() : Widget();
+}
+
+QMenuBar* TQtFormPeer::MenuBar() const
+{
+    return FMenuBar;
+}
+
+int TQtFormPeer::MenuBarHeight() const
+{
+    return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
+}
+
+void TQtFormPeer::LayOut()
+{
+    if (!FClient) return;
+    const int Bar = MenuBarHeight();
+    const int Width = Widget()->width();
+    if (FMenuBar) FMenuBar->setGeometry(0, 0, Width, Bar);
+    FClient->setGeometry(0, Bar, Width, std::max(0, Widget()->height() - Bar));
+}
+
+void TQtFormPeer::ApplyMenu()
+{
+    TMainMenu* Menu = Form().Menu();
+    if (!Menu && !FMenuBar) return;
+    if (!FMenuBar)
+    {
+        // The controls made so far move onto the client widget, at the same coordinates.
+        QList<QWidget*> Children = Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        FClient = new QWidget(Widget());
+        FClient->setObjectName("formClient");
+        for (QWidget* Child : Children)
+            if (!Child->isWindow() && Child->objectName() != "korvaneMark" &&
+                Child->objectName() != "designGlass")
+            {
+                const bool Shown = !Child->isHidden();
+                Child->setParent(FClient);
+                Child->setVisible(Shown);
+            }
+        FClient->show();
+        FMenuBar = new QMenuBar(Widget());
+        FMenuBar->setNativeMenuBar(false); // in the window, as the client area's offset assumes
+    }
+    const bool Designing = Form().ComponentState() & csDesigning;
+    // In design the bar is a picture: the designer's glass below it takes the clicks on the form.
+    FMenuBar->setAttribute(Qt::WA_TransparentForMouseEvents, Designing);
+    FMenuBar->setFocusPolicy(Qt::NoFocus);
+    TCustomForm* TheForm = &Form();
+    FillMenuBar(
+        *FMenuBar,
+        [TheForm]() -> TMenuItem* { return TheForm->Menu() ? &TheForm->Menu()->Items() : nullptr; }, Host(),
+        !Designing);
+    FMenuBar->setVisible(Menu != nullptr);
+    ApplyBounds();
 }
 
 void TQtFormPeer::ApplyFlags()
@@ -139,6 +204,7 @@ void TQtFormPeer::SyncAllOwn()
 {
     ApplyFlags();
     Widget()->setWindowTitle(WindowTitle(Form().Caption()));
+    ApplyMenu();
 }
 
 void TQtFormPeer::Sync(TChange What)
@@ -158,6 +224,7 @@ void TQtFormPeer::Show()
 {
     ApplyParent();
     ApplyFlags();
+    ApplyMenu();
     ApplyBounds();
     ApplyTabOrder();
     Widget()->show();
@@ -216,8 +283,10 @@ void TQtFormPeer::ProgramClosed()
     UserActed();
 }
 
-void TQtFormPeer::UserResized(int ClientWidth, int ClientHeight)
+void TQtFormPeer::UserResized(int WindowWidth, int WindowHeight)
 {
+    const int ClientWidth = WindowWidth;
+    const int ClientHeight = std::max(0, WindowHeight - MenuBarHeight());
     // The window system telling the clamped size of a form too large to show is no resize by the user.
     const QSize Clamped = ClampedGeometry(0, 0, Form().ClientWidth(), Form().ClientHeight()).size();
     if (Clamped != QSize(std::max(0, Form().ClientWidth()), std::max(0, Form().ClientHeight())) &&
@@ -225,6 +294,12 @@ void TQtFormPeer::UserResized(int ClientWidth, int ClientHeight)
         return;
     Form().SetBounds(Form().Left(), Form().Top(), ClientWidth + Form().FrameWidth(),
                      ClientHeight + Form().FrameHeight());
+}
+
+QWidget* FormClientWidget(const TCustomForm& Form)
+{
+    auto* P = dynamic_cast<TQtFormPeer*>(Form.Peer());
+    return P ? P->ClientWidget() : nullptr;
 }
 
 } // namespace rtl::qt

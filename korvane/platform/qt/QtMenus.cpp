@@ -1,6 +1,7 @@
 #include <korvane/platform/qt/QtMenus.h>
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <vector>
 
@@ -21,15 +22,30 @@ QString QtText(const std::string& S)
     return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
 }
 
+std::string ShownCaption(const TMenuItem& Item)
+{
+    const TCustomAction* Action = Item.Action();
+    return Item.Caption().empty() && Action ? Action->Caption() : Item.Caption();
+}
+
+bool Shown(const TMenuItem& Item)
+{
+    return Item.Visible() && (!Item.Action() || Item.Action()->Visible());
+}
+
+bool ItemEnabled(const TMenuItem& Item)
+{
+    return Item.Enabled() && (!Item.Action() || Item.Action()->Enabled());
+}
+
 void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path,
               std::vector<std::pair<QAction*, TPath>>& Actions)
 {
     for (int I = 0; I < Parent.Count(); ++I)
     {
         const TMenuItem& Item = *Parent.Items(I);
-        const TCustomAction* Action = Item.Action();
-        if (!Item.Visible() || (Action && !Action->Visible())) continue;
-        const std::string Caption = Item.Caption().empty() && Action ? Action->Caption() : Item.Caption();
+        if (!Shown(Item)) continue;
+        const std::string Caption = ShownCaption(Item);
         Path.push_back(I);
         if (Caption == "-")
             Menu.addSeparator();
@@ -41,7 +57,7 @@ void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path,
         else
         {
             QAction* A = Menu.addAction(QtText(Caption));
-            A->setEnabled(Item.Enabled() && (!Action || Action->Enabled()));
+            A->setEnabled(ItemEnabled(Item));
             A->setCheckable(Item.Checked());
             A->setChecked(Item.Checked());
             Actions.emplace_back(A, Path);
@@ -60,7 +76,67 @@ TMenuItem* Find(TMenuItem& Root, const TPath& Path)
     }
     return Item;
 }
+// Choosing A runs the item at Path under the root of that time.
+void ConnectClick(QAction& A, const std::function<TMenuItem*()>& Root, const TPath& Path, TQtPeerHost& Host)
+{
+    QObject::connect(&A, &QAction::triggered, &A,
+                     [Root, Path, &Host]
+                     {
+                         if (TMenuItem* R = Root())
+                             if (TMenuItem* Item = Find(*R, Path))
+                             {
+                                 Item->Click();
+                                 Host.SchedulePump();
+                             }
+                     });
+}
+
+// The drop-down of the bar's entry Index, as the model's items are now.
+void FillDropDown(QMenu& Menu, int Index, const std::function<TMenuItem*()>& Root, TQtPeerHost& Host)
+{
+    // Sub-menus are children of the menu, which clear() leaves behind.
+    for (QMenu* Sub : Menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        Sub->deleteLater();
+    Menu.clear();
+    TMenuItem* R = Root();
+    if (!R || Index >= R->Count()) return;
+    TPath Path{Index};
+    std::vector<std::pair<QAction*, TPath>> Actions;
+    AddItems(Menu, *R->Items(Index), Path, Actions);
+    for (const auto& [A, P] : Actions)
+        ConnectClick(*A, Root, P, Host);
+}
 } // namespace
+
+void FillMenuBar(QMenuBar& Bar, const std::function<TMenuItem*()>& Root, TQtPeerHost& Host, bool Live)
+{
+    for (QMenu* Sub : Bar.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        Sub->deleteLater();
+    Bar.clear();
+    TMenuItem* R = Root();
+    if (!R) return;
+    for (int I = 0; I < R->Count(); ++I)
+    {
+        const TMenuItem& Item = *R->Items(I);
+        if (!Shown(Item)) continue;
+        const QString Caption = QtText(ShownCaption(Item));
+        if (ShownCaption(Item) == "-") continue; // a bar has no separators
+        if (Live && Item.Count() > 0)
+        {
+            QMenu* Drop = Bar.addMenu(Caption);
+            Drop->menuAction()->setEnabled(ItemEnabled(Item));
+            FillDropDown(*Drop, I, Root, Host);
+            QObject::connect(Drop, &QMenu::aboutToShow, Drop,
+                             [Drop, I, Root, &Host] { FillDropDown(*Drop, I, Root, Host); });
+        }
+        else
+        {
+            QAction* A = Bar.addAction(Caption);
+            A->setEnabled(ItemEnabled(Item));
+            if (Live) ConnectClick(*A, Root, TPath{I}, Host);
+        }
+    }
+}
 
 void PopupMenu(TPopupMenu& Menu, TControl& Control, TQtPeerHost& Host, QWidget* Parent,
                const QPoint& GlobalPos)

@@ -1,13 +1,17 @@
 #pragma once
-// Popup menus as QMenus, built from the model's items each time the menu opens, so they always show
-// the items' and actions' current captions and states. Choosing an item runs its Click.
+// Popup menus and a form's menu bar as QMenus, built from the model's items each time a menu opens, so
+// they always show the items' and actions' current captions and states. Choosing an item runs its Click.
+// Captions mark their accelerators with '&' as Qt does.
 #include <QPoint>
+#include <functional>
 
+class QMenuBar;
 class QWidget;
 
 namespace rtl
 {
 class TControl;
+class TMenuItem;
 class TPopupMenu;
 } // namespace rtl
 
@@ -20,5 +24,11 @@ class TQtPeerHost;
 // loop is a nested loop of Host.
 void PopupMenu(TPopupMenu& Menu, TControl& Control, TQtPeerHost& Host, QWidget* Parent,
                const QPoint& GlobalPos);
+
+// Fills Bar with the items under the root item that Root gives (null: the menu is gone), one entry each;
+// an item with sub-items drops down its menu. Live: the entries open and choosing one runs the item's
+// Click (the model's loop work follows through Host); otherwise the bar only shows the captions, as a
+// form being designed does.
+void FillMenuBar(QMenuBar& Bar, const std::function<TMenuItem*()>& Root, TQtPeerHost& Host, bool Live);
 
 } // namespace rtl::qt

@@ -253,7 +253,7 @@ void TfrmFormDesigner::BuildMenu()
         {"Space Equally Horizontally", TAlignCommand::acSpaceHorz},
         {"Space Equally Vertically", TAlignCommand::acSpaceVert}};
     for (const auto& [Caption, Command] : Aligns)
-        Item(*this, *Align, Caption, [this, Command] { AlignSelection(FDesigner, Command); });
+        Item(*this, *Align, Caption, [this, C = Command] { AlignSelection(FDesigner, C); });
     TMenuItem* Size = Item(*this, *Edit, "Size");
     const std::pair<const char*, TSizeCommand> Sizes[] = {
         {"Shrink to Smallest Width", TSizeCommand::scShrinkWidth},
@@ -261,7 +261,7 @@ void TfrmFormDesigner::BuildMenu()
         {"Shrink to Smallest Height", TSizeCommand::scShrinkHeight},
         {"Grow to Largest Height", TSizeCommand::scGrowHeight}};
     for (const auto& [Caption, Command] : Sizes)
-        Item(*this, *Size, Caption, [this, Command] { SizeSelection(FDesigner, Command); });
+        Item(*this, *Size, Caption, [this, C = Command] { SizeSelection(FDesigner, C); });
     Item(*this, *Edit, "Tab Order...", [this] { EditTabOrder(FDesigner); });
     Item(*this, *Edit, "Creation Order...", [this] { EditCreationOrder(FDesigner); });
 

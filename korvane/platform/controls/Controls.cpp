@@ -354,6 +354,27 @@ void TWinControl::Realign()
     AlignControls();
 }
 
+namespace
+{
+// Margins and padding as the layout uses them: within what a screen holds, so that a value outside the
+// classic range (a negative or huge one read from a file) cannot overflow the arithmetic; the stored
+// values stay as they are.
+struct TInsets
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+TInsets LaidOut(const TMargins& M)
+{
+    constexpr int Most = 1 << 20;
+    return {std::clamp(M.Left, 0, Most), std::clamp(M.Top, 0, Most), std::clamp(M.Right, 0, Most),
+            std::clamp(M.Bottom, 0, Most)};
+}
+} // namespace
+
 void TWinControl::AlignControls()
 {
     if (FAligning) return;
@@ -364,7 +385,7 @@ void TWinControl::AlignControls()
     TRect Rect = ClientRect();
     Rect = {Rect.Left + Border, Rect.Top + Border, Rect.Right - Border, Rect.Bottom - Border};
     // The padding is room kept free inside the client area too.
-    const TMargins& Pad = PaddingOrDefault();
+    const TInsets Pad = LaidOut(PaddingOrDefault());
     Rect = {Rect.Left + Pad.Left, Rect.Top + Pad.Top, Rect.Right - Pad.Right, Rect.Bottom - Pad.Bottom};
     auto Place = [&](TAlign A)
     {
@@ -393,13 +414,7 @@ void TWinControl::AlignControls()
         {
             // A child aligned with its margins takes its rectangle less them, and the margins' room
             // beside it.
-            static const TMargins NoMargins = []
-            {
-                TMargins M;
-                M.Left = M.Top = M.Right = M.Bottom = 0;
-                return M;
-            }();
-            const TMargins& M = C->AlignWithMargins() ? C->MarginsOrDefault() : NoMargins;
+            const TInsets M = C->AlignWithMargins() ? LaidOut(C->MarginsOrDefault()) : TInsets{};
             const int W = std::max(0, Rect.Width() - M.Left - M.Right);
             const int H = std::max(0, Rect.Height() - M.Top - M.Bottom);
             const int OuterW = C->Width() + M.Left + M.Right;

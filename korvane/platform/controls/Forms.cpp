@@ -437,6 +437,8 @@ void TCustomForm::TakeFrameFromChildren()
 {
     if (FClientSizeStored || !FOuterSizeRead) return;
     const int Border = std::max(BorderWidth(), 0);
+    // Margins and padding as the layout takes them (within what a screen holds).
+    auto Inset = [](int Value) { return std::clamp(Value, 0, 1 << 20); };
     const TMargins& Pad = PaddingOrDefault();
     int CW = -1;
     int CH = -1;
@@ -448,8 +450,10 @@ void TCustomForm::TakeFrameFromChildren()
         if (A == TAlign::alNone || A == TAlign::alCustom || !C->Visible()) continue;
         const bool WithMargins = C->AlignWithMargins();
         const TMargins& M = C->MarginsOrDefault();
-        const int Right = C->Left() + C->Width() + (WithMargins ? M.Right : 0) + Pad.Right + Border;
-        const int Low = C->Top() + C->Height() + (WithMargins ? M.Bottom : 0) + Pad.Bottom + Border;
+        const int Right =
+            C->Left() + C->Width() + (WithMargins ? Inset(M.Right) : 0) + Inset(Pad.Right) + Border;
+        const int Low =
+            C->Top() + C->Height() + (WithMargins ? Inset(M.Bottom) : 0) + Inset(Pad.Bottom) + Border;
         if (A != TAlign::alLeft) CW = std::max(CW, Right);
         // Bottom-aligned children reach the bottom edge; the others do only when none is below them.
         if (A == TAlign::alBottom && !Bottom) CH = -1;

@@ -1,6 +1,8 @@
 #pragma once
 // What the korvane commands share: exit codes, and the tool's library under the names the commands use.
+#include <CLI/CLI.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,27 @@ using tooling::TLoadMode;
 using tooling::TUsageError;
 using tooling::TValidationRun;
 
-// LoadForm on standard input, telling what it keeps on stderr.
-std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
-                                          const std::vector<std::string>& Ancestors = {});
-std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, bool SkipUnknown);
+// How a command reads its form: what the platform does not model kept as read unless --strict, told on
+// stderr in a line (--verbose: a line each), on top of the --ancestor forms.
+struct TReadArgs
+{
+    bool Strict = false;
+    bool SkipUnknown = false; // the default, still taken by scripts written when it was not
+    bool Verbose = false;
+    std::vector<std::string> Ancestors;
+
+    TLoadMode Mode() const { return Strict ? TLoadMode::lmStrict : TLoadMode::lmKeep; }
+};
+// --strict, --skip-unknown, --verbose and (unless the command takes it its own way) --ancestor.
+void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor = true);
+// What a read kept, on stderr: one line, or with --verbose one line each.
+void ReportKept(const rtl::TKeptList& Kept, const std::string& Path, const TReadArgs& A);
+// What a read kept, as data: [{"line", "path", "kind", "what"}, ...].
+nlohmann::ordered_json KeptJson(const rtl::TKeptList& Kept);
+// LoadForm on standard input, telling what it keeps on stderr; into Kept as well when given.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, const TReadArgs& A,
+                                          rtl::TKeptList* Kept = nullptr);
+// The lines the help of each command that reads a form shows about reading.
+extern const char* const ReadingNotes;
 
 } // namespace korvane::tool

@@ -28,33 +28,25 @@ namespace
 struct TEditArgs
 {
     std::string Form;
-    std::vector<std::string> Ancestors;
+    TReadArgs Read;
     std::string Screenshot;
 };
 
-rtl::TReadOptions EditReadOptions(const std::string& Path)
+// Lossless unless --strict: what the platform does not model is kept as read and written back in its place.
+rtl::TReadOptions EditReadOptions(const TEditArgs& A, bool* MetUnknown = nullptr)
 {
-    rtl::TReadOptions Options;
-    Options.FileName = Path;
-    // Lossless: what the platform does not model is kept as read and written back in its place.
-    Options.KeepUnknown = true;
-    Options.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
-    { return &rtl::TPanel::StaticClass(); };
-    // Handlers live in the application's source: their names are kept, nothing is bound.
-    Options.OnUnknownMethod = [](const std::string&) { return true; };
-    Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
-    { return &rtl::TForm::StaticClass(); };
-    return Options;
+    return tooling::ToolReadOptions(A.Form, A.Read.Mode(), MetUnknown);
 }
 
 // The designer's box holds the reader's own text; on stderr the tool places the fault as its other
 // commands do ("FILE:LINE: Error reading PATH: REASON"), so the file is read once more to learn where.
 std::string ReadFailure(const TEditArgs& A, const std::string& Shown)
 {
+    bool MetUnknown = false;
     try
     {
-        rtl::TReadOptions Options = EditReadOptions(A.Form);
-        for (const std::string& Ancestor : A.Ancestors)
+        rtl::TReadOptions Options = EditReadOptions(A, &MetUnknown);
+        for (const std::string& Ancestor : A.Read.Ancestors)
         {
             Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
             Options.AncestorNames.push_back(Ancestor);
@@ -63,7 +55,7 @@ std::string ReadFailure(const TEditArgs& A, const std::string& Shown)
     }
     catch (const rtl::Exception& E)
     {
-        return tooling::FailureText(E, A.Form);
+        return tooling::FailureText(E, A.Form) + (MetUnknown ? tooling::StrictHint : "");
     }
     return Shown;
 }
@@ -86,10 +78,14 @@ int RunEdit(const TEditArgs& A)
     std::string Failure;
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend())
         Headless->OnMessage = [&](const rtl::TMessageRecord& Box) { Failure = Box.Text; };
-    const bool Opened = Designer.Open(A.Form, A.Ancestors, EditReadOptions(A.Form));
+    rtl::TKeptList Kept;
+    rtl::TReadOptions Options = EditReadOptions(A);
+    Options.OnKept = Kept.Collector();
+    const bool Opened = Designer.Open(A.Form, A.Read.Ancestors, Options);
     const std::string Reported = Opened ? std::string() : ReadFailure(A, Failure);
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;
     if (!Opened) throw TUsageError(Reported);
+    ReportKept(Kept, A.Form, A.Read);
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
     if (A.Screenshot.empty()) rtl::TRecentFiles().Add(A.Form); // a picture is no use of the file
@@ -107,19 +103,22 @@ TCommand AddEditCommand(CLI::App& App)
         App.add_subcommand("edit", "open a form file in the form designer, with TKorvane on its palette");
     Edit->add_option("FORM", A->Form, "the form file (text form format)")->required();
     Edit->add_option(
-            "--ancestor", A->Ancestors,
+            "--ancestor", A->Read.Ancestors,
             "the form file of an ancestor form, read first (repeat for each, the base first); such a "
             "form is shown and edited but not saved")
         ->type_name("FILE");
+    AddReadOptions(Edit, A->Read, false);
     Edit->add_option("--screenshot", A->Screenshot,
                      "open the Validation Editor on the first TKorvane, write a picture of the windows to a "
                      "PNG file and exit without saving")
         ->type_name("FILE");
     TCommandHelp Help(
         "0 when the designer was closed, 2 usage error, unreadable form file or no display",
-        {"korvane edit examples/signup.dfm"},
-        "Click a palette button, then the form, to place a component; drag to move, Del deletes; "
-        "double-click a component for its editor. Ctrl+S saves; closing asks about unsaved changes.");
+        {"korvane edit examples/signup.dfm", "korvane edit real-form.dfm --verbose"},
+        std::string("Click a palette button, then the form, to place a component; drag to move, Del deletes; "
+                    "double-click a component for its editor. Ctrl+S saves; closing asks about unsaved "
+                    "changes.\n") +
+            ReadingNotes + " What was kept is saved back in its place.");
     return {Edit, [A] { return RunEdit(*A); }, std::move(Help)};
 }
 

@@ -38,6 +38,7 @@ struct TLintArgs
     bool Sarif = false;
     bool Werror = false;
     bool SkipUnknown = false;
+    bool Strict = false;
     int Jobs = 0;
     std::string Color = "auto";
 };
@@ -99,7 +100,7 @@ int RunLint(const TLintArgs& A)
 
     std::vector<TLintResult> Unreadable;
     const std::vector<std::string> Files = tooling::CollectFiles(A.Paths, Unreadable);
-    const tooling::TFormLinter Linter(A.Ancestors, A.SkipUnknown, std::cin);
+    const tooling::TFormLinter Linter(A.Ancestors, !A.Strict, std::cin);
     std::vector<TLintResult> Results;
     {
         TProgress Progress(Files.size());
@@ -167,11 +168,17 @@ TCommand AddLintCommand(CLI::App& App)
     Lint->add_option("--setting", A->Settings, "set a process-wide format setting first")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
+    CLI::Option* Strict =
+        Lint->add_flag("--strict", A->Strict,
+                       "count a form holding what this platform does not model (unknown properties and "
+                       "classes) as unreadable, instead of keeping it as read");
     Lint->add_flag("--skip-unknown", A->SkipUnknown,
-                   "read unknown properties and classes as far as possible (skipped, or read as panels)");
+                   "keep what this platform does not model as read: the default, taken for older scripts")
+        ->excludes(Strict);
     std::string Checks =
         "Output: FILE:LINE: SEVERITY: RULE: MESSAGE [CHECK], one finding a line, files in path "
-        "order.\nChecks:";
+        "order.\nReal forms read with no option: what this platform does not model is kept as read; "
+        "--strict counts such a form as unreadable.\nChecks:";
     for (const TCheckInfo& C : LintChecks())
         Checks += std::string("\n  ") + C.Id +
                   (C.Level == TFindingLevel::flError ? " (error): " : " (warning): ") + C.Description;
@@ -180,7 +187,7 @@ TCommand AddLintCommand(CLI::App& App)
                       "when the paths "
                       "hold no form file",
                       {"korvane lint src/forms", "korvane lint --sarif --werror src > lint.sarif",
-                       "korvane lint --ancestor base.dfm child.dfm"},
+                       "korvane lint --ancestor base.dfm child.dfm", "korvane lint --strict src/forms"},
                       Checks};
     return {Lint, [A] { return RunLint(*A); }, std::move(Help)};
 }

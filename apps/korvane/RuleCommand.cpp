@@ -28,12 +28,16 @@ struct TEditArgs
     std::string Component;
     std::string Output;
     bool DryRun = false;
+    TReadArgs Read;
 };
 
 // One edit, written or shown as a diff.
 int RunEdit(const TEditArgs& A, bool MayCreate, const tooling::TValidatorEdit& Edit)
 {
-    const tooling::TFormEdit Done = tooling::EditForm(A.Form, A.Component, MayCreate, Edit);
+    const tooling::TFormEdit Done =
+        tooling::EditForm(A.Form, A.Component, MayCreate, Edit,
+                          {A.Read.Ancestors, A.Read.Strict,
+                           [&](const rtl::TKeptList& Kept) { ReportKept(Kept, A.Form, A.Read); }});
     const std::string Out = A.Output.empty() ? A.Form : A.Output;
     if (A.DryRun)
         std::cout << tooling::UnifiedDiff(Done.Text, Done.NewText, A.Form, Out);
@@ -48,6 +52,7 @@ void AddEditOptions(CLI::App* Sub, TEditArgs& A)
     Sub->add_option("-o,--output", A.Output, "write the edited form there (default: the form, in place)")
         ->type_name("OUT");
     Sub->add_flag("--dry-run", A.DryRun, "print a unified diff instead of writing");
+    AddReadOptions(Sub, A.Read);
 }
 
 // The rule options, each told to the library only when given.
@@ -97,9 +102,15 @@ void AddRuleOptions(CLI::App* Sub, TRuleArgs& A)
 const char* const EditExitStatus = "0 written (or the diff printed), 2 usage error, unreadable form file or "
                                    "refused settings (the file is left unchanged)";
 
+// An inherited form is edited over its ancestors, and only its own file is written.
+const std::string EditNotes =
+    std::string("With --ancestor (the oldest first) a rule can be made for a control the form inherits; only "
+                "the form's own file changes, and only the validator's lines in it.\n") +
+    ReadingNotes;
+
 void SetHelp(CLI::App* Sub, const std::vector<std::string>& Examples)
 {
-    Sub->footer(HelpFooter({EditExitStatus, Examples}));
+    Sub->footer(HelpFooter({EditExitStatus, Examples, EditNotes}));
 }
 
 } // namespace
@@ -128,11 +139,15 @@ TCommand AddRuleCommand(CLI::App& App)
     AddRuleOptions(Set, A->Options);
     const std::string AddExample =
         "korvane rule add signup.dfm edtAge --type integer --lower 18 --upper 120 --no-allow-negative";
-    SetHelp(Add, {AddExample, "korvane rule add signup.dfm chkAgree --severity warning --dry-run"});
+    SetHelp(Add, {AddExample, "korvane rule add signup.dfm chkAgree --severity warning --dry-run",
+                  "korvane rule add child.dfm edtName --ancestor base.dfm --min-length 2"});
     SetHelp(Set, {"korvane rule set signup.dfm edtName --min-length 3 --case nice",
                   "korvane rule set signup.dfm edtAge --type float --decimals 2 -o out.dfm"});
     SetHelp(Remove, {"korvane rule remove signup.dfm edtAge --dry-run"});
-    TCommandHelp Help{EditExitStatus, {AddExample, "korvane rule remove signup.dfm edtAge --dry-run"}};
+    TCommandHelp Help{EditExitStatus,
+                      {AddExample, "korvane rule remove signup.dfm edtAge --dry-run",
+                       "korvane rule add child.dfm edtName --ancestor base.dfm --min-length 2"},
+                      EditNotes};
     return {Rule,
             [A, Add, Set]
             {
@@ -172,7 +187,7 @@ TCommand AddExpressionCommand(CLI::App& App)
     const std::string Example = "korvane expression set signup.dfm \"chkAgree and cmbCountry\" --message "
                                 "\"Agree and pick a country.\"";
     SetHelp(Set, {Example});
-    TCommandHelp ExpressionHelp{EditExitStatus, {Example}};
+    TCommandHelp ExpressionHelp{EditExitStatus, {Example}, EditNotes};
     return {Expression,
             [A, Message, Severity]
             {

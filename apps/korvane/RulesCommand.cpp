@@ -21,8 +21,7 @@ struct TRulesArgs
     std::string Form;
     std::string Component;
     bool Json = false;
-    bool SkipUnknown = false;
-    std::vector<std::string> Ancestors;
+    TReadArgs Read;
 };
 
 // The record's data type and the settings of that type alone: a text rule's text settings, a date rule's
@@ -58,8 +57,8 @@ json DataTypeRecJson(const korvane::TDataTypeRec& D)
 
 int RunRules(const TRulesArgs& A)
 {
-    std::unique_ptr<rtl::TComponent> Root =
-        LoadForm(A.Form, A.SkipUnknown ? TLoadMode::lmSkipUnknown : TLoadMode::lmStrict, A.Ancestors);
+    rtl::TKeptList Kept;
+    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.Read, &Kept);
     TKorvane& Validator = FindValidator(*Root, A.Component);
     if (A.Json)
     {
@@ -79,6 +78,7 @@ int RunRules(const TRulesArgs& A)
                              {"severity", SeverityText(Validator.ExpressionSeverity())}};
         Doc["component"] = Validator.Name();
         Doc["validateVisible"] = Validator.ValidateVisible();
+        Doc["kept"] = KeptJson(Kept);
         std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
         return ExitPassed;
     }
@@ -106,16 +106,13 @@ TCommand AddRulesCommand(CLI::App& App)
     Rules->add_option("FORM", A->Form, "the form file ('-': standard input)")->required();
     Rules->add_option("--component", A->Component, "the TKorvane to list, when the form has several");
     Rules->add_flag("--json", A->Json, "print one JSON document");
-    Rules->add_flag(
-        "--skip-unknown", A->SkipUnknown,
-        "keep what this platform does not model (unknown properties and classes, references into other "
-        "forms, inherited objects without their ancestor) as read, unknown objects as panels, "
-        "reporting each on stderr");
-    Rules->add_option("--ancestor", A->Ancestors, "an ancestor form of an inherited form, the oldest first")
-        ->type_name("FILE");
-    TCommandHelp Help{
-        "0 listed, 2 usage error or unreadable form file",
-        {"korvane rules signup.dfm", "korvane rules signup.dfm --json", "cat signup.dfm | korvane rules -"}};
+    AddReadOptions(Rules, A->Read);
+    TCommandHelp Help{"0 listed, 2 usage error or unreadable form file (with --strict: a form holding what "
+                      "this platform does not model)",
+                      {"korvane rules signup.dfm", "korvane rules signup.dfm --json",
+                       "korvane rules child.dfm --ancestor base.dfm --verbose",
+                       "cat signup.dfm | korvane rules -"},
+                      ReadingNotes};
     return {Rules, [A] { return RunRules(*A); }, std::move(Help)};
 }
 

@@ -26,17 +26,20 @@ struct TRunArgs
     std::vector<std::string> Settings;
     std::string Screenshot;
     bool Json = false;
-    bool SkipUnknown = false;
+    TReadArgs Read;
     bool Inline = false;
     bool Live = false;
 };
 
-void PrintRun(const TValidationRun& Run, const TKorvane& Validator, bool Json)
+void PrintRun(const TValidationRun& Run, const TKorvane& Validator, bool Json, const rtl::TKeptList& Kept)
 {
     if (Json)
-        std::cout << ReportJson(Run, Validator)
-                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+    {
+        nlohmann::ordered_json Doc = ReportJson(Run, Validator);
+        Doc["kept"] = KeptJson(Kept); // each document whole in itself
+        std::cout << Doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                   << std::endl; // JSON Lines: one compact document a run
+    }
     else
     {
         for (const auto& Box : Run.Boxes)
@@ -63,10 +66,11 @@ int RunForm(const TRunArgs& A)
         rtl::TDateTime Moment = ParseMoment(A.Now);
         rtl::SetClock([Moment] { return Moment; });
     }
-    TRunSession Session(LoadForm(A.Form, A.SkipUnknown), Options);
+    rtl::TKeptList Kept;
+    TRunSession Session(LoadForm(A.Form, A.Read, &Kept), Options);
     if (!InstallGuiBackend(!A.Screenshot.empty())) throw TUsageError("run: " + GuiProblem());
     SetMessageObserver([&](const rtl::TMessageRecord& Box) { Session.BoxShown(Box); });
-    Session.OnRun = [&](const TValidationRun& Run) { PrintRun(Run, Session.Validator(), A.Json); };
+    Session.OnRun = [&](const TValidationRun& Run) { PrintRun(Run, Session.Validator(), A.Json, Kept); };
     if (!Session.Trigger())
         std::cerr << "korvane: the form has no default button; press F9 to validate (or name one with "
                      "--validate-on)\n";
@@ -104,18 +108,21 @@ TCommand AddRunCommand(CLI::App& App)
         ->type_name("YYYY-MM-DDTHH:MM:SS[.zzz]");
     Run->add_option("--setting", A->Settings, "set a process-wide format setting")->type_name("NAME=VALUE");
     Run->add_flag("--json", A->Json, "print each run's report as one JSON document");
-    Run->add_flag("--skip-unknown", A->SkipUnknown, "read unknown properties and classes as far as possible");
+    AddReadOptions(Run, A->Read);
     Run->add_flag("--inline", A->Inline,
                   "mark the failing controls (a red frame, the message as tooltip) instead of the boxes, and "
                   "focus the first");
     Run->add_flag("--live", A->Live, "check each control by its rules when it loses the focus");
     Run->add_option("--screenshot", A->Screenshot, "write a picture of the window to a PNG file and exit")
         ->type_name("FILE");
-    TCommandHelp Help("0 when the window was closed, 2 usage error, unreadable form file or no display",
-                      {"korvane run examples/signup.dfm",
-                       "korvane run examples/signup.dfm --validate-on btnSignUp --threshold warning --json",
-                       "korvane run examples/signup.dfm --inline --live"},
-                      "Each run prints what `korvane validate` prints. Closing the window ends the program.");
+    TCommandHelp Help(
+        "0 when the window was closed, 2 usage error, unreadable form file or no display",
+        {"korvane run examples/signup.dfm",
+         "korvane run examples/signup.dfm --validate-on btnSignUp --threshold warning --json",
+         "korvane run examples/signup.dfm --inline --live", "korvane run child.dfm --ancestor base.dfm"},
+        std::string("Each run prints what `korvane validate` prints. Closing the window ends the "
+                    "program.\n") +
+            ReadingNotes);
     return {Run, [A] { return RunForm(*A); }, std::move(Help)};
 }
 

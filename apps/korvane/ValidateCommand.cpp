@@ -29,8 +29,7 @@ struct TValidateArgs
     std::string Now;
     bool Json = false;
     bool Gui = false;
-    bool SkipUnknown = false;
-    std::vector<std::string> Ancestors;
+    TReadArgs Read;
 };
 
 int RunValidate(const TValidateArgs& A)
@@ -45,8 +44,8 @@ int RunValidate(const TValidateArgs& A)
     }
     // Declared before the root so that the root goes first: a parent frees its child controls.
     std::unique_ptr<rtl::TForm> Host;
-    std::unique_ptr<rtl::TComponent> Root =
-        LoadForm(A.Form, A.SkipUnknown ? TLoadMode::lmSkipUnknown : TLoadMode::lmStrict, A.Ancestors);
+    rtl::TKeptList Kept;
+    std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.Read, &Kept);
     // In an application a frame sits on a form; alone, none of its controls could take the focus
     // and a run would check nothing.
     if (auto* Frame = dynamic_cast<rtl::TCustomFrame*>(Root.get()))
@@ -82,7 +81,8 @@ int RunValidate(const TValidateArgs& A)
 
     if (A.Json)
     {
-        const json Doc = RunReportJson(Validator, Run.Boxes, Rewritten);
+        json Doc = RunReportJson(Validator, Run.Boxes, Rewritten);
+        Doc["kept"] = KeptJson(Kept);
         std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
     }
     else
@@ -126,19 +126,15 @@ TCommand AddValidateCommand(CLI::App& App)
         ->type_name("NAME=VALUE");
     Validate->add_flag("--json", A->Json, "print one JSON document");
     Validate->add_flag("--gui", A->Gui, "show real message boxes");
-    const char* SkipHelp =
-        "keep what this platform does not model (unknown properties and classes, references into other "
-        "forms, inherited objects without their ancestor) as read, unknown objects as panels, "
-        "reporting each on stderr";
-    Validate->add_flag("--skip-unknown", A->SkipUnknown, SkipHelp);
-    Validate
-        ->add_option("--ancestor", A->Ancestors, "an ancestor form of an inherited form, the oldest first")
-        ->type_name("FILE");
+    AddReadOptions(Validate, A->Read);
     TCommandHelp Help{"0 passed, 1 failed, 2 usage error, unreadable form file or (--gui) no display",
                       {"korvane validate signup.dfm --set edtName=ada --set edtAge=17 --threshold warning",
                        "korvane validate signup.dfm --now 2024-06-15T12:00:00 --check chkAgree --json",
-                       "korvane validate - < signup.dfm"},
-                      "Each message box is printed as it is shown, then the controls the run rewrote."};
+                       "korvane validate child.dfm --ancestor base.dfm --set edtAge=17",
+                       "korvane validate real-form.dfm --verbose", "korvane validate - < signup.dfm"},
+                      std::string("Each message box is printed as it is shown, then the controls the run "
+                                  "rewrote.\n") +
+                          ReadingNotes};
     return {Validate, [A] { return RunValidate(*A); }, std::move(Help)};
 }
 

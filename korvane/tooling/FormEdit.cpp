@@ -23,25 +23,30 @@ namespace korvane::tooling
 namespace
 {
 
-// What the platform does not model is kept as read, a control of an unknown class standing in as a panel
-// that keeps its class name; only the validator's lines are ever written back.
-std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Data, const std::string& Path)
+// What the platform does not model is kept as read (unless strict), a control of an unknown class standing
+// in as a panel that keeps its class name; only the validator's lines are ever written back. Ancestors:
+// the ancestor forms' contents, read once.
+std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Data, const std::string& Path,
+                                          const TEditReading& Reading,
+                                          const std::vector<std::string>& Ancestors, rtl::TKeptList* Kept)
 {
-    rtl::TReadOptions O;
-    O.FileName = Path;
-    O.KeepUnknown = true;
-    O.OnUnknownMethod = [](const std::string&) { return true; };
-    O.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
-    { return &rtl::TForm::StaticClass(); };
-    O.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
-    { return &rtl::TPanel::StaticClass(); };
+    bool MetUnknown = false;
+    rtl::TReadOptions O =
+        ToolReadOptions(Path, Reading.Strict ? TLoadMode::lmStrict : TLoadMode::lmKeep, &MetUnknown);
+    O.Ancestors = Ancestors;
+    O.AncestorNames = Reading.Ancestors;
+    if (Kept) O.OnKept = Kept->Collector();
     try
     {
         return rtl::ReadComponent(Data, O);
     }
     catch (const rtl::Exception& E)
     {
-        throw TUsageError(FailureText(E, Path));
+        const std::string Text = FailureText(E, Path);
+        if (MetUnknown) throw TUsageError(Text + StrictHint);
+        if (Ancestors.empty() && std::string(E.what()).find("Ancestor component ") != std::string::npos)
+            throw TUsageError(Text + " (--ancestor FILE reads an inherited form on its ancestor)");
+        throw TUsageError(Text);
     }
 }
 
@@ -297,16 +302,21 @@ std::string RulesText(TKorvane& K)
 } // namespace
 
 TFormEdit EditForm(const std::string& Path, const std::string& Component, bool MayCreate,
-                   const TValidatorEdit& Edit)
+                   const TValidatorEdit& Edit, const TEditReading& Reading)
 {
     TFormEdit Result;
+    std::vector<std::string> Ancestors;
+    for (const std::string& Ancestor : Reading.Ancestors)
+        Ancestors.push_back(ReadFileBytes(Ancestor));
     const std::string Data = ReadFileBytes(Path);
     Result.Binary = rtl::IsBinaryForm(Data);
     // A binary form is edited as its text, which it converts to and back from losing nothing.
     Result.Text = Result.Binary ? Converted(Data, Path, false) : Data;
     const std::string& Text = Result.Text;
     if (!IsTextForm(Text)) throw TUsageError(FileShown(Path) + ": not a form file");
-    std::unique_ptr<rtl::TComponent> Root = ReadForm(Text, Path);
+    rtl::TKeptList Read;
+    std::unique_ptr<rtl::TComponent> Root = ReadForm(Text, Path, Reading, Ancestors, &Read);
+    if (Reading.OnRead) Reading.OnRead(Read);
     if (Component.empty()) RequireOneValidator(*Root, Path);
     TKorvane* Validator = FindOptionalValidator(*Root, Component);
     const bool Created = !Validator;
@@ -348,8 +358,11 @@ TFormEdit EditForm(const std::string& Path, const std::string& Component, bool M
     else
     {
         auto Span = FindChildObject(Text, Validator->Name());
+        // An inherited validator's lines hold only what differs from its ancestor's, if any.
+        if (!Span && !Ancestors.empty())
+            throw TUsageError(Path + ": " + Validator->Name() +
+                              " is inherited; edit the form it is inherited from");
         if (!Span) throw TUsageError(Path + ": the lines of " + Validator->Name() + " were not found");
-        // An inherited validator's lines hold only what differs from its ancestor's.
         if (Text.compare(Span->Begin + Span->Indent.size(), 7, "object ") != 0)
             throw TUsageError(Path + ": " + Validator->Name() +
                               " is inherited; edit the form it is inherited from");
@@ -359,7 +372,7 @@ TFormEdit EditForm(const std::string& Path, const std::string& Component, bool M
             Kept ? std::move(*Kept)
                  : Text.substr(0, Span->Begin) + FitLines(Lines, Span->Indent, Text) + Text.substr(Span->End);
     }
-    std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, Path);
+    std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, Path, Reading, Ancestors, nullptr);
     TKorvane* Reread = FindOptionalValidator(*Check, Validator->Name());
     if (!Reread || RulesText(*Reread) != RulesText(*Validator))
         throw TUsageError(Path + ": the edited form does not read back as edited; nothing was written");

@@ -7,7 +7,6 @@
 #include <regex>
 #include <sstream>
 
-#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/runtime/FormatSettings.h>
@@ -25,45 +24,49 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, cons
     return {Arg.substr(0, Eq), Arg.substr(Eq + 1)};
 }
 
-// Skipping: what a real application's form holds beyond this platform's classes (a third-party control,
-// a property no check needs, a reference into another form, an inherited object without its ancestor) is
-// kept as read, unknown objects standing in as panels for layout and visibility, each told to OnKept.
-// Keeping: the same, quietly, for a command that saves the form back without losing anything. Strict: such
-// a failure says that --skip-unknown exists. "-" reads the form from Input.
-std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
-                                          const std::vector<std::string>& Ancestors, std::istream& Input,
-                                          const std::function<void(const std::string&)>& OnKept)
+rtl::TReadOptions ToolReadOptions(const std::string& FileName, TLoadMode Mode, bool* MetUnknown)
 {
-    const bool FromInput = Path == "-";
     rtl::TReadOptions Options;
-    bool MetUnknown = false;
-    if (Mode != TLoadMode::lmStrict)
+    Options.FileName = FileName;
+    if (Mode == TLoadMode::lmKeep)
     {
         Options.KeepUnknown = true;
         Options.OnUnknownClass = [](const std::string&) -> const rtl::TClassInfo*
         { return &rtl::TPanel::StaticClass(); };
     }
-    else
+    else if (MetUnknown)
     {
-        Options.OnUnknownProperty = [&](const std::string&)
+        Options.OnUnknownProperty = [MetUnknown](const std::string&)
         {
-            MetUnknown = true;
+            *MetUnknown = true;
             return false;
         };
-        Options.OnUnknownClass = [&](const std::string&) -> const rtl::TClassInfo*
+        Options.OnUnknownClass = [MetUnknown](const std::string&) -> const rtl::TClassInfo*
         {
-            MetUnknown = true;
+            *MetUnknown = true;
             return nullptr;
         };
     }
-    if (Mode == TLoadMode::lmSkipUnknown && OnKept)
-        Options.OnKept = [OnKept](const rtl::TKeptReport& Kept) { OnKept(Kept.Message()); };
-    Options.FileName = FromInput ? "<stdin>" : Path;
     // Handlers live in the application, not here: keep their names, bind nothing.
     Options.OnUnknownMethod = [](const std::string&) { return true; };
     // An application's own form class (TForm1) is read as a plain form.
     Options.OnUnknownRootClass = [](const std::string&) -> const rtl::TClassInfo*
     { return &rtl::TForm::StaticClass(); };
+    return Options;
+}
+
+// Keeping: what a real application's form holds beyond this platform's classes (a third-party control,
+// a property no check needs, a reference into another form, an inherited object without its ancestor) is
+// kept as read, unknown objects standing in as panels for layout and visibility, each put in Kept.
+// Strict: such a failure says that reading without --strict keeps it. "-" reads the form from Input.
+std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
+                                          const std::vector<std::string>& Ancestors, std::istream& Input,
+                                          rtl::TKeptList* Kept)
+{
+    const bool FromInput = Path == "-";
+    bool MetUnknown = false;
+    rtl::TReadOptions Options = ToolReadOptions(FromInput ? "<stdin>" : Path, Mode, &MetUnknown);
+    if (Kept) Options.OnKept = Kept->Collector();
     for (const std::string& File : Ancestors)
         if (std::string Unreadable = UnreadableText(File); !Unreadable.empty()) throw TUsageError(Unreadable);
     if (std::string Unreadable = UnreadableText(Path); !Unreadable.empty()) throw TUsageError(Unreadable);
@@ -80,8 +83,7 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
     catch (const rtl::Exception& E)
     {
         const std::string Text = FailureText(E, Path);
-        if (MetUnknown)
-            throw TUsageError(Text + " (--skip-unknown reads past what this platform does not model)");
+        if (MetUnknown) throw TUsageError(Text + StrictHint);
         if (Ancestors.empty() && std::string(E.what()).find("Ancestor component ") != std::string::npos)
             throw TUsageError(Text + " (--ancestor FILE reads an inherited form on its ancestor)");
         throw TUsageError(Text);

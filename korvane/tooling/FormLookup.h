@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/KeptReport.h>
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Controls.h>
 #include <korvane/platform/runtime/DateUtils.h>
 #include <korvane/validation/Korvane.h>
@@ -27,15 +29,21 @@ struct TUsageError : std::runtime_error
 std::pair<std::string, std::string> SplitAssignment(const std::string& Arg, const char* Option);
 enum class TLoadMode
 {
-    lmStrict,      // an unknown class, property or reference is an error
-    lmSkipUnknown, // kept as read (unknown objects as panels), each told to OnKept
-    lmKeep         // kept as read, quietly: for commands that save the form back losslessly
+    lmKeep,  // what the platform does not model is kept as read (unknown objects as panels)
+    lmStrict // an unknown class, property or reference is an error
 };
 // Reads a form file (text or binary; "-": Input) with every class registered, on top of its ancestor
-// forms (an inherited form; the oldest first) when given.
+// forms (an inherited form; the oldest first) when given; what it keeps goes into Kept when given.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
                                           const std::vector<std::string>& Ancestors, std::istream& Input,
-                                          const std::function<void(const std::string&)>& OnKept);
+                                          rtl::TKeptList* Kept = nullptr);
+// The read options every command reads a form with: handlers kept by name and bound to nothing (on an
+// application's own form class and on a TForm alike), and in keeping mode an unknown object read as a
+// panel. MetUnknown, when given, is set on anything strict reading refuses.
+rtl::TReadOptions ToolReadOptions(const std::string& FileName, TLoadMode Mode, bool* MetUnknown = nullptr);
+// What a refused read adds when it met something the platform does not model.
+inline constexpr const char* StrictHint =
+    " (read without --strict to keep what this platform does not model)";
 // A file's bytes, whole.
 std::string ReadFileBytes(const std::string& Path);
 // The form's TKorvane named Name, or its first one when Name is empty.

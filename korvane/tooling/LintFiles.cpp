@@ -111,7 +111,7 @@ TLintResult TFormLinter::Lint(const std::string& File) const
     catch (const rtl::Exception& E)
     {
         Result.Unreadable = FailureText(E, File);
-        if (MetUnknown) Result.Unreadable += " (--skip-unknown reads past what this platform does not model)";
+        if (MetUnknown) Result.Unreadable += StrictHint;
     }
     catch (const TUsageError& E)
     {

@@ -159,4 +159,47 @@ std::string DidYouMean(const std::string& Typed, const std::vector<std::string>&
     return Near.empty() ? Otherwise : " (did you mean " + Quoted(Near) + "?)";
 }
 
+std::string KeptSummary(const rtl::TKeptList& Kept, const std::string& File, const std::string& Detail)
+{
+    if (Kept.Empty()) return {};
+    struct TWords
+    {
+        rtl::TKeptKind Kind;
+        const char* One;
+        const char* Many;
+    };
+    static const TWords Words[] = {
+        {rtl::TKeptKind::kkProperty, "unknown property", "unknown properties"},
+        {rtl::TKeptKind::kkClass, "object of an unknown class", "objects of unknown classes"},
+        {rtl::TKeptKind::kkReference, "unresolved reference", "unresolved references"},
+        {rtl::TKeptKind::kkInherited, "inherited object without its ancestor",
+         "inherited objects without their ancestor"},
+        {rtl::TKeptKind::kkInline, "inline frame without its form", "inline frames without their form"},
+    };
+    std::vector<std::string> Parts;
+    for (const TWords& W : Words)
+        if (const std::size_t N = Kept.Count(W.Kind); N > 0)
+            Parts.push_back(std::to_string(N) + " " + (N == 1 ? W.One : W.Many));
+    std::string Text = FileShown(File) + ": kept ";
+    for (std::size_t I = 0; I < Parts.size(); ++I)
+        Text += (I == 0 ? "" : I + 1 == Parts.size() ? " and " : ", ") + Parts[I];
+    Text += " as read";
+    if (!Detail.empty()) Text += " (" + Detail + " lists each)";
+    return Text;
+}
+
+std::string KeptLine(const rtl::TKeptReport& Kept, const std::string& File)
+{
+    std::string Place = FileShown(File);
+    if (Kept.Line > 0) Place += ":" + std::to_string(Kept.Line);
+    return Place + ": kept " + Escaped(Kept.Path) + ": " + Escaped(Kept.What);
+}
+
+const char* KeptKindWord(rtl::TKeptKind Kind)
+{
+    static const char* const Words[] = {"property", "class", "reference", "inherited", "inline"};
+    const auto I = static_cast<std::size_t>(Kind);
+    return I < std::size(Words) ? Words[I] : "property";
+}
+
 } // namespace korvane::tooling

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <korvane/platform/components/KeptReport.h>
 #include <korvane/platform/runtime/Exceptions.h>
 
 namespace korvane::tooling
@@ -34,5 +35,14 @@ std::string Nearest(const std::string& Typed, const std::vector<std::string>& Na
 // " (did you mean 'X'?)" for the nearest of Names, or Otherwise.
 std::string DidYouMean(const std::string& Typed, const std::vector<std::string>& Names,
                        const std::string& Otherwise = "");
+// What a read of File kept, counted by kind, in one line: "f.dfm: kept 3 unknown properties and 1 object of
+// an unknown class as read (--verbose lists each)"; empty when it kept nothing. Detail names the option
+// that lists them, or is empty when they are listed anyway.
+std::string KeptSummary(const rtl::TKeptList& Kept, const std::string& File, const std::string& Detail);
+// One thing kept: "f.dfm:6: kept Form1.edtName.Ctl3D: unknown property" ("f.dfm: kept ..." in a binary
+// form, which has no lines).
+std::string KeptLine(const rtl::TKeptReport& Kept, const std::string& File);
+// The words of a kind as data: "property", "class", "reference", "inherited", "inline".
+const char* KeptKindWord(rtl::TKeptKind Kind);
 
 } // namespace korvane::tooling

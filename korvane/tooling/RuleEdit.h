@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <korvane/platform/components/KeptReport.h>
 #include <korvane/validation/Korvane.h>
 
 namespace korvane::tooling
@@ -44,12 +45,21 @@ struct TFormEdit
     bool Binary = false;
 };
 using TValidatorEdit = std::function<void(rtl::TComponent& Root, TKorvane& Validator)>;
+// How an edit reads the form: over its ancestor forms (oldest first; only the form's own file is
+// written), keeping what the platform does not model unless Strict, which refuses it. OnRead is told
+// what was kept once the form is read, before the edit.
+struct TEditReading
+{
+    std::vector<std::string> Ancestors;
+    bool Strict = false;
+    std::function<void(const rtl::TKeptList& Kept)> OnRead;
+};
 // One edit: the form read, its validator (named Component, or the first) changed by Edit, the lines of
 // the properties and rules it changed replaced in the file's text (the others keep their bytes), the
 // result read back to prove it. With MayCreate a form without a
 // validator gets a new one, its lines put before the root's end.
 TFormEdit EditForm(const std::string& Path, const std::string& Component, bool MayCreate,
-                   const TValidatorEdit& Edit);
+                   const TValidatorEdit& Edit, const TEditReading& Reading = {});
 // The edited form written to Out in the format it was read in; the old file stays whole if this fails.
 void WriteEdit(const TFormEdit& Edit, const std::string& Path, const std::string& Out);
 

@@ -339,7 +339,9 @@ TEST(Cli, DashReadsTheFormFromStandardInput)
     EXPECT_NE(Broken.Err.find("korvane: <stdin>:2: "), std::string::npos) << Broken.Err;
 }
 
-TEST(Cli, AnUnknownClassOrPropertySuggestsSkipUnknown)
+// A form holding what the platform does not model reads with no option; refused with --strict, the
+// message says how to read it.
+TEST(Cli, AnUnknownClassOrPropertyIsKeptUnlessStrict)
 {
     const std::vector<std::pair<const char*, const char*>> Forms = {
         {"Property", "object Form1: TForm1\n  VendorFlag = False\nend\n"},
@@ -348,15 +350,30 @@ TEST(Cli, AnUnknownClassOrPropertySuggestsSkipUnknown)
     for (const auto& [Kind, Text] : Forms)
     {
         SCOPED_TRACE(Kind);
-        TRun Strict = Tool({"rules", "-"}, Text);
+        TRun Strict = Tool({"rules", "-", "--strict"}, Text);
         EXPECT_EQ(Strict.Status, 2);
-        EXPECT_NE(Strict.Err.find("--skip-unknown"), std::string::npos) << Strict.Err;
-        TRun Skipping = Tool({"rules", "-", "--skip-unknown"}, Text);
-        EXPECT_EQ(Skipping.Err.find("--skip-unknown"), std::string::npos) << Skipping.Err;
+        EXPECT_EQ(Strict.Err.rfind("korvane: <stdin>:2: Error reading Form1.", 0), 0u) << Strict.Err;
+        EXPECT_NE(Strict.Err.find("(read without --strict to keep what this platform does not model)\n"),
+                  std::string::npos)
+            << Strict.Err;
+        // --skip-unknown, from before keeping was the default, is the default.
+        for (const std::vector<std::string>& Args :
+             {std::vector<std::string>{"rules", "-"},
+              std::vector<std::string>{"rules", "-", "--skip-unknown"}})
+        {
+            SCOPED_TRACE(Args.size());
+            TRun Keeping = Tool(Args, Text);
+            EXPECT_EQ(Keeping.Err.rfind("korvane: <stdin>: kept 1 ", 0), 0u) << Keeping.Err;
+            EXPECT_EQ(Keeping.Err.find("--strict"), std::string::npos) << Keeping.Err;
+        }
     }
     // Other faults do not point at the option.
-    TRun Other = Tool({"rules", "-"}, "object Form1: TForm1\n  Caption = 'x\nend\n");
-    EXPECT_EQ(Other.Err.find("--skip-unknown"), std::string::npos) << Other.Err;
+    TRun Other = Tool({"rules", "-", "--strict"}, "object Form1: TForm1\n  Caption = 'x\nend\n");
+    EXPECT_EQ(Other.Err.find("--strict"), std::string::npos) << Other.Err;
+    // Both at once is a usage error.
+    TRun Both = Tool({"rules", "-", "--strict", "--skip-unknown"}, "object Form1: TForm1\nend\n");
+    EXPECT_EQ(Both.Status, 2);
+    EXPECT_EQ(Both.Err.rfind("korvane: rules: ", 0), 0u) << Both.Err;
 }
 
 struct TDisplayCase

@@ -190,7 +190,8 @@ bool RunsHere(const std::string& Line)
     return true;
 }
 
-// The README's tool lines (a shell block, no output shown) run: exit 0 or 1, nothing on stderr.
+// The README's tool lines (a shell block, no output shown) run: exit 0 or 1, nothing on stderr but the one
+// line that tells what a real form's read kept.
 TEST(Readme, ToolLinesRun)
 {
     int Count = 0;
@@ -205,7 +206,13 @@ TEST(Readme, ToolLinesRun)
             ++Count;
             TRun R = Shell("cd " + Quote(DocDir()) + " && " + Quote(KORVANE_TOOL) + Line.substr(7));
             EXPECT_TRUE(R.Status == 0 || R.Status == 1) << R.Status << R.Err;
-            EXPECT_EQ(R.Err, "");
+            const bool KeptLine = R.Err.rfind("korvane: ", 0) == 0 &&
+                                  R.Err.find(": kept ") != std::string::npos &&
+                                  R.Err.find('\n') + 1 == R.Err.size();
+            if (!KeptLine)
+            {
+                EXPECT_EQ(R.Err, "");
+            }
         }
     }
     EXPECT_GE(Count, 2);

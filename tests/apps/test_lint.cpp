@@ -270,10 +270,13 @@ TEST(Lint, InheritedFormsReadOverTheirAncestors)
         Lint({"--ancestor", "ancestry/base.dfm", "ancestry/child.dfm", "ancestry/child-keeps-rules.dfm"});
     EXPECT_EQ(R.Out, ReadFile(Data + "/ancestry/expected.txt"));
     EXPECT_EQ(R.Status, 1);
-    // Without its ancestor an inherited form cannot be read.
+    // Without its ancestor an inherited form's objects are kept as read, its inherited rules unchecked;
+    // strictly it cannot be read.
     TRun Alone = Lint({"ancestry/child.dfm"});
-    EXPECT_EQ(Alone.Status, 2);
-    EXPECT_NE(Alone.Err.find("Ancestor component edtName not found"), std::string::npos) << Alone.Err;
+    EXPECT_EQ(Alone.Status, 0) << Alone.Err;
+    TRun Strict = Lint({"--strict", "ancestry/child.dfm"});
+    EXPECT_EQ(Strict.Status, 2);
+    EXPECT_NE(Strict.Err.find("Ancestor component edtName not found"), std::string::npos) << Strict.Err;
 }
 
 TEST(Lint, StandardInput)
@@ -290,14 +293,17 @@ namespace
 
 TEST(Lint, ClassesThePlatformDoesNotModel)
 {
-    TRun Strict = Lint({"unmodelled"});
+    TRun Strict = Lint({"--strict", "unmodelled"});
     EXPECT_EQ(Strict.Status, 2);
     EXPECT_EQ(Strict.Err,
               "korvane: unmodelled/third-party.dfm:3: Error reading frmThird.edtCode: Class "
-              "TFancyEdit not found (--skip-unknown reads past what this platform does not model)\n");
-    // Read past: a control of an unmodelled class is judged by the class its file names, never as the
-    // panel it was read as.
+              "TFancyEdit not found (read without --strict to keep what this platform does not model)\n");
+    // Read past with no option (--skip-unknown, from before, is the same): a control of an unmodelled
+    // class is judged by the class its file names, never as the panel it was read as.
     TRun Skipping = Lint({"--skip-unknown", "unmodelled"});
+    TRun Default = Lint({"unmodelled"});
+    EXPECT_EQ(Default.Status, 1);
+    EXPECT_EQ(Default.Out, Skipping.Out);
     EXPECT_EQ(Skipping.Status, 1);
     EXPECT_EQ(Skipping.Out,
               "unmodelled/third-party.dfm:22: warning: edtNote: the rule was made for a TEdit, the "

@@ -106,7 +106,10 @@ TEST_F(Rule, EachEditGivesTheExpectedFile)
         TRun R = Tool(WithForm(C.Args, "form.dfm"));
         EXPECT_EQ(R.Status, 0) << R.Err;
         EXPECT_EQ(R.Out, "");
-        EXPECT_EQ(R.Err, C.Err);
+        // The fixture's third-party controls are kept as read, and said so in a line, once it is read.
+        const std::string Kept = R.Err.substr(0, R.Err.find('\n') + 1);
+        EXPECT_EQ(Kept.rfind("korvane: form.dfm: kept ", 0), 0u) << R.Err;
+        EXPECT_EQ(R.Err.substr(Kept.size()), C.Err);
         EXPECT_EQ(ReadFile(Form), ReadFile(Edits + "/expected/" + C.Name + ".dfm"));
     }
 }
@@ -379,6 +382,13 @@ const TRefusal Refusals[] = {
      "korvane: Missing right parentheses \")\" has been detected.\n"},
 };
 
+// An error after the line that tells what the read kept of a fixture's third-party controls.
+std::string AfterKeptLine(const std::string& Err)
+{
+    const std::string Lead = "korvane: form.dfm: kept ";
+    return Err.rfind(Lead, 0) == 0 ? Err.substr(Err.find('\n') + 1) : Err;
+}
+
 TEST_F(Rule, RefusalsTellWhyAndLeaveTheFileUnchanged)
 {
     for (const TRefusal& C : Refusals)
@@ -388,7 +398,7 @@ TEST_F(Rule, RefusalsTellWhyAndLeaveTheFileUnchanged)
         const std::string Before = ReadFile(Form);
         TRun R = Tool(WithForm(C.Args, "form.dfm"));
         EXPECT_EQ(R.Status, 2);
-        EXPECT_EQ(R.Err, C.Err);
+        EXPECT_EQ(AfterKeptLine(R.Err), C.Err);
         EXPECT_EQ(R.Out, "");
         EXPECT_EQ(ReadFile(Form), Before);
         // Nothing half-written is left beside it.

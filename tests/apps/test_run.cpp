@@ -61,7 +61,7 @@ class RunHeadless : public ::testing::Test
     }
     void Open(TRunOptions Options = {})
     {
-        Session = std::make_unique<TRunSession>(LoadForm(Signup, false), Options);
+        Session = std::make_unique<TRunSession>(LoadForm(Signup, {}), Options);
         // Each run's document as `run --json` prints it, checked against its schema.
         Session->OnRun = [this](const TValidationRun& Run)
         {
@@ -207,7 +207,7 @@ TEST_F(RunHeadless, RefusesWhatCannotBeRun)
     for (const auto& C : Cases)
     {
         SCOPED_TRACE(C.Name);
-        auto Root = C.Text.empty() ? LoadForm(Signup, false) : rtl::ReadComponentText(C.Text);
+        auto Root = C.Text.empty() ? LoadForm(Signup, {}) : rtl::ReadComponentText(C.Text);
         try
         {
             TRunSession S(std::move(Root), C.Given);
@@ -224,7 +224,7 @@ TEST_F(RunHeadless, RefusesWhatCannotBeRun)
 TEST(RunInWindow, TypingAndClickingShowTheBoxesAndTheReport)
 {
     korvane::RegisterPackageClasses();
-    TRunSession Session(LoadForm(Signup, false), {});
+    TRunSession Session(LoadForm(Signup, {}), {});
     std::vector<TValidationRun> Runs;
     Session.OnRun = [&](const TValidationRun& Run) { Runs.push_back(Run); };
     rtl::qt::SetMessageObserver([&](const rtl::TMessageRecord& Box) { Session.BoxShown(Box); });

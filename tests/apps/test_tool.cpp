@@ -195,7 +195,8 @@ TEST(Tool, JsonDocument)
         Keys.push_back(Key);
     // The first keys as they always were; the run's detail follows them.
     EXPECT_EQ(Keys, (std::vector<std::string>{"passed", "boxes", "rules", "rewritten", "threshold",
-                                              "expression", "format"}));
+                                              "expression", "format", "kept"}));
+    EXPECT_EQ(Doc["kept"], json::array()); // the example holds nothing the platform does not model
     EXPECT_EQ(Doc["passed"], false);
 
     ASSERT_EQ(Doc["boxes"].size(), 3u);
@@ -412,9 +413,12 @@ TEST(Tool, UnreadableFormFiles)
     EXPECT_NE(R.Err.find("TKorvane"), std::string::npos) << R.Err;
 }
 
-// An application's form may hold controls and properties this platform does not model.
-TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
+// An application's form may hold controls and properties this platform does not model: every command
+// reads it with no option and says in one line what it kept, --verbose lists each, --skip-unknown (from
+// before keeping was the default) changes nothing, and --strict refuses the form where the reader stopped.
+TEST(Tool, WhatThePlatformDoesNotModelIsKeptAndToldInOneLine)
 {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::string Form = WriteTemp("thirdparty.dfm", "object Form1: TForm1\n"
                                                          "  object grdOrders: TVendorGrid\n"
                                                          "    ColCount = 3\n"
@@ -427,18 +431,117 @@ TEST(Tool, SkipUnknownReadsWhatItCanAndSaysWhatItSkipped)
                                                          "      'edtName;TEdit;Name;2;0;;3;0;')\n"
                                                          "  end\n"
                                                          "end\n");
-    TRun Strict = Tool({"validate", Form});
-    EXPECT_EQ(Strict.Status, 2);
-    EXPECT_NE(Strict.Err.find("Class TVendorGrid not found"), std::string::npos) << Strict.Err;
-
-    TRun R = Tool({"validate", Form, "--skip-unknown", "--set", "edtName=ab"});
-    EXPECT_EQ(R.Status, 1);
+    const std::string Picture = TempPath("kept.png");
+    const std::string Counted = "kept 1 unknown property and 1 object of an unknown class as read";
+    const std::string Summary = "korvane: " + Form + ": " + Counted + " (--verbose lists each)\n";
+    const std::string Listed =
+        "korvane: " + Form + ": " + Counted + "\n" + Form +
+        ":2: kept Form1.grdOrders: object of unknown class TVendorGrid (read as TPanel)\n" + Form +
+        ":6: kept Form1.edtName.VendorStyle: unknown property\n";
+    const std::string Refused =
+        "korvane: " + Form +
+        ":2: Error reading Form1.grdOrders: Class TVendorGrid not found (read without "
+        "--strict to keep what this platform does not model)\n";
+    struct TCase
+    {
+        const char* Name;
+        std::vector<std::string> Args;
+        int Status;
+        bool Window; // the windowing system may add lines of its own
+    };
+    const std::vector<TCase> Cases = {
+        {"validate", {"validate", Form, "--set", "edtName=ab"}, 1, false},
+        {"rules", {"rules", Form}, 0, false},
+        {"rule", {"rule", "set", Form, "edtName", "--min-length", "2", "--dry-run"}, 0, false},
+        {"expression", {"expression", "set", Form, "edtName", "--dry-run"}, 0, false},
+        {"run", {"run", Form, "--screenshot", Picture}, 0, true},
+        {"edit", {"edit", Form, "--screenshot", Picture}, 0, true},
+    };
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Name);
+        auto Told = [&](const TRun& R, const std::string& Expected)
+        {
+            if (C.Window)
+                EXPECT_NE(R.Err.find(Expected), std::string::npos) << R.Err;
+            else
+                EXPECT_EQ(R.Err, Expected);
+        };
+        const TRun Default = Tool(C.Args);
+        EXPECT_EQ(Default.Status, C.Status) << Default.Err;
+        Told(Default, Summary);
+        const TRun Skipping = Tool(Concat(C.Args, {"--skip-unknown"}));
+        EXPECT_EQ(Skipping.Status, C.Status);
+        EXPECT_EQ(Skipping.Out, Default.Out);
+        Told(Skipping, Summary);
+        const TRun Verbose = Tool(Concat(C.Args, {"--verbose"}));
+        EXPECT_EQ(Verbose.Status, C.Status);
+        Told(Verbose, Listed);
+        const TRun Strict = Tool(Concat(C.Args, {"--strict"}));
+        EXPECT_EQ(Strict.Status, 2);
+        Told(Strict, Refused);
+    }
+    // What the default read gave, as a run of the default (no option) gives it.
+    TRun R = Tool({"validate", Form, "--set", "edtName=ab"});
     EXPECT_EQ(R.Out,
               "error:\n  The field Name expects text with a minimum length of 3 characters.\nfailed\n");
-    EXPECT_EQ(R.Err, "korvane: Form1.grdOrders (" + Form +
-                         ", line 2): object of unknown class TVendorGrid (read as TPanel) kept as read\n"
-                         "korvane: Form1.edtName.VendorStyle (" +
-                         Form + ", line 6): unknown property kept as read\n");
+    // The JSON documents carry the list as data.
+    const json Kept = json::array({json{{"line", 2},
+                                        {"path", "Form1.grdOrders"},
+                                        {"kind", "class"},
+                                        {"what", "object of unknown class TVendorGrid (read as TPanel)"}},
+                                   json{{"line", 6},
+                                        {"path", "Form1.edtName.VendorStyle"},
+                                        {"kind", "property"},
+                                        {"what", "unknown property"}}});
+    EXPECT_EQ(Document<json>("validate", Tool({"validate", Form, "--json"}).Out)["kept"], Kept);
+    EXPECT_EQ(Document<json>("rules", Tool({"rules", Form, "--json"}).Out)["kept"], Kept);
+}
+
+// Handlers named on the root stay unbound whatever the root's class, a TForm as an application's own
+// form class: their code is the application's.
+TEST(Tool, HandlersOnAnyRootStayUnbound)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string Picture = TempPath("handlers.png");
+    for (const char* Class : {"TForm", "TfrmMain"})
+    {
+        SCOPED_TRACE(Class);
+        const std::string Form = WriteTemp("handlers.dfm", std::string("object Form1: ") + Class +
+                                                               "\n"
+                                                               "  OnResize = FormResize\n"
+                                                               "  OnCreate = FormCreate\n"
+                                                               "  object edtName: TEdit\n"
+                                                               "    OnChange = edtNameChange\n"
+                                                               "  end\n"
+                                                               "  object Korvane1: TKorvane\n"
+                                                               "    Component = (\n"
+                                                               "      'edtName;TEdit;Name;2;0;;3;0;')\n"
+                                                               "  end\n"
+                                                               "end\n");
+        const std::vector<std::pair<std::vector<std::string>, int>> Cases = {
+            {{"validate", Form, "--set", "edtName=ada"}, 0},
+            {{"rules", Form}, 0},
+            {{"lint", Form}, 0},
+            {{"rule", "set", Form, "edtName", "--min-length", "2", "--dry-run"}, 0},
+            {{"expression", "set", Form, "edtName", "--dry-run"}, 0},
+            {{"convert", Form, "--to", "binary", "-o", TempPath("handlers.bin")}, 0},
+            {{"run", Form, "--screenshot", Picture}, 0},
+            {{"edit", Form, "--screenshot", Picture}, 0},
+        };
+        for (const auto& [Args, Status] : Cases)
+        {
+            SCOPED_TRACE(Args[0]);
+            for (const bool Strict : {false, true})
+            {
+                if (Strict && (Args[0] == "lint" || Args[0] == "convert")) continue;
+                const TRun R = Tool(Strict ? Concat(Args, {"--strict"}) : Args);
+                EXPECT_EQ(R.Status, Status) << R.Err;
+                EXPECT_EQ(R.Err.find("Method"), std::string::npos) << R.Err;
+                EXPECT_EQ(R.Err.find(": kept "), std::string::npos) << R.Err;
+            }
+        }
+    }
 }
 
 // --now and --setting fix what the run depends on, whatever the machine's clock.
@@ -674,9 +777,16 @@ TEST(Tool, InheritedFormReadsOnItsAncestor)
                                                      "    Text = 'ab'\n"
                                                      "  end\n"
                                                      "end\n");
+    // Read alone, its inherited objects are kept as read, and the line says what reads it whole.
     const TRun Alone = Tool({"rules", Child});
     EXPECT_EQ(Alone.Status, 2);
-    EXPECT_EQ(Alone.Err,
+    EXPECT_EQ(Alone.Err, "korvane: " + Child +
+                             ": kept 1 inherited object without its ancestor as read (--verbose lists each); "
+                             "--ancestor FILE reads an inherited form on its ancestor\n"
+                             "korvane: the form holds no TKorvane component\n");
+    const TRun Strict = Tool({"rules", Child, "--strict"});
+    EXPECT_EQ(Strict.Status, 2);
+    EXPECT_EQ(Strict.Err,
               "korvane: " + Child +
                   ":2: Error reading frmChild.edtName: Ancestor component edtName not found (--ancestor FILE "
                   "reads an inherited form on its ancestor)\n");
@@ -685,4 +795,70 @@ TEST(Tool, InheritedFormReadsOnItsAncestor)
     EXPECT_NE(Rules.Out.find("edtName : TEdit"), std::string::npos) << Rules.Out;
     const TRun Run = Tool({"validate", Child, "--ancestor", Base});
     EXPECT_EQ(Run.Status, 1); // the text the child form gives is too short
+}
+
+// A rule for a control the form inherits: run, rule and expression read the form over its ancestors, and
+// an edit writes the form's own file, only its validator's lines.
+TEST(Tool, AnInheritedFormsRulesAreEditedOverItsAncestors)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string Base = WriteTemp("edit-base.dfm", "object frmBase: TfrmBase\n"
+                                                        "  OnCreate = FormCreate\n"
+                                                        "  object edtName: TEdit\n"
+                                                        "  end\n"
+                                                        "  object edtAge: TEdit\n"
+                                                        "    Top = 40\n"
+                                                        "  end\n"
+                                                        "end\n");
+    const std::string Head = "inherited frmChild: TfrmChild\n"
+                             "  Caption = 'Child'\n"
+                             "  inherited edtName: TEdit\n"
+                             "    Text = 'ab'\n"
+                             "  end\n"
+                             "  object Korvane1: TKorvane\n";
+    const std::string Child = WriteTemp("edit-child.dfm", Head + "    Component = (\n"
+                                                                 "      'edtName;TEdit;Name;2;0;;3;0;')\n"
+                                                                 "  end\n"
+                                                                 "end\n");
+    const std::string BaseText = ReadFile(Base);
+    auto Edit = [&](std::vector<std::string> Args)
+    {
+        const TRun R = Tool(Concat(Args, {"--ancestor", Base}));
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Err, "");
+    };
+    // Without its ancestor the form has no edtAge to make a rule for.
+    const TRun Alone = Tool({"rule", "add", Child, "edtAge", "--type", "integer"});
+    EXPECT_EQ(Alone.Status, 2);
+    EXPECT_NE(Alone.Err.find("no control named 'edtAge'"), std::string::npos) << Alone.Err;
+
+    Edit({"rule", "add", Child, "edtAge", "--type", "integer", "--lower", "18"});
+    Edit({"rule", "set", Child, "edtName", "--min-length", "2"});
+    Edit({"expression", "set", Child, "edtName and edtAge", "--message", "Both."});
+    EXPECT_EQ(ReadFile(Child), Head + "    Expression = 'edtName and edtAge'\n"
+                                      "    ExpressionMessage = 'Both.'\n"
+                                      "    Component = (\n"
+                                      "      'edtName;TEdit;Name;2;0;;2;0;'\n"
+                                      "      'edtAge;TEdit;edtAge;2;5;1;1;18;;')\n"
+                                      "  end\n"
+                                      "end\n");
+    EXPECT_EQ(ReadFile(Base), BaseText);
+    Edit({"rule", "remove", Child, "edtAge"});
+    EXPECT_NE(ReadFile(Child).find("'edtName;TEdit;Name;2;0;;2;0;')\n"), std::string::npos)
+        << ReadFile(Child);
+
+    // The run reads it the same way: the inherited edtName holds 'ab', which the rule lets through now.
+    const TRun Shown = Tool({"run", Child, "--ancestor", Base, "--screenshot", TempPath("inherited.png")});
+    EXPECT_EQ(Shown.Status, 0) << Shown.Err;
+    const TRun Checked = Tool({"validate", Child, "--ancestor", Base});
+    EXPECT_EQ(Checked.Status, 0) << Checked.Out << Checked.Err;
+
+    // A validator the ancestor holds is edited in the ancestor's file.
+    const TRun Inherited = Tool(
+        {"rule", "remove", KORVANE_SOURCE_ROOT "/tests/data/lint/ancestry/child-keeps-rules.dfm", "edtName",
+         "--dry-run", "--ancestor", KORVANE_SOURCE_ROOT "/tests/data/lint/ancestry/base.dfm"});
+    EXPECT_EQ(Inherited.Status, 2);
+    EXPECT_NE(Inherited.Err.find("Korvane1 is inherited; edit the form it is inherited from"),
+              std::string::npos)
+        << Inherited.Err;
 }

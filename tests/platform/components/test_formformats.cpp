@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/platform/components/StreamingFixtures.h"
+#include <korvane/platform/components/KeptReport.h>
 #include <korvane/platform/components/Streaming.h>
 
 namespace rtl::test
@@ -294,6 +295,33 @@ TEST_F(FormFormats, UnmodelledPartsAreKeptInTheirPlace)
         // The tree holds what the formats are written from.
         EXPECT_EQ(WriteFormText(WriteComponentTree(*Form)), Unmodelled);
     }
+}
+
+// What a lossless read kept, by kind, as the tool counts it for its one line: the reader's words for each
+// kind are pinned here.
+TEST_F(FormFormats, WhatWasKeptIsCountedByKind)
+{
+    TKeptList List;
+    TReadOptions Options;
+    Options.FileName = "main.dfm";
+    Options.KeepUnknown = true;
+    Options.OnUnknownRootClass = [](const std::string&) { return &TSampleRoot::StaticClass(); };
+    Options.OnKept = List.Collector();
+    ReadComponentText(Unmodelled, Options);
+    EXPECT_EQ(List.Count(TKeptKind::kkProperty), 3u);
+    EXPECT_EQ(List.Count(TKeptKind::kkClass), 1u);
+    EXPECT_EQ(List.Count(TKeptKind::kkInherited), 1u);
+    EXPECT_EQ(List.Count(TKeptKind::kkReference), 2u);
+    EXPECT_EQ(List.Count(TKeptKind::kkInline), 0u);
+    ASSERT_EQ(List.Items().size(), 7u);
+    EXPECT_EQ(List.Items()[0].Line, 3);
+    EXPECT_EQ(List.Items()[0].Path, "frmMain.Ctl3D");
+
+    TKeptList Frame;
+    Options.OnKept = Frame.Collector();
+    ReadComponentText("object frmMain: TfrmMain\n  inline fraAddress: TfraAddress\n  end\nend\n", Options);
+    EXPECT_EQ(Frame.Count(TKeptKind::kkInline), 1u);
+    EXPECT_EQ(Frame.Items().size(), 1u);
 }
 
 TEST_F(FormFormats, WhatTheModelChangesIsWrittenBesideWhatWasKept)

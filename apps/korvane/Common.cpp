@@ -5,9 +5,10 @@
 namespace korvane::tool
 {
 
+// One line: the man page makes a paragraph of each line of a command's notes.
 const char* const ReadingNotes =
-    "Real forms read with no option: what this platform does not model is kept as read, and one line on\n"
-    "stderr counts it (korvane: FILE: kept 2 unknown properties as read); --verbose lists each as\n"
+    "Real forms read with no option: what this platform does not model is kept as read, and one line on "
+    "stderr counts it (korvane: FILE: kept 2 unknown properties as read); --verbose lists each as "
     "FILE:LINE: kept PATH: WHAT, and --strict refuses the form instead (exit 2).";
 
 void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor)

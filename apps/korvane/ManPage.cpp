@@ -166,6 +166,25 @@ std::string ManPage(const CLI::App& App)
            "form designer.\n";
     for (const std::string& Note : Tool.Notes)
         Out << ".PP\n" << Roff(Note) << "\n";
+    Out << ".SH READING FORMS\n"
+        << Roff("A real application's form may hold what this platform does not model: a third-party "
+                "control, a property no check needs, a reference into another form, an inherited object "
+                "whose ancestor was not given with --ancestor. Every command that reads a form keeps it as "
+                "read, with no option: an unknown control stands in as a panel for layout and visibility, "
+                "and an edit writes everything kept back in its place. One line on stderr says what was "
+                "kept, counted by kind:")
+        << "\n.IP \"\" 4\n"
+        << Roff("korvane: main.dfm: kept 2 unknown properties and 1 object of an unknown class as read "
+                "(--verbose lists each)")
+        << "\n.PP\n"
+        << Roff("Nothing is said of a form the platform models whole. --verbose lists each thing kept, one "
+                "line each: FILE:LINE: kept PATH: WHAT. --json documents carry the list as \"kept\" (line, "
+                "path, kind: property, class, reference, inherited or inline, and what). --strict refuses "
+                "such a form instead, placed as any read error (FILE:LINE: Error reading PATH: REASON) with "
+                "exit status 2; lint --strict counts it as unreadable. --skip-unknown is still taken: it "
+                "names the default. Handlers named in a form stay unbound, on a TForm as on an "
+                "application's own form class: their code is the application's.")
+        << "\n";
     Out << ".SH COMMANDS\n";
     for (const TShown& C : Commands)
         Command(Out, Format, C);

@@ -38,7 +38,9 @@ const char* ToolFooter =
     "status and examples.\n"
     "Exit status: 0 passed, 1 failed (the form, or the check asked for), 2 usage error, "
     "unreadable form file or no display.\n"
-    "A FORM of '-' reads the form from standard input.";
+    "A FORM of '-' reads the form from standard input.\n"
+    "Real forms read with no option: what this platform does not model is kept as read and told in one "
+    "line on stderr; --verbose lists each thing kept, --strict refuses the form.";
 
 // `korvane help [COMMAND]`: the tool's help, or one command's. Handled before parsing, where a command
 // name after "help" would start that command.

@@ -11,6 +11,8 @@
 // - Errors: throw TUsageError (Common.h) with a message saying what was wrong; main.cpp prints it as
 //   "korvane: MESSAGE" on stderr and exits 2. Argument parsing errors get the same prefix.
 // - Standard input: a FORM argument of "-" reads the form from standard input (LoadForm does it).
+// - Reading: a command that reads a form takes AddReadOptions (Common.h) and reads with LoadForm, which
+//   keeps what the platform does not model unless --strict and tells it on stderr in one line.
 // - Exit status: ExitPassed (0), ExitFailed (1: the form or check failed), ExitUsage (2).
 #include <CLI/CLI.hpp>
 #include <functional>

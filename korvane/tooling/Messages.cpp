@@ -192,7 +192,17 @@ std::string KeptLine(const rtl::TKeptReport& Kept, const std::string& File)
 {
     std::string Place = FileShown(File);
     if (Kept.Line > 0) Place += ":" + std::to_string(Kept.Line);
-    return Place + ": kept " + Escaped(Kept.Path) + ": " + Escaped(Kept.What);
+    // Name by name: a deep path is shown whole, each name cut only if it is itself too long.
+    std::string Path;
+    for (std::size_t From = 0;;)
+    {
+        const std::size_t Dot = Kept.Path.find('.', From);
+        Path += Escaped(std::string_view(Kept.Path).substr(From, Dot - From));
+        if (Dot == std::string::npos) break;
+        Path += '.';
+        From = Dot + 1;
+    }
+    return Place + ": kept " + Path + ": " + Escaped(Kept.What);
 }
 
 const char* KeptKindWord(rtl::TKeptKind Kind)

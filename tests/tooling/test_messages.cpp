@@ -76,4 +76,47 @@ TEST(Messages, AReadErrorIsPlacedFileFirst)
     EXPECT_EQ(UnreadableText("/"), "/: Is a directory");
 }
 
+// What a read kept is counted by kind in one line, and listed one thing a line, placed as compilers place
+// faults.
+TEST(Messages, WhatAReadKeptIsCountedByKind)
+{
+    auto Report = [](const std::string& What, int Line = 3) {
+        return rtl::TKeptReport{"f.dfm", "Form1.Edit1", Line, What};
+    };
+    struct TCase
+    {
+        std::vector<std::string> Kept;
+        const char* Says;
+    };
+    const std::vector<TCase> Cases = {
+        {{}, ""},
+        {{"unknown property"}, "f.dfm: kept 1 unknown property as read (--verbose lists each)"},
+        {{"unknown property", "unknown property", "object of unknown class TGrid (read as TPanel)"},
+         "f.dfm: kept 2 unknown properties and 1 object of an unknown class as read (--verbose lists each)"},
+        {{"reference to Form2.Edit1", "inherited object without its ancestor", "object of unknown class TA",
+          "object of unknown class TB", "inline object without its form", "reference to Grid1"},
+         "f.dfm: kept 2 objects of unknown classes, 2 unresolved references, 1 inherited object without its "
+         "ancestor and 1 inline frame without its form as read (--verbose lists each)"},
+    };
+    for (const TCase& C : Cases)
+    {
+        rtl::TKeptList Kept;
+        for (const std::string& What : C.Kept)
+            Kept.Add(Report(What));
+        EXPECT_EQ(KeptSummary(Kept, "f.dfm", "--verbose"), C.Says);
+    }
+    rtl::TKeptList One;
+    One.Add(Report("unknown property"));
+    EXPECT_EQ(KeptSummary(One, "-", ""), "<stdin>: kept 1 unknown property as read");
+
+    EXPECT_EQ(KeptLine(Report("unknown property"), "f.dfm"), "f.dfm:3: kept Form1.Edit1: unknown property");
+    // A binary form has no lines.
+    EXPECT_EQ(KeptLine(Report("unknown property", 0), "f.bin"), "f.bin: kept Form1.Edit1: unknown property");
+    // A deep path is shown whole; what a name holds cannot break the line.
+    const std::string Deep = "Form1." + std::string(60, 'p') + "." + std::string(60, 'q') + ".Edit\n1";
+    EXPECT_EQ(KeptLine(rtl::TKeptReport{"f.dfm", Deep, 9, "unknown property"}, "f.dfm"),
+              "f.dfm:9: kept Form1." + std::string(60, 'p') + "." + std::string(60, 'q') +
+                  ".Edit\\n1: unknown property");
+}
+
 } // namespace

@@ -57,7 +57,7 @@ nlohmann::ordered_json KeptJson(const rtl::TKeptList& Kept);
 // LoadForm on standard input, telling what it keeps on stderr; into Kept as well when given.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, const TReadArgs& A,
                                           rtl::TKeptList* Kept = nullptr);
-// The lines the help of each command that reads a form shows about reading.
+// The note on reading that the help of each command reading a form shows.
 extern const char* const ReadingNotes;
 
 } // namespace korvane::tool

@@ -39,7 +39,7 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
                                           rtl::TKeptList* Kept = nullptr);
 // The read options every command reads a form with: handlers kept by name and bound to nothing (on an
 // application's own form class and on a TForm alike), and in keeping mode an unknown object read as a
-// panel. MetUnknown, when given, is set on anything strict reading refuses.
+// panel. MetUnknown, when given, is set when strict reading meets an unknown class or property.
 rtl::TReadOptions ToolReadOptions(const std::string& FileName, TLoadMode Mode, bool* MetUnknown = nullptr);
 // What a refused read adds when it met something the platform does not model.
 inline constexpr const char* StrictHint =

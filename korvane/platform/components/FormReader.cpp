@@ -97,6 +97,7 @@ class TFormReader : public TFormSink
         TStreamedData& S = C.EnsureStreamed();
         if (FLastLayer)
         {
+            S.Read.reserve(S.Read.size() + O.Properties.size());
             S.ReadOrder = 0x80000000u + Order;
             S.HeaderBegin = O.Begin;
             S.HeaderSize = O.Size;
@@ -290,6 +291,7 @@ class TFormReader : public TFormSink
         {
             FRecordIndex = static_cast<int>(C.Streamed()->Read.size());
             C.Streamed()->Read.emplace_back().Name = ReadNameHash(P.Name);
+            C.Streamed()->ReadMarks |= ReadNameMark(P.Name);
         }
         bool Keep = AsRead;
         if (AsRead)

@@ -207,6 +207,7 @@ template <class TParse> TFormObject ParseTree(TParse&& Parse)
 void SnapshotRead(TComponent& Root);
 // The hashes the record of what a component read holds.
 std::uint64_t ReadNameHash(std::string_view Name);
+std::uint64_t ReadNameMark(std::string_view Name);
 std::uint64_t ReadValueHash(const std::vector<TValueItem>& Values);
 
 // Whether any class is registered at all: a reader that finds none says which call registers them.

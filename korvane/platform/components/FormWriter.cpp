@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <korvane/platform/components/FormOutput_p.h>
@@ -595,8 +596,8 @@ class TFormWriter
                 return Now.Properties[J];
             };
             // Each property now matched with what was read: the record read of it, -1 for none.
-            std::vector<int> ReadAs(N, -1);
-            std::vector<bool> New(N, false);
+            std::vector<int>& ReadAs = FReadAs; // kept from component to component, as the others
+            ReadAs.assign(N, -1);
             for (std::size_t I = 0; I < S.Read.size(); ++I)
             {
                 const auto& R = S.Read[I];
@@ -606,7 +607,8 @@ class TFormWriter
                 ReadAs[static_cast<std::size_t>(J)] = static_cast<int>(I);
             }
             // Set since: after the property before it in the model's order that was read, else first.
-            std::vector<std::vector<std::size_t>> After(S.Read.size() + 1);
+            std::vector<std::pair<std::size_t, std::size_t>>& After = FAfter; // slot and property, by slot
+            After.clear();
             int Anchor = -1;
             for (std::size_t J = 0; J < N; ++J)
             {
@@ -622,12 +624,15 @@ class TFormWriter
                 auto Slot = static_cast<std::size_t>(Anchor + 1);
                 while (Slot < S.Read.size() && S.Read[Slot].Kept >= 0 && Now.Find(S.Read[Slot].Name) < 0)
                     ++Slot;
-                After[Slot].push_back(J);
+                After.emplace_back(Slot, J);
             }
+            std::stable_sort(After.begin(), After.end(),
+                             [](const auto& A, const auto& B) { return A.first < B.first; });
+            std::size_t NextNew = 0;
             auto WriteNew = [&](std::size_t Slot)
             {
-                for (std::size_t J : After[Slot])
-                    FOut->Property(Model(J));
+                for (; NextNew < After.size() && After[NextNew].first == Slot; ++NextNew)
+                    FOut->Property(Model(After[NextNew].second));
             };
             WriteNew(0);
             for (std::size_t I = 0; I < S.Read.size(); ++I)
@@ -874,6 +879,8 @@ class TFormWriter
     TCurrent FNow;                            // of the component being written or snapshot
     const TStreamedData* FOnlyRead = nullptr; // Current of a component read: what it read
     std::vector<bool> FKeptRead, FMatched;
+    std::vector<int> FReadAs;
+    std::vector<std::pair<std::size_t, std::size_t>> FAfter;
 };
 
 std::string StreamedClassName(const TComponent& Component)

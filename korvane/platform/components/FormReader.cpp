@@ -175,6 +175,9 @@ class TFormReader : public TFormSink
         Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild, !FLastLayer});
     }
 
+    // Only a lossless read writes parts back from their lines.
+    bool WantsLines() const override { return FOptions.KeepUnknown; }
+
     void End(int /*Depth*/) override
     {
         TComponent* Done = FParents.back().Component;

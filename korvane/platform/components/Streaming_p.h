@@ -78,6 +78,9 @@ class TFormSink
     virtual TTake Object(TFormObject& O, const std::string& Path, int Depth) = 0;
     virtual void Whole(TFormObject& O, int Depth) = 0;
     virtual void End(int Depth) = 0;
+    // Whether the parts need the lines they stand on (Begin and Size of a text form's objects and
+    // properties).
+    virtual bool WantsLines() const { return true; }
 };
 
 // The whole form as one tree.

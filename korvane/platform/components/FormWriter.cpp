@@ -244,15 +244,12 @@ std::uint64_t NameHash(std::string_view Name)
 }
 
 // A cheap first look at whether a name may be one of a few: a bit for its length and first letter.
-std::uint64_t NameMark(std::size_t Size, char First)
-{
-    const unsigned Upper = First >= 'a' && First <= 'z' ? static_cast<unsigned>(First - 'a' + 'A')
-                                                        : static_cast<unsigned char>(First);
-    return std::uint64_t(1) << ((Size * 7 + Upper) & 63);
-}
 std::uint64_t NameMark(std::string_view Name)
 {
-    return NameMark(Name.size(), Name.empty() ? 0 : Name[0]);
+    const char First = Name.empty() ? 0 : Name[0];
+    const unsigned Upper = First >= 'a' && First <= 'z' ? static_cast<unsigned>(First - 'a' + 'A')
+                                                        : static_cast<unsigned char>(First);
+    return std::uint64_t(1) << ((Name.size() * 7 + Upper) & 63);
 }
 
 void THashOutput::BeginProperty(std::string_view Name)
@@ -748,15 +745,6 @@ class TFormWriter
                 if (P.StoredFn && !P.StoredFn(Object)) continue;
                 WriteProperties(P.GetObject(Object), Prefix + P.Name + ".", All, Slot);
                 continue;
-            }
-            // Of a component read, most properties were neither read nor would be written: passed over
-            // at a look, without making the name.
-            if (FOnlyRead)
-            {
-                const std::size_t Size =
-                    Prefix.size() + P.Name.size() + (P.Kind == TPropKind::pkStrings ? 8 : 0);
-                const char First = !Prefix.empty() ? Prefix[0] : P.Name.empty() ? 0 : P.Name[0];
-                if (!(FOnlyRead->ReadMarks & NameMark(Size, First)) && !P.IsStored(Object)) continue;
             }
             // An ordinal is read once, for the check and for writing it.
             std::int64_t Ordinal = 0;

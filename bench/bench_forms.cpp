@@ -1,6 +1,7 @@
 // Reading, writing and freeing generated forms of 5,000 to 40,000 edit controls and one validator
-// with a rule line for each, as text and as binary, and the path `korvane validate` takes: read the
-// file, validate, free.
+// with a rule line for each, as text and as binary, read as forms are run and read keeping what was read
+// (as the tools and the designer read, to write back byte for byte), and the path `korvane validate`
+// takes: read the file, validate, free.
 // Each should cost about twice as much when the form doubles.
 #include <benchmark/benchmark.h>
 
@@ -30,10 +31,12 @@ const std::string& FormText(int Count)
     return Text;
 }
 
-std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Text)
+std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Text, bool Keep = false)
 {
     RegisterPackageClasses();
-    return rtl::ReadComponent(Text);
+    rtl::TReadOptions Options;
+    Options.KeepUnknown = Keep;
+    return rtl::ReadComponent(Text, Options);
 }
 
 const std::string& BinaryForm(int Count)
@@ -50,12 +53,12 @@ void Report(benchmark::State& State, std::size_t Bytes)
     State.counters["components"] = static_cast<double>(State.range(0) + 1);
 }
 
-void BM_ReadForm(benchmark::State& State)
+void BM_ReadForm(benchmark::State& State, bool Keep)
 {
     const std::string& Text = FormText(static_cast<int>(State.range(0)));
     for (auto _ : State)
     {
-        std::unique_ptr<rtl::TComponent> Form = ReadForm(Text);
+        std::unique_ptr<rtl::TComponent> Form = ReadForm(Text, Keep);
         benchmark::DoNotOptimize(Form.get());
         State.PauseTiming();
         Form.reset();
@@ -64,10 +67,11 @@ void BM_ReadForm(benchmark::State& State)
     Report(State, Text.size());
 }
 
-void BM_WriteForm(benchmark::State& State)
+// Kept: written back as read, line for line.
+void BM_WriteForm(benchmark::State& State, bool Keep)
 {
     const std::string& Text = FormText(static_cast<int>(State.range(0)));
-    std::unique_ptr<rtl::TComponent> Form = ReadForm(Text);
+    std::unique_ptr<rtl::TComponent> Form = ReadForm(Text, Keep);
     std::size_t Bytes = 0;
     for (auto _ : State)
     {
@@ -75,6 +79,7 @@ void BM_WriteForm(benchmark::State& State)
         Bytes = Written.size();
         benchmark::DoNotOptimize(Written);
     }
+    if (Keep && rtl::WriteComponentText(*Form) != Text) State.SkipWithError("not written back as read");
     Report(State, Bytes);
 }
 
@@ -144,8 +149,10 @@ void Sizes(benchmark::internal::Benchmark* B)
     B->Unit(benchmark::kMillisecond)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000);
 }
 
-BENCHMARK(BM_ReadForm)->Apply(Sizes);
-BENCHMARK(BM_WriteForm)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadForm, plain, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadForm, keep, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_WriteForm, plain, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_WriteForm, keep, true)->Apply(Sizes);
 BENCHMARK(BM_ReadBinaryForm)->Apply(Sizes);
 BENCHMARK(BM_WriteBinaryForm)->Apply(Sizes);
 BENCHMARK(BM_FreeForm)->Apply(Sizes);

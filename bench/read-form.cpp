@@ -1,6 +1,8 @@
 // Reads a form file into components and frees them, nothing else: the whole-process figure that
-// bench/side-by-side.sh sets beside the classic reader (bench/classic-reader).
+// bench/side-by-side.sh sets beside the classic reader (bench/classic-reader). With --keep it reads as the
+// tools and the designer do, keeping what was read so that the form writes back byte for byte.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,9 +13,10 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool Keep = argc == 3 && std::strcmp(argv[1], "--keep") == 0;
+    if (argc != 2 && !Keep)
     {
-        std::fprintf(stderr, "usage: read-form FORM\n");
+        std::fprintf(stderr, "usage: read-form [--keep] FORM\n");
         return 2;
     }
     try
@@ -22,7 +25,8 @@ int main(int argc, char** argv)
         korvane::RegisterPackageClasses();
         rtl::TReadOptions Options;
         Options.OnUnknownMethod = [](const std::string&) { return true; };
-        std::unique_ptr<rtl::TComponent> Root = rtl::LoadFormFile(argv[1], Options);
+        Options.KeepUnknown = Keep;
+        std::unique_ptr<rtl::TComponent> Root = rtl::LoadFormFile(argv[argc - 1], Options);
         std::printf("%d components\n", Root->ComponentCount() + 1);
     }
     catch (const std::exception& Error)

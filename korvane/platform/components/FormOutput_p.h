@@ -55,6 +55,8 @@ class TFormOutput
     // A property unchanged since it was read from the lines of a text form: the text layout writes the
     // lines, the others P (parsed from the lines when null).
     virtual void Verbatim(const TFormProperty* P, std::string_view Lines);
+    // Verbatim writes the lines alone: P is not needed.
+    virtual bool WritesLines() const { return false; }
     // An object's header unchanged since it was read from its line of a text form.
     virtual void VerbatimHeader(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
                                 int Position, std::string_view Line)

@@ -97,6 +97,7 @@ class TFormReader : public TFormSink
         TStreamedData& S = C.EnsureStreamed();
         if (FLastLayer)
         {
+            S.Read.reserve(S.Read.size() + O.Properties.size());
             S.ReadOrder = 0x80000000u + Order;
             S.HeaderBegin = O.Begin;
             S.HeaderSize = O.Size;
@@ -173,6 +174,9 @@ class TFormReader : public TFormSink
         ++Parent.Read;
         Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild, !FLastLayer});
     }
+
+    // Only a lossless read writes parts back from their lines.
+    bool WantsLines() const override { return FOptions.KeepUnknown; }
 
     void End(int /*Depth*/) override
     {
@@ -290,6 +294,7 @@ class TFormReader : public TFormSink
         {
             FRecordIndex = static_cast<int>(C.Streamed()->Read.size());
             C.Streamed()->Read.emplace_back().Name = ReadNameHash(P.Name);
+            C.Streamed()->ReadMarks |= ReadNameMark(P.Name);
         }
         bool Keep = AsRead;
         if (AsRead)

@@ -90,6 +90,7 @@ class TTextOutput final : public TFormOutput
     }
 
     void Verbatim(const TFormProperty*, std::string_view Lines) override { FOut += Lines; }
+    bool WritesLines() const override { return true; }
     void VerbatimHeader(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName, int Position,
                         std::string_view Line) override
     {

@@ -2,9 +2,11 @@
 // place, and as differences from the ancestor form when the root has one. It sends what it writes to a
 // form output: straight into the text or binary layout, or into a tree.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <korvane/platform/components/FormOutput_p.h>
@@ -50,33 +52,211 @@ void HashBytes(std::uint64_t& H, const void* Data, std::size_t Size)
         H = (H ^ B[I]) * 1099511628211ull;
 }
 
+// Values are hashed a word at a time: every value a large form loads is hashed once.
+inline void HashWord(std::uint64_t& H, std::uint64_t Word)
+{
+    H = (H ^ Word) * 0x9E3779B97F4A7C15ull;
+    H ^= H >> 29;
+}
+
+void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int, double Float,
+              std::string_view Text)
+{
+    std::uint64_t Bits = 0;
+    std::memcpy(&Bits, &Float, sizeof Bits);
+    HashWord(H, static_cast<std::uint64_t>(Type) | std::uint64_t(PropName) << 8);
+    HashWord(H, static_cast<std::uint64_t>(Int));
+    HashWord(H, Bits);
+    HashWord(H, Text.size());
+    std::size_t I = 0;
+    for (; I + 8 <= Text.size(); I += 8)
+    {
+        std::uint64_t Word = 0;
+        std::memcpy(&Word, Text.data() + I, 8);
+        HashWord(H, Word);
+    }
+    if (I < Text.size())
+    {
+        std::uint64_t Word = 0;
+        for (std::size_t K = I; K < Text.size(); ++K)
+            Word |= std::uint64_t(static_cast<unsigned char>(Text[K])) << (8 * (K - I));
+        HashWord(H, Word);
+    }
+}
+
 // What a value writes as: two values hash alike when they write alike. Never 0, which stands for none.
 std::uint64_t ValueHash(const std::vector<TValueItem>& Values)
 {
     std::uint64_t H = HashStart;
     for (const TValueItem& V : Values)
-    {
-        const unsigned char Kind[2] = {static_cast<unsigned char>(V.Type), V.PropName};
-        HashBytes(H, Kind, sizeof Kind);
-        HashBytes(H, &V.Int, sizeof V.Int);
-        HashBytes(H, &V.Float, sizeof V.Float);
-        const std::size_t Size = V.Text.size();
-        HashBytes(H, &Size, sizeof Size);
-        HashBytes(H, V.Text.data(), Size);
-    }
+        HashItem(H, V.Type, V.PropName, V.Int, V.Float, V.Text);
     return H ? H : 1;
 }
 
-// The name of a written property ignoring ASCII case, as the reader finds it.
+// The hash of each property the writer sends, as ValueHash hashes the values a tree of it would hold,
+// without building one (unless Tree asks for it too): a lossless read hashes every component once loaded.
+class THashOutput final : public TFormOutput
+{
+  public:
+    THashOutput(std::vector<std::uint64_t>& Names, std::vector<std::uint64_t>& Hashes, TTreeOutput* Tree)
+        : FNames(Names), FHashes(Hashes), FTree(Tree)
+    {
+    }
+
+    void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
+                     int Position) override
+    {
+        if (FTree) FTree->BeginObject(Kind, Name, ClassName, Position);
+    }
+    void EndObject() override
+    {
+        if (FTree) FTree->EndObject();
+    }
+    void BeginProperty(std::string_view Name) override;
+    void EndProperty() override
+    {
+        FHashes.push_back(FHash ? FHash : 1);
+        if (FTree) FTree->EndProperty();
+    }
+    void Integer(std::int64_t Value) override
+    {
+        Item(IntegerType(Value), false, Value);
+        if (FTree) FTree->Integer(Value);
+    }
+    void Float(TValueType Type, double Value) override
+    {
+        if (Type == TValueType::vaCurrency) return Currency(std::llround(Value * 10000));
+        Item(Type, false, 0, Value);
+        if (FTree) FTree->Float(Type, Value);
+    }
+    void Currency(std::int64_t Units) override
+    {
+        Item(TValueType::vaCurrency, false, Units, CurrencyFloat(Units));
+        if (FTree) FTree->Currency(Units);
+    }
+    void String(std::string_view Value) override
+    {
+        Item(TValueType::vaString, false, 0, 0, Value);
+        if (FTree) FTree->String(Value);
+    }
+    void Ident(std::string_view Value) override
+    {
+        Item(TValueType::vaIdent, false, 0, 0, Value);
+        if (FTree) FTree->Ident(Value);
+    }
+    void Constant(TValueType Type) override
+    {
+        Item(Type);
+        if (FTree) FTree->Constant(Type);
+    }
+    void Binary(std::string_view Bytes) override
+    {
+        Item(TValueType::vaBinary, false, 0, 0, Bytes);
+        if (FTree) FTree->Binary(Bytes);
+    }
+    void ListBegin() override
+    {
+        Item(TValueType::vaList);
+        if (FTree) FTree->ListBegin();
+    }
+    void ListEnd() override
+    {
+        Item(TValueType::vaNull);
+        if (FTree) FTree->ListEnd();
+    }
+    void SetBegin() override
+    {
+        Item(TValueType::vaSet);
+        if (FTree) FTree->SetBegin();
+    }
+    void SetElement(std::string_view Name) override
+    {
+        Item(TValueType::vaIdent, false, 0, 0, Name);
+        if (FTree) FTree->SetElement(Name);
+    }
+    void SetEnd() override
+    {
+        Item(TValueType::vaNull);
+        if (FTree) FTree->SetEnd();
+    }
+    void CollectionBegin() override
+    {
+        Item(TValueType::vaCollection);
+        if (FTree) FTree->CollectionBegin();
+    }
+    void ItemBegin(const std::int64_t* Order) override
+    {
+        if (Order) Item(IntegerType(*Order), false, *Order);
+        Item(TValueType::vaList);
+        if (FTree) FTree->ItemBegin(Order);
+    }
+    void PropName(std::string_view Name) override
+    {
+        Item(TValueType::vaString, true, 0, 0, Name);
+        if (FTree) FTree->PropName(Name);
+    }
+    void ItemEnd() override
+    {
+        Item(TValueType::vaNull);
+        if (FTree) FTree->ItemEnd();
+    }
+    void CollectionEnd() override
+    {
+        Item(TValueType::vaNull);
+        if (FTree) FTree->CollectionEnd();
+    }
+
+  private:
+    void Item(TValueType Type, bool IsName = false, std::int64_t Int = 0, double Float = 0,
+              std::string_view Text = {})
+    {
+        HashItem(FHash, Type, IsName, Int, Float, Text);
+    }
+
+    std::vector<std::uint64_t>& FNames;
+    std::vector<std::uint64_t>& FHashes;
+    TTreeOutput* FTree;
+    std::uint64_t FHash = HashStart;
+};
+
+// The name of a written property ignoring ASCII case, as the reader finds it; a word at a time, the
+// lower-case letters of each word found at once.
 std::uint64_t NameHash(std::string_view Name)
 {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t High = 0x8080808080808080ull;
     std::uint64_t H = HashStart;
-    for (char C : Name)
+    HashWord(H, Name.size());
+    for (std::size_t I = 0; I < Name.size(); I += 8)
     {
-        const char U = C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
-        HashBytes(H, &U, 1);
+        std::uint64_t Word = 0;
+        if (I + 8 <= Name.size())
+            std::memcpy(&Word, Name.data() + I, 8);
+        else
+            for (std::size_t K = I; K < Name.size(); ++K)
+                Word |= std::uint64_t(static_cast<unsigned char>(Name[K])) << (8 * (K - I));
+        const std::uint64_t Low7 = Word & ~High;
+        const std::uint64_t Lower =
+            (Low7 + Ones * (0x80 - 'a')) & ~(Low7 + Ones * (0x80 - 'z' - 1)) & ~Word & High;
+        HashWord(H, Word ^ (Lower >> 2));
     }
     return H;
+}
+
+// A cheap first look at whether a name may be one of a few: a bit for its length and first letter.
+std::uint64_t NameMark(std::string_view Name)
+{
+    const char First = Name.empty() ? 0 : Name[0];
+    const unsigned Upper = First >= 'a' && First <= 'z' ? static_cast<unsigned>(First - 'a' + 'A')
+                                                        : static_cast<unsigned char>(First);
+    return std::uint64_t(1) << ((Name.size() * 7 + Upper) & 63);
+}
+
+void THashOutput::BeginProperty(std::string_view Name)
+{
+    FNames.push_back(NameHash(Name));
+    FHash = HashStart;
+    if (FTree) FTree->BeginProperty(Name);
 }
 
 } // namespace
@@ -84,6 +264,11 @@ std::uint64_t NameHash(std::string_view Name)
 std::uint64_t streaming::ReadNameHash(std::string_view Name)
 {
     return NameHash(Name);
+}
+
+std::uint64_t streaming::ReadNameMark(std::string_view Name)
+{
+    return NameMark(Name);
 }
 
 std::uint64_t streaming::ReadValueHash(const std::vector<TValueItem>& Values)
@@ -268,7 +453,8 @@ class TFormWriter
     void Snapshot(TComponent& C, TStreamedData& Data, TComponent* Ancestor)
     {
         TStreamedData* S = &Data;
-        std::vector<bool> KeptRead(S->Properties.size(), false);
+        std::vector<bool>& KeptRead = FKeptRead;
+        KeptRead.assign(S->Properties.size(), false);
         for (TStreamedData::TReadProperty& R : S->Read)
             if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S->Properties.size())
             {
@@ -285,8 +471,9 @@ class TFormWriter
             }
         if (!S->AsRead)
         {
-            const TCurrent Now = Current(C, Ancestor);
-            std::vector<bool> Matched(Now.Properties.size(), false);
+            const TCurrent& Now = Current(C, Ancestor, false, S);
+            std::vector<bool>& Matched = FMatched;
+            Matched.assign(Now.Size(), false);
             for (TStreamedData::TReadProperty& R : S->Read)
             {
                 if (R.Kept >= 0) continue;
@@ -295,7 +482,11 @@ class TFormWriter
                 if (J >= 0) Matched[static_cast<std::size_t>(J)] = true;
             }
             // What the model would write that the file did not hold: not added unless the user sets it.
-            for (std::size_t J = 0; J < Now.Properties.size(); ++J)
+            std::size_t Added = 0;
+            for (std::size_t J = 0; J < Now.Size(); ++J)
+                Added += !Matched[J] && Now.Wanted[J];
+            S->Read.reserve(S->Read.size() + Added); // held as long as the form: no room to grow
+            for (std::size_t J = 0; J < Now.Size(); ++J)
                 if (!Matched[J] && Now.Wanted[J])
                 {
                     TStreamedData::TReadProperty& R = S->Read.emplace_back();
@@ -303,17 +494,20 @@ class TFormWriter
                     R.Loaded = Now.Hashes[J];
                 }
         }
-        S->Read.shrink_to_fit(); // held as long as the form: no room to grow
+        S->Read.shrink_to_fit();
     }
 
     // What the model writes of a component now: every property with a value, whether it would be written
-    // (stored, or with an ancestor: differing from it), the hash of each name and value.
+    // (stored, or with an ancestor: differing from it), the hash of each name and value; the properties
+    // themselves only when Full (a lossless read mostly writes lines as read, needing hashes alone).
     struct TCurrent
     {
-        std::vector<TFormProperty> Properties;
+        std::vector<TFormProperty> Properties; // when Full
         std::vector<bool> Wanted;
         std::vector<std::uint64_t> Names;
         std::vector<std::uint64_t> Hashes;
+        bool Full = false;
+        std::size_t Size() const { return Hashes.size(); }
         int Find(std::uint64_t Name) const
         {
             for (std::size_t J = 0; J < Names.size(); ++J)
@@ -321,28 +515,45 @@ class TFormWriter
             return -1;
         }
     };
-    TCurrent Current(TComponent& C, TComponent* Ancestor)
+    // One at a time: each component's is done with before the next one's is made.
+    // Of a component read (Read), the properties that it neither read nor would write are left out: they
+    // change nothing in how it writes back.
+    TCurrent& Current(TComponent& C, TComponent* Ancestor, bool Full, const TStreamedData* Read)
     {
-        TCurrent Now;
+        TCurrent& Now = FNow;
+        Now.Wanted.clear();
+        Now.Names.clear();
+        Now.Hashes.clear();
+        Now.Properties.clear();
+        Now.Full = Full || Ancestor;
         {
             TTreeOutput List;
-            TRedirect To(*this, List);
+            THashOutput Hashed(Now.Names, Now.Hashes, Now.Full ? &List : nullptr);
+            TRedirect To(*this, Hashed);
             FWriter.FStoredOut = &Now.Wanted;
-            WriteProperties(C, "", true, nullptr);
+            FOnlyRead = Read && !Ancestor ? Read : nullptr;
+            try
+            {
+                WriteProperties(C, "", true, nullptr);
+            }
+            catch (...)
+            {
+                FWriter.FStoredOut = nullptr;
+                FOnlyRead = nullptr;
+                throw;
+            }
             FWriter.FStoredOut = nullptr;
+            FOnlyRead = nullptr;
             Now.Properties = std::move(List.Properties);
         }
+        if (Now.Wanted.size() != Now.Size() || (Now.Full && Now.Properties.size() != Now.Size()))
+            throw EWriteError("A component's properties do not write alike twice");
         if (Ancestor)
         {
             const std::vector<TFormProperty> Theirs = Collect(*Ancestor, false);
             for (std::size_t J = 0; J < Now.Properties.size(); ++J)
                 if (const TFormProperty* A = FindProperty(Theirs, Now.Properties[J].Name))
                     Now.Wanted[J] = !SameValues(A->Values, Now.Properties[J].Values);
-        }
-        for (const TFormProperty& P : Now.Properties)
-        {
-            Now.Names.push_back(NameHash(P.Name));
-            Now.Hashes.push_back(ValueHash(P.Values));
         }
         return Now;
     }
@@ -371,11 +582,22 @@ class TFormWriter
         }
         else
         {
-            const TCurrent Now = Current(C, Ancestor);
-            const std::size_t N = Now.Properties.size();
+            TCurrent& Now = Current(C, Ancestor, false, &S);
+            const std::size_t N = Now.Size();
+            // The model's property J, made when one is written from the model: again, in full.
+            auto Model = [&](std::size_t J) -> const TFormProperty&
+            {
+                if (!Now.Full)
+                {
+                    Current(C, Ancestor, true, &S);
+                    if (Now.Size() != N)
+                        throw EWriteError("A component's properties do not write alike twice");
+                }
+                return Now.Properties[J];
+            };
             // Each property now matched with what was read: the record read of it, -1 for none.
-            std::vector<int> ReadAs(N, -1);
-            std::vector<bool> New(N, false);
+            std::vector<int>& ReadAs = FReadAs; // kept from component to component, as the others
+            ReadAs.assign(N, -1);
             for (std::size_t I = 0; I < S.Read.size(); ++I)
             {
                 const auto& R = S.Read[I];
@@ -385,7 +607,8 @@ class TFormWriter
                 ReadAs[static_cast<std::size_t>(J)] = static_cast<int>(I);
             }
             // Set since: after the property before it in the model's order that was read, else first.
-            std::vector<std::vector<std::size_t>> After(S.Read.size() + 1);
+            std::vector<std::pair<std::size_t, std::size_t>>& After = FAfter; // slot and property, by slot
+            After.clear();
             int Anchor = -1;
             for (std::size_t J = 0; J < N; ++J)
             {
@@ -401,24 +624,27 @@ class TFormWriter
                 auto Slot = static_cast<std::size_t>(Anchor + 1);
                 while (Slot < S.Read.size() && S.Read[Slot].Kept >= 0 && Now.Find(S.Read[Slot].Name) < 0)
                     ++Slot;
-                After[Slot].push_back(J);
+                After.emplace_back(Slot, J);
             }
+            std::stable_sort(After.begin(), After.end(),
+                             [](const auto& A, const auto& B) { return A.first < B.first; });
+            std::size_t NextNew = 0;
             auto WriteNew = [&](std::size_t Slot)
             {
-                for (std::size_t J : After[Slot])
-                    FOut->Property(Now.Properties[J]);
+                for (; NextNew < After.size() && After[NextNew].first == Slot; ++NextNew)
+                    FOut->Property(Model(After[NextNew].second));
             };
             WriteNew(0);
             for (std::size_t I = 0; I < S.Read.size(); ++I)
             {
                 const auto& R = S.Read[I];
-                const int Model = R.Size > 0 ? Now.Find(R.Name) : -1;
-                if (R.Kept >= 0 && Model >= 0)
+                const int InModel = R.Size > 0 ? Now.Find(R.Name) : -1;
+                if (R.Kept >= 0 && InModel >= 0)
                 {
                     // A reference kept as read that the model holds now: the model's value wins.
                     if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
                         KeptDone[static_cast<std::size_t>(R.Kept)] = true;
-                    FOut->Property(Now.Properties[static_cast<std::size_t>(Model)]);
+                    FOut->Property(Model(static_cast<std::size_t>(InModel)));
                 }
                 else if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S.Properties.size())
                     WriteKept(static_cast<std::size_t>(R.Kept), R.Loaded, Lines(R));
@@ -428,9 +654,9 @@ class TFormWriter
                     const std::size_t At = static_cast<std::size_t>(J);
                     const std::string_view Text = Lines(R);
                     if ((J >= 0 ? Now.Hashes[At] : 0) == R.Loaded && !Text.empty())
-                        FOut->Verbatim(J >= 0 ? &Now.Properties[At] : nullptr, Text);
+                        FOut->Verbatim(J >= 0 && !FOut->WritesLines() ? &Model(At) : nullptr, Text);
                     else if (J >= 0 && Now.Wanted[At])
-                        FOut->Property(Now.Properties[At]);
+                        FOut->Property(Model(At));
                 }
                 WriteNew(I + 1);
             }
@@ -536,6 +762,12 @@ class TFormWriter
                 Stored = Target && !Target->Name().empty();
             }
             if (Stored && P.Kind == TPropKind::pkEvent) Stored = !P.GetMethodName(Object).empty();
+            bool Wanted = false; // would be written whatever All says
+            if (Stored && FOnlyRead)
+            {
+                Wanted = P.HasOrdinal() ? P.OrdinalStored(Ordinal) : P.IsStored(Object);
+                if (!Wanted && !MayHaveRead(*FOnlyRead, NameOf(P))) continue;
+            }
             if (!Stored && !Slot) continue;
             const std::string& Name = NameOf(P);
             if (Stored)
@@ -547,8 +779,9 @@ class TFormWriter
                 FWriter.FInProperty = false;
                 FOut->EndProperty();
                 if (FWriter.FStoredOut)
-                    FWriter.FStoredOut->push_back(P.HasOrdinal() ? P.OrdinalStored(Ordinal)
-                                                                 : P.IsStored(Object));
+                    FWriter.FStoredOut->push_back(FOnlyRead        ? Wanted
+                                                  : P.HasOrdinal() ? P.OrdinalStored(Ordinal)
+                                                                   : P.IsStored(Object));
             }
             if (Slot) (*Slot)(Name, Stored);
         }
@@ -559,6 +792,15 @@ class TFormWriter
         FWriter.FPrefix.clear();
         FWriter.FDefining = false;
         FWriter.FOnSlot = nullptr;
+    }
+
+    static bool MayHaveRead(const TStreamedData& S, std::string_view Name)
+    {
+        if (!(S.ReadMarks & NameMark(Name))) return false;
+        const std::uint64_t Hash = NameHash(Name);
+        for (const TStreamedData::TReadProperty& R : S.Read)
+            if (R.Name == Hash) return true;
+        return false;
     }
 
     void WriteSet(TEnumNames Names, std::int64_t Mask)
@@ -633,7 +875,12 @@ class TFormWriter
     TComponent* FAncestorRoot = nullptr; // the root's ancestor form: differences are written
     TFormOutput* FOut;
     TWriter FWriter;
-    std::string FIdent; // one buffer for integers' names
+    std::string FIdent;                       // one buffer for integers' names
+    TCurrent FNow;                            // of the component being written or snapshot
+    const TStreamedData* FOnlyRead = nullptr; // Current of a component read: what it read
+    std::vector<bool> FKeptRead, FMatched;
+    std::vector<int> FReadAs;
+    std::vector<std::pair<std::size_t, std::size_t>> FAfter;
 };
 
 std::string StreamedClassName(const TComponent& Component)

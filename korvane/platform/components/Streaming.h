@@ -351,6 +351,7 @@ struct TStreamedData
         std::int32_t Kept = -1;   // a property kept as read: its index in Properties
     };
     std::vector<TReadProperty> Read;
+    std::uint64_t ReadMarks = 0;   // a bit for each name read (ReadNameMark): a first look before Read
     bool WasRead = false;          // Read holds what it read
     std::uint32_t ReadOrder = 0;   // its place among its siblings in the file
     std::uint32_t HeaderBegin = 0; // its header line in Source

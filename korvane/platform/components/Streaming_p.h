@@ -78,6 +78,9 @@ class TFormSink
     virtual TTake Object(TFormObject& O, const std::string& Path, int Depth) = 0;
     virtual void Whole(TFormObject& O, int Depth) = 0;
     virtual void End(int Depth) = 0;
+    // Whether the parts need the lines they stand on (Begin and Size of a text form's objects and
+    // properties).
+    virtual bool WantsLines() const { return true; }
 };
 
 // The whole form as one tree.
@@ -207,6 +210,7 @@ template <class TParse> TFormObject ParseTree(TParse&& Parse)
 void SnapshotRead(TComponent& Root);
 // The hashes the record of what a component read holds.
 std::uint64_t ReadNameHash(std::string_view Name);
+std::uint64_t ReadNameMark(std::string_view Name);
 std::uint64_t ReadValueHash(const std::vector<TValueItem>& Values);
 
 // Whether any class is registered at all: a reader that finds none says which call registers them.

@@ -23,7 +23,8 @@ class TTextParser : public TObjectWalk<TTextParser>
   public:
     TTextParser(std::string_view Text, const std::string& FileName, TFormSink& Sink, unsigned CodePage,
                 bool KeepSource)
-        : TObjectWalk(Sink), FCodePage(CodePage), FScanner(Text, &FCodePage), FKeepSource(KeepSource)
+        : TObjectWalk(Sink), FCodePage(CodePage), FScanner(Text, &FCodePage), FKeepSource(KeepSource),
+          FLines(Sink.WantsLines())
     {
         FPlacer.FileName = FileName;
         if (FKeepSource)
@@ -143,7 +144,7 @@ class TTextParser : public TObjectWalk<TTextParser>
     {
         P.Begin = P.Size = 0;
         const std::string_view T = FScanner.Text();
-        if (T.size() > 0xFFFFFFFFu) return;
+        if (!FLines || T.size() > 0xFFFFFFFFu) return;
         const std::string_view Lines = WholeLines(Begin);
         if (Lines.empty()) return;
         P.Begin = static_cast<std::uint32_t>(Lines.data() - T.data());
@@ -417,6 +418,7 @@ class TTextParser : public TObjectWalk<TTextParser>
     TScanner FScanner;
     TPlacer FPlacer;
     bool FKeepSource;
+    bool FLines; // the sink wants the lines of each part
     bool FCrLf = false;
     std::string FCanonical; // of the part just read
 };

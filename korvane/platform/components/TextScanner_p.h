@@ -414,9 +414,11 @@ class TScanner
     TFormToken FToken;
 };
 
-inline bool TokenIs(const TFormToken& T, const char* Keyword)
+// Keywords are asked of nearly every token: most differ in length, told without a call.
+template <std::size_t N> bool TokenIs(const TFormToken& T, const char (&Keyword)[N])
 {
-    return T.Kind == TTok::tIdent && SameText(T.Text, Keyword);
+    return T.Kind == TTok::tIdent && T.Text.size() == N - 1 &&
+           SameText(T.Text, std::string_view(Keyword, N - 1));
 }
 inline bool SymbolIs(const TFormToken& T, char C)
 {

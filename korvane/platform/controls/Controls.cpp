@@ -1,6 +1,7 @@
 #include <korvane/platform/controls/Controls.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/ControlProps_p.h>
@@ -510,7 +511,8 @@ void TWinControl::FixupTabList()
     if (!FChildren) return;
     auto& TabList = FChildren->TabList;
     const int Count = TabList.Count();
-    std::vector<TWinControl*> Order, Placed;
+    std::vector<std::pair<TWinControl*, int>> Order; // with its place in the list
+    std::vector<TWinControl*> Placed;
     for (int I = 0; I < Count; ++I)
     {
         TWinControl* C = TabList[I];
@@ -519,14 +521,19 @@ void TWinControl::FixupTabList()
             C->FTabOrder = I;
         else if (!C->FTabOrderRead || C->FTabOrder < 0 || C->FTabOrder >= Count)
             continue;
-        Order.push_back(C);
+        Order.emplace_back(C, I);
     }
     std::stable_sort(Order.begin(), Order.end(),
-                     [](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
+                     [](const auto& A, const auto& B) { return A.first->FTabOrder < B.first->FTabOrder; });
     int Slot = -1;
-    for (TWinControl* C : Order)
+    // A form read as written has every child at its slot already: nothing moves until one is elsewhere,
+    // so the list is searched only from there (a large form would otherwise cost its square).
+    bool Moved = false;
+    for (const auto& [C, Index] : Order)
     {
         Slot = std::min(std::max(Slot + 1, C->FTabOrder), Count - 1);
+        if (!Moved && Index == Slot) continue;
+        Moved = true;
         Placed.erase(std::find(Placed.begin(), Placed.end(), C));
         Placed.insert(Placed.begin() + Slot, C);
     }

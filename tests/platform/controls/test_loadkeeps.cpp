@@ -77,6 +77,36 @@ TEST(LoadKeeps, TabOrderBehindAControlWithoutOne)
     }
 }
 
+// The tab orders a file gives are applied once every sibling is read, lowest first, each to the slot it
+// names or behind the one before: a run already in place, then one out of place, ties and a value past
+// the end all come out as the classic reader makes them.
+TEST(LoadKeeps, TabOrdersFromTheFile)
+{
+    RegisterPlatformClasses();
+    struct TCase
+    {
+        std::vector<int> Read;     // of Edit0, Edit1, ... in file order
+        std::vector<int> Expected; // as written back
+    };
+    const TCase Cases[] = {
+        {{0, 1, 2, 3}, {0, 1, 2, 3}}, {{0, 1, 3, 2}, {0, 1, 3, 2}}, {{1, 1, 0, 0}, {2, 3, 0, 1}},
+        {{0, 1, 9, 2}, {0, 1, 3, 2}}, {{3, 2, 1, 0}, {3, 2, 1, 0}},
+    };
+    for (const TCase& C : Cases)
+    {
+        std::string Text = "object Form1: TForm\n";
+        for (std::size_t I = 0; I < C.Read.size(); ++I)
+            Text += "  object Edit" + std::to_string(I) +
+                    ": TEdit\n    TabOrder = " + std::to_string(C.Read[I]) + "\n  end\n";
+        Text += "end\n";
+        SCOPED_TRACE(Text);
+        const std::string First = Reread(Text);
+        for (std::size_t I = 0; I < C.Expected.size(); ++I)
+            EXPECT_EQ(Written(First, "Edit" + std::to_string(I), "TabOrder"),
+                      "TabOrder = " + std::to_string(C.Expected[I]));
+    }
+}
+
 // The up-down writes its position into the associate only when the position changes after loading.
 TEST(LoadKeeps, UpDownLeavesItsAssociatesTextAsRead)
 {

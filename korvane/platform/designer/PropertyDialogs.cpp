@@ -300,6 +300,7 @@ bool EditCollection(TFormDesigner& D, const std::string& Property)
     Down->SetCaption("Move Down");
     auto* Props = Make<TListBox>(Dialog, "lstItemProps", 304, 8, 220, 226);
     Props->TabWidth = NameWidth * 2 / 3; // dialog units of the classic font: a pixel and a half each
+    Props->SetItemHeight(18);
     auto* Value = Make<TEdit>(Dialog, "edtItemValue", 304, 240, 220, 21);
     auto* Choice = Make<TComboBox>(Dialog, "cmbItemValue", 304, 240, 220, 21);
     Choice->SetStyle(TComboBoxStyle::csDropDownList);

@@ -142,6 +142,11 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     lstProperties->TabWidth = NameWidth * 2 / 3;
     lstProperties->OnClick = [this](TObject*) { ShowRow(); };
     lstProperties->OnDblClick = [this](TObject*) { RowDblClick(); };
+    lstProperties->OnScroll = [this](TObject*)
+    {
+        FListScrolls = true;
+        if (!FRefreshing) ShowRow(); // the editor goes with its row
+    };
     lblProperty = Make<TLabel>(*this, "lblProperty", 8, lstProperties->Top() + lstProperties->Height() + 6,
                                WindowWidth - 16, 13);
 
@@ -164,6 +169,7 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
             SetPropertyValue(FDesigner, ChosenProperty(), cmbColor->Items()[cmbColor->ItemIndex()]);
     };
     chkValue = Make<TCheckBox>(*this, "chkValue", 0, 0, 0, RowHeight);
+    chkValue->SetColor(clWhite); // a plain colour, so that it covers the row's own text
     chkValue->OnClick = [this](TObject*)
     {
         if (!FRefreshing)
@@ -568,16 +574,28 @@ void TfrmFormDesigner::ShowRow()
         cmbColor->SetText(Row->Value);
     }
     chkValue->SetChecked(Row && Row->Value == "True");
+    chkValue->SetCaption(Row ? Row->Value : "");
     btnEllipsis->SetEnabled(Row && (Row->Attributes & paDialog));
     PlaceEditors(Row);
     FRefreshing = false;
 }
 
-// The chosen row's editor over its value, the ellipsis at the right end; the list scrolls to keep the row
-// in view as the list box does.
+// The chosen row's editor over its value, the ellipsis at the right end. Where the list tells how it is
+// scrolled (a window system), a row scrolled out of view has no editor until it is back; elsewhere the
+// list is taken to scroll as little as keeps the chosen row in view, as a list box does.
 void TfrmFormDesigner::PlaceEditors(const TInspectorRow* Row)
 {
-    const bool Shown = Row && lstProperties->Visible();
+    const int Index = lstProperties->ItemIndex();
+    const int InView = std::max(1, (lstProperties->Height() - 2 * ListBorder) / RowHeight);
+    if (FListScrolls)
+        FTopRow = lstProperties->TopIndex();
+    else
+    {
+        FTopRow = std::clamp(FTopRow, 0, std::max(0, static_cast<int>(FRows.size()) - InView));
+        if (Index >= 0 && Index < FTopRow) FTopRow = Index;
+        if (Index >= FTopRow + InView) FTopRow = Index - InView + 1;
+    }
+    const bool Shown = Row && lstProperties->Visible() && Index >= FTopRow && Index < FTopRow + InView;
     const bool List = Shown && (Row->Attributes & paValueList) && !Row->Values.empty();
     bool Element = false; // a set's element: a check box
     if (Shown && Row->Editor == TRowEditor::reCheckBox)
@@ -595,12 +613,6 @@ void TfrmFormDesigner::PlaceEditors(const TInspectorRow* Row)
     const bool Ellipsis = Shown && (Row->Attributes & paDialog);
     btnEllipsis->SetVisible(Ellipsis);
     if (!Editor) return;
-
-    const int Index = lstProperties->ItemIndex();
-    const int InView = std::max(1, (lstProperties->Height() - 2 * ListBorder) / RowHeight);
-    FTopRow = std::clamp(FTopRow, 0, std::max(0, static_cast<int>(FRows.size()) - InView));
-    if (Index < FTopRow) FTopRow = Index;
-    if (Index >= FTopRow + InView) FTopRow = Index - InView + 1;
     const int Left = lstProperties->Left() + ListBorder + NameWidth;
     const int Top = lstProperties->Top() + ListBorder + (Index - FTopRow) * RowHeight;
     const int Width = lstProperties->Width() - 2 * ListBorder - NameWidth - 18; // the scroll bar's room

@@ -104,7 +104,8 @@ class TfrmFormDesigner : public TForm
     void BuildPalette();
     void ShowRow();
     void PlaceEditors(const TInspectorRow* Row);
-    int FTopRow = 0; // the first row the list shows, for placing the value's editor over its row
+    int FTopRow = 0;           // the first row the list shows, for placing the value's editor over its row
+    bool FListScrolls = false; // the list has told how it is scrolled
     std::string ChosenProperty() const;
     void Keys(TWinControl& Control);
     TFormDesigner& FDesigner;

@@ -9,7 +9,6 @@
 #include <korvane/platform/controls/ComCtrlsBars.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ComCtrlsViews.h>
-#include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/Graphics.h>
 #include <korvane/platform/controls/ImgList.h>
@@ -714,9 +713,8 @@ bool EditProperty(TFormDesigner& D, const std::string& Name)
     if (P.Kind != TPropKind::pkInteger) return false;
     if (IsColor(P))
     {
-        TColorDialog Dialog(nullptr);
-        Dialog.Color = static_cast<TColor>(P.GetOrdinal(*R.Instance));
-        return Dialog.Execute() && SetPropertyValue(D, Name, ColorText(Dialog.Color));
+        auto Color = static_cast<TColor>(P.GetOrdinal(*R.Instance));
+        return CustomColorDialog(Color) && SetPropertyValue(D, Name, ColorText(Color));
     }
     if (!SameText(P.Name, "ImageIndex")) return false;
     TCustomImageList* Images = ImagesOf(*R.Instance);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/StdCtrls.h>
@@ -240,6 +241,51 @@ bool FontDialog(TFont& Font)
     if (Dialog.ShowModal() != mrOk) return false;
     Apply();
     Font = Chosen;
+    return true;
+}
+
+bool CustomColorDialog(TColor& Color)
+{
+    TForm Dialog(nullptr);
+    SetupDialog(Dialog, "dlgColor", "Colour", 252, 112);
+    auto* Sample = Make<TPanel>(Dialog, "pnlSample", 8, 8, 64, 64);
+    Sample->SetCaption("");
+    Sample->SetParentBackground(false);
+    const TColor Start = Color < 0 ? clBlack : Color; // a system colour has no fixed value
+    std::vector<TEdit*> Parts;
+    const char* const Names[][2] = {{"edtRed", "Red:"}, {"edtGreen", "Green:"}, {"edtBlue", "Blue:"}};
+    for (int I = 0; I < 3; ++I)
+    {
+        Make<TLabel>(Dialog, (std::string(Names[I][0]) + "Label").c_str(), 80, 12 + I * 24, 40, 13)
+            ->SetCaption(Names[I][1]);
+        auto* Part = Make<TEdit>(Dialog, Names[I][0], 124, 8 + I * 24, 40, 21);
+        Part->SetText(std::to_string((Start >> (8 * I)) & 0xFF));
+        Parts.push_back(Part);
+    }
+    TColor Chosen = Start;
+    auto Apply = [&]
+    {
+        TColor C = 0;
+        for (int I = 0; I < 3; ++I)
+        {
+            int V = 0;
+            if (!TryStrToInt(Trim(Parts[static_cast<std::size_t>(I)]->Text()), V) || V < 0 || V > 255)
+                V = (Chosen >> (8 * I)) & 0xFF;
+            C |= V << (8 * I);
+        }
+        Chosen = C;
+        Sample->SetColor(Chosen);
+    };
+    Apply();
+    for (TEdit* Part : Parts)
+        Part->OnChange = [&](TObject*) { Apply(); };
+    DialogButton(Dialog, "btnOK", "OK", 172, 8, mrOk);
+    DialogButton(Dialog, "btnCancel", "Cancel", 172, 39, mrCancel);
+    DialogKeys(Dialog, Dialog, {});
+    Dialog.SetActiveControl(Parts.front());
+    if (Dialog.ShowModal() != mrOk) return false;
+    Apply();
+    Color = Chosen;
     return true;
 }
 

@@ -22,6 +22,10 @@ bool StringListDialog(std::string& Text);
 // read leaves that attribute as it was.
 bool FontDialog(TFont& Font);
 
+// "Colour": a custom colour's red, green and blue, 0 to 255 (edtRed, edtGreen, edtBlue), over a sample
+// (pnlSample). A system colour starts as black. True on OK with Color the one typed.
+bool CustomColorDialog(TColor& Color);
+
 // "Image Index": a button a picture of the list (btnImage0, btnImage1 ...: the picture with its index
 // under it) and btnImageNone for -1; a click picks it and closes. True when one was picked.
 bool ImageIndexDialog(TCustomImageList& Images, int& Index);

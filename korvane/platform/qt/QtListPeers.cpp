@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -167,6 +168,13 @@ TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList, TQtPeerHost& Host)
 {
     Watch(FList->viewport());
     FList->setItemDelegate(new TTabStopDelegate(AList, FList));
+    QObject::connect(FList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int)
+                     {
+                         const int Top = FList->indexAt(QPoint(0, 0)).row();
+                         List().UserScroll(Top < 0 ? 0 : Top);
+                         UserActed();
+                     });
     // Keyboard moves; mouse presses are taken in the event filter, so the model decides what is selected.
     QObject::connect(FList, &QListWidget::currentRowChanged, this,
                      [this](int Row)

@@ -172,6 +172,19 @@ TEST_F(InspectorEditors, EachKindOfValueIsEditedOverItsRowAndUndone)
              user::PressKey(*W.cmbColor, rtl::VK_RETURN);
          },
          "\n  Color = 1193046\n"},
+        {"frmFiles", "Color",
+         [](auto& W)
+         {
+             rtl::HeadlessBackend()->ModalHandler = [](rtl::TCustomForm& D)
+             {
+                 EXPECT_EQ(D.Caption(), "Colour");
+                 user::Retype(D.Component<rtl::TEdit>("edtRed"), "18");
+                 user::Retype(D.Component<rtl::TEdit>("edtBlue"), "blue"); // not a number: kept
+                 user::PressKey(D.Component<rtl::TEdit>("edtGreen"), rtl::VK_RETURN);
+             };
+             user::Click(*W.btnEllipsis);
+         },
+         "\n  Color = 18\n"},
         {"frmFiles", "Font.Size",
          [](auto& W)
          {

@@ -545,6 +545,14 @@ void TfrmFormDesigner::RowDblClick()
         FView.Toggle(Row.Name);
         Refresh();
     }
+    else if (Row.Kind == TPropKind::pkEvent && Row.Value.empty() && FDesigner.Selection().size() == 1)
+    {
+        // An event without a handler gets the usual name: the component's (Form for the form) and the
+        // event's without On, edtNameChange.
+        TComponent* C = FDesigner.Selection().front();
+        SetPropertyValue(FDesigner, Row.Name,
+                         (C == FDesigner.Root() ? "Form" : C->Name()) + Row.Name.substr(2));
+    }
     else
         EditProperty(FDesigner, Row.Name);
 }

@@ -718,8 +718,10 @@ bool EditProperty(TFormDesigner& D, const std::string& Name)
     }
     if (!SameText(P.Name, "ImageIndex")) return false;
     TCustomImageList* Images = ImagesOf(*R.Instance);
-    int Index = static_cast<int>(P.GetOrdinal(*R.Instance));
-    return Images && ImageIndexDialog(*Images, Index) && SetPropertyValue(D, Name, std::to_string(Index));
+    const int Old = static_cast<int>(P.GetOrdinal(*R.Instance));
+    int Index = Old;
+    return Images && ImageIndexDialog(*Images, Index) && Index != Old &&
+           SetPropertyValue(D, Name, std::to_string(Index));
 }
 
 TCollection* CollectionOf(TFormDesigner& D, const std::string& Name)

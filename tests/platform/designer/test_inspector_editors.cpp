@@ -63,6 +63,9 @@ const std::string Form = "object frmFiles: TForm\n"
                          "        Text = 'Ready'\n"
                          "      end>\n"
                          "  end\n"
+                         "  object hdrTop: THeaderControl\n"
+                         "    Sections = <>\n"
+                         "  end\n"
                          "  object vilIcons: TVirtualImageList\n"
                          "    Images = <\n"
                          "      item\n"
@@ -342,6 +345,12 @@ TEST_F(InspectorEditors, TheCollectionEditorAddsDeletesAndMovesItemsEachAStep)
          "    Panels = <\n      item\n        Text = 'Line 1'\n        Width = 80\n      end\n      item\n"
          "        Text = 'Ready'\n      end>\n",
          4},
+        {"hdrTop",
+         "Sections",
+         {"btnAdd", "btnAdd", "=Text:Second", "#0", "btnDelete", "btnDelete"},
+         {},
+         "    Sections = <>\n",
+         5},
     };
     for (const TCase& C : Cases)
     {
@@ -408,6 +417,28 @@ TEST_F(InspectorEditors, TheImagePickerShowsTheListsPicturesAndSetsTheIndex)
     user::Click(*Window.btnEllipsis);
     EXPECT_EQ(Buttons, (std::vector<std::string>{"btnImageNone:None", "btnImage0:0", "btnImage1:1"}));
     ExpectSavedAndUndone("\n      ImageIndex = 0\n");
+}
+
+TEST_F(InspectorEditors, ADoubleClickOnAnEmptyEventNamesItsHandler)
+{
+    struct TCase
+    {
+        const char* Component;
+        const char* Event;
+        const char* SavedLine;
+    };
+    const TCase Cases[] = {{"cmbSize", "OnChange", "\n    OnChange = cmbSizeChange\n"},
+                           {"frmFiles", "OnCreate", "\n  OnCreate = FormCreate\n"}};
+    for (const TCase& C : Cases)
+    {
+        SCOPED_TRACE(C.Event);
+        Select(C.Component);
+        user::DoubleClickItem(*Window.lstProperties, Window.RowOf(C.Event));
+        const int Named = Window.RowOf(C.Event);
+        user::DoubleClickItem(*Window.lstProperties, Named); // a named one stays as it is
+        EXPECT_EQ(Designer.Form()->Caption(), "Files");
+        ExpectSavedAndUndone(C.SavedLine);
+    }
 }
 
 TEST_F(InspectorEditors, AKeptPropertyIsEditedAsTextAndSavedInItsPlace)

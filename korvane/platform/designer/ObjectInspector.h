@@ -9,6 +9,10 @@
 // editor only the ones whose editor allows several (paMultiSelect); Name never. Kept properties are
 // shown for one component at a time.
 //
+// A component's collections (a list view's Columns, a status bar's Panels, a header's Sections) are rows
+// too, edited in the collection editor; string lists, fonts, colours and image indexes have dialogs of their
+// own as well (PropertyDialogs.h).
+//
 // The inspector window shows a view of them: one page (properties, or the On... events), sorted by name,
 // nested objects and sets as rows that unfold (a set into one Boolean row per element), and a filter.
 #include <set>

@@ -305,7 +305,7 @@ bool ImageIndexDialog(TCustomImageList& Images, int& Index)
         auto* B = Make<TBitBtn>(Dialog, Name.c_str(), 8 + Slot % PerRow * Cell, 8 + Slot / PerRow * Cell,
                                 Cell - 4, Cell - 4);
         B->SetCaption(I < 0 ? "None" : std::to_string(I));
-        B->SetHint(I == Index ? "The current image" : "");
+        B->SetDefault(I == Index); // the current one stands out, and Enter keeps it
         const std::string File = I < 0 ? std::string() : PictureFile(Images, I, Pictures);
         if (!File.empty())
         {

@@ -27,7 +27,8 @@ bool FontDialog(TFont& Font);
 bool CustomColorDialog(TColor& Color);
 
 // "Image Index": a button a picture of the list (btnImage0, btnImage1 ...: the picture with its index
-// under it) and btnImageNone for -1; a click picks it and closes. True when one was picked.
+// beside it) and btnImageNone for -1, the current one the default button; a click picks one and closes.
+// True when one was picked.
 bool ImageIndexDialog(TCustomImageList& Images, int& Index);
 
 // "Editing ListView1.Columns": the items (lstItems, "0 - Name"), Add, Delete, Move Up and Move Down

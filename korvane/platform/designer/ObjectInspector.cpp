@@ -810,6 +810,8 @@ bool SetCollectionItemValue(TFormDesigner& D, const std::string& Name, int Index
         MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
+    // The owner shows its items again (a list view its column headers), as after a change of the list.
+    if (C->OnChange) C->OnChange();
     D.Modified();
     return true;
 }

@@ -49,11 +49,12 @@ TButton* DialogButton(TForm& Dialog, const char* Name, const char* Caption, int 
 }
 
 // Escape cancels from anywhere in the dialog and Enter accepts, but where a control wants Enter itself
-// (a memo's new line, a box that applies what was typed): there Ctrl+Enter accepts.
+// (a memo's new line, a box that applies what was typed): there Ctrl+Enter accepts. Not on the form itself:
+// a window system hands it the keys its controls leave, Enter in a box that applies it among them.
 void DialogKeys(TForm& Dialog, TWinControl& Control, const std::vector<TWinControl*>& WantEnter)
 {
     const bool Wants = std::find(WantEnter.begin(), WantEnter.end(), &Control) != WantEnter.end();
-    if (!Control.OnKeyDown)
+    if (&Control != &Dialog && !Control.OnKeyDown)
         Control.OnKeyDown = [&Dialog, Wants](TObject*, Word& Key, TShiftState Shift)
         {
             if (Key == VK_ESCAPE && Shift == 0)

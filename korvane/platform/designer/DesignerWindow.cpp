@@ -199,7 +199,7 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
 
     Keys(*this);
     // A colour typed into the list's box applies with Enter, as a typed value does.
-    cmbColor->OnKeyDown = [this, Keys = cmbColor->OnKeyDown](TObject* Sender, Word& Key, TShiftState Shift)
+    cmbColor->OnKeyDown = [this, Others = cmbColor->OnKeyDown](TObject* Sender, Word& Key, TShiftState Shift)
     {
         if (Key == VK_RETURN && Shift == 0)
         {
@@ -207,7 +207,7 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
             SetPropertyValue(FDesigner, ChosenProperty(), cmbColor->Text());
         }
         else
-            Keys(Sender, Key, Shift);
+            Others(Sender, Key, Shift);
     };
     OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FDesigner.CloseQuery(); };
     OnClose = [this](TObject*, TCloseAction&)

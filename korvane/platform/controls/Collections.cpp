@@ -90,6 +90,17 @@ void TCollection::Delete(int Index)
     if (OnChange) OnChange();
 }
 
+void TCollection::Move(int From, int To)
+{
+    Items(From);
+    Items(To);
+    if (From == To) return;
+    std::unique_ptr<TCollectionItem> Item = std::move(FItems[static_cast<std::size_t>(From)]);
+    FItems.erase(FItems.begin() + From);
+    FItems.insert(FItems.begin() + To, std::move(Item));
+    if (OnChange) OnChange();
+}
+
 void TCollection::Clear()
 {
     if (FItems.empty()) return;

@@ -45,6 +45,8 @@ class TCollection : public TPersistent
     TCollectionItem* Items(int Index) const; // EListError out of bounds
     TCollectionItem& Add();
     void Delete(int Index);
+    // Moves the item at From to To, the others closing up (EListError out of bounds).
+    void Move(int From, int To);
     void Clear();
     // Told after each change of the list (not of an item's values).
     std::function<void()> OnChange;

@@ -447,6 +447,11 @@ class TCustomListBox : public TWinControl
     void UserSelect(int Index, TShiftState Shift = 0);
     // The user double-clicked item Index: the click (UserSelect), then OnDblClick.
     void UserDblClickItem(int Index);
+    // The first item in view. A window system calls UserScroll when its list scrolls (by the user, or to
+    // bring the chosen item into view); then OnScroll.
+    int TopIndex() const { return FTopIndex; }
+    void UserScroll(int Index);
+    TNotifyEvent OnScroll;
 
     void Loaded() override;
 
@@ -469,6 +474,7 @@ class TCustomListBox : public TWinControl
     bool FExtendedSelect = true;
     int FColumns = 0;
     int FItemHeight = 0;
+    int FTopIndex = 0;
 };
 
 class TListBox : public TCustomListBox

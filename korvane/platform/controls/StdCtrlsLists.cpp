@@ -340,6 +340,13 @@ void TCustomListBox::UserDblClickItem(int Index)
     DblClick();
 }
 
+void TCustomListBox::UserScroll(int Index)
+{
+    if (Index == FTopIndex) return;
+    FTopIndex = Index;
+    OnScroll(this);
+}
+
 void TCustomListBox::Loaded()
 {
     TWinControl::Loaded();

@@ -1,5 +1,7 @@
 #include <korvane/platform/designer/DesignerWindow.h>
 
+#include <algorithm>
+
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/CommonDialogs.h>
@@ -21,6 +23,10 @@ namespace
 constexpr int WindowWidth = 320;
 constexpr int ButtonSize = 32;
 constexpr int StructureWidth = 240;
+// The inspector's rows: their height, and the width of the name column (the value's editor starts there).
+constexpr int RowHeight = 18;
+constexpr int NameWidth = 126;
+constexpr int ListBorder = 2;
 
 template <class T> T* Make(TWinControl& Parent, const char* Name, int Left, int Top, int Width, int Height)
 {
@@ -128,21 +134,48 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
         FView.Filter = edtFilter->Text();
         Refresh();
     };
-    lstProperties = Make<TListBox>(*this, "lstProperties", 8, InspectorTop + 66, WindowWidth - 16, 252);
+    // Name and value as two columns: a tab between them, the list's tab stop at the name column's width
+    // (in dialog units of the classic font, a pixel and a half each).
+    lstProperties = Make<TListBox>(*this, "lstProperties", 8, InspectorTop + 66, WindowWidth - 16,
+                                   16 * RowHeight + 2 * ListBorder);
+    lstProperties->SetItemHeight(RowHeight);
+    lstProperties->TabWidth = NameWidth * 2 / 3;
     lstProperties->OnClick = [this](TObject*) { ShowRow(); };
     lstProperties->OnDblClick = [this](TObject*) { RowDblClick(); };
+    lstProperties->OnScroll = [this](TObject*)
+    {
+        FListScrolls = true;
+        if (!FRefreshing) ShowRow(); // the editor goes with its row
+    };
+    lblProperty = Make<TLabel>(*this, "lblProperty", 8, lstProperties->Top() + lstProperties->Height() + 6,
+                               WindowWidth - 16, 13);
 
-    const int EditTop = InspectorTop + 326;
-    lblProperty = Make<TLabel>(*this, "lblProperty", 8, EditTop + 4, 110, 13);
-    edtValue = Make<TEdit>(*this, "edtValue", 120, EditTop, WindowWidth - 160, 21);
-    cmbValue = Make<TComboBox>(*this, "cmbValue", 120, EditTop, WindowWidth - 160, 21);
+    // The value's editors, made after the list so that they lie over it; ShowRow places the chosen one.
+    edtValue = Make<TEdit>(*this, "edtValue", 0, 0, 0, RowHeight);
+    cmbValue = Make<TComboBox>(*this, "cmbValue", 0, 0, 0, RowHeight);
     cmbValue->SetStyle(TComboBoxStyle::csDropDownList);
     cmbValue->OnChange = [this](TObject*)
     {
         if (!FRefreshing && cmbValue->ItemIndex() >= 0)
             SetPropertyValue(FDesigner, ChosenProperty(), cmbValue->Items()[cmbValue->ItemIndex()]);
     };
-    btnEllipsis = Make<TButton>(*this, "btnEllipsis", WindowWidth - 36, EditTop, 28, 21);
+    cmbColor = Make<TComboBox>(*this, "cmbColor", 0, 0, 0, RowHeight);
+    cmbColor->SetDropDownCount(16);
+    for (const std::string& Name : ColorNames())
+        cmbColor->Items().Add(Name);
+    cmbColor->OnClick = [this](TObject*)
+    {
+        if (!FRefreshing && cmbColor->ItemIndex() >= 0)
+            SetPropertyValue(FDesigner, ChosenProperty(), cmbColor->Items()[cmbColor->ItemIndex()]);
+    };
+    chkValue = Make<TCheckBox>(*this, "chkValue", 0, 0, 0, RowHeight);
+    chkValue->SetColor(clWhite); // a plain colour, so that it covers the row's own text
+    chkValue->OnClick = [this](TObject*)
+    {
+        if (!FRefreshing)
+            SetPropertyValue(FDesigner, ChosenProperty(), chkValue->Checked() ? "True" : "False");
+    };
+    btnEllipsis = Make<TButton>(*this, "btnEllipsis", 0, 0, RowHeight, RowHeight);
     btnEllipsis->SetCaption("...");
     btnEllipsis->OnClick = [this](TObject*) { EditProperty(FDesigner, ChosenProperty()); };
 
@@ -165,6 +198,17 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     if (TCustomForm* Edited = FDesigner.Form()) PlaceBeside(*this, *Edited);
 
     Keys(*this);
+    // A colour typed into the list's box applies with Enter, as a typed value does.
+    cmbColor->OnKeyDown = [this, Others = cmbColor->OnKeyDown](TObject* Sender, Word& Key, TShiftState Shift)
+    {
+        if (Key == VK_RETURN && Shift == 0)
+        {
+            Key = 0;
+            SetPropertyValue(FDesigner, ChosenProperty(), cmbColor->Text());
+        }
+        else
+            Others(Sender, Key, Shift);
+    };
     OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FDesigner.CloseQuery(); };
     OnClose = [this](TObject*, TCloseAction&)
     {
@@ -317,8 +361,8 @@ bool TfrmFormDesigner::OpenForm(const std::string& Path)
 
 void TfrmFormDesigner::ShowInspector(bool Shown)
 {
-    for (TControl* C : std::initializer_list<TControl*>{lblSelection, tabInspector, edtFilter, lstProperties,
-                                                        lblProperty, edtValue, cmbValue, btnEllipsis})
+    for (TControl* C :
+         std::initializer_list<TControl*>{lblSelection, tabInspector, edtFilter, lstProperties, lblProperty})
         C->SetVisible(Shown);
     if (Shown) ShowRow(); // one of the value editors only
     MenuItem({"View", "Inspector"})->SetChecked(Shown);
@@ -455,7 +499,7 @@ void TfrmFormDesigner::Refresh()
     for (const TInspectorRow& Row : FRows)
         lstProperties->Items().Add(std::string(static_cast<std::size_t>(Row.Depth) * 3, ' ') +
                                    (Row.Expandable ? (Row.Expanded ? "- " : "+ ") : "  ") + Row.Caption() +
-                                   " = " + StringReplace(Row.Value, "\r\n", " ", rfReplaceAll));
+                                   "\t" + StringReplace(Row.Value, "\r\n", " ", rfReplaceAll));
     lstProperties->SetItemIndex(ShownRow(Chosen));
 
     FNodes = rtl::StructureNodes(FDesigner);
@@ -501,6 +545,14 @@ void TfrmFormDesigner::RowDblClick()
         FView.Toggle(Row.Name);
         Refresh();
     }
+    else if (Row.Kind == TPropKind::pkEvent && Row.Value.empty() && FDesigner.Selection().size() == 1)
+    {
+        // An event without a handler gets the usual name: the component's (Form for the form) and the
+        // event's without On, edtNameChange.
+        TComponent* C = FDesigner.Selection().front();
+        SetPropertyValue(FDesigner, Row.Name,
+                         (C == FDesigner.Root() ? "Form" : C->Name()) + Row.Name.substr(2));
+    }
     else
         EditProperty(FDesigner, Row.Name);
 }
@@ -513,11 +565,10 @@ void TfrmFormDesigner::ShowRow()
     FRefreshing = true;
     lblProperty->SetCaption(Row ? Row->Name : "");
     const bool List = Row && (Row->Attributes & paValueList) && !Row->Values.empty();
-    edtValue->SetVisible(!List);
-    cmbValue->SetVisible(List);
     edtValue->SetText(Row && !List ? Row->Value : "");
     edtValue->SetEnabled(Row && !(Row->Attributes & paReadOnly) &&
-                         !(Row->Registered && (Row->Attributes & paDialog)));
+                         !(Row->Registered && (Row->Attributes & paDialog)) &&
+                         Row->Editor != TRowEditor::reStrings);
     cmbValue->Items().Clear();
     if (List)
     {
@@ -525,8 +576,56 @@ void TfrmFormDesigner::ShowRow()
             cmbValue->Items().Add(V);
         cmbValue->SetItemIndex(cmbValue->ItemIndexOf(Row->Value));
     }
+    if (Row && Row->Editor == TRowEditor::reColor)
+    {
+        cmbColor->SetItemIndex(cmbColor->ItemIndexOf(Row->Value));
+        cmbColor->SetText(Row->Value);
+    }
+    chkValue->SetChecked(Row && Row->Value == "True");
+    chkValue->SetCaption(Row ? Row->Value : "");
     btnEllipsis->SetEnabled(Row && (Row->Attributes & paDialog));
+    PlaceEditors(Row);
     FRefreshing = false;
+}
+
+// The chosen row's editor over its value, the ellipsis at the right end. Where the list tells how it is
+// scrolled (a window system), a row scrolled out of view has no editor until it is back; elsewhere the
+// list is taken to scroll as little as keeps the chosen row in view, as a list box does.
+void TfrmFormDesigner::PlaceEditors(const TInspectorRow* Row)
+{
+    const int Index = lstProperties->ItemIndex();
+    const int InView = std::max(1, (lstProperties->Height() - 2 * ListBorder) / RowHeight);
+    if (FListScrolls)
+        FTopRow = lstProperties->TopIndex();
+    else
+    {
+        FTopRow = std::clamp(FTopRow, 0, std::max(0, static_cast<int>(FRows.size()) - InView));
+        if (Index >= 0 && Index < FTopRow) FTopRow = Index;
+        if (Index >= FTopRow + InView) FTopRow = Index - InView + 1;
+    }
+    const bool Shown = Row && lstProperties->Visible() && Index >= FTopRow && Index < FTopRow + InView;
+    const bool List = Shown && (Row->Attributes & paValueList) && !Row->Values.empty();
+    bool Element = false; // a set's element: a check box
+    if (Shown && Row->Editor == TRowEditor::reCheckBox)
+        if (const std::size_t Dot = Row->Name.rfind('.'); Dot != std::string::npos)
+            if (const int Set = ShownRow(Row->Name.substr(0, Dot)); Set >= 0)
+                Element = FRows[static_cast<std::size_t>(Set)].Kind == TPropKind::pkSet;
+    const bool Color = Shown && !List && Row->Editor == TRowEditor::reColor;
+    TWinControl* Editor = !Shown    ? nullptr
+                          : Element ? static_cast<TWinControl*>(chkValue)
+                          : Color   ? static_cast<TWinControl*>(cmbColor)
+                          : List    ? static_cast<TWinControl*>(cmbValue)
+                                    : static_cast<TWinControl*>(edtValue);
+    for (TWinControl* C : std::initializer_list<TWinControl*>{edtValue, cmbValue, cmbColor, chkValue})
+        C->SetVisible(C == Editor);
+    const bool Ellipsis = Shown && (Row->Attributes & paDialog);
+    btnEllipsis->SetVisible(Ellipsis);
+    if (!Editor) return;
+    const int Left = lstProperties->Left() + ListBorder + NameWidth;
+    const int Top = lstProperties->Top() + ListBorder + (Index - FTopRow) * RowHeight;
+    const int Width = lstProperties->Width() - 2 * ListBorder - NameWidth - 18; // the scroll bar's room
+    Editor->SetBounds(Left, Top, Width - (Ellipsis ? RowHeight : 0), RowHeight);
+    if (Ellipsis) btnEllipsis->SetBounds(Left + Width - RowHeight, Top, RowHeight, RowHeight);
 }
 
 } // namespace rtl

@@ -2,9 +2,10 @@
 // TfrmFormDesigner: the form designer's main window, made of platform controls. At the top Save,
 // Save As and Snap to grid, then the palette (a page list and one button a class, with the class's
 // picture), then the object inspector: the selection, Properties and Events tabs, a filter, the rows of the
-// page (name and value; "+" and "-" before rows that unfold, a double-click unfolds them) and a row to edit
-// the chosen one: a text box (Enter applies), a list for enumerations, Booleans, references, colours and
-// image indexes, and an ellipsis button for properties whose editor has a dialog. Beside the inspector the
+// page in two columns, name and value ("+" and "-" before rows that unfold, a double-click unfolds them or
+// runs the row's dialog), and over the chosen row's value its editor: a text box (Enter applies), a list
+// for enumerations, Booleans, references and image indexes, the named colours (or one typed), a check box
+// for a set's element, and an ellipsis button for a row with a dialog. Beside the inspector the
 // structure view: the form's components as a tree, in step with the selection both ways. Ctrl+S saves from
 // anywhere in the window, Ctrl+Z undoes and Ctrl+Y redoes (but in the value's box); closing it (or the
 // edited form's window) asks about unsaved changes and then hides the edited form too. The main menu: File
@@ -88,6 +89,8 @@ class TfrmFormDesigner : public TForm
     TLabel* lblProperty = nullptr;
     TEdit* edtValue = nullptr;
     TComboBox* cmbValue = nullptr;
+    TComboBox* cmbColor = nullptr; // the named colours; a custom one typed
+    TCheckBox* chkValue = nullptr; // a set's element
     TButton* btnEllipsis = nullptr;
     TLabel* lblStructure = nullptr;
     TListBox* lstStructure = nullptr; // one line a component, indented by its depth
@@ -100,6 +103,9 @@ class TfrmFormDesigner : public TForm
     std::unique_ptr<TRecentFiles> FRecent;
     void BuildPalette();
     void ShowRow();
+    void PlaceEditors(const TInspectorRow* Row);
+    int FTopRow = 0;           // the first row the list shows, for placing the value's editor over its row
+    bool FListScrolls = false; // the list has told how it is scrolled
     std::string ChosenProperty() const;
     void Keys(TWinControl& Control);
     TFormDesigner& FDesigner;

@@ -6,9 +6,13 @@
 #include <memory>
 
 #include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ComCtrlsBars.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/ComCtrlsViews.h>
 #include <korvane/platform/controls/Dialogs.h>
 #include <korvane/platform/controls/Graphics.h>
 #include <korvane/platform/controls/ImgList.h>
+#include <korvane/platform/designer/PropertyDialogs.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -115,6 +119,24 @@ TCustomImageList* ImagesOf(TPersistent& Instance)
     return nullptr;
 }
 
+// A component's collections by the name the form file gives them, with the class name the inspector
+// shows for them ((TListColumns)). They are defined properties, not published ones.
+struct TCollectionRef
+{
+    const char* Name;
+    const char* ClassName;
+    TCollection* Collection;
+};
+
+std::vector<TCollectionRef> Collections(TComponent& C)
+{
+    if (auto* List = dynamic_cast<TListView*>(&C)) return {{"Columns", "TListColumns", &List->Columns()}};
+    if (auto* Bar = dynamic_cast<TStatusBar*>(&C)) return {{"Panels", "TStatusPanels", &Bar->Panels()}};
+    if (auto* Header = dynamic_cast<THeaderControl*>(&C))
+        return {{"Sections", "THeaderSections", &Header->Sections()}};
+    return {};
+}
+
 void FillRow(TInspectorRow& Row, const TPropRef& R, TComponent* Root)
 {
     const TPropInfo& P = *R.Prop;
@@ -148,6 +170,7 @@ void FillRow(TInspectorRow& Row, const TPropRef& R, TComponent* Root)
             if (TCustomImageList* Images = ImagesOf(*R.Instance))
             {
                 Row.Editor = TRowEditor::reImage;
+                Row.Attributes |= paDialog; // the picker that shows the pictures
                 for (int I = -1; I < Images->Count(); ++I)
                     Row.Values.push_back(std::to_string(I));
             }
@@ -161,6 +184,7 @@ void FillRow(TInspectorRow& Row, const TPropRef& R, TComponent* Root)
         break;
     case TPropKind::pkObject:
         Row.Attributes |= paReadOnly;
+        if (dynamic_cast<TFont*>(&P.GetObject(*R.Instance))) Row.Attributes |= paDialog; // the font dialog
         Row.Editor = TRowEditor::reSubObject;
         Row.Expandable = true;
         break;
@@ -278,6 +302,17 @@ std::vector<TNode> ComponentNodes(TComponent& C, TComponent* Root)
             N.Row.Kind = IsEventName(K.Property.Name) ? TPropKind::pkEvent : TPropKind::pkString;
             N.Row.Kept = true;
             N.Row.Value = KeptText(K.Property);
+            Nodes.push_back(std::move(N));
+        }
+    if (!StandsIn(C))
+        for (const TCollectionRef& Ref : Collections(C))
+        {
+            TNode N;
+            N.Row.Name = Ref.Name;
+            N.Row.Kind = TPropKind::pkObject;
+            N.Row.Attributes = paDialog | paReadOnly;
+            N.Row.Editor = TRowEditor::reCollection;
+            N.Row.Value = std::string("(") + Ref.ClassName + ")";
             Nodes.push_back(std::move(N));
         }
     std::stable_sort(Nodes.begin(), Nodes.end(), ByCaption);
@@ -531,7 +566,7 @@ void SetKept(TStreamedData::TKeptProperty& Kept, const std::string& Text)
 }
 
 // A set's element row, Font.Style.fsBold: the set and the element's bit.
-bool SetElement(TComponent& C, const std::string& Name, TPropRef& Set, int& Bit)
+bool SetElement(TPersistent& C, const std::string& Name, TPropRef& Set, int& Bit)
 {
     const std::size_t Dot = Name.rfind('.');
     if (Dot == std::string::npos) return false;
@@ -638,9 +673,146 @@ std::string StringsText(TFormDesigner& D, const std::string& Name)
 bool EditProperty(TFormDesigner& D, const std::string& Name)
 {
     if (D.Selection().empty()) return false;
-    auto Editor = RegisteredEditor(D, Name, RegisteredType(CommonClass(D.Selection()), Name));
-    if (!Editor || !(Editor->GetAttributes() & paDialog)) return false;
-    Editor->Edit();
+    if (auto Editor = RegisteredEditor(D, Name, RegisteredType(CommonClass(D.Selection()), Name)))
+    {
+        if (!(Editor->GetAttributes() & paDialog)) return false;
+        Editor->Edit();
+        return true;
+    }
+    if (CollectionOf(D, Name)) return EditCollection(D, Name);
+    TComponent& First = *D.Selection().front();
+    const TPropRef R = FindProp(First, Name);
+    if (!R.Prop || StandsIn(First)) return false;
+    const TPropInfo& P = *R.Prop;
+    if (P.Kind == TPropKind::pkStrings)
+    {
+        std::string Text = StringsText(D, Name);
+        return StringListDialog(Text) && SetPropertyValue(D, Name, Text);
+    }
+    if (P.Kind == TPropKind::pkObject)
+    {
+        auto* Font = dynamic_cast<TFont*>(&P.GetObject(*R.Instance));
+        if (!Font) return false;
+        TFont Chosen = *Font;
+        if (!FontDialog(Chosen)) return false;
+        // Only what the dialog changed, so that each selected font keeps the rest of its own.
+        D.BeginChange();
+        for (TComponent* C : D.Selection())
+            if (const TPropRef Own = FindProp(*C, Name); Own.Prop && Own.Prop->Kind == TPropKind::pkObject)
+                if (auto* F = dynamic_cast<TFont*>(&Own.Prop->GetObject(*Own.Instance)))
+                {
+                    if (Chosen.Name() != Font->Name()) F->SetName(Chosen.Name());
+                    if (Chosen.Height() != Font->Height()) F->SetHeight(Chosen.Height());
+                    if (Chosen.Style() != Font->Style()) F->SetStyle(Chosen.Style());
+                    if (Chosen.Color() != Font->Color()) F->SetColor(Chosen.Color());
+                }
+        D.Modified();
+        D.EndChange();
+        return true;
+    }
+    if (P.Kind != TPropKind::pkInteger) return false;
+    if (IsColor(P))
+    {
+        auto Color = static_cast<TColor>(P.GetOrdinal(*R.Instance));
+        return CustomColorDialog(Color) && SetPropertyValue(D, Name, ColorText(Color));
+    }
+    if (!SameText(P.Name, "ImageIndex")) return false;
+    TCustomImageList* Images = ImagesOf(*R.Instance);
+    const int Old = static_cast<int>(P.GetOrdinal(*R.Instance));
+    int Index = Old;
+    return Images && ImageIndexDialog(*Images, Index) && Index != Old &&
+           SetPropertyValue(D, Name, std::to_string(Index));
+}
+
+TCollection* CollectionOf(TFormDesigner& D, const std::string& Name)
+{
+    if (D.Selection().size() != 1 || StandsIn(*D.Selection().front())) return nullptr;
+    for (const TCollectionRef& Ref : Collections(*D.Selection().front()))
+        if (SameText(Ref.Name, Name)) return Ref.Collection;
+    return nullptr;
+}
+
+std::string CollectionItemText(const TCollection& Collection, int Index)
+{
+    TCollectionItem& Item = *Collection.Items(Index);
+    std::string Text;
+    for (const char* Shown : {"Caption", "Text", "DisplayName", "Name"})
+        if (const TPropRef R = FindProp(Item, Shown); R.Prop && R.Prop->Kind == TPropKind::pkString)
+        {
+            Text = R.Prop->GetString(Item);
+            if (!Text.empty()) break;
+        }
+    return std::to_string(Index) + " - " + (Text.empty() ? Item.ClassName() : Text);
+}
+
+bool AddCollectionItem(TFormDesigner& D, const std::string& Name)
+{
+    TCollection* C = CollectionOf(D, Name);
+    if (!C) return false;
+    C->Add();
+    D.Modified();
+    return true;
+}
+
+bool DeleteCollectionItem(TFormDesigner& D, const std::string& Name, int Index)
+{
+    TCollection* C = CollectionOf(D, Name);
+    if (!C || Index < 0 || Index >= C->Count()) return false;
+    C->Delete(Index);
+    D.Modified();
+    return true;
+}
+
+bool MoveCollectionItem(TFormDesigner& D, const std::string& Name, int From, int To)
+{
+    TCollection* C = CollectionOf(D, Name);
+    if (!C || From < 0 || To < 0 || From >= C->Count() || To >= C->Count() || From == To) return false;
+    C->Move(From, To);
+    D.Modified();
+    return true;
+}
+
+std::vector<TInspectorRow> CollectionItemRows(TFormDesigner& D, const std::string& Name, int Index)
+{
+    TCollection* C = CollectionOf(D, Name);
+    if (!C || Index < 0 || Index >= C->Count()) return {};
+    std::vector<TInspectorRow> Rows;
+    Flatten(ObjectNodes(*C->Items(Index), "", 0, D.Root()), Rows);
+    return Rows;
+}
+
+bool SetCollectionItemValue(TFormDesigner& D, const std::string& Name, int Index, const std::string& Property,
+                            const std::string& Text)
+{
+    TCollection* C = CollectionOf(D, Name);
+    if (!C || Index < 0 || Index >= C->Count()) return false;
+    TCollectionItem& Item = *C->Items(Index);
+    try
+    {
+        TPropRef R = FindProp(Item, Property);
+        int Bit = 0;
+        if (R.Prop && R.Prop->Kind != TPropKind::pkObject)
+            SetFromText(R, Text, D.Root());
+        else if (!R.Prop && SetElement(Item, Property, R, Bit))
+        {
+            const std::string T = Trim(Text);
+            if (!SameText(T, "True") && !SameText(T, "False"))
+                throw Exception("Invalid property value: '" + Text + "' for " + Property);
+            const std::int64_t Mask = std::int64_t(1) << Bit;
+            const std::int64_t Bits = R.Prop->GetOrdinal(*R.Instance);
+            R.Prop->SetOrdinal(*R.Instance, SameText(T, "True") ? Bits | Mask : Bits & ~Mask);
+        }
+        else
+            return false;
+    }
+    catch (const Exception& E)
+    {
+        MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK, 0);
+        return false;
+    }
+    // The owner shows its items again (a list view its column headers), as after a change of the list.
+    if (C->OnChange) C->OnChange();
+    D.Modified();
     return true;
 }
 

@@ -9,6 +9,10 @@
 // editor only the ones whose editor allows several (paMultiSelect); Name never. Kept properties are
 // shown for one component at a time.
 //
+// A component's collections (a list view's Columns, a status bar's Panels, a header's Sections) are rows
+// too, edited in the collection editor; string lists, fonts, colours and image indexes have dialogs of their
+// own as well (PropertyDialogs.h).
+//
 // The inspector window shows a view of them: one page (properties, or the On... events), sorted by name,
 // nested objects and sets as rows that unfold (a set into one Boolean row per element), and a filter.
 #include <set>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Properties.h>
+#include <korvane/platform/controls/Collections.h>
 #include <korvane/platform/designer/FormDesigner.h>
 
 namespace rtl
@@ -32,7 +37,8 @@ enum class TRowEditor : std::uint8_t
     reImage,     // an index of the relevant image list (Values: -1, 0, 1, ...)
     reDialog,    // a registered editor's dialog
     reSubObject, // a nested object: unfolds, no value of its own
-    reReadOnly
+    reReadOnly,
+    reCollection // a list of items a form file holds as < item ... end >: the collection editor
 };
 
 struct TInspectorRow
@@ -86,8 +92,24 @@ bool SetPropertyValue(TFormDesigner& Designer, const std::string& Name, const st
 // A string list's items, one a line (LF), for the string list editor; empty for other rows.
 std::string StringsText(TFormDesigner& Designer, const std::string& Name);
 
-// The ellipsis: runs the registered editor's Edit; false when the row has no paDialog editor.
+// The ellipsis: runs the registered editor's Edit, or the row's own dialog: the string list editor, the
+// collection editor, the font dialog for a Font, the colour dialog, the image picker for ImageIndex.
+// False when the row has none (or the dialog was cancelled); a change is one undoable step.
 bool EditProperty(TFormDesigner& Designer, const std::string& Name);
+
+// The collections of the one selected component (a list view's Columns, a status bar's Panels, a
+// header's Sections), which the collection editor changes. Null when there is none by that name.
+TCollection* CollectionOf(TFormDesigner& Designer, const std::string& Name);
+// An item as the collection editor lists it: "0 - Name", the item's caption or text, else its class.
+std::string CollectionItemText(const TCollection& Collection, int Index);
+// Each is one undoable step; false (and nothing changed) for an index out of range.
+bool AddCollectionItem(TFormDesigner& Designer, const std::string& Name);
+bool DeleteCollectionItem(TFormDesigner& Designer, const std::string& Name, int Index);
+bool MoveCollectionItem(TFormDesigner& Designer, const std::string& Name, int From, int To);
+// An item's own rows (sorted, nested objects unfolded), and setting one of them from typed text.
+std::vector<TInspectorRow> CollectionItemRows(TFormDesigner& Designer, const std::string& Name, int Index);
+bool SetCollectionItemValue(TFormDesigner& Designer, const std::string& Name, int Index,
+                            const std::string& Property, const std::string& Text);
 
 // The named colours a colour row offers: the platform's colour table, the system colours after.
 const std::vector<std::string>& ColorNames();

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <korvane/platform/qt/QtComPaint_p.h>
 #include <korvane/platform/qt/QtStdPeers_p.h>
@@ -102,10 +105,76 @@ void TQtComboBoxPeer::Sync(TChange What)
 
 // ---- list boxes ----
 
+namespace
+{
+
+// A list box with tab stops (TabWidth, in dialog units of the classic font: a pixel and a half each) shows
+// an item's text after its tab from the stop, so name and value stand in two columns with a line between
+// them; such a list's rows are ItemHeight high when it is set. Other items are drawn as Qt draws them.
+class TTabStopDelegate : public QStyledItemDelegate
+{
+  public:
+    TTabStopDelegate(TCustomListBox& List, QObject* Parent) : QStyledItemDelegate(Parent), FList(List) {}
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        const QString Text = Index.data().toString();
+        const auto Tab = Text.indexOf(QLatin1Char('\t'));
+        if (FList.TabWidth <= 0 || Tab < 0)
+        {
+            QStyledItemDelegate::paint(Painter, Option, Index);
+            return;
+        }
+        QStyleOptionViewItem O = Option;
+        initStyleOption(&O, Index);
+        O.text.clear();
+        const QWidget* Widget = O.widget;
+        QStyle* Style = Widget ? Widget->style() : QApplication::style();
+        Style->drawControl(QStyle::CE_ItemViewItem, &O, Painter, Widget);
+        const QRect R = O.rect;
+        const int Stop = R.left() + FList.TabWidth * 3 / 2;
+        Painter->save();
+        Painter->setPen(O.palette.color(QPalette::Midlight));
+        Painter->drawLine(Stop, R.top(), Stop, R.bottom());
+        Painter->drawLine(R.left(), R.bottom(), R.right(), R.bottom());
+        Painter->setPen(
+            O.palette.color(O.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect Name(R.left() + 3, R.top(), Stop - R.left() - 6, R.height());
+        const QRect Value(Stop + 4, R.top(), R.right() - Stop - 6, R.height());
+        Painter->drawText(Name, Qt::AlignVCenter | Qt::AlignLeft,
+                          O.fontMetrics.elidedText(Text.left(Tab), Qt::ElideRight, Name.width()));
+        Painter->drawText(Value, Qt::AlignVCenter | Qt::AlignLeft,
+                          O.fontMetrics.elidedText(Text.mid(Tab + 1), Qt::ElideRight, Value.width()));
+        Painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        if (FList.TabWidth > 0 && FList.ItemHeight() > 0 &&
+            Index.data().toString().contains(QLatin1Char('\t')))
+            Size.setHeight(FList.ItemHeight());
+        return Size;
+    }
+
+  private:
+    TCustomListBox& FList;
+};
+
+} // namespace
+
 TQtListBoxPeer::TQtListBoxPeer(TCustomListBox& AList, TQtPeerHost& Host)
     : TQtControlPeer(AList, Host, new QListWidget), FList(static_cast<QListWidget*>(Widget()))
 {
     Watch(FList->viewport());
+    FList->setItemDelegate(new TTabStopDelegate(AList, FList));
+    QObject::connect(FList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int)
+                     {
+                         const int Top = FList->indexAt(QPoint(0, 0)).row();
+                         List().UserScroll(Top < 0 ? 0 : Top);
+                         UserActed();
+                     });
     // Keyboard moves; mouse presses are taken in the event filter, so the model decides what is selected.
     QObject::connect(FList, &QListWidget::currentRowChanged, this,
                      [this](int Row)

@@ -268,15 +268,15 @@ TEST_F(Inspector, TheWindowShowsPagesFilterUnfoldsAndFollowsTheStructure)
 
     user::Retype(*Window.edtFilter, "capt");
     ASSERT_EQ(Window.Rows().size(), 1U);
-    EXPECT_EQ(Window.lstProperties->Items()[0], "  Caption = Order");
+    EXPECT_EQ(Window.lstProperties->Items()[0], "  Caption\tOrder");
     user::Retype(*Window.edtFilter, "");
     EXPECT_FALSE(Shown("Font.Name"));
     const int Font = Window.RowOf("Font");
     ASSERT_GE(Font, 0);
-    EXPECT_EQ(Window.lstProperties->Items()[Font], "+ Font = (TFont)");
+    EXPECT_EQ(Window.lstProperties->Items()[Font], "+ Font\t(TFont)");
     user::DoubleClickItem(*Window.lstProperties, Font);
-    EXPECT_EQ(Window.lstProperties->Items()[Font], "- Font = (TFont)");
-    EXPECT_EQ(Window.lstProperties->Items()[Window.RowOf("Font.Name")], "     Name = MS Sans Serif");
+    EXPECT_EQ(Window.lstProperties->Items()[Font], "- Font\t(TFont)");
+    EXPECT_EQ(Window.lstProperties->Items()[Window.RowOf("Font.Name")], "     Name\tMS Sans Serif");
     // Asking for a row on the other page or folded brings it into the list.
     EXPECT_GE(Window.RowOf("OnVendorHook"), 0);
     EXPECT_EQ(Window.tabInspector->TabIndex(), 1);

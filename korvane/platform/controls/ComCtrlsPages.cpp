@@ -152,6 +152,13 @@ TTabSheet::TTabSheet(TComponent* Owner) : TWinControl(Owner)
     SetBoundsDefault(281, 165);
 }
 
+TTabSheet::~TTabSheet()
+{
+    // While the sheet is still whole: the page control shows the next one and forgets this one.
+    SetState(csDestroying);
+    if (FPageControl) FPageControl->RemovePage(this);
+}
+
 const TPropertyTable& TTabSheet::Published()
 {
     static const TPropertyTable Table = []
@@ -239,6 +246,15 @@ TPageControl::TPageControl(TComponent* Owner) : TCustomTabControl(Owner)
 {
 }
 
+TPageControl::~TPageControl()
+{
+    // The sheets go with the base's children, after the page list: they find no page control to leave.
+    for (TTabSheet* Page : FPages)
+        Page->FPageControl = nullptr;
+    FPages.clear();
+    FActivePage = nullptr;
+}
+
 const TPropertyTable& TPageControl::Published()
 {
     static const TPropertyTable Table = []
@@ -308,7 +324,7 @@ void TPageControl::ChangeActivePage(TTabSheet* Page)
     Changed(TChange::ActivePage);
     if (EventsEnabled())
     {
-        if (Old) Old->OnHide(Old);
+        if (Old && !(Old->ComponentState() & csDestroying)) Old->OnHide(Old);
         if (Page) Page->OnShow(Page);
     }
 }

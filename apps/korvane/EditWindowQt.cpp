@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -31,15 +32,21 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
         FHost->SetBounds(FWindow->Width() + 24, 8, 420, 300);
     }
     FSurface = std::make_unique<rtl::qt::TQtDesignSurface>(Designer, DesignedForm());
-    // The designer's window never covers the form: beside it on the left when there is room, else on
-    // its right.
+    // The designer's window does not cover the form: beside it on the left when there is room, else on
+    // its right, else where it is (never off the screen).
     if (QWidget* Shown = FSurface->Window())
     {
         const QRect Form = Shown->frameGeometry();
         const QRect Own(FWindow->Left(), FWindow->Top(), FWindow->Width(), FWindow->Height());
+        const QScreen* Screen = Shown->screen();
+        const int ScreenRight = Screen ? Screen->availableGeometry().right() : Form.right() + 9 + Own.width();
         if (Form.intersects(Own))
-            FWindow->SetLeft(Form.left() - 8 - Own.width() >= 0 ? Form.left() - 8 - Own.width()
-                                                                : Form.right() + 9);
+        {
+            if (Form.left() - 8 - Own.width() >= 0)
+                FWindow->SetLeft(Form.left() - 8 - Own.width());
+            else if (Form.right() + 9 + Own.width() <= ScreenRight)
+                FWindow->SetLeft(Form.right() + 9);
+        }
     }
     Designer.OnAskFileName = [this](std::string& Path)
     {

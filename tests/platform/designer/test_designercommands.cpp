@@ -436,15 +436,17 @@ TEST(PaletteGlyphs, EveryStandardPaletteClassHasA24By24PictureAndItsNameAsHint)
     rtl::ClearDesignRegistry();
 }
 
-TEST(PlaceBeside, TheDesignersWindowAndTheFormNeverOverlap)
+TEST(PlaceBeside, TheDesignersWindowGoesBesideTheFormWhichNeverMoves)
 {
     struct TCase
     {
         int FormLeft, FormWidth;
-        int WindowLeft, FormLeftAfter;
+        int WindowLeft;
+        bool Beside;
     };
-    // A 300 wide window on a 1280 wide screen.
-    const TCase Cases[] = {{400, 300, 8, 400}, {20, 300, 328, 20}, {100, 1000, 8, 316}};
+    // A 300 wide window on a 1280 wide screen; without room on either side it lies over the form, which
+    // keeps the place its file gives it.
+    const TCase Cases[] = {{400, 300, 8, true}, {20, 300, 328, true}, {100, 1000, 8, false}};
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.FormLeft);
@@ -453,9 +455,10 @@ TEST(PlaceBeside, TheDesignersWindowAndTheFormNeverOverlap)
         Form.SetBounds(Case.FormLeft, 100, Case.FormWidth, 200);
         rtl::PlaceBeside(Window, Form);
         EXPECT_EQ(Window.Left(), Case.WindowLeft);
-        EXPECT_EQ(Form.Left(), Case.FormLeftAfter);
-        EXPECT_TRUE(Window.Left() + Window.Width() <= Form.Left() ||
-                    Form.Left() + Form.Width() <= Window.Left());
+        EXPECT_EQ(Form.Left(), Case.FormLeft);
+        EXPECT_EQ(Window.Left() + Window.Width() <= Form.Left() ||
+                      Form.Left() + Form.Width() <= Window.Left(),
+                  Case.Beside);
     }
 }
 

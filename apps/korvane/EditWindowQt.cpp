@@ -11,6 +11,7 @@
 
 #include "apps/korvane/EditWindow.h"
 #include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/UserActions.h>
@@ -56,12 +57,43 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
         Path = rtl::qt::StdStr(Chosen);
         return !Chosen.isEmpty();
     };
+    // File > Open asks with Qt's file dialog while these windows are up; other dialogs go on as before.
+    FPreviousDialogs = rtl::TCommonDialog::ExecuteHook();
+    rtl::TCommonDialog::ExecuteHook() = [this](rtl::TCommonDialog& Dialog)
+    {
+        auto* Open = dynamic_cast<rtl::TOpenDialog*>(&Dialog);
+        if (!Open || dynamic_cast<rtl::TSaveDialog*>(&Dialog))
+            return FPreviousDialogs ? FPreviousDialogs(Dialog) : false;
+        const QString Start = rtl::qt::QStr(
+            Open->FileName.empty() && !FDesigner.FileName().empty() ? FDesigner.FileName() : Open->FileName);
+        const QString Chosen =
+            QFileDialog::getOpenFileName(rtl::qt::FormWindow(*FWindow), rtl::qt::QStr(Open->Title), Start,
+                                         "Form files (*.dfm);;All files (*)");
+        Open->FileName = rtl::qt::StdStr(Chosen);
+        return !Chosen.isEmpty();
+    };
+    // New and Open replace the root: the surface moved to the new form when the designer adopted it, in
+    // the old window's place (right for an undo, which reads the same form back); another form goes where
+    // its file puts it, beside this window, and takes the keys.
+    FWindow->OnRootChanged = [this]
+    {
+        rtl::TCustomForm* Form = FDesigner.Form();
+        if (!Form) return;
+        if (QWidget* Shown = FSurface->Window())
+        {
+            Shown->move(Form->Left(), Form->Top());
+            Shown->raise();
+            Shown->activateWindow();
+        }
+        FWindow->Refresh();
+    };
     FWindow->Show();
 }
 
 TEditWindows::~TEditWindows()
 {
     FDesigner.OnAskFileName = nullptr;
+    rtl::TCommonDialog::ExecuteHook() = FPreviousDialogs;
     FSurface.reset();
     FWindow.reset();
     FHost.reset();

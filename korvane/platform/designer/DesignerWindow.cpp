@@ -157,6 +157,7 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     };
 
     FRecent = std::make_unique<TRecentFiles>();
+    FKnownFile = FDesigner.FileName();
     ReadOptions.KeepUnknown = true;
     ReadOptions.OnUnknownMethod = [](const std::string&) { return true; };
     ReadOptions.OnUnknownRootClass = [](const std::string&) -> const TClassInfo*
@@ -300,6 +301,7 @@ bool TfrmFormDesigner::NewForm()
 {
     if (!FDesigner.CloseQuery()) return false;
     rtl::NewForm(FDesigner);
+    if (TCustomForm* Edited = FDesigner.Form()) PlaceBeside(*this, *Edited);
     if (OnRootChanged) OnRootChanged();
     return true;
 }
@@ -338,7 +340,10 @@ void TfrmFormDesigner::Keys(TWinControl& Control)
         if (Key == 'S' && Shift == ssCtrl)
         {
             Key = 0;
-            FDesigner.Save();
+            if (FDesigner.FileName().empty())
+                FDesigner.SaveAsAsked();
+            else
+                FDesigner.Save();
         }
         else if (&Control != edtValue && ((Key == 'Z' && (Shift == ssCtrl || Shift == (ssCtrl | ssShift))) ||
                                           (Key == 'Y' && Shift == ssCtrl)))
@@ -423,6 +428,16 @@ std::string TfrmFormDesigner::ChosenProperty() const
 void TfrmFormDesigner::Refresh()
 {
     if (FRefreshing) return;
+    // A form saved under a new name (or opened) is one to come back to.
+    if (FDesigner.FileName() != FKnownFile)
+    {
+        FKnownFile = FDesigner.FileName();
+        if (!FKnownFile.empty() && FRecent)
+        {
+            FRecent->Add(FKnownFile);
+            BuildRecent();
+        }
+    }
     FRefreshing = true;
     SetCaption("Form designer - " + (FDesigner.FileName().empty()
                                          ? std::string("(untitled)") + (FDesigner.IsModified() ? " *" : "")

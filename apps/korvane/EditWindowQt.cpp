@@ -47,6 +47,9 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
                 FWindow->SetLeft(Form.left() - 8 - Own.width());
             else if (Form.right() + 9 + Own.width() <= ScreenRight)
                 FWindow->SetLeft(Form.right() + 9);
+            else if (Own.right() + 9 + Form.width() <= ScreenRight)
+                // No room either side: the form's window moves on the screen only, its file keeps its Left.
+                Shown->move(Own.right() + 9, Shown->y());
         }
     }
     Designer.OnAskFileName = [this](std::string& Path)

@@ -33,8 +33,9 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
         FHost->SetBounds(FWindow->Width() + 24, 8, 420, 300);
     }
     FSurface = std::make_unique<rtl::qt::TQtDesignSurface>(Designer, DesignedForm());
-    // The designer's window does not cover the form: beside it on the left when there is room, else on
-    // its right, else where it is (never off the screen).
+    // The designer's window never covers the form: beside it on the left when there is room, else on its
+    // right, else the form's window moves right of it; only on a screen too small for both side by side
+    // does the designer's window go past its edge.
     if (QWidget* Shown = FSurface->Window())
     {
         const QRect Form = Shown->frameGeometry();
@@ -50,6 +51,8 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
             else if (Own.right() + 9 + Form.width() <= ScreenRight)
                 // No room either side: the form's window moves on the screen only, its file keeps its Left.
                 Shown->move(Own.right() + 9, Shown->y());
+            else
+                FWindow->SetLeft(Form.right() + 9); // a small screen: past its edge rather than over the form
         }
     }
     Designer.OnAskFileName = [this](std::string& Path)

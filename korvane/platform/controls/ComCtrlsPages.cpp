@@ -286,13 +286,15 @@ void TPageControl::InsertPage(TTabSheet* Page)
 
 void TPageControl::RemovePage(TTabSheet* Page)
 {
-    // The next sheet shows when the active one goes (not while the page control itself goes).
-    if (FActivePage == Page)
-        ChangeActivePage(ComponentState() & csDestroying ? nullptr : FindNextPage(Page, true));
+    // The next sheet shows when the active one goes; not while the page control or the form goes, when
+    // no sheet is to be shown and no handler may run on what is half gone.
+    auto Going = [](const TComponent* C) { return C && (C->ComponentState() & csDestroying); };
+    const bool Teardown = Going(this) || Going(Owner()) || Going(Page->Owner());
+    if (FActivePage == Page && !Teardown) ChangeActivePage(FindNextPage(Page, true));
     if (FActivePage == Page) FActivePage = nullptr;
     FPages.erase(std::remove(FPages.begin(), FPages.end(), Page), FPages.end());
     Page->FPageControl = nullptr;
-    if (!(ComponentState() & csDestroying)) Changed(TChange::Pages);
+    if (!Teardown) Changed(TChange::Pages);
 }
 
 void TPageControl::PlacePage(TTabSheet* Page)

@@ -501,11 +501,11 @@ class TabSheetDeletion : public ::testing::TestWithParam<TSheetDeletion>
 TEST_P(TabSheetDeletion, LeavesThePageListAndHandsOverTheActivePage)
 {
     const TSheetDeletion& C = GetParam();
+    std::vector<std::string> Events;
     TForm Form(nullptr);
     auto* Pages = new TPageControl(&Form);
     Pages->SetParent(&Form);
     std::vector<TTabSheet*> Sheets;
-    std::vector<std::string> Events;
     for (const char* Name : {"tshOne", "tshTwo", "tshThree"})
     {
         auto* Sheet = new TTabSheet(&Form);
@@ -537,23 +537,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TSheetDeletion{"ActiveLast", 2, 2, {"tshOne", "tshTwo"}, "tshOne", {"show tshOne"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(TabSheet, APageControlDeletedWithItsSheetsTellsThemNothing)
+TEST(TabSheet, NoSheetShowsOrHidesWhileItsPageControlOrItsFormGoes)
 {
-    TForm Form(nullptr);
-    auto* Pages = new TPageControl(&Form);
-    Pages->SetParent(&Form);
-    int Events = 0;
-    for (int I = 0; I < 2; ++I)
+    for (const bool WholeForm : {false, true})
     {
-        auto* Sheet = new TTabSheet(&Form);
-        Sheet->SetPageControl(Pages);
-        Sheet->OnShow = [&Events](TObject*) { ++Events; };
-        Sheet->OnHide = [&Events](TObject*) { ++Events; };
+        SCOPED_TRACE(WholeForm);
+        int Events = 0;
+        {
+            TForm Form(nullptr);
+            auto* Pages = new TPageControl(&Form);
+            Pages->SetParent(&Form);
+            for (int I = 0; I < 2; ++I)
+            {
+                auto* Sheet = new TTabSheet(&Form);
+                Sheet->SetPageControl(Pages);
+                Sheet->OnShow = [&Events](TObject*) { ++Events; };
+                Sheet->OnHide = [&Events](TObject*) { ++Events; };
+            }
+            Pages->SetActivePageIndex(1); // the last made goes first with the form
+            Events = 0;
+            if (!WholeForm)
+            {
+                delete Pages;
+                EXPECT_EQ(Form.ComponentCount(), 0); // the sheets went with it
+            }
+        }
+        EXPECT_EQ(Events, 0);
     }
-    Events = 0;
-    delete Pages;
-    EXPECT_EQ(Events, 0);
-    EXPECT_EQ(Form.ComponentCount(), 0); // the sheets went with it
 }
 
 } // namespace

@@ -6,21 +6,16 @@
 # Ctrl+Z and Ctrl+Y take the widening back and do it again, Ctrl+C puts the control's form text on the
 # system clipboard, form text put there by another program pastes with Ctrl+V, Delete and Ctrl+Z take the
 # pasted component away and back, Ctrl+S saves. The saved file must be the original with exactly those
-# changes. Screenshots go to WORK_DIR. Exits 77 (skipped) without xvfb-run, xdotool or xclip.
+# changes. Screenshots go to WORK_DIR. Exits 77 (skipped) without Xvfb, xdotool or xclip.
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-    for Tool in xvfb-run xdotool xclip; do
-        if ! command -v "$Tool" >/dev/null; then
-            echo "drive-designer: $Tool is not installed: skipped"
-            exit 77
-        fi
-    done
-    [ $# -ge 3 ] || { echo "usage: drive-designer.sh KORVANE WORK_DIR EXAMPLES_DIR [REAL_FORMS_DIR]" >&2; exit 2; }
-    # A display of its own, with no window manager: the designer must take the focus by itself.
-    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside "$@"
-fi
-shift
+for Tool in Xvfb xdotool xclip; do
+    if ! command -v "$Tool" >/dev/null; then
+        echo "drive-designer: $Tool is not installed: skipped"
+        exit 77
+    fi
+done
+[ $# -ge 3 ] || { echo "usage: drive-designer.sh KORVANE WORK_DIR EXAMPLES_DIR [REAL_FORMS_DIR]" >&2; exit 2; }
 Korvane=$1
 Work=$2
 Examples=$3
@@ -28,9 +23,20 @@ RealForms=${4:-}
 
 rm -rf "$Work"
 mkdir -p "$Work/config"
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$Work/config"
 Editor=""
-trap '[ -n "$Editor" ] && kill "$Editor" 2>/dev/null; true' EXIT
+Server=""
+trap '[ -n "$Editor" ] && kill "$Editor" 2>/dev/null; [ -n "$Server" ] && kill "$Server" 2>/dev/null; true' EXIT
+
+# A display of its own, with no window manager: the designer must take the focus by itself. The server
+# picks a free display number itself (-displayfd), so runs side by side never meet on one.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$Work/display" 2>"$Work/xvfb.log" &
+Server=$!
+for _ in $(seq 100); do
+    [ -s "$Work/display" ] && break
+    sleep 0.1
+done
+[ -s "$Work/display" ] || { echo "drive-designer: Xvfb did not start" >&2; cat "$Work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$Work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$Work/config"
 
 fail() {
     echo "drive-designer: $*" >&2

@@ -19,6 +19,7 @@
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/ObjectInspector.h>
 
@@ -293,6 +294,33 @@ TEST_F(DesignerEdits, DeletingATabSheetTakesItFromItsPageControl)
     ASSERT_TRUE(Designer.Undo());
     EXPECT_EQ(Pages(), "tshOne tshTwo* tshThree ");
     EXPECT_EQ(Text(), Before);
+}
+
+// Ctrl+S on a form not yet saved anywhere asks where, as File > Save does, rather than failing on an
+// empty name; with no one to ask, nothing happens.
+TEST_F(DesignerEdits, CtrlSOnAnUntitledFormAsksWhereToSave)
+{
+    rtl::NewForm(Designer);
+    Headless().ClearTranscript();
+    ASSERT_TRUE(Designer.KeyDown('S', rtl::ssCtrl));
+    EXPECT_TRUE(Headless().Transcript().empty());
+    EXPECT_EQ(Designer.FileName(), "");
+    const std::string Chosen = Path + ".new.dfm";
+    int Asked = 0;
+    Designer.OnAskFileName = [&](std::string& Name)
+    {
+        ++Asked;
+        Name = Chosen;
+        return true;
+    };
+    ASSERT_TRUE(Designer.KeyDown('S', rtl::ssCtrl));
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Designer.FileName(), Chosen);
+    EXPECT_TRUE(std::ifstream(Chosen).good());
+    ASSERT_TRUE(Designer.KeyDown('S', rtl::ssCtrl)); // saved somewhere now: no more asking
+    EXPECT_EQ(Asked, 1);
+    EXPECT_TRUE(Headless().Transcript().empty());
+    std::remove(Chosen.c_str());
 }
 
 // The surface hears of the new root before the old one goes.

@@ -289,11 +289,23 @@ TMenuItem* TfrmFormDesigner::MenuItem(std::initializer_list<std::string_view> Pa
 
 void TfrmFormDesigner::BuildRecent()
 {
+    // The items stay and take the new captions: this runs from an item's own click (the file it opened
+    // comes first), and an item must not go while its click runs.
     TMenuItem* Recent = MenuItem({"File", "Open Recent"});
-    while (Recent->Count() > 0)
-        delete Recent->Items(0);
-    for (const std::string& Path : FRecent->Files())
-        Item(*this, *Recent, Path, [this, Path] { OpenForm(Path); });
+    const auto& Files = FRecent->Files();
+    while (Recent->Count() > static_cast<int>(Files.size()))
+        delete Recent->Items(Recent->Count() - 1);
+    for (std::size_t I = 0; I < Files.size(); ++I)
+    {
+        if (static_cast<int>(I) < Recent->Count())
+            Recent->Items(static_cast<int>(I))->SetCaption(Files[I]);
+        else
+            Item(*this, *Recent, Files[I],
+                 [this, I]
+                 {
+                     if (I < FRecent->Files().size()) OpenForm(std::string(FRecent->Files()[I]));
+                 });
+    }
     Recent->SetEnabled(Recent->Count() > 0);
 }
 
@@ -306,8 +318,9 @@ bool TfrmFormDesigner::NewForm()
     return true;
 }
 
-bool TfrmFormDesigner::OpenForm(const std::string& Path)
+bool TfrmFormDesigner::OpenForm(const std::string& Name)
 {
+    const std::string Path = Name; // the recent files change on the way
     if (!FDesigner.CloseQuery()) return false;
     if (!FDesigner.Open(Path, ReadOptions)) return false;
     FRecent->Add(Path);

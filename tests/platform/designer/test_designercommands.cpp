@@ -394,6 +394,12 @@ TEST_F(DesignerCommands, TheWindowsMenuNewAndOpenAskFirstAndKeepTheRecentFiles)
     EXPECT_EQ(rtl::TRecentFiles().Files(), std::vector<std::string>{Saved});
     ASSERT_EQ(Window.MenuItem({"File", "Open Recent"})->Count(), 1);
     EXPECT_NE(Window.MenuItem({"File", "Open Recent", Saved}), nullptr);
+    // A recent file chosen opens; its item, which the list is rebuilt from inside, outlives the click.
+    user::Choose(*Window.MenuItem({"File", "New form"}));
+    user::Choose(*Window.MenuItem({"File", "Open Recent", Saved}));
+    EXPECT_EQ(Designer.FileName(), Saved);
+    EXPECT_EQ(RootChanges, 4);
+    EXPECT_EQ(Window.MenuItem({"File", "Open Recent"})->Count(), 1);
     std::remove(rtl::TRecentFiles::DefaultPath().c_str());
     ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -374,6 +374,10 @@ void TfrmFormDesigner::Keys(TWinControl& Control)
             Key = 0;
             SetPropertyValue(FDesigner, ChosenProperty(), edtValue->Text());
         }
+        else if (&Control == lstStructure && Key != VK_UP && Key != VK_DOWN && FDesigner.KeyDown(Key, Shift))
+            // A component chosen in the structure takes the form's keys there too (Del, the clipboard,
+            // Esc); the plain arrows still walk the list.
+            Key = 0;
     };
     for (int I = 0; I < Control.ControlCount(); ++I)
         if (auto* Child = dynamic_cast<TWinControl*>(Control.Controls(I))) Keys(*Child);

@@ -404,6 +404,31 @@ TEST_F(DesignerCommands, TheWindowsMenuNewAndOpenAskFirstAndKeepTheRecentFiles)
     ::unsetenv("XDG_CONFIG_HOME");
 }
 
+// In the structure view the form's keys work on the component chosen there; Up and Down stay the list's.
+TEST_F(DesignerCommands, TheStructureTakesTheFormsKeys)
+{
+    rtl::TfrmFormDesigner Window(Designer);
+    auto Row = [&](const std::string& Name)
+    {
+        for (int I = 0; I < Window.lstStructure->Items().Count(); ++I)
+            if (Window.lstStructure->Items()[I].find(Name + ": ") != std::string::npos) return I;
+        return -1;
+    };
+    user::Pick(*Window.lstStructure, Row("B"));
+    ASSERT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{B});
+    ASSERT_TRUE(user::Focus(*Window.lstStructure));
+    user::PressKey(*Window.lstStructure, rtl::VK_RIGHT, rtl::ssCtrl);
+    EXPECT_EQ(B->Left(), 151);
+    user::PressKey(*Window.lstStructure, rtl::VK_DELETE);
+    EXPECT_EQ(Designer.Root()->FindComponent("B"), nullptr);
+    EXPECT_EQ(Row("B"), -1);
+    user::PressKey(*Window.lstStructure, 'Z', rtl::ssCtrl);
+    EXPECT_NE(Designer.Root()->FindComponent("B"), nullptr);
+    auto& Back = dynamic_cast<rtl::TControl&>(*Designer.Root()->FindComponent("B"));
+    user::PressKey(*Window.lstStructure, rtl::VK_DOWN, rtl::ssShift); // the list's, not a resize
+    EXPECT_EQ(Back.Height(), 30);
+}
+
 TEST(PaletteGlyphs, EveryStandardPaletteClassHasA24By24PictureAndItsNameAsHint)
 {
     rtl::RegisterPlatformClasses();

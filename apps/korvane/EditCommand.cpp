@@ -1,4 +1,5 @@
 // korvane edit: the form designer on one form file, with the package loaded for design.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -88,7 +89,8 @@ int RunEdit(const TEditArgs& A)
     ReportKept(Kept, A.Form, A.Read);
     const bool Gui = InstallGuiBackend(!A.Screenshot.empty());
     if (!Gui) throw TUsageError("edit: " + GuiProblem());
-    if (A.Screenshot.empty()) rtl::TRecentFiles().Add(A.Form); // a picture is no use of the file
+    // A picture is no use of the file; the path is kept whole, to be opened from anywhere.
+    if (A.Screenshot.empty()) rtl::TRecentFiles().Add(std::filesystem::absolute(A.Form).lexically_normal());
     if (!RunEditWindows(Designer, A.Screenshot))
         throw TUsageError("edit: the designer's windows cannot be shown");
     return ExitPassed;

@@ -4,12 +4,14 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "apps/korvane/EditWindow.h"
 #include <korvane/design/ValidationEditor.h>
+#include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/UserActions.h>
@@ -31,15 +33,27 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
         FHost->SetBounds(FWindow->Width() + 24, 8, 420, 300);
     }
     FSurface = std::make_unique<rtl::qt::TQtDesignSurface>(Designer, DesignedForm());
-    // The designer's window never covers the form: beside it on the left when there is room, else on
-    // its right.
+    // The designer's window never covers the form: beside it on the left when there is room, else on its
+    // right, else the form's window moves right of it; only on a screen too small for both side by side
+    // does the designer's window go past its edge.
     if (QWidget* Shown = FSurface->Window())
     {
         const QRect Form = Shown->frameGeometry();
         const QRect Own(FWindow->Left(), FWindow->Top(), FWindow->Width(), FWindow->Height());
+        const QScreen* Screen = Shown->screen();
+        const int ScreenRight = Screen ? Screen->availableGeometry().right() : Form.right() + 9 + Own.width();
         if (Form.intersects(Own))
-            FWindow->SetLeft(Form.left() - 8 - Own.width() >= 0 ? Form.left() - 8 - Own.width()
-                                                                : Form.right() + 9);
+        {
+            if (Form.left() - 8 - Own.width() >= 0)
+                FWindow->SetLeft(Form.left() - 8 - Own.width());
+            else if (Form.right() + 9 + Own.width() <= ScreenRight)
+                FWindow->SetLeft(Form.right() + 9);
+            else if (Own.right() + 9 + Form.width() <= ScreenRight)
+                // No room either side: the form's window moves on the screen only, its file keeps its Left.
+                Shown->move(Own.right() + 9, Shown->y());
+            else
+                FWindow->SetLeft(Form.right() + 9); // a small screen: past its edge rather than over the form
+        }
     }
     Designer.OnAskFileName = [this](std::string& Path)
     {
@@ -49,12 +63,43 @@ TEditWindows::TEditWindows(rtl::TFormDesigner& Designer) : FDesigner(Designer)
         Path = rtl::qt::StdStr(Chosen);
         return !Chosen.isEmpty();
     };
+    // File > Open asks with Qt's file dialog while these windows are up; other dialogs go on as before.
+    FPreviousDialogs = rtl::TCommonDialog::ExecuteHook();
+    rtl::TCommonDialog::ExecuteHook() = [this](rtl::TCommonDialog& Dialog)
+    {
+        auto* Open = dynamic_cast<rtl::TOpenDialog*>(&Dialog);
+        if (!Open || dynamic_cast<rtl::TSaveDialog*>(&Dialog))
+            return FPreviousDialogs ? FPreviousDialogs(Dialog) : false;
+        const QString Start = rtl::qt::QStr(
+            Open->FileName.empty() && !FDesigner.FileName().empty() ? FDesigner.FileName() : Open->FileName);
+        const QString Chosen =
+            QFileDialog::getOpenFileName(rtl::qt::FormWindow(*FWindow), rtl::qt::QStr(Open->Title), Start,
+                                         "Form files (*.dfm);;All files (*)");
+        Open->FileName = rtl::qt::StdStr(Chosen);
+        return !Chosen.isEmpty();
+    };
+    // New and Open replace the root: the surface moved to the new form when the designer adopted it, in
+    // the old window's place (right for an undo, which reads the same form back); another form goes where
+    // its file puts it, beside this window, and takes the keys.
+    FWindow->OnRootChanged = [this]
+    {
+        rtl::TCustomForm* Form = FDesigner.Form();
+        if (!Form) return;
+        if (QWidget* Shown = FSurface->Window())
+        {
+            Shown->move(Form->Left(), Form->Top());
+            Shown->raise();
+            Shown->activateWindow();
+        }
+        FWindow->Refresh();
+    };
     FWindow->Show();
 }
 
 TEditWindows::~TEditWindows()
 {
     FDesigner.OnAskFileName = nullptr;
+    rtl::TCommonDialog::ExecuteHook() = FPreviousDialogs;
     FSurface.reset();
     FWindow.reset();
     FHost.reset();

@@ -2,9 +2,11 @@
 // The windows of `korvane edit` with the Qt backend: the designer's own window and the edited form on a
 // design surface, wired to one TFormDesigner. A root that is not a form (a data module) is shown on a
 // plain window of its own, its components as icons.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include <korvane/platform/controls/CommonDialogs.h>
 #include <korvane/platform/designer/DesignerWindow.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/qt/QtDesignSurface.h>
@@ -32,6 +34,7 @@ class TEditWindows
     std::unique_ptr<rtl::TForm> FHost; // for a root that is not a form
     std::unique_ptr<rtl::TfrmFormDesigner> FWindow;
     std::unique_ptr<rtl::qt::TQtDesignSurface> FSurface;
+    std::function<bool(rtl::TCommonDialog&)> FPreviousDialogs;
 };
 
 } // namespace korvane::tool

@@ -3,6 +3,7 @@
 // this way).
 #include <QImage>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ComCtrlsBars.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
+#include <korvane/platform/controls/Grids.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 
@@ -89,6 +91,38 @@ TEST(ClassesForm, ClickingATabShowsItsSheetAndTheUpDownStepsItsEdit)
     EXPECT_FALSE(qt::ControlWidget(*Count)->isVisible());
     Form.reset();
     qttest::Settle();
+}
+
+// A string grid's cells show in its widget, those set before it was shown and after, and a
+// designing form shows them as well.
+TEST(ClassesForm, AStringGridShowsItsCells)
+{
+    for (const bool Designing : {false, true})
+    {
+        SCOPED_TRACE(Designing);
+        TForm Form(nullptr);
+        Form.SetBounds(0, 0, 300, 200);
+        auto* Grid = new TStringGrid(&Form);
+        Grid->SetParent(&Form);
+        Grid->SetBounds(8, 8, 280, 150);
+        Grid->SetColCount(3);
+        Grid->SetRowCount(3);
+        Grid->SetCells(1, 0, "Name");
+        if (Designing) Form.SetState(csDesigning);
+        Form.Show();
+        qttest::Settle();
+        auto* Table = qttest::WidgetOf<QTableWidget>(*Grid);
+        ASSERT_NE(Table, nullptr);
+        auto Cell = [Table](int Row, int Col)
+        { return Table->item(Row, Col) ? Table->item(Row, Col)->text().toStdString() : std::string("-"); };
+        EXPECT_EQ(Cell(0, 1), "Name");
+        Grid->SetCells(2, 2, "Ada");
+        qttest::Settle();
+        EXPECT_EQ(Cell(2, 2), "Ada");
+        EXPECT_EQ(Table->rowCount(), 3);
+        EXPECT_EQ(Table->columnCount(), 3);
+        Form.Hide();
+    }
 }
 
 } // namespace

@@ -152,6 +152,13 @@ TTabSheet::TTabSheet(TComponent* Owner) : TWinControl(Owner)
     SetBoundsDefault(281, 165);
 }
 
+TTabSheet::~TTabSheet()
+{
+    // While the sheet is still whole: the page control shows the next one and forgets this one.
+    SetState(csDestroying);
+    if (FPageControl) FPageControl->RemovePage(this);
+}
+
 const TPropertyTable& TTabSheet::Published()
 {
     static const TPropertyTable Table = []
@@ -239,6 +246,15 @@ TPageControl::TPageControl(TComponent* Owner) : TCustomTabControl(Owner)
 {
 }
 
+TPageControl::~TPageControl()
+{
+    // The sheets go with the base's children, after the page list: they find no page control to leave.
+    for (TTabSheet* Page : FPages)
+        Page->FPageControl = nullptr;
+    FPages.clear();
+    FActivePage = nullptr;
+}
+
 const TPropertyTable& TPageControl::Published()
 {
     static const TPropertyTable Table = []
@@ -270,13 +286,15 @@ void TPageControl::InsertPage(TTabSheet* Page)
 
 void TPageControl::RemovePage(TTabSheet* Page)
 {
-    // The next sheet shows when the active one goes (not while the page control itself goes).
-    if (FActivePage == Page)
-        ChangeActivePage(ComponentState() & csDestroying ? nullptr : FindNextPage(Page, true));
+    // The next sheet shows when the active one goes; not while the page control or the form goes, when
+    // no sheet is to be shown and no handler may run on what is half gone.
+    auto Going = [](const TComponent* C) { return C && (C->ComponentState() & csDestroying); };
+    const bool Teardown = Going(this) || Going(Owner()) || Going(Page->Owner());
+    if (FActivePage == Page && !Teardown) ChangeActivePage(FindNextPage(Page, true));
     if (FActivePage == Page) FActivePage = nullptr;
     FPages.erase(std::remove(FPages.begin(), FPages.end(), Page), FPages.end());
     Page->FPageControl = nullptr;
-    if (!(ComponentState() & csDestroying)) Changed(TChange::Pages);
+    if (!Teardown) Changed(TChange::Pages);
 }
 
 void TPageControl::PlacePage(TTabSheet* Page)
@@ -308,7 +326,7 @@ void TPageControl::ChangeActivePage(TTabSheet* Page)
     Changed(TChange::ActivePage);
     if (EventsEnabled())
     {
-        if (Old) Old->OnHide(Old);
+        if (Old && !(Old->ComponentState() & csDestroying)) Old->OnHide(Old);
         if (Page) Page->OnShow(Page);
     }
 }

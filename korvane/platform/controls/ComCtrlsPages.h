@@ -104,6 +104,8 @@ class TTabSheet : public TWinControl
     RTL_CLASS(TTabSheet)
   public:
     explicit TTabSheet(TComponent* Owner);
+    // Leaves its page control's page list first.
+    ~TTabSheet() override;
     static const TPropertyTable& Published();
     TPageControl* PageControl() const { return FPageControl; }
     void SetPageControl(TPageControl* Value);
@@ -135,6 +137,7 @@ class TPageControl : public TCustomTabControl
     RTL_CLASS(TPageControl)
   public:
     explicit TPageControl(TComponent* Owner);
+    ~TPageControl() override;
     static const TPropertyTable& Published();
     int PageCount() const { return static_cast<int>(FPages.size()); }
     TTabSheet* Pages(int Index) const; // EListError out of bounds

@@ -50,6 +50,21 @@ void SetIntProperty(TFormObject& Object, const char* Name, std::int64_t Value)
     Added.Values.assign(1, Item);
 }
 
+// Components on the clipboard are written as the writer lays them out: the lines kept from where they
+// were read carry the indentation of that depth, which is wrong at any other.
+void Canonical(TFormObject& Object)
+{
+    Object.Source.reset();
+    Object.Begin = Object.Size = 0;
+    for (TFormProperty& P : Object.Properties)
+    {
+        P.Source.reset();
+        P.Begin = P.Size = 0;
+    }
+    for (TFormObject& Child : Object.Children)
+        Canonical(Child);
+}
+
 // Every object pasted must be one this designer can make: the reader would keep anything else as read.
 void CheckPastable(const TFormObject& Object)
 {
@@ -78,6 +93,7 @@ std::string TFormDesigner::SelectionText()
         if (TFormObject* Object = FindObject(Tree, C->Name()))
         {
             Object->Kind = TFormObjectKind::okObject;
+            Canonical(*Object);
             Text += WriteFormText(*Object);
         }
     }
@@ -168,6 +184,7 @@ bool TFormDesigner::Paste(const std::string& Text)
         for (TFormObject& Object : Clip.Children)
         {
             Object.Kind = TFormObjectKind::okObject;
+            Canonical(Object);
             Rename(Object);
             const bool Control = GetClass(Object.ClassName)->InheritsFrom(TControl::StaticClass());
             TFormObject& Into = Control ? *Target : Tree;

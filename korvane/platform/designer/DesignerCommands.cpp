@@ -443,10 +443,9 @@ void PlaceBeside(TCustomForm& Window, TCustomForm& Form)
     else if (Form.Left() + Form.Width() + Margin + Width <= Screen().Width)
         Window.SetBounds(Form.Left() + Form.Width() + Margin, Window.Top(), Width, Window.Height());
     else
-    {
+        // The form stays where it is, overlapped: its place is part of its file, which only the user's
+        // changes may touch.
         Window.SetBounds(Margin, Window.Top(), Width, Window.Height());
-        Form.SetBounds(2 * Margin + Width, Form.Top(), Form.Width(), Form.Height());
-    }
 }
 
 void NewForm(TFormDesigner& Designer)

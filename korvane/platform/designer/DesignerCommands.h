@@ -84,9 +84,9 @@ TTabSheet* TabAt(const TFormDesigner& Designer, const TPageControl& Pages, int X
 // A click at X, Y on a page control's tab shows that page (a change to the form); true when it was one.
 bool ClickTab(TFormDesigner& Designer, int X, int Y);
 
-// Places the designer's window beside the designed form so that they never overlap: the window left of
-// the form when there is room, else right of it, else the form is moved right of the window; all within
-// the screen where it fits.
+// Places the designer's window beside the designed form: left of the form when there is room, else right
+// of it, else at the screen's left over the form. The form itself is never moved (that would change its
+// file).
 void PlaceBeside(TCustomForm& Window, TCustomForm& Form);
 
 // An empty form to design: Form1, 400x300, not yet saved anywhere.

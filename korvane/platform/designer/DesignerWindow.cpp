@@ -190,6 +190,7 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     };
 
     FRecent = std::make_unique<TRecentFiles>();
+    FKnownFile = FDesigner.FileName();
     ReadOptions.KeepUnknown = true;
     ReadOptions.OnUnknownMethod = [](const std::string&) { return true; };
     ReadOptions.OnUnknownRootClass = [](const std::string&) -> const TClassInfo*
@@ -332,11 +333,23 @@ TMenuItem* TfrmFormDesigner::MenuItem(std::initializer_list<std::string_view> Pa
 
 void TfrmFormDesigner::BuildRecent()
 {
+    // The items stay and take the new captions: this runs from an item's own click (the file it opened
+    // comes first), and an item must not go while its click runs.
     TMenuItem* Recent = MenuItem({"File", "Open Recent"});
-    while (Recent->Count() > 0)
-        delete Recent->Items(0);
-    for (const std::string& Path : FRecent->Files())
-        Item(*this, *Recent, Path, [this, Path] { OpenForm(Path); });
+    const auto& Files = FRecent->Files();
+    while (Recent->Count() > static_cast<int>(Files.size()))
+        delete Recent->Items(Recent->Count() - 1);
+    for (std::size_t I = 0; I < Files.size(); ++I)
+    {
+        if (static_cast<int>(I) < Recent->Count())
+            Recent->Items(static_cast<int>(I))->SetCaption(Files[I]);
+        else
+            Item(*this, *Recent, Files[I],
+                 [this, I]
+                 {
+                     if (I < FRecent->Files().size()) OpenForm(std::string(FRecent->Files()[I]));
+                 });
+    }
     Recent->SetEnabled(Recent->Count() > 0);
 }
 
@@ -344,12 +357,14 @@ bool TfrmFormDesigner::NewForm()
 {
     if (!FDesigner.CloseQuery()) return false;
     rtl::NewForm(FDesigner);
+    if (TCustomForm* Edited = FDesigner.Form()) PlaceBeside(*this, *Edited);
     if (OnRootChanged) OnRootChanged();
     return true;
 }
 
-bool TfrmFormDesigner::OpenForm(const std::string& Path)
+bool TfrmFormDesigner::OpenForm(const std::string& Name)
 {
+    const std::string Path = Name; // the recent files change on the way
     if (!FDesigner.CloseQuery()) return false;
     if (!FDesigner.Open(Path, ReadOptions)) return false;
     FRecent->Add(Path);
@@ -382,7 +397,10 @@ void TfrmFormDesigner::Keys(TWinControl& Control)
         if (Key == 'S' && Shift == ssCtrl)
         {
             Key = 0;
-            FDesigner.Save();
+            if (FDesigner.FileName().empty())
+                FDesigner.SaveAsAsked();
+            else
+                FDesigner.Save();
         }
         else if (&Control != edtValue && ((Key == 'Z' && (Shift == ssCtrl || Shift == (ssCtrl | ssShift))) ||
                                           (Key == 'Y' && Shift == ssCtrl)))
@@ -400,6 +418,10 @@ void TfrmFormDesigner::Keys(TWinControl& Control)
             Key = 0;
             SetPropertyValue(FDesigner, ChosenProperty(), edtValue->Text());
         }
+        else if (&Control == lstStructure && Key != VK_UP && Key != VK_DOWN && FDesigner.KeyDown(Key, Shift))
+            // A component chosen in the structure takes the form's keys there too (Del, the clipboard,
+            // Esc); the plain arrows still walk the list.
+            Key = 0;
     };
     for (int I = 0; I < Control.ControlCount(); ++I)
         if (auto* Child = dynamic_cast<TWinControl*>(Control.Controls(I))) Keys(*Child);
@@ -467,6 +489,16 @@ std::string TfrmFormDesigner::ChosenProperty() const
 void TfrmFormDesigner::Refresh()
 {
     if (FRefreshing) return;
+    // A form saved under a new name (or opened) is one to come back to.
+    if (FDesigner.FileName() != FKnownFile)
+    {
+        FKnownFile = FDesigner.FileName();
+        if (!FKnownFile.empty() && FRecent)
+        {
+            FRecent->Add(FKnownFile);
+            BuildRecent();
+        }
+    }
     FRefreshing = true;
     SetCaption("Form designer - " + (FDesigner.FileName().empty()
                                          ? std::string("(untitled)") + (FDesigner.IsModified() ? " *" : "")

@@ -101,6 +101,7 @@ class TfrmFormDesigner : public TForm
     void ShowInspector(bool Shown);
     void ShowStructure(bool Shown);
     std::unique_ptr<TRecentFiles> FRecent;
+    std::string FKnownFile; // the designer's file when last seen: another one joins the recent files
     void BuildPalette();
     void ShowRow();
     void PlaceEditors(const TInspectorRow* Row);

@@ -724,7 +724,11 @@ bool TFormDesigner::KeyDown(Word Key, TShiftState Shift)
     }
     if (Key == 'S' && Shift == ssCtrl)
     {
-        Save();
+        // A form not yet saved anywhere asks where, as File > Save does.
+        if (FFileName.empty())
+            SaveAsAsked();
+        else
+            Save();
         return true;
     }
     if (Key == 'Z' && Shift == ssCtrl)

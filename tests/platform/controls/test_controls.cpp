@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <korvane/platform/controls/ComCtrls.h>
+#include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/Spin.h>
@@ -477,6 +478,92 @@ TEST(ComboBox, ChoosingAndTyping)
     EXPECT_EQ(Combo->Text(), "System Default");
     Combo->SetItemIndex(-1);
     EXPECT_EQ(Combo->Text(), "");
+}
+
+// ---- tab sheets ----
+
+// A sheet deleted in code leaves its page control's page list at once; the active one hands over to the
+// next sheet, and only sheets that stay hear OnShow or OnHide.
+struct TSheetDeletion
+{
+    const char* Name;
+    int Deleted;
+    int Active;                         // before
+    std::vector<std::string> Remaining; // the page list after
+    std::string ActiveAfter;
+    std::vector<std::string> Events;
+};
+
+class TabSheetDeletion : public ::testing::TestWithParam<TSheetDeletion>
+{
+};
+
+TEST_P(TabSheetDeletion, LeavesThePageListAndHandsOverTheActivePage)
+{
+    const TSheetDeletion& C = GetParam();
+    std::vector<std::string> Events;
+    TForm Form(nullptr);
+    auto* Pages = new TPageControl(&Form);
+    Pages->SetParent(&Form);
+    std::vector<TTabSheet*> Sheets;
+    for (const char* Name : {"tshOne", "tshTwo", "tshThree"})
+    {
+        auto* Sheet = new TTabSheet(&Form);
+        Sheet->SetName(Name);
+        Sheet->SetPageControl(Pages);
+        Sheet->OnShow = [&Events, Sheet](TObject*) { Events.push_back("show " + Sheet->Name()); };
+        Sheet->OnHide = [&Events, Sheet](TObject*) { Events.push_back("hide " + Sheet->Name()); };
+        Sheets.push_back(Sheet);
+    }
+    Pages->SetActivePage(Sheets[static_cast<std::size_t>(C.Active)]);
+    Events.clear();
+    delete Sheets[static_cast<std::size_t>(C.Deleted)];
+    std::vector<std::string> Names;
+    for (int I = 0; I < Pages->PageCount(); ++I)
+        Names.push_back(Pages->Pages(I)->Name());
+    EXPECT_EQ(Names, C.Remaining);
+    EXPECT_EQ(Pages->ActivePage() ? Pages->ActivePage()->Name() : "", C.ActiveAfter);
+    EXPECT_EQ(Events, C.Events);
+    EXPECT_EQ(Pages->ControlCount(), 2);
+    for (int I = 0; I < Pages->PageCount(); ++I)
+        EXPECT_EQ(Pages->Pages(I)->PageIndex(), I);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabSheetDeletion,
+    ::testing::Values(TSheetDeletion{"Inactive", 0, 1, {"tshTwo", "tshThree"}, "tshTwo", {}},
+                      TSheetDeletion{
+                          "ActiveInTheMiddle", 1, 1, {"tshOne", "tshThree"}, "tshThree", {"show tshThree"}},
+                      TSheetDeletion{"ActiveLast", 2, 2, {"tshOne", "tshTwo"}, "tshOne", {"show tshOne"}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(TabSheet, NoSheetShowsOrHidesWhileItsPageControlOrItsFormGoes)
+{
+    for (const bool WholeForm : {false, true})
+    {
+        SCOPED_TRACE(WholeForm);
+        int Events = 0;
+        {
+            TForm Form(nullptr);
+            auto* Pages = new TPageControl(&Form);
+            Pages->SetParent(&Form);
+            for (int I = 0; I < 2; ++I)
+            {
+                auto* Sheet = new TTabSheet(&Form);
+                Sheet->SetPageControl(Pages);
+                Sheet->OnShow = [&Events](TObject*) { ++Events; };
+                Sheet->OnHide = [&Events](TObject*) { ++Events; };
+            }
+            Pages->SetActivePageIndex(1); // the last made goes first with the form
+            Events = 0;
+            if (!WholeForm)
+            {
+                delete Pages;
+                EXPECT_EQ(Form.ComponentCount(), 0); // the sheets went with it
+            }
+        }
+        EXPECT_EQ(Events, 0);
+    }
 }
 
 } // namespace

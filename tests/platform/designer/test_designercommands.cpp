@@ -394,8 +394,39 @@ TEST_F(DesignerCommands, TheWindowsMenuNewAndOpenAskFirstAndKeepTheRecentFiles)
     EXPECT_EQ(rtl::TRecentFiles().Files(), std::vector<std::string>{Saved});
     ASSERT_EQ(Window.MenuItem({"File", "Open Recent"})->Count(), 1);
     EXPECT_NE(Window.MenuItem({"File", "Open Recent", Saved}), nullptr);
+    // A recent file chosen opens; its item, which the list is rebuilt from inside, outlives the click.
+    user::Choose(*Window.MenuItem({"File", "New form"}));
+    user::Choose(*Window.MenuItem({"File", "Open Recent", Saved}));
+    EXPECT_EQ(Designer.FileName(), Saved);
+    EXPECT_EQ(RootChanges, 4);
+    EXPECT_EQ(Window.MenuItem({"File", "Open Recent"})->Count(), 1);
     std::remove(rtl::TRecentFiles::DefaultPath().c_str());
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// In the structure view the form's keys work on the component chosen there; Up and Down stay the list's.
+TEST_F(DesignerCommands, TheStructureTakesTheFormsKeys)
+{
+    rtl::TfrmFormDesigner Window(Designer);
+    auto Row = [&](const std::string& Name)
+    {
+        for (int I = 0; I < Window.lstStructure->Items().Count(); ++I)
+            if (Window.lstStructure->Items()[I].find(Name + ": ") != std::string::npos) return I;
+        return -1;
+    };
+    user::Pick(*Window.lstStructure, Row("B"));
+    ASSERT_EQ(Designer.Selection(), std::vector<rtl::TComponent*>{B});
+    ASSERT_TRUE(user::Focus(*Window.lstStructure));
+    user::PressKey(*Window.lstStructure, rtl::VK_RIGHT, rtl::ssCtrl);
+    EXPECT_EQ(B->Left(), 151);
+    user::PressKey(*Window.lstStructure, rtl::VK_DELETE);
+    EXPECT_EQ(Designer.Root()->FindComponent("B"), nullptr);
+    EXPECT_EQ(Row("B"), -1);
+    user::PressKey(*Window.lstStructure, 'Z', rtl::ssCtrl);
+    EXPECT_NE(Designer.Root()->FindComponent("B"), nullptr);
+    auto& Back = dynamic_cast<rtl::TControl&>(*Designer.Root()->FindComponent("B"));
+    user::PressKey(*Window.lstStructure, rtl::VK_DOWN, rtl::ssShift); // the list's, not a resize
+    EXPECT_EQ(Back.Height(), 30);
 }
 
 TEST(PaletteGlyphs, EveryStandardPaletteClassHasA24By24PictureAndItsNameAsHint)
@@ -436,15 +467,17 @@ TEST(PaletteGlyphs, EveryStandardPaletteClassHasA24By24PictureAndItsNameAsHint)
     rtl::ClearDesignRegistry();
 }
 
-TEST(PlaceBeside, TheDesignersWindowAndTheFormNeverOverlap)
+TEST(PlaceBeside, TheDesignersWindowGoesBesideTheFormWhichNeverMoves)
 {
     struct TCase
     {
         int FormLeft, FormWidth;
-        int WindowLeft, FormLeftAfter;
+        int WindowLeft;
+        bool Beside;
     };
-    // A 300 wide window on a 1280 wide screen.
-    const TCase Cases[] = {{400, 300, 8, 400}, {20, 300, 328, 20}, {100, 1000, 8, 316}};
+    // A 300 wide window on a 1280 wide screen; without room on either side it lies over the form, which
+    // keeps the place its file gives it.
+    const TCase Cases[] = {{400, 300, 8, true}, {20, 300, 328, true}, {100, 1000, 8, false}};
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.FormLeft);
@@ -453,9 +486,10 @@ TEST(PlaceBeside, TheDesignersWindowAndTheFormNeverOverlap)
         Form.SetBounds(Case.FormLeft, 100, Case.FormWidth, 200);
         rtl::PlaceBeside(Window, Form);
         EXPECT_EQ(Window.Left(), Case.WindowLeft);
-        EXPECT_EQ(Form.Left(), Case.FormLeftAfter);
-        EXPECT_TRUE(Window.Left() + Window.Width() <= Form.Left() ||
-                    Form.Left() + Form.Width() <= Window.Left());
+        EXPECT_EQ(Form.Left(), Case.FormLeft);
+        EXPECT_EQ(Window.Left() + Window.Width() <= Form.Left() ||
+                      Form.Left() + Form.Width() <= Window.Left(),
+                  Case.Beside);
     }
 }
 

@@ -6,17 +6,20 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/MessageBoxes.h"
+#include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/designer/DesignIntf.h>
+#include <korvane/platform/designer/DesignerCommands.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/ObjectInspector.h>
 
@@ -263,6 +266,63 @@ TEST_F(DesignerEdits, DeletingWhileDraggingEndsTheDrag)
     EXPECT_FALSE(Designer.CanUndo());
 }
 
+// A sheet deleted with Del leaves its page control's pages: the form writes without it (a dangling page
+// would be read here, under the sanitizers), undo brings it back in its place.
+TEST_F(DesignerEdits, DeletingATabSheetTakesItFromItsPageControl)
+{
+    ASSERT_TRUE(Designer.Paste("object pgcMain: TPageControl\n"
+                               "  Left = 220\n  Top = 60\n  Width = 170\n  Height = 120\n"
+                               "  ActivePage = tshTwo\n"
+                               "  object tshOne: TTabSheet\n    Caption = 'One'\n  end\n"
+                               "  object tshTwo: TTabSheet\n    Caption = 'Two'\n  end\n"
+                               "  object tshThree: TTabSheet\n    Caption = 'Three'\n  end\n"
+                               "end\n"));
+    const std::string Before = Text();
+    auto Pages = [this]
+    {
+        auto& Control = dynamic_cast<rtl::TPageControl&>(*Find("pgcMain"));
+        std::string Names;
+        for (int I = 0; I < Control.PageCount(); ++I)
+            Names += Control.Pages(I)->Name() + (Control.Pages(I) == Control.ActivePage() ? "* " : " ");
+        return Names;
+    };
+    ASSERT_EQ(Pages(), "tshOne tshTwo* tshThree ");
+    SelectNamed("tshTwo");
+    ASSERT_TRUE(Designer.KeyDown(rtl::VK_DELETE, 0));
+    EXPECT_EQ(Pages(), "tshOne tshThree* ");
+    EXPECT_EQ(Text().find("tshTwo"), std::string::npos);
+    ASSERT_TRUE(Designer.Undo());
+    EXPECT_EQ(Pages(), "tshOne tshTwo* tshThree ");
+    EXPECT_EQ(Text(), Before);
+}
+
+// Ctrl+S on a form not yet saved anywhere asks where, as File > Save does, rather than failing on an
+// empty name; with no one to ask, nothing happens.
+TEST_F(DesignerEdits, CtrlSOnAnUntitledFormAsksWhereToSave)
+{
+    rtl::NewForm(Designer);
+    Headless().ClearTranscript();
+    ASSERT_TRUE(Designer.KeyDown('S', rtl::ssCtrl));
+    EXPECT_TRUE(Headless().Transcript().empty());
+    EXPECT_EQ(Designer.FileName(), "");
+    const std::string Chosen = Path + ".new.dfm";
+    int Asked = 0;
+    Designer.OnAskFileName = [&](std::string& Name)
+    {
+        ++Asked;
+        Name = Chosen;
+        return true;
+    };
+    ASSERT_TRUE(Designer.KeyDown('S', rtl::ssCtrl));
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Designer.FileName(), Chosen);
+    EXPECT_TRUE(std::ifstream(Chosen).good());
+    ASSERT_TRUE(Designer.KeyDown('S', rtl::ssCtrl)); // saved somewhere now: no more asking
+    EXPECT_EQ(Asked, 1);
+    EXPECT_TRUE(Headless().Transcript().empty());
+    std::remove(Chosen.c_str());
+}
+
 // The surface hears of the new root before the old one goes.
 TEST_F(DesignerEdits, TheSurfaceMovesToTheFormReadBack)
 {
@@ -328,6 +388,37 @@ TEST_F(DesignerEdits, CopiedComponentsAreTheirFormTextOnTheClipboard)
     rtl::Backend().SetClipboardText("kept");
     EXPECT_FALSE(Designer.CopySelection());
     EXPECT_EQ(rtl::Backend().ClipboardText(), "kept");
+}
+
+// A form read as the tool reads it keeps its lines as they were; components that move to another depth
+// through the clipboard are laid out for the depth they land at, on the clipboard and in the form.
+TEST_F(DesignerEdits, ClipboardTextIsLaidOutForTheDepthItLandsAt)
+{
+    rtl::TReadOptions Keep;
+    Keep.KeepUnknown = true;
+    ASSERT_TRUE(Designer.Open(Path, Keep));
+    SelectNamed("lblHint");
+    ASSERT_TRUE(Designer.CopySelection());
+    EXPECT_EQ(rtl::Backend().ClipboardText(), "object lblHint: TLabel\n"
+                                              "  Left = 4\n"
+                                              "  Top = 4\n"
+                                              "  Width = 40\n"
+                                              "  Height = 13\n"
+                                              "  Caption = 'Hint'\n"
+                                              "end\n");
+    Designer.Select(Designer.Root());
+    ASSERT_TRUE(Designer.PasteFromClipboard());
+    ASSERT_TRUE(Designer.Paste("object cbxAgree: TCheckBox\n    Left = 10\n      Top = 90\nend\n"));
+    ASSERT_TRUE(Designer.Save());
+    std::ifstream In(Path, std::ios::binary);
+    const std::string Saved((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    EXPECT_NE(Saved.find("  object lblHint1: TLabel\n    Left = 4\n    Top = 4\n"), std::string::npos)
+        << Saved;
+    EXPECT_NE(Saved.find("  object cbxAgree: TCheckBox\n    Left = 10\n    Top = 90\n  end\n"),
+              std::string::npos)
+        << Saved;
+    // What was not pasted is written as read.
+    EXPECT_EQ(Saved.substr(0, Sample.size() - 4), Sample.substr(0, Sample.size() - 4));
 }
 
 TEST_F(DesignerEdits, PastedComponentsAreNamedAnewSteppedAsideAndSelected)

@@ -359,17 +359,25 @@ class TFormReader : public TFormSink
     TTake ApplyChild(TFormObject& O, const std::string& Path)
     {
         TComponent& Parent = *FParents.back().Component;
+        // Inside a frame made from the file its names are its own, as it owns what is in it.
+        TComponent* Owner = FParents.back().Owner ? FParents.back().Owner : FRoot;
         TComponent* Child = nullptr;
         const TClassInfo* StandIn = nullptr;
+        bool FromFile = false;
         std::string KeepAs; // why the whole object is kept as read
         Placed(Path, O.Line,
                [&]
                {
                    if (O.Kind != TFormObjectKind::okObject)
                    {
-                       // Made by an ancestor form already: found by name, not created.
-                       Child = O.Name.empty() ? nullptr : FRoot->FindComponent(O.Name);
-                       if (!Child && FOptions.KeepUnknown)
+                       // Made by an ancestor form already: found by name, not created. Inside an object
+                       // made from the file, what its ancestor made is not at hand either.
+                       Child = O.Name.empty() || FParents.back().FromFile ? nullptr
+                                                                          : Owner->FindComponent(O.Name);
+                       if (!Child && FOptions.KeepUnknown && FLastLayer &&
+                           (Child = FromFileObject(O, Owner, StandIn)))
+                           FromFile = true;
+                       else if (!Child && FOptions.KeepUnknown)
                            KeepAs = O.Kind == TFormObjectKind::okInline
                                         ? "inline object without its form"
                                         : "inherited object without its ancestor";
@@ -390,12 +398,14 @@ class TFormReader : public TFormSink
                    if (!Class) throw TReadFault{ClassNotFound(Clip(O.ClassName)), O.Line};
                    if (!Class->Create)
                        throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
-                   Child = Class->Create(FRoot);
+                   Child = Class->Create(Owner);
                    FCreated.push_back(Child);
                });
+        // Within an object made from the file, what its ancestor made is not told again: it was.
+        const bool Told = FParents.back().FromFile && O.Kind != TFormObjectKind::okObject;
         if (!KeepAs.empty())
         {
-            Kept(Path, O.Line, KeepAs);
+            if (!Told) Kept(Path, O.Line, KeepAs);
             return TTake::tkWhole;
         }
         Placed(Path, O.Line,
@@ -407,23 +417,34 @@ class TFormReader : public TFormSink
                    if (!O.Name.empty()) Child->SetName(O.Name);
                    Child->SetParentComponent(&Parent);
                });
-        const bool AsRead = StandIn && FOptions.KeepUnknown;
+        const bool AsRead = (StandIn && FOptions.KeepUnknown) || FromFile;
         if (StandIn) Child->EnsureStreamed().ClassName = O.ClassName;
         Record(*Child, FParents.back().Read++, O);
-        if (AsRead)
+        if (FromFile)
+        {
+            Child->EnsureStreamed().AsRead = true;
+            if (!Told)
+                Kept(Path, O.Line,
+                     O.Kind == TFormObjectKind::okInline ? "inline object without its form"
+                                                         : "inherited object without its ancestor");
+        }
+        else if (AsRead)
         {
             Child->EnsureStreamed().AsRead = true;
             Kept(Path, O.Line,
                  "object of unknown class " + Clip(O.ClassName) + " (read as " + StandIn->Name + ")");
         }
-        if (FLastLayer &&
-            (O.Position >= 0 || (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))
+        if (FLastLayer && (O.Position >= 0 || FromFile ||
+                           (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))
         {
             Child->EnsureStreamed().Kind = O.Kind;
             Child->EnsureStreamed().Position = O.Position;
         }
         ApplyProperties(*Child, O, Path, AsRead);
-        FParents.push_back({Child, {}});
+        const bool Frame = O.Kind == TFormObjectKind::okInline ||
+                           (O.Kind == TFormObjectKind::okInherited && Child->Streamed() &&
+                            Child->Streamed()->Kind == TFormObjectKind::okInline && Child->Owner() == Owner);
+        FParents.push_back({Child, {}, 0, Frame ? Child : Owner, FromFile || FParents.back().FromFile});
         return TTake::tkEach;
     }
 
@@ -641,9 +662,25 @@ class TFormReader : public TFormSink
     struct TParent
     {
         TComponent* Component;
-        std::string LastChild;  // the last child read into it that has a name
-        std::uint32_t Read = 0; // children read into it so far, kept ones too
+        std::string LastChild;       // the last child read into it that has a name
+        std::uint32_t Read = 0;      // children read into it so far, kept ones too
+        TComponent* Owner = nullptr; // of what is made in it: the root (null), or a frame made from the file
+        bool FromFile = false;       // in an object made from the file: nothing of an ancestor is at hand
     };
+
+    // An inherited or inline object whose ancestor is not at hand (lossless reading), made from what the
+    // file holds: of its class, or of the stand-in for an unknown one (a frame for an inline object);
+    // null when there is none, and the object is kept whole.
+    TComponent* FromFileObject(const TFormObject& O, TComponent* Owner, const TClassInfo*& StandIn)
+    {
+        const TClassInfo* Class = GetClass(O.ClassName);
+        if (!Class && O.Kind == TFormObjectKind::okInline) Class = StandIn = GetClass("TFrame");
+        if (!Class && FOptions.OnUnknownClass) Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
+        if (!Class || !Class->Create) return nullptr;
+        TComponent* Child = Class->Create(Owner);
+        FCreated.push_back(Child);
+        return Child;
+    }
 
     const TReadOptions& FOptions;
     TPlacer FPlacer;

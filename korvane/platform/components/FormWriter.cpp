@@ -130,7 +130,7 @@ class TFormWriter
         TFormObjectKind Kind = S ? S->Kind : TFormObjectKind::okObject;
         if (Ancestor)
             Kind = TFormObjectKind::okInherited;
-        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
+        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited && !(S && S->AsRead))
             Kind = TFormObjectKind::okObject; // new in the descendant
         const std::string ClassName = S && !S->ClassName.empty() ? S->ClassName : C.ClassType().Name;
         const int Position = S ? S->Position : -1;
@@ -159,8 +159,9 @@ class TFormWriter
         KeptAfter("");
         for (TComponent* Kid : Kids)
         {
-            TComponent* KidAncestor =
-                FAncestorRoot && !Kid->Name().empty() ? FAncestorRoot->FindComponent(Kid->Name()) : nullptr;
+            TComponent* KidAncestor = FAncestorRoot && !Kid->Name().empty() && !InFrame(*Kid)
+                                          ? FAncestorRoot->FindComponent(Kid->Name())
+                                          : nullptr;
             if (KidAncestor)
             {
                 // An inherited object without differences is left to the ancestor.
@@ -184,7 +185,7 @@ class TFormWriter
     std::vector<TComponent*> Children(TComponent& C)
     {
         std::vector<TComponent*> Kids; // a leaf has none: nothing allocated
-        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
+        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, ChildRoot(C));
         if (Kids.size() < 2 || !ReadHere(C)) return Kids;
         auto WasRead = [](const TComponent* K) { return K->Streamed() && K->Streamed()->WasRead; };
         std::vector<TComponent*> Read;
@@ -198,6 +199,20 @@ class TFormWriter
             if (WasRead(K)) K = Read[Next++];
         return Kids;
     }
+
+    // Whose components a component's children are: an inline frame's own, and in it the frame's; else the
+    // root's.
+    TComponent* ChildRoot(TComponent& C) const
+    {
+        auto Inline = [this](TComponent* X)
+        { return X && X != &FRoot && X->Streamed() && X->Streamed()->Kind == TFormObjectKind::okInline; };
+        if (Inline(&C)) return &C;
+        if (Inline(C.Owner())) return C.Owner();
+        return &FRoot;
+    }
+
+    // A frame's own component: the ancestor form has none of its names.
+    bool InFrame(const TComponent& C) const { return C.Owner() && C.Owner() != &FRoot; }
 
     // Read from the root's text form: written back as read. Written through another root (a validator's
     // lines alone), it is written as the model writes it.
@@ -235,7 +250,7 @@ class TFormWriter
         TFormObjectKind Kind = S ? S->Kind : TFormObjectKind::okObject;
         if (Ancestor)
             Kind = TFormObjectKind::okInherited;
-        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
+        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited && !(S && S->AsRead))
             Kind = TFormObjectKind::okObject;
         return Kind;
     }
@@ -260,8 +275,9 @@ class TFormWriter
             }
         for (TComponent* Kid : Children(C))
             Snapshot(*Kid,
-                     FAncestorRoot && !Kid->Name().empty() ? FAncestorRoot->FindComponent(Kid->Name())
-                                                           : nullptr,
+                     FAncestorRoot && !Kid->Name().empty() && !InFrame(*Kid)
+                         ? FAncestorRoot->FindComponent(Kid->Name())
+                         : nullptr,
                      Depth + 1);
     }
 

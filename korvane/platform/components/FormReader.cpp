@@ -41,6 +41,9 @@ class TFormReader : public TFormSink
     explicit TFormReader(const TReadOptions& Options) : FOptions(Options)
     {
         FPlacer.FileName = Options.FileName;
+        FReader.FKeepUnknown = Options.KeepUnknown;
+        if (Options.KeepUnknown)
+            FReader.FOnKept = [this](int Line, const std::string& What) { Kept(FPropPath, Line, What); };
     }
 
     // Reads a form as it is parsed, into Root or into a new root made at its header when Root is null;
@@ -318,11 +321,13 @@ class TFormReader : public TFormSink
                        catch (const TReadFault& Fault)
                        {
                            const int Line = Fault.Line > 0 ? Fault.Line : P.Line;
-                           if (!Fault.UnknownProperty) throw;
+                           if (!Fault.UnknownProperty && !(Fault.UnknownValue && FOptions.KeepUnknown)) throw;
                            if (FOptions.KeepUnknown)
                            {
+                               // An identifier the property does not know leaves the model's value as it was.
                                Keep = true;
-                               Kept(Path, Line, "unknown property");
+                               Kept(Path, Line,
+                                    Fault.UnknownValue ? "unknown identifier" : "unknown property");
                            }
                            else if (!FOptions.OnUnknownProperty ||
                                     !FOptions.OnUnknownProperty(Where(Path, Line) + ": " + Fault.Message))
@@ -529,7 +534,7 @@ class TFormReader : public TFormSink
                 if (!Prop.IdentToInt(Ident, Value))
                     throw TReadFault{"Invalid property value: " + Clip(Ident) +
                                          " is not a name of an integer value",
-                                     ItemLine};
+                                     ItemLine, false, true};
                 Prop.SetOrdinal(Object, Value);
                 return;
             }
@@ -549,7 +554,7 @@ class TFormReader : public TFormSink
             if (Ordinal < 0)
                 throw TReadFault{"Invalid property value: " + Clip(Ident) + " is not one of " +
                                      JoinNames(Prop.EnumNames),
-                                 ItemLine};
+                                 ItemLine, false, true};
             Prop.SetOrdinal(Object, Ordinal);
             return;
         }
@@ -563,7 +568,7 @@ class TFormReader : public TFormSink
                 if (Ordinal < 0 || Ordinal >= 64)
                     throw TReadFault{"Invalid property value: " + Clip(Element) + " is not one of " +
                                          JoinNames(Prop.EnumNames),
-                                     ItemLine};
+                                     ItemLine, false, true};
                 Mask |= std::int64_t(1) << Ordinal;
             }
             Prop.SetOrdinal(Object, Mask);

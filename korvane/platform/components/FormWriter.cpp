@@ -303,6 +303,15 @@ class TFormWriter
         {
             const TCurrent Now = Current(C, Ancestor);
             std::vector<bool> Matched(Now.Properties.size(), false);
+            // Kept as read while the model holds a value of that name (an identifier it does not know):
+            // the model's value then, so that the kept one is written until the model's changes.
+            std::vector<TStreamedData::TReadProperty> Held;
+            for (const TStreamedData::TReadProperty& R : S->Read)
+                if (const int J = R.Kept >= 0 && R.Size > 0 ? Now.Find(R.Name) : -1; J >= 0)
+                {
+                    Held.push_back({R.Name, Now.Hashes[static_cast<std::size_t>(J)], 0, 0, -1});
+                    Matched[static_cast<std::size_t>(J)] = true;
+                }
             for (TStreamedData::TReadProperty& R : S->Read)
             {
                 if (R.Kept >= 0) continue;
@@ -310,6 +319,7 @@ class TFormWriter
                 R.Loaded = J >= 0 ? Now.Hashes[static_cast<std::size_t>(J)] : 0;
                 if (J >= 0) Matched[static_cast<std::size_t>(J)] = true;
             }
+            S->Read.insert(S->Read.end(), Held.begin(), Held.end());
             // What the model would write that the file did not hold: not added unless the user sets it.
             for (std::size_t J = 0; J < Now.Properties.size(); ++J)
                 if (!Matched[J] && Now.Wanted[J])
@@ -429,7 +439,8 @@ class TFormWriter
             {
                 const auto& R = S.Read[I];
                 const int Model = R.Size > 0 ? Now.Find(R.Name) : -1;
-                if (R.Kept >= 0 && Model >= 0)
+                if (R.Kept >= 0 && Model >= 0 &&
+                    !HeldSince(S, R.Name, Now.Hashes[static_cast<std::size_t>(Model)]))
                 {
                     // A reference kept as read that the model holds now: the model's value wins.
                     if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
@@ -454,6 +465,14 @@ class TFormWriter
         // Kept since the read, by a tool: after the rest.
         for (std::size_t K = 0; K < KeptDone.size(); ++K)
             if (!KeptDone[K]) FOut->Property(S.Properties[K].Property);
+    }
+
+    // The model holds the value it held when a property kept as read of that name was loaded.
+    static bool HeldSince(const TStreamedData& S, std::uint64_t Name, std::uint64_t Hash)
+    {
+        for (const TStreamedData::TReadProperty& R : S.Read)
+            if (R.Kept < 0 && R.Size == 0 && R.Name == Name) return R.Loaded == Hash;
+        return false;
     }
 
     std::vector<TFormProperty> Collect(TComponent& C, bool All)

@@ -195,6 +195,14 @@ class TReader : public TFiler
     const std::string& PropName() const { return FPropName; } // the property being read
     int Line() const;                                         // line of the last value read
 
+    // Lossless reading: what a stream property does not model (an unknown property of a collection item,
+    // an identifier its property does not know) is kept as read instead of failing. Where() marks the
+    // next value, ReadKept() goes back to a mark and takes the value there whole, as read, and tells the
+    // reader's caller (TReadOptions::OnKept) what it kept.
+    bool KeepUnknown() const { return FKeepUnknown; }
+    std::size_t Where() const { return FPos; }
+    std::vector<TValueItem> ReadKept(std::size_t Mark, const std::string& What);
+
   private:
     friend class TFormReader;
     TReader() = default;
@@ -209,6 +217,8 @@ class TReader : public TFiler
     std::string FPropName;
     bool FHandled = false;
     int FPropLine = 0;
+    bool FKeepUnknown = false;
+    std::function<void(int Line, const std::string& What)> FOnKept;
 };
 
 class TFormWriter;
@@ -241,6 +251,8 @@ class TWriter : public TFiler
     void WritePropName(std::string_view Name);
     void WriteItemEnd();
     void WriteCollectionEnd();
+    // One value as TReader::ReadKept kept it.
+    void WriteKept(const std::vector<TValueItem>& Value);
 
     TComponent* Root() const { return FRoot; }
 

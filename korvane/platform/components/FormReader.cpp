@@ -2,7 +2,9 @@
 // order, then each child; references resolved once everything is read, then Loaded.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <korvane/platform/components/Properties.h>
@@ -26,6 +28,98 @@ std::string ClassNotFound(const std::string& ClassName)
         Message += " (call korvane::RegisterPackageClasses() or rtl::RegisterPlatformClasses() before "
                    "reading forms)";
     return Message;
+}
+} // namespace
+
+namespace
+{
+// The roots read so far, each with the thread that read it: a reference into another form
+// (dmShared.Images) is resolved once a root of that name is loaded, as the classic reader's global fixup
+// does, among the forms of one thread (each thread's forms are its own).
+struct TLoadedRoot
+{
+    TComponent* Root;
+    std::thread::id Thread;
+    bool Pending; // it holds references into forms not loaded yet
+};
+std::mutex& LoadedLock()
+{
+    static auto* Lock = new std::mutex; // roots may go after static destruction
+    return *Lock;
+}
+std::vector<TLoadedRoot>& LoadedRoots()
+{
+    static auto* Roots = new std::vector<TLoadedRoot>;
+    return *Roots;
+}
+
+TComponent* FindLoadedRoot(std::string_view Name)
+{
+    const std::lock_guard<std::mutex> Hold(LoadedLock());
+    for (const TLoadedRoot& L : LoadedRoots())
+        if (L.Thread == std::this_thread::get_id() && SameText(L.Root->Name(), Name)) return L.Root;
+    return nullptr;
+}
+
+// Each kept reference of Root and of what it owns into the form Into resolved where Into has the
+// component; true while any into a form not loaded is left.
+bool ResolvePendingInto(TComponent& C, TComponent& Into)
+{
+    bool Left = false;
+    if (TStreamedData* S = C.Streamed())
+        for (const TStreamedData::TKeptProperty& K : S->Properties)
+        {
+            const auto& V = K.Property.Values;
+            if (V.size() != 1 || V[0].Type != TValueType::vaIdent) continue;
+            const std::string& Name = V[0].Text;
+            const std::size_t Dot = Name.find('.');
+            const TPropInfo* Prop = C.Properties().Find(K.Property.Name);
+            if (Dot == std::string::npos || !Prop || Prop->Kind != TPropKind::pkComponent ||
+                Prop->GetComponent(C))
+                continue;
+            if (!SameText(std::string_view(Name).substr(0, Dot), Into.Name()))
+                Left = true;
+            else if (TComponent* Target = Into.FindComponent(std::string_view(Name).substr(Dot + 1)))
+                Prop->SetComponent(C, Target);
+        }
+    for (int I = 0; I < C.ComponentCount(); ++I)
+        Left = ResolvePendingInto(*C.Components(I), Into) || Left;
+    return Left;
+}
+
+// A root read: among the loaded ones while it lives, and the references of the others into it resolved.
+void LoadedGlobally(TComponent& Root, bool Pending)
+{
+    TStreamedData& S = Root.EnsureStreamed();
+    std::vector<TComponent*> Waiting;
+    {
+        const std::lock_guard<std::mutex> Hold(LoadedLock());
+        if (!S.Global)
+        {
+            LoadedRoots().push_back({&Root, std::this_thread::get_id(), false});
+            S.Global = std::shared_ptr<void>(static_cast<void*>(&Root),
+                                             [](void* Gone)
+                                             {
+                                                 const std::lock_guard<std::mutex> Gate(LoadedLock());
+                                                 std::erase_if(LoadedRoots(), [&](const TLoadedRoot& L)
+                                                               { return L.Root == Gone; });
+                                             });
+        }
+        for (TLoadedRoot& L : LoadedRoots())
+        {
+            if (L.Root == &Root && Pending) L.Pending = true;
+            if (L.Root != &Root && L.Pending && L.Thread == std::this_thread::get_id())
+                Waiting.push_back(L.Root);
+        }
+    }
+    if (Root.Name().empty()) return;
+    for (TComponent* Other : Waiting)
+        if (!ResolvePendingInto(*Other, Root))
+        {
+            const std::lock_guard<std::mutex> Hold(LoadedLock());
+            for (TLoadedRoot& L : LoadedRoots())
+                if (L.Root == Other) L.Pending = false;
+        }
 }
 } // namespace
 
@@ -70,6 +164,10 @@ class TFormReader : public TFormSink
                            {
                                FLayer = I;
                                FLastLayer = I + 1 == Layers.size();
+                               // A fault in an ancestor form is placed in its own file.
+                               FPlacer.FileName = I < FOptions.AncestorNames.size() && !FLastLayer
+                                                      ? FOptions.AncestorNames[I]
+                                                      : FOptions.FileName;
                                TellForm(*Layers[I], *this);
                            }
                        });
@@ -196,6 +294,7 @@ class TFormReader : public TFormSink
         std::string PropName;  // as the file names it
         std::string After;     // the property before it in the file
         int Record;            // its record in what the component read, -1 for none
+        std::string FileName;  // of the form (an ancestor's) it was read in
     };
 
     std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
@@ -229,7 +328,7 @@ class TFormReader : public TFormSink
     void Kept(const std::string& Path, int Line, const std::string& What)
     {
         if (FOptions.OnKept)
-            FOptions.OnKept(TKeptReport{FOptions.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
+            FOptions.OnKept(TKeptReport{FPlacer.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
     }
 
     void CreateRoot(const TFormObject& O)
@@ -586,7 +685,7 @@ class TFormReader : public TFormSink
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
             FFixups.push_back({&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName,
-                               *FAnchor, FRecordIndex});
+                               *FAnchor, FRecordIndex, FPlacer.FileName});
             return;
         }
         case TPropKind::pkEvent:
@@ -617,21 +716,32 @@ class TFormReader : public TFormSink
 
     void ResolveReferences()
     {
+        const std::string FileName = FPlacer.FileName;
         for (const TFixup& F : FFixups)
+        {
+            FPlacer.FileName = F.FileName;
             Placed(F.Path, F.Line,
                    [&]
                    {
                        std::string Fault;
                        TComponent* Target = nullptr;
+                       bool Pending = false; // into a form not loaded: left for when it is
                        if (F.Name.find('.') != std::string::npos)
-                           Fault = "Reference to " + Clip(F.Name) + " in another form is not supported";
+                       {
+                           Target = Qualified(F.Name, Fault);
+                           Pending = !Target && Fault.empty();
+                           if (Pending) Fault = "pending";
+                       }
                        else if (!(Target =
                                       SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name)))
                            Fault = "Component " + Clip(F.Name) + " not found";
-                       else if (!F.Prop->SetComponent(*F.Instance, Target))
+                       if (Target && !F.Prop->SetComponent(*F.Instance, Target))
                            Fault = "Invalid property value: " + Clip(F.Name) + " is a " + Target->ClassName();
                        if (Fault.empty()) return;
-                       if (!FOptions.KeepUnknown) throw TReadFault{Fault, F.Line};
+                       // A strict read too leaves a reference into another form pending, as the classic
+                       // reader does, and writes it back as read.
+                       if (!FOptions.KeepUnknown && !Pending) throw TReadFault{Fault, F.Line};
+                       FPending = FPending || Pending;
                        if (F.Component->Streamed() && F.Component->Streamed()->AsRead)
                            return; // kept with the rest
                        // Written back in its own place, as read.
@@ -650,8 +760,28 @@ class TFormReader : public TFormSink
                        S.Properties.push_back({std::move(P), F.PropName});
                        Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
                    });
+        }
+        FPlacer.FileName = FileName;
     }
 
+    // Form.Component: in this root, in a component of it (a frame), or in another root loaded; null with
+    // no Fault when that form is not loaded.
+    TComponent* Qualified(const std::string& Name, std::string& Fault) const
+    {
+        const std::size_t Dot = Name.find('.');
+        const std::string_view Head = std::string_view(Name).substr(0, Dot);
+        TComponent* Form = SameText(FRoot->Name(), Head) ? FRoot : FRoot->FindComponent(Head);
+        if (!Form) Form = FindLoadedRoot(Head);
+        if (!Form) return nullptr;
+        TComponent* Target = Form->FindComponent(std::string_view(Name).substr(Dot + 1));
+        if (!Target) Fault = "Component " + Clip(Name) + " not found";
+        return Target;
+    }
+
+  public:
+    bool Pending() const { return FPending; }
+
+  private:
     // The root first, then the others in the order read, as the classic reader does.
     void CallLoaded()
     {
@@ -707,6 +837,7 @@ class TFormReader : public TFormSink
     std::string FPropPath;
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
     bool FRecorded = false;                     // what the components read is recorded
+    bool FPending = false;                      // references into forms not loaded are left
     bool FCrLf = false;
     int FRecordIndex = -1; // of the property being applied in what its component read
 };
@@ -724,6 +855,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         TFormReader Reader(Options);
         TComponent* Root = Reader.Read(Data, Supplied);
         if (Reader.Recorded()) SnapshotRead(*Root);
+        LoadedGlobally(*Root, Reader.Pending());
         return Root;
     }
     TFormObject Tree = ParseForm(Data, Options.FileName, Options.CodePage);
@@ -752,6 +884,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
         Root->EnsureStreamed().Ancestor = std::move(Ancestor);
         if (Reader.Recorded()) SnapshotRead(*Root);
+        LoadedGlobally(*Root, Reader.Pending());
     }
     catch (...)
     {

@@ -439,10 +439,12 @@ class TFormWriter
             {
                 const auto& R = S.Read[I];
                 const int Model = R.Size > 0 ? Now.Find(R.Name) : -1;
-                if (R.Kept >= 0 && Model >= 0 &&
-                    !HeldSince(S, R.Name, Now.Hashes[static_cast<std::size_t>(Model)]))
+                const std::uint64_t ModelHash = Model >= 0 ? Now.Hashes[static_cast<std::size_t>(Model)] : 0;
+                if (R.Kept >= 0 && Model >= 0 && !HeldSince(S, R.Name, ModelHash) &&
+                    (static_cast<std::size_t>(R.Kept) >= S.Properties.size() ||
+                     ValueHash(S.Properties[static_cast<std::size_t>(R.Kept)].Property.Values) != ModelHash))
                 {
-                    // A reference kept as read that the model holds now: the model's value wins.
+                    // A reference kept as read that the model holds now, another: the model's value wins.
                     if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
                         KeptDone[static_cast<std::size_t>(R.Kept)] = true;
                     FOut->Property(Now.Properties[static_cast<std::size_t>(Model)]);

@@ -371,6 +371,9 @@ struct TStreamedData
     bool CrLf = false;              // the root: the file's line ends
     std::shared_ptr<const std::string>
         Source; // the root: the text file read, which its components' lines are in
+    // The root: its place among the roots loaded, which references from other forms are resolved in; it
+    // leaves it when it goes.
+    std::shared_ptr<void> Global;
 };
 
 // The class name a component is written with: the one its file named, else its own.

@@ -266,5 +266,104 @@ TEST_F(Keeping, AKeptIdentifierGivesWayToTheModelsValueOnceItIsSet)
     EXPECT_EQ(WriteComponentText(*Root), Want);
 }
 
+// ---- references into other forms ----
+
+const std::string MainForm = "object frmMain: TForm\n"
+                             "  object lblName: TLabel\n"
+                             "    FocusControl = frmShared.edtShared\n"
+                             "  end\n"
+                             "end\n";
+const std::string SharedForm = "object frmShared: TForm\n"
+                               "  object edtShared: TEdit\n"
+                               "  end\n"
+                               "end\n";
+
+TControl* FocusOf(TComponent& Main)
+{
+    return dynamic_cast<TLabel&>(*Main.FindComponent("lblName")).FocusControl();
+}
+
+// Left pending while the other form is not loaded, as the classic reader's global fixup does, in either
+// order of loading; written back as read throughout.
+TEST_F(Keeping, AReferenceIntoAnotherFormIsResolvedOnceThatFormIsLoaded)
+{
+    {
+        std::unique_ptr<TComponent> Main = Keep(MainForm);
+        EXPECT_EQ(Kept,
+                  (std::vector<std::string>{"frmMain.lblName.FocusControl (f.dfm, line 3): reference to "
+                                            "frmShared.edtShared kept as read"}));
+        EXPECT_EQ(FocusOf(*Main), nullptr);
+        ExpectWrittenAsRead(*Main, MainForm);
+        {
+            std::unique_ptr<TComponent> Shared = ReadComponent(SharedForm);
+            EXPECT_EQ(FocusOf(*Main), Shared->FindComponent("edtShared"));
+            ExpectWrittenAsRead(*Main, MainForm);
+        }
+        // Gone with its form, and still written as read.
+        EXPECT_EQ(FocusOf(*Main), nullptr);
+        ExpectWrittenAsRead(*Main, MainForm);
+    }
+    std::unique_ptr<TComponent> Shared = ReadComponent(SharedForm);
+    std::unique_ptr<TComponent> Main = Keep(MainForm);
+    EXPECT_EQ(FocusOf(*Main), Shared->FindComponent("edtShared"));
+    ExpectWrittenAsRead(*Main, MainForm);
+}
+
+// A strict read accepts a reference into a form not loaded, and keeps it for writing back; into this form
+// it must find the component.
+TEST_F(Keeping, AStrictReadLeavesAReferenceIntoAnotherFormPending)
+{
+    std::unique_ptr<TComponent> Main = ReadComponent(MainForm);
+    EXPECT_EQ(FocusOf(*Main), nullptr);
+    EXPECT_NE(WriteComponentText(*Main).find("    FocusControl = frmShared.edtShared\n"), std::string::npos);
+    std::unique_ptr<TComponent> Shared = ReadComponent(SharedForm);
+    EXPECT_EQ(FocusOf(*Main), Shared->FindComponent("edtShared"));
+    std::string Own = MainForm;
+    Own.replace(Own.find("frmShared"), 9, "frmMain");
+    EXPECT_EQ(StrictError(Own), "Error reading frmMain.lblName.FocusControl (f.dfm, line 3): Component "
+                                "frmMain.edtShared not found");
+}
+
+// ---- ancestor forms ----
+
+TEST_F(Keeping, AFaultInAnAncestorFormIsPlacedInThatForm)
+{
+    const std::string Base = "object frmBase: TForm\n"
+                             "  object edtName: TEdit\n"
+                             "    Text = 'x'\n"
+                             "    BevelKind = bkFancy\n"
+                             "  end\n"
+                             "end\n";
+    const std::string Child = "inherited frmChild: TForm\n"
+                              "  inherited edtName: TEdit\n"
+                              "    Text = 'y'\n"
+                              "  end\n"
+                              "end\n";
+    TReadOptions O;
+    O.FileName = "child.dfm";
+    O.Ancestors = {Base};
+    O.AncestorNames = {"base.dfm"};
+    O.OnKept = [this](const TKeptReport& K) { Kept.push_back(K.Message()); };
+    try
+    {
+        ReadComponent(Child, O);
+        ADD_FAILURE() << "read without an error";
+    }
+    catch (const EReadError& E)
+    {
+        EXPECT_EQ(std::string(E.what()),
+                  "Error reading frmBase.edtName.BevelKind (base.dfm, line 4): Invalid "
+                  "property value: bkFancy is not one of bkNone, bkTile, bkSoft, bkFlat");
+        EXPECT_EQ(E.FileName, "base.dfm");
+        EXPECT_EQ(E.Line, 4);
+    }
+    // Kept, it is told in that form too, and the form's own parts in its own.
+    O.KeepUnknown = true;
+    std::unique_ptr<TComponent> Root = ReadComponent(Child, O);
+    EXPECT_EQ(WriteComponentText(*Root), Child);
+    EXPECT_EQ(Kept, (std::vector<std::string>{
+                        "frmBase.edtName.BevelKind (base.dfm, line 4): unknown identifier kept as read"}));
+}
+
 } // namespace
 } // namespace rtl::test

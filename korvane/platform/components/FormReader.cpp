@@ -80,7 +80,14 @@ bool ResolvePendingInto(TComponent& C, TComponent& Into)
             if (!SameText(std::string_view(Name).substr(0, Dot), Into.Name()))
                 Left = true;
             else if (TComponent* Target = Into.FindComponent(std::string_view(Name).substr(Dot + 1)))
-                Prop->SetComponent(C, Target);
+                try
+                {
+                    Prop->SetComponent(C, Target);
+                }
+                catch (const std::exception&)
+                {
+                    Left = true; // the other form's read stands: this one is left as it was
+                }
         }
     for (int I = 0; I < C.ComponentCount(); ++I)
         Left = ResolvePendingInto(*C.Components(I), Into) || Left;
@@ -730,14 +737,13 @@ class TFormReader : public TFormSink
                        {
                            Target = Qualified(F.Name, Fault);
                            Pending = !Target && Fault.empty();
-                           if (Pending) Fault = "pending";
                        }
                        else if (!(Target =
                                       SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name)))
                            Fault = "Component " + Clip(F.Name) + " not found";
                        if (Target && !F.Prop->SetComponent(*F.Instance, Target))
                            Fault = "Invalid property value: " + Clip(F.Name) + " is a " + Target->ClassName();
-                       if (Fault.empty()) return;
+                       if (Fault.empty() && !Pending) return;
                        // A strict read too leaves a reference into another form pending, as the classic
                        // reader does, and writes it back as read.
                        if (!FOptions.KeepUnknown && !Pending) throw TReadFault{Fault, F.Line};

@@ -304,7 +304,7 @@ class TFormWriter
             const TCurrent Now = Current(C, Ancestor);
             std::vector<bool> Matched(Now.Properties.size(), false);
             // Kept as read while the model holds a value of that name (an identifier it does not know):
-            // the model's value then, so that the kept one is written until the model's changes.
+            // the model's value then, so that the kept one is written until the model's value changes.
             std::vector<TStreamedData::TReadProperty> Held;
             for (const TStreamedData::TReadProperty& R : S->Read)
                 if (const int J = R.Kept >= 0 && R.Size > 0 ? Now.Find(R.Name) : -1; J >= 0)
@@ -444,7 +444,8 @@ class TFormWriter
                     (static_cast<std::size_t>(R.Kept) >= S.Properties.size() ||
                      ValueHash(S.Properties[static_cast<std::size_t>(R.Kept)].Property.Values) != ModelHash))
                 {
-                    // A reference kept as read that the model holds now, another: the model's value wins.
+                    // Kept as read, and the model holds another value now (a reference set, an identifier
+                    // changed): the model's value wins.
                     if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
                         KeptDone[static_cast<std::size_t>(R.Kept)] = true;
                     FOut->Property(Now.Properties[static_cast<std::size_t>(Model)]);

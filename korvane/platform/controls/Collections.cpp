@@ -266,8 +266,8 @@ void TCollection::WriteData(TWriter& Writer)
     Writer.WriteCollectionEnd();
 }
 
-// What was kept in its place: after the item property read before it, instead of the model's value of its
-// own name.
+// An item with what was kept in its place: after the item property read before it, instead of the model's
+// value of its own name.
 void TCollection::WriteKeptItem(TWriter& Writer, TCollectionItem& Item)
 {
     const auto& Kept = Item.FKept;
@@ -289,8 +289,8 @@ void TCollection::WriteKeptItem(TWriter& Writer, TCollectionItem& Item)
     };
     const TKeptSlot Slot = [&](const std::string& Name, bool Before)
     {
-        // The model's value of a kept one's name is what the model made of what it did not know: the kept
-        // one is written in its place instead, and what followed it after it.
+        // The model's value of a kept one's name is only what the model made of what it did not know: not
+        // written, the kept one being written after what came before it in the file.
         const bool Own =
             std::any_of(Kept.begin(), Kept.end(), [&](const auto& K) { return SameText(K.Name, Name); });
         if (!Before && !Own) Flush(Name);

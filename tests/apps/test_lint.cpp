@@ -270,10 +270,15 @@ TEST(Lint, InheritedFormsReadOverTheirAncestors)
         Lint({"--ancestor", "ancestry/base.dfm", "ancestry/child.dfm", "ancestry/child-keeps-rules.dfm"});
     EXPECT_EQ(R.Out, ReadFile(Data + "/ancestry/expected.txt"));
     EXPECT_EQ(R.Status, 1);
-    // Without its ancestor an inherited form's objects are kept as read, its inherited rules unchecked;
-    // strictly it cannot be read.
+    // Without its ancestor an inherited form's objects are made from what the file holds, so its own
+    // rules are still checked against them; strictly it cannot be read.
     TRun Alone = Lint({"ancestry/child.dfm"});
-    EXPECT_EQ(Alone.Status, 0) << Alone.Err;
+    EXPECT_EQ(Alone.Status, 1) << Alone.Err;
+    EXPECT_NE(
+        Alone.Out.find("child.dfm:13: error: edtAge: The lower boundary is not allowed to be a negative "
+                       "integer! [data-type-refused]"),
+        std::string::npos)
+        << Alone.Out;
     TRun Strict = Lint({"--strict", "ancestry/child.dfm"});
     EXPECT_EQ(Strict.Status, 2);
     EXPECT_NE(Strict.Err.find("Ancestor component edtName not found"), std::string::npos) << Strict.Err;

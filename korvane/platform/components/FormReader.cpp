@@ -2,7 +2,9 @@
 // order, then each child; references resolved once everything is read, then Loaded.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <korvane/platform/components/Properties.h>
@@ -29,6 +31,105 @@ std::string ClassNotFound(const std::string& ClassName)
 }
 } // namespace
 
+namespace
+{
+// The roots read so far, each with the thread that read it: a reference into another form
+// (dmShared.Images) is resolved once a root of that name is loaded, as the classic reader's global fixup
+// does, among the forms of one thread (each thread's forms are its own).
+struct TLoadedRoot
+{
+    TComponent* Root;
+    std::thread::id Thread;
+    bool Pending; // it holds references into forms not loaded yet
+};
+std::mutex& LoadedLock()
+{
+    static auto* Lock = new std::mutex; // roots may go after static destruction
+    return *Lock;
+}
+std::vector<TLoadedRoot>& LoadedRoots()
+{
+    static auto* Roots = new std::vector<TLoadedRoot>;
+    return *Roots;
+}
+
+TComponent* FindLoadedRoot(std::string_view Name)
+{
+    const std::lock_guard<std::mutex> Hold(LoadedLock());
+    for (const TLoadedRoot& L : LoadedRoots())
+        if (L.Thread == std::this_thread::get_id() && SameText(L.Root->Name(), Name)) return L.Root;
+    return nullptr;
+}
+
+// Each kept reference of Root and of what it owns into the form Into resolved where Into has the
+// component; true while any into a form not loaded is left.
+bool ResolvePendingInto(TComponent& C, TComponent& Into)
+{
+    bool Left = false;
+    if (TStreamedData* S = C.Streamed())
+        for (const TStreamedData::TKeptProperty& K : S->Properties)
+        {
+            const auto& V = K.Property.Values;
+            if (V.size() != 1 || V[0].Type != TValueType::vaIdent) continue;
+            const std::string& Name = V[0].Text;
+            const std::size_t Dot = Name.find('.');
+            const TPropInfo* Prop = C.Properties().Find(K.Property.Name);
+            if (Dot == std::string::npos || !Prop || Prop->Kind != TPropKind::pkComponent ||
+                Prop->GetComponent(C))
+                continue;
+            if (!SameText(std::string_view(Name).substr(0, Dot), Into.Name()))
+                Left = true;
+            else if (TComponent* Target = Into.FindComponent(std::string_view(Name).substr(Dot + 1)))
+                try
+                {
+                    Prop->SetComponent(C, Target);
+                }
+                catch (const std::exception&)
+                {
+                    Left = true; // the other form's read stands: this one is left as it was
+                }
+        }
+    for (int I = 0; I < C.ComponentCount(); ++I)
+        Left = ResolvePendingInto(*C.Components(I), Into) || Left;
+    return Left;
+}
+
+// A root read: among the loaded ones while it lives, and the references of the others into it resolved.
+void LoadedGlobally(TComponent& Root, bool Pending)
+{
+    TStreamedData& S = Root.EnsureStreamed();
+    std::vector<TComponent*> Waiting;
+    {
+        const std::lock_guard<std::mutex> Hold(LoadedLock());
+        if (!S.Global)
+        {
+            LoadedRoots().push_back({&Root, std::this_thread::get_id(), false});
+            S.Global = std::shared_ptr<void>(static_cast<void*>(&Root),
+                                             [](void* Gone)
+                                             {
+                                                 const std::lock_guard<std::mutex> Gate(LoadedLock());
+                                                 std::erase_if(LoadedRoots(), [&](const TLoadedRoot& L)
+                                                               { return L.Root == Gone; });
+                                             });
+        }
+        for (TLoadedRoot& L : LoadedRoots())
+        {
+            if (L.Root == &Root && Pending) L.Pending = true;
+            if (L.Root != &Root && L.Pending && L.Thread == std::this_thread::get_id())
+                Waiting.push_back(L.Root);
+        }
+    }
+    if (Root.Name().empty()) return;
+    for (TComponent* Other : Waiting)
+        if (!ResolvePendingInto(*Other, Root))
+        {
+            const std::lock_guard<std::mutex> Hold(LoadedLock());
+            for (TLoadedRoot& L : LoadedRoots())
+                if (L.Root == Other) L.Pending = false;
+        }
+}
+} // namespace
+
 std::string TKeptReport::Message() const
 {
     TPlacer Placer{FileName, false};
@@ -41,6 +142,9 @@ class TFormReader : public TFormSink
     explicit TFormReader(const TReadOptions& Options) : FOptions(Options)
     {
         FPlacer.FileName = Options.FileName;
+        FReader.FKeepUnknown = Options.KeepUnknown;
+        if (Options.KeepUnknown)
+            FReader.FOnKept = [this](int Line, const std::string& What) { Kept(FPropPath, Line, What); };
     }
 
     // Reads a form as it is parsed, into Root or into a new root made at its header when Root is null;
@@ -67,6 +171,10 @@ class TFormReader : public TFormSink
                            {
                                FLayer = I;
                                FLastLayer = I + 1 == Layers.size();
+                               // A fault in an ancestor form is placed in its own file.
+                               FPlacer.FileName = I < FOptions.AncestorNames.size() && !FLastLayer
+                                                      ? FOptions.AncestorNames[I]
+                                                      : FOptions.FileName;
                                TellForm(*Layers[I], *this);
                            }
                        });
@@ -197,6 +305,7 @@ class TFormReader : public TFormSink
         std::string PropName;  // as the file names it
         std::string After;     // the property before it in the file
         int Record;            // its record in what the component read, -1 for none
+        std::string FileName;  // of the form (an ancestor's) it was read in
     };
 
     std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
@@ -230,7 +339,7 @@ class TFormReader : public TFormSink
     void Kept(const std::string& Path, int Line, const std::string& What)
     {
         if (FOptions.OnKept)
-            FOptions.OnKept(TKeptReport{FOptions.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
+            FOptions.OnKept(TKeptReport{FPlacer.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
     }
 
     void CreateRoot(const TFormObject& O)
@@ -323,11 +432,13 @@ class TFormReader : public TFormSink
                        catch (const TReadFault& Fault)
                        {
                            const int Line = Fault.Line > 0 ? Fault.Line : P.Line;
-                           if (!Fault.UnknownProperty) throw;
+                           if (!Fault.UnknownProperty && !(Fault.UnknownValue && FOptions.KeepUnknown)) throw;
                            if (FOptions.KeepUnknown)
                            {
+                               // An identifier the property does not know leaves the model's value as it was.
                                Keep = true;
-                               Kept(Path, Line, "unknown property");
+                               Kept(Path, Line,
+                                    Fault.UnknownValue ? "unknown identifier" : "unknown property");
                            }
                            else if (!FOptions.OnUnknownProperty ||
                                     !FOptions.OnUnknownProperty(Where(Path, Line) + ": " + Fault.Message))
@@ -364,17 +475,25 @@ class TFormReader : public TFormSink
     TTake ApplyChild(TFormObject& O, const std::string& Path)
     {
         TComponent& Parent = *FParents.back().Component;
+        // Inside a frame made from the file its names are its own, as it owns what is in it.
+        TComponent* Owner = FParents.back().Owner ? FParents.back().Owner : FRoot;
         TComponent* Child = nullptr;
         const TClassInfo* StandIn = nullptr;
+        bool FromFile = false;
         std::string KeepAs; // why the whole object is kept as read
         Placed(Path, O.Line,
                [&]
                {
                    if (O.Kind != TFormObjectKind::okObject)
                    {
-                       // Made by an ancestor form already: found by name, not created.
-                       Child = O.Name.empty() ? nullptr : FRoot->FindComponent(O.Name);
-                       if (!Child && FOptions.KeepUnknown)
+                       // Made by an ancestor form already: found by name, not created. Inside an object
+                       // made from the file, what its ancestor made is not at hand either.
+                       Child = O.Name.empty() || FParents.back().FromFile ? nullptr
+                                                                          : Owner->FindComponent(O.Name);
+                       if (!Child && FOptions.KeepUnknown && FLastLayer &&
+                           (Child = FromFileObject(O, Owner, StandIn)))
+                           FromFile = true;
+                       else if (!Child && FOptions.KeepUnknown)
                            KeepAs = O.Kind == TFormObjectKind::okInline
                                         ? "inline object without its form"
                                         : "inherited object without its ancestor";
@@ -395,12 +514,14 @@ class TFormReader : public TFormSink
                    if (!Class) throw TReadFault{ClassNotFound(Clip(O.ClassName)), O.Line};
                    if (!Class->Create)
                        throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
-                   Child = Class->Create(FRoot);
+                   Child = Class->Create(Owner);
                    FCreated.push_back(Child);
                });
+        // Within an object made from the file, what its ancestor made is not told again: it was.
+        const bool Told = FParents.back().FromFile && O.Kind != TFormObjectKind::okObject;
         if (!KeepAs.empty())
         {
-            Kept(Path, O.Line, KeepAs);
+            if (!Told) Kept(Path, O.Line, KeepAs);
             return TTake::tkWhole;
         }
         Placed(Path, O.Line,
@@ -412,23 +533,34 @@ class TFormReader : public TFormSink
                    if (!O.Name.empty()) Child->SetName(O.Name);
                    Child->SetParentComponent(&Parent);
                });
-        const bool AsRead = StandIn && FOptions.KeepUnknown;
+        const bool AsRead = (StandIn && FOptions.KeepUnknown) || FromFile;
         if (StandIn) Child->EnsureStreamed().ClassName = O.ClassName;
         Record(*Child, FParents.back().Read++, O);
-        if (AsRead)
+        if (FromFile)
+        {
+            Child->EnsureStreamed().AsRead = true;
+            if (!Told)
+                Kept(Path, O.Line,
+                     O.Kind == TFormObjectKind::okInline ? "inline object without its form"
+                                                         : "inherited object without its ancestor");
+        }
+        else if (AsRead)
         {
             Child->EnsureStreamed().AsRead = true;
             Kept(Path, O.Line,
                  "object of unknown class " + Clip(O.ClassName) + " (read as " + StandIn->Name + ")");
         }
-        if (FLastLayer &&
-            (O.Position >= 0 || (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))
+        if (FLastLayer && (O.Position >= 0 || FromFile ||
+                           (O.Kind != TFormObjectKind::okObject && FOptions.Ancestors.empty())))
         {
             Child->EnsureStreamed().Kind = O.Kind;
             Child->EnsureStreamed().Position = O.Position;
         }
         ApplyProperties(*Child, O, Path, AsRead);
-        FParents.push_back({Child, {}});
+        const bool Frame = O.Kind == TFormObjectKind::okInline ||
+                           (O.Kind == TFormObjectKind::okInherited && Child->Streamed() &&
+                            Child->Streamed()->Kind == TFormObjectKind::okInline && Child->Owner() == Owner);
+        FParents.push_back({Child, {}, 0, Frame ? Child : Owner, FromFile || FParents.back().FromFile});
         return TTake::tkEach;
     }
 
@@ -513,7 +645,7 @@ class TFormReader : public TFormSink
                 if (!Prop.IdentToInt(Ident, Value))
                     throw TReadFault{"Invalid property value: " + Clip(Ident) +
                                          " is not a name of an integer value",
-                                     ItemLine};
+                                     ItemLine, false, true};
                 Prop.SetOrdinal(Object, Value);
                 return;
             }
@@ -533,7 +665,7 @@ class TFormReader : public TFormSink
             if (Ordinal < 0)
                 throw TReadFault{"Invalid property value: " + Clip(Ident) + " is not one of " +
                                      JoinNames(Prop.EnumNames),
-                                 ItemLine};
+                                 ItemLine, false, true};
             Prop.SetOrdinal(Object, Ordinal);
             return;
         }
@@ -547,7 +679,7 @@ class TFormReader : public TFormSink
                 if (Ordinal < 0 || Ordinal >= 64)
                     throw TReadFault{"Invalid property value: " + Clip(Element) + " is not one of " +
                                          JoinNames(Prop.EnumNames),
-                                     ItemLine};
+                                     ItemLine, false, true};
                 Mask |= std::int64_t(1) << Ordinal;
             }
             Prop.SetOrdinal(Object, Mask);
@@ -565,7 +697,7 @@ class TFormReader : public TFormSink
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
             FFixups.push_back({&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName,
-                               *FAnchor, FRecordIndex});
+                               *FAnchor, FRecordIndex, FPlacer.FileName});
             return;
         }
         case TPropKind::pkEvent:
@@ -596,21 +728,31 @@ class TFormReader : public TFormSink
 
     void ResolveReferences()
     {
+        const std::string FileName = FPlacer.FileName;
         for (const TFixup& F : FFixups)
+        {
+            FPlacer.FileName = F.FileName;
             Placed(F.Path, F.Line,
                    [&]
                    {
                        std::string Fault;
                        TComponent* Target = nullptr;
+                       bool Pending = false; // into a form not loaded: left for when it is
                        if (F.Name.find('.') != std::string::npos)
-                           Fault = "Reference to " + Clip(F.Name) + " in another form is not supported";
+                       {
+                           Target = Qualified(F.Name, Fault);
+                           Pending = !Target && Fault.empty();
+                       }
                        else if (!(Target =
                                       SameText(FRoot->Name(), F.Name) ? FRoot : FRoot->FindComponent(F.Name)))
                            Fault = "Component " + Clip(F.Name) + " not found";
-                       else if (!F.Prop->SetComponent(*F.Instance, Target))
+                       if (Target && !F.Prop->SetComponent(*F.Instance, Target))
                            Fault = "Invalid property value: " + Clip(F.Name) + " is a " + Target->ClassName();
-                       if (Fault.empty()) return;
-                       if (!FOptions.KeepUnknown) throw TReadFault{Fault, F.Line};
+                       if (Fault.empty() && !Pending) return;
+                       // A strict read too leaves a reference into another form pending, as the classic
+                       // reader does, and writes it back as read.
+                       if (!FOptions.KeepUnknown && !Pending) throw TReadFault{Fault, F.Line};
+                       FPending = FPending || Pending;
                        if (F.Component->Streamed() && F.Component->Streamed()->AsRead)
                            return; // kept with the rest
                        // Written back in its own place, as read.
@@ -629,8 +771,28 @@ class TFormReader : public TFormSink
                        S.Properties.push_back({std::move(P), F.PropName});
                        Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
                    });
+        }
+        FPlacer.FileName = FileName;
     }
 
+    // Form.Component: in this root, in a component of it (a frame), or in another root loaded; null with
+    // no Fault when that form is not loaded.
+    TComponent* Qualified(const std::string& Name, std::string& Fault) const
+    {
+        const std::size_t Dot = Name.find('.');
+        const std::string_view Head = std::string_view(Name).substr(0, Dot);
+        TComponent* Form = SameText(FRoot->Name(), Head) ? FRoot : FRoot->FindComponent(Head);
+        if (!Form) Form = FindLoadedRoot(Head);
+        if (!Form) return nullptr;
+        TComponent* Target = Form->FindComponent(std::string_view(Name).substr(Dot + 1));
+        if (!Target) Fault = "Component " + Clip(Name) + " not found";
+        return Target;
+    }
+
+  public:
+    bool Pending() const { return FPending; }
+
+  private:
     // The root first, then the others in the order read, as the classic reader does.
     void CallLoaded()
     {
@@ -646,9 +808,25 @@ class TFormReader : public TFormSink
     struct TParent
     {
         TComponent* Component;
-        std::string LastChild;  // the last child read into it that has a name
-        std::uint32_t Read = 0; // children read into it so far, kept ones too
+        std::string LastChild;       // the last child read into it that has a name
+        std::uint32_t Read = 0;      // children read into it so far, kept ones too
+        TComponent* Owner = nullptr; // of what is made in it: the root (null), or a frame made from the file
+        bool FromFile = false;       // in an object made from the file: nothing of an ancestor is at hand
     };
+
+    // An inherited or inline object whose ancestor is not at hand (lossless reading), made from what the
+    // file holds: of its class, or of the stand-in for an unknown one (a frame for an inline object);
+    // null when there is none, and the object is kept whole.
+    TComponent* FromFileObject(const TFormObject& O, TComponent* Owner, const TClassInfo*& StandIn)
+    {
+        const TClassInfo* Class = GetClass(O.ClassName);
+        if (!Class && O.Kind == TFormObjectKind::okInline) Class = StandIn = GetClass("TFrame");
+        if (!Class && FOptions.OnUnknownClass) Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
+        if (!Class || !Class->Create) return nullptr;
+        TComponent* Child = Class->Create(Owner);
+        FCreated.push_back(Child);
+        return Child;
+    }
 
     const TReadOptions& FOptions;
     TPlacer FPlacer;
@@ -670,6 +848,7 @@ class TFormReader : public TFormSink
     std::string FPropPath;
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
     bool FRecorded = false;                     // what the components read is recorded
+    bool FPending = false;                      // references into forms not loaded are left
     bool FCrLf = false;
     int FRecordIndex = -1; // of the property being applied in what its component read
 };
@@ -687,6 +866,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         TFormReader Reader(Options);
         TComponent* Root = Reader.Read(Data, Supplied);
         if (Reader.Recorded()) SnapshotRead(*Root);
+        LoadedGlobally(*Root, Reader.Pending());
         return Root;
     }
     TFormObject Tree = ParseForm(Data, Options.FileName, Options.CodePage);
@@ -715,6 +895,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
         Root->EnsureStreamed().Ancestor = std::move(Ancestor);
         if (Reader.Recorded()) SnapshotRead(*Root);
+        LoadedGlobally(*Root, Reader.Pending());
     }
     catch (...)
     {

@@ -315,7 +315,7 @@ class TFormWriter
         TFormObjectKind Kind = S ? S->Kind : TFormObjectKind::okObject;
         if (Ancestor)
             Kind = TFormObjectKind::okInherited;
-        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
+        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited && !(S && S->AsRead))
             Kind = TFormObjectKind::okObject; // new in the descendant
         const std::string ClassName = S && !S->ClassName.empty() ? S->ClassName : C.ClassType().Name;
         const int Position = S ? S->Position : -1;
@@ -344,8 +344,9 @@ class TFormWriter
         KeptAfter("");
         for (TComponent* Kid : Kids)
         {
-            TComponent* KidAncestor =
-                FAncestorRoot && !Kid->Name().empty() ? FAncestorRoot->FindComponent(Kid->Name()) : nullptr;
+            TComponent* KidAncestor = FAncestorRoot && !Kid->Name().empty() && !InFrame(*Kid)
+                                          ? FAncestorRoot->FindComponent(Kid->Name())
+                                          : nullptr;
             if (KidAncestor)
             {
                 // An inherited object without differences is left to the ancestor.
@@ -369,7 +370,7 @@ class TFormWriter
     std::vector<TComponent*> Children(TComponent& C)
     {
         std::vector<TComponent*> Kids; // a leaf has none: nothing allocated
-        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, &FRoot);
+        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, ChildRoot(C));
         if (Kids.size() < 2 || !ReadHere(C)) return Kids;
         auto WasRead = [](const TComponent* K) { return K->Streamed() && K->Streamed()->WasRead; };
         std::vector<TComponent*> Read;
@@ -383,6 +384,20 @@ class TFormWriter
             if (WasRead(K)) K = Read[Next++];
         return Kids;
     }
+
+    // Whose components a component's children are: an inline frame's own, and in it the frame's; else the
+    // root's.
+    TComponent* ChildRoot(TComponent& C) const
+    {
+        auto Inline = [this](TComponent* X)
+        { return X && X != &FRoot && X->Streamed() && X->Streamed()->Kind == TFormObjectKind::okInline; };
+        if (Inline(&C)) return &C;
+        if (Inline(C.Owner())) return C.Owner();
+        return &FRoot;
+    }
+
+    // A frame's own component: the ancestor form has none of its names.
+    bool InFrame(const TComponent& C) const { return C.Owner() && C.Owner() != &FRoot; }
 
     // Read from the root's text form: written back as read. Written through another root (a validator's
     // lines alone), it is written as the model writes it.
@@ -420,7 +435,7 @@ class TFormWriter
         TFormObjectKind Kind = S ? S->Kind : TFormObjectKind::okObject;
         if (Ancestor)
             Kind = TFormObjectKind::okInherited;
-        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited)
+        else if (FAncestorRoot && Kind == TFormObjectKind::okInherited && !(S && S->AsRead))
             Kind = TFormObjectKind::okObject;
         return Kind;
     }
@@ -445,8 +460,9 @@ class TFormWriter
             }
         for (TComponent* Kid : Children(C))
             Snapshot(*Kid,
-                     FAncestorRoot && !Kid->Name().empty() ? FAncestorRoot->FindComponent(Kid->Name())
-                                                           : nullptr,
+                     FAncestorRoot && !Kid->Name().empty() && !InFrame(*Kid)
+                         ? FAncestorRoot->FindComponent(Kid->Name())
+                         : nullptr,
                      Depth + 1);
     }
 
@@ -474,6 +490,15 @@ class TFormWriter
             const TCurrent& Now = Current(C, Ancestor, false, S);
             std::vector<bool>& Matched = FMatched;
             Matched.assign(Now.Size(), false);
+            // Kept as read while the model holds a value of that name (an identifier it does not know):
+            // the model's value then, so that the kept one is written until the model's value changes.
+            std::vector<TStreamedData::TReadProperty> Held;
+            for (const TStreamedData::TReadProperty& R : S->Read)
+                if (const int J = R.Kept >= 0 && R.Size > 0 ? Now.Find(R.Name) : -1; J >= 0)
+                {
+                    Held.push_back({R.Name, Now.Hashes[static_cast<std::size_t>(J)], 0, 0, -1});
+                    Matched[static_cast<std::size_t>(J)] = true;
+                }
             for (TStreamedData::TReadProperty& R : S->Read)
             {
                 if (R.Kept >= 0) continue;
@@ -481,6 +506,7 @@ class TFormWriter
                 R.Loaded = J >= 0 ? Now.Hashes[static_cast<std::size_t>(J)] : 0;
                 if (J >= 0) Matched[static_cast<std::size_t>(J)] = true;
             }
+            S->Read.insert(S->Read.end(), Held.begin(), Held.end());
             // What the model would write that the file did not hold: not added unless the user sets it.
             std::size_t Added = 0;
             for (std::size_t J = 0; J < Now.Size(); ++J)
@@ -639,9 +665,13 @@ class TFormWriter
             {
                 const auto& R = S.Read[I];
                 const int InModel = R.Size > 0 ? Now.Find(R.Name) : -1;
-                if (R.Kept >= 0 && InModel >= 0)
+                const std::uint64_t ModelHash = InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
+                if (R.Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
+                    (static_cast<std::size_t>(R.Kept) >= S.Properties.size() ||
+                     ValueHash(S.Properties[static_cast<std::size_t>(R.Kept)].Property.Values) != ModelHash))
                 {
-                    // A reference kept as read that the model holds now: the model's value wins.
+                    // Kept as read, and the model holds another value now (a reference set, an identifier
+                    // changed): the model's value wins.
                     if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
                         KeptDone[static_cast<std::size_t>(R.Kept)] = true;
                     FOut->Property(Model(static_cast<std::size_t>(InModel)));
@@ -664,6 +694,14 @@ class TFormWriter
         // Kept since the read, by a tool: after the rest.
         for (std::size_t K = 0; K < KeptDone.size(); ++K)
             if (!KeptDone[K]) FOut->Property(S.Properties[K].Property);
+    }
+
+    // The model holds the value it held when a property kept as read of that name was loaded.
+    static bool HeldSince(const TStreamedData& S, std::uint64_t Name, std::uint64_t Hash)
+    {
+        for (const TStreamedData::TReadProperty& R : S.Read)
+            if (R.Kept < 0 && R.Size == 0 && R.Name == Name) return R.Loaded == Hash;
+        return false;
     }
 
     std::vector<TFormProperty> Collect(TComponent& C, bool All)

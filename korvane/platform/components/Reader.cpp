@@ -189,6 +189,18 @@ std::string TReader::ReadStr()
     return Item.Text;
 }
 
+std::vector<TValueItem> TReader::ReadKept(std::size_t Mark, const std::string& What)
+{
+    if (!FItems || Mark > FPos) ValueError("value");
+    FPos = Mark;
+    const int At = Peek().Line;
+    SkipValue();
+    std::vector<TValueItem> Kept(FItems->begin() + static_cast<std::ptrdiff_t>(Mark),
+                                 FItems->begin() + static_cast<std::ptrdiff_t>(FPos));
+    if (FOnKept) FOnKept(At > 0 ? At : FPropLine, What);
+    return Kept;
+}
+
 void TReader::SkipValue()
 {
     int Depth = 0;

@@ -195,6 +195,14 @@ class TReader : public TFiler
     const std::string& PropName() const { return FPropName; } // the property being read
     int Line() const;                                         // line of the last value read
 
+    // Lossless reading: what a stream property does not model (an unknown property of a collection item,
+    // an identifier its property does not know) is kept as read instead of failing. Where() marks the
+    // next value, ReadKept() goes back to a mark and takes the value there whole, as read, and tells the
+    // reader's caller (TReadOptions::OnKept) what it kept.
+    bool KeepUnknown() const { return FKeepUnknown; }
+    std::size_t Where() const { return FPos; }
+    std::vector<TValueItem> ReadKept(std::size_t Mark, const std::string& What);
+
   private:
     friend class TFormReader;
     TReader() = default;
@@ -209,6 +217,8 @@ class TReader : public TFiler
     std::string FPropName;
     bool FHandled = false;
     int FPropLine = 0;
+    bool FKeepUnknown = false;
+    std::function<void(int Line, const std::string& What)> FOnKept;
 };
 
 class TFormWriter;
@@ -241,6 +251,8 @@ class TWriter : public TFiler
     void WritePropName(std::string_view Name);
     void WriteItemEnd();
     void WriteCollectionEnd();
+    // One value as TReader::ReadKept kept it.
+    void WriteKept(const std::vector<TValueItem>& Value);
 
     TComponent* Root() const { return FRoot; }
 
@@ -286,10 +298,15 @@ struct TReadOptions
 
     // Lossless reading: what the platform does not model is kept as read in the components read and
     // written back in its place by the writer, instead of failing (or being skipped): an unknown property
-    // with its value, an object of an unknown class with everything in it (or, when OnUnknownClass gives
-    // a stand-in class, that stand-in, written back with the class and the properties as read), a
-    // reference that cannot be resolved here (MainForm.actPreferences, a kept object, a component of
-    // another class), an inherited or inline object whose ancestor is not at hand.
+    // with its value, an identifier a property does not know (BevelKind = bkFancy), an unknown property
+    // or identifier of a collection item, an object of an unknown class with everything in it (or, when
+    // OnUnknownClass gives a stand-in class, that stand-in, written back with the class and the
+    // properties as read), a reference that cannot be resolved here (a kept object, a component of
+    // another class). An inherited or inline object whose ancestor is not at hand is made from what the
+    // file holds (of its class, else of OnUnknownClass's stand-in, a frame for an inline one; else kept
+    // whole), a frame owning what is in it, and written back with its keyword and what it read.
+    // A reference into another form (MainForm.actPreferences) is left pending in any read, written back
+    // as read, and resolved once a root of that name is read on the same thread.
     bool KeepUnknown = false;
     std::function<void(const TKeptReport& Kept)> OnKept; // told of each thing kept
     // Ancestor forms of an inherited form, the oldest first, as file contents (either format); their file
@@ -308,8 +325,9 @@ struct TKeptReport
     std::string FileName;
     std::string Path; // Form1.Edit1.Ctl3D
     int Line = 0;
-    // "unknown property", "object of unknown class TThirdPartyGrid", "reference to Form2.Edit1",
-    // "inherited object without its ancestor", "inline object without its form"
+    // "unknown property", "unknown identifier", "object of unknown class TThirdPartyGrid", "reference to
+    // Form2.Edit1", "inherited object without its ancestor", "inline object without its form", "unknown
+    // property WidthType of an item" (of a collection, Path naming it)
     std::string What;
     std::string Message() const;
 };
@@ -360,6 +378,9 @@ struct TStreamedData
     bool CrLf = false;              // the root: the file's line ends
     std::shared_ptr<const std::string>
         Source; // the root: the text file read, which its components' lines are in
+    // The root: its place among the roots loaded, which references from other forms are resolved in; it
+    // leaves it when it goes.
+    std::shared_ptr<void> Global;
 };
 
 // The class name a component is written with: the one its file named, else its own.

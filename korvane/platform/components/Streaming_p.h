@@ -26,6 +26,7 @@ struct TReadFault
     std::string Message;
     int Line = 0;                 // 0: the reader's current line
     bool UnknownProperty = false; // the object has no property of that name
+    bool UnknownValue = false;    // an identifier the property does not know (bkFancy)
 };
 
 // A fully placed error on its way out; never wrapped again.

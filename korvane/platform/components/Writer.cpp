@@ -160,4 +160,12 @@ void TWriter::WriteCollectionEnd()
     FOut->CollectionEnd();
 }
 
+void TWriter::WriteKept(const std::vector<TValueItem>& Value)
+{
+    this->Value();
+    TFormProperty P;
+    P.Values = Value;
+    SendValues(P, *FOut);
+}
+
 } // namespace rtl

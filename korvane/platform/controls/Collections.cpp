@@ -49,6 +49,14 @@ std::vector<std::string> SetNames(TEnumNames Names, std::int64_t Mask)
     return Out;
 }
 
+// What a lossless read keeps as read instead of failing: an unknown item property, an unknown identifier.
+class EKeptValue : public EReadError
+{
+  public:
+    EKeptValue(const std::string& Message, const char* What) : EReadError(Message), What(What) {}
+    const char* What;
+};
+
 std::string JoinNames(TEnumNames Names)
 {
     std::string S;
@@ -130,11 +138,29 @@ void TCollection::ReadData(TReader& Reader)
             Reader.ReadInteger();
         Reader.ReadListBegin();
         TCollectionItem& Item = Add();
+        std::string After;
         while (!Reader.EndOfList())
-            ReadItemProperty(Reader, Item, Reader.ReadStr());
+            ReadItemOrKeep(Reader, Item, Reader.ReadStr(), After);
         Reader.ReadListEnd();
     }
     Reader.ReadListEnd();
+}
+
+void TCollection::ReadItemOrKeep(TReader& Reader, TCollectionItem& Item, const std::string& Name,
+                                 std::string& After)
+{
+    if (!Reader.KeepUnknown()) return ReadItemProperty(Reader, Item, Name);
+    const std::size_t Mark = Reader.Where();
+    try
+    {
+        ReadItemProperty(Reader, Item, Name);
+    }
+    catch (const EKeptValue& E)
+    {
+        Item.FKept.push_back(
+            {Name, Reader.ReadKept(Mark, std::string(E.What) + " " + Name + " of an item"), After});
+    }
+    After = Name;
 }
 
 void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const std::string& Name)
@@ -148,7 +174,8 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
     {
         TDefinedProperties Defined(Object);
         const auto* Entry = Defined.Find(Name);
-        if (!Entry || !Entry->Read) throw EReadError("Property " + Name + " does not exist");
+        if (!Entry || !Entry->Read)
+            throw EKeptValue("Property " + Name + " does not exist", "unknown property");
         Entry->Read(Reader);
         return;
     }
@@ -163,7 +190,8 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
             const std::string Ident = Reader.ReadIdent();
             std::int64_t Value = 0;
             if (!Prop->IdentToInt(Ident, Value))
-                throw EReadError("Invalid property value: " + Ident + " is not a valid integer value");
+                throw EKeptValue("Invalid property value: " + Ident + " is not a valid integer value",
+                                 "unknown identifier in");
             Prop->SetOrdinal(Object, Value);
             return;
         }
@@ -180,8 +208,9 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
         const std::string Ident = Reader.ReadIdent();
         const int Ordinal = EnumOrdinal(Prop->EnumNames, Ident);
         if (Ordinal < 0)
-            throw EReadError("Invalid property value: " + Ident + " is not one of " +
-                             JoinNames(Prop->EnumNames));
+            throw EKeptValue("Invalid property value: " + Ident + " is not one of " +
+                                 JoinNames(Prop->EnumNames),
+                             "unknown identifier in");
         Prop->SetOrdinal(Object, Ordinal);
         return;
     }
@@ -192,8 +221,9 @@ void TCollection::ReadItemProperty(TReader& Reader, TPersistent& Object, const s
         {
             const int Ordinal = EnumOrdinal(Prop->EnumNames, Element);
             if (Ordinal < 0)
-                throw EReadError("Invalid property value: " + Element + " is not one of " +
-                                 JoinNames(Prop->EnumNames));
+                throw EKeptValue("Invalid property value: " + Element + " is not one of " +
+                                     JoinNames(Prop->EnumNames),
+                                 "unknown identifier in");
             Mask |= std::int64_t(1) << Ordinal;
         }
         Prop->SetOrdinal(Object, Mask);
@@ -238,23 +268,74 @@ void TCollection::WriteData(TWriter& Writer)
     for (const auto& Item : FItems)
     {
         Writer.WriteItemBegin();
-        WriteItemProperties(Writer, *Item, "");
+        if (Item->FKept.empty())
+            WriteItemProperties(Writer, *Item, "");
+        else
+            WriteKeptItem(Writer, *Item);
         Writer.WriteItemEnd();
     }
     Writer.WriteCollectionEnd();
 }
 
-void TCollection::WriteItemProperties(TWriter& Writer, TPersistent& Object, const std::string& Prefix)
+// An item with what was kept in its place: after the item property read before it, instead of the model's
+// value of its own name.
+void TCollection::WriteKeptItem(TWriter& Writer, TCollectionItem& Item)
+{
+    const auto& Kept = Item.FKept;
+    std::vector<bool> Done(Kept.size(), false);
+    auto Write = [&](std::size_t I)
+    {
+        Done[I] = true;
+        Writer.WritePropName(Kept[I].Name);
+        Writer.WriteKept(Kept[I].Value);
+    };
+    std::function<void(const std::string&)> Flush = [&](const std::string& After)
+    {
+        for (std::size_t I = 0; I < Kept.size(); ++I)
+            if (!Done[I] && SameText(Kept[I].After, After))
+            {
+                Write(I);
+                Flush(Kept[I].Name);
+            }
+    };
+    const TKeptSlot Slot = [&](const std::string& Name, bool Before)
+    {
+        // The model's value of a kept one's name is only what the model made of what it did not know: not
+        // written, the kept one being written after what came before it in the file.
+        const bool Own =
+            std::any_of(Kept.begin(), Kept.end(), [&](const auto& K) { return SameText(K.Name, Name); });
+        if (!Before && !Own) Flush(Name);
+        return Own;
+    };
+    Flush("");
+    WriteItemProperties(Writer, Item, "", &Slot);
+    for (std::size_t I = 0; I < Kept.size(); ++I)
+        if (!Done[I]) Write(I);
+}
+
+void TCollection::WriteItemProperties(TWriter& Writer, TPersistent& Object, const std::string& Prefix,
+                                      const TKeptSlot* Slot)
 {
     for (const TPropInfo& P : Object.Properties())
     {
-        if (!P.IsStored(Object)) continue;
+        const bool Stored = P.IsStored(Object);
+        if (!Stored && (!Slot || P.Kind == TPropKind::pkObject)) continue;
         const std::string Name = Prefix + P.Name;
+        if (Slot && P.Kind != TPropKind::pkObject && (*Slot)(Name, true))
+        {
+            (*Slot)(Name, false);
+            continue;
+        }
+        if (!Stored)
+        {
+            (*Slot)(Name, false);
+            continue;
+        }
         std::string Ident;
         switch (P.Kind)
         {
         case TPropKind::pkObject:
-            WriteItemProperties(Writer, P.GetObject(Object), Name + ".");
+            WriteItemProperties(Writer, P.GetObject(Object), Name + ".", Slot);
             continue;
         case TPropKind::pkString:
             Writer.WritePropName(Name), Writer.WriteString(P.GetString(Object));
@@ -286,10 +367,16 @@ void TCollection::WriteItemProperties(TWriter& Writer, TPersistent& Object, cons
         case TPropKind::pkEvent:
             break;
         }
+        if (Slot) (*Slot)(Name, false);
     }
     TDefinedProperties Defined(Object);
     for (const auto& E : Defined.Entries)
-        if (E.HasData && E.Write) Writer.WritePropName(Prefix + E.Name), E.Write(Writer);
+    {
+        const std::string Name = Prefix + E.Name;
+        const bool Replaced = Slot && (*Slot)(Name, true);
+        if (!Replaced && E.HasData && E.Write) Writer.WritePropName(Name), E.Write(Writer);
+        if (Slot) (*Slot)(Name, false);
+    }
 }
 
 } // namespace rtl

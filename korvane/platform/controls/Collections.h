@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/Streaming.h>
 
 namespace rtl
 {
@@ -30,6 +31,15 @@ class TCollectionItem : public TPersistent
   private:
     friend class TCollection;
     TCollection* FCollection = nullptr;
+    // Read losslessly: what the item does not model (an unknown property, an identifier its property does
+    // not know), written back as read after the item property read before it ("" first).
+    struct TKeptValue
+    {
+        std::string Name;
+        std::vector<TValueItem> Value;
+        std::string After;
+    };
+    std::vector<TKeptValue> FKept;
 };
 
 class TCollection : public TPersistent
@@ -66,7 +76,13 @@ class TCollection : public TPersistent
         std::string Name;
     };
     void ReadItemProperty(TReader& Reader, TPersistent& Object, const std::string& Name);
-    void WriteItemProperties(TWriter& Writer, TPersistent& Object, const std::string& Prefix);
+    void ReadItemOrKeep(TReader& Reader, TCollectionItem& Item, const std::string& Name, std::string& After);
+    // Slot: told of each item property before it is written (true: written from what was kept instead)
+    // and after it.
+    using TKeptSlot = std::function<bool(const std::string& Name, bool Before)>;
+    void WriteItemProperties(TWriter& Writer, TPersistent& Object, const std::string& Prefix,
+                             const TKeptSlot* Slot = nullptr);
+    void WriteKeptItem(TWriter& Writer, TCollectionItem& Item);
     TComponent* FOwner;
     TItemFactory FFactory;
     std::vector<std::unique_ptr<TCollectionItem>> FItems;

@@ -272,7 +272,8 @@ TEST_F(FormFormats, UnmodelledPartsAreKeptInTheirPlace)
         // What the model knows is read; a stand-in's children are real components.
         EXPECT_EQ(dynamic_cast<TSample*>(Form->FindComponent("Korvane1"))->Count, 2);
         EXPECT_EQ(Form->FindComponent("Inner") != nullptr, C.StandIn);
-        EXPECT_EQ(Form->FindComponent("Base1"), nullptr);
+        // Without its ancestor an inherited object is made from what the file holds.
+        EXPECT_NE(Form->FindComponent("Base1"), nullptr);
         const std::vector<std::string> Expected = {
             "frmMain.Ctl3D (main.dfm, line 3): unknown property kept as read",
             "frmMain.Font.Charset (main.dfm, line 5): unknown property kept as read",

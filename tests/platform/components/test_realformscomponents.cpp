@@ -203,5 +203,34 @@ TEST_F(LosslessComponents, EveryRealFormIsWrittenBackByteForByte)
     }
 }
 
+// Without its ancestors or frames, an inherited form and its inline frames are read from what the file
+// holds and written back as read.
+TEST_F(LosslessComponents, EveryRealFormWithoutItsAncestorsIsWrittenBackByteForByte)
+{
+    std::vector<std::filesystem::path> Forms;
+    std::error_code Ec;
+    for (const auto& Entry : std::filesystem::directory_iterator(KORVANE_REAL_FORMS, Ec))
+        if (Entry.path().extension() == ".dfm") Forms.push_back(Entry.path());
+    if (Forms.empty()) GTEST_SKIP() << "no real forms at " << KORVANE_REAL_FORMS;
+    std::sort(Forms.begin(), Forms.end());
+    for (const std::filesystem::path& Path : Forms)
+    {
+        SCOPED_TRACE(Path.filename().string());
+        TReadOptions O;
+        O.KeepUnknown = true;
+        O.FileName = Path.string();
+        const std::string Data = ReadFile(Path);
+        try
+        {
+            std::unique_ptr<TComponent> Root = ReadComponent(Data, O);
+            EXPECT_EQ(WriteComponentText(*Root), Data);
+        }
+        catch (const Exception& E)
+        {
+            ADD_FAILURE() << E.Message();
+        }
+    }
+}
+
 } // namespace
 } // namespace rtl::test

@@ -11,9 +11,11 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    // --keep reads as the tools do, keeping what the platform does not model (TReadOptions::KeepUnknown).
+    const bool Keep = argc == 3 && std::string(argv[1]) == "--keep";
+    if (argc != 2 && !Keep)
     {
-        std::fprintf(stderr, "usage: read-form FORM\n");
+        std::fprintf(stderr, "usage: read-form [--keep] FORM\n");
         return 2;
     }
     try
@@ -22,7 +24,8 @@ int main(int argc, char** argv)
         korvane::RegisterPackageClasses();
         rtl::TReadOptions Options;
         Options.OnUnknownMethod = [](const std::string&) { return true; };
-        std::unique_ptr<rtl::TComponent> Root = rtl::LoadFormFile(argv[1], Options);
+        Options.KeepUnknown = Keep;
+        std::unique_ptr<rtl::TComponent> Root = rtl::LoadFormFile(argv[argc - 1], Options);
         std::printf("%d components\n", Root->ComponentCount() + 1);
     }
     catch (const std::exception& Error)

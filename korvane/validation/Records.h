@@ -117,8 +117,8 @@ struct TValidComp
     rtl::TCompactString ClassName; // the control's class when the rule was made; shown and stored only
     std::string FieldName;         // how messages refer to the control; may be empty
     TSeverity Severity = TSeverity::svNone;
+    bool Valid = false; // run-time result only; never stored. Beside Severity: no padding of its own
     TDataTypeRec DataTypeRec;
-    bool Valid = false; // run-time result only; never stored
     bool operator==(const TValidComp&) const = default;
 };
 

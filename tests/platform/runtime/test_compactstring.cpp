@@ -22,9 +22,9 @@ std::size_t TakesView(std::string_view S)
 }
 } // namespace
 
-TEST(CompactString, IsOnePointerAndEmptyHoldsNothing)
+TEST(CompactString, IsFourBytesAndEmptyHoldsNothing)
 {
-    static_assert(sizeof(TCompactString) == sizeof(void*));
+    static_assert(sizeof(TCompactString) == 4);
     const std::size_t Before = TCompactString::InternedCount();
     TCompactString A, B = "", C = std::string();
     EXPECT_TRUE(A.empty());
@@ -84,6 +84,24 @@ TEST(CompactString, EqualTextsShareOneEntryUntilTheLastGoes)
     // Made again after it was dropped.
     TCompactString Again = "interning shares this";
     EXPECT_EQ(TCompactString::InternedCount(), Before + 1);
+}
+
+// More distinct texts than one chunk of entries holds, some dropped and their numbers handed out again
+// to other texts: each string still reads its own text.
+TEST(CompactString, ManyDistinctTextsReadBackWhileNumbersAreHandedOutAgain)
+{
+    const std::size_t Before = TCompactString::InternedCount();
+    std::vector<TCompactString> Texts;
+    for (int I = 0; I < 10000; ++I)
+        Texts.emplace_back("text " + std::to_string(I));
+    for (int I = 0; I < 10000; I += 2)
+        Texts[static_cast<std::size_t>(I)] = "again " + std::to_string(I);
+    EXPECT_EQ(TCompactString::InternedCount(), Before + 10000);
+    for (int I = 0; I < 10000; ++I)
+        EXPECT_EQ(Texts[static_cast<std::size_t>(I)], (I % 2 ? "text " : "again ") + std::to_string(I));
+    EXPECT_NE(Texts[0], TCompactString("text 0"));
+    Texts.clear();
+    EXPECT_EQ(TCompactString::InternedCount(), Before);
 }
 
 // Threads make, copy and drop the same few texts at once; an entry freed while another thread

@@ -22,6 +22,7 @@
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/ControlParts.h>
 #include <korvane/platform/controls/Graphics.h>
+#include <korvane/platform/runtime/CompactString.h>
 
 namespace rtl
 {
@@ -135,7 +136,7 @@ class TControl : public TComponent
     bool Showing() const;
 
     // Caption and Text are one string, as on the classic platform; classes publish one of the names.
-    virtual std::string Text() const { return FText; }
+    virtual std::string Text() const { return FText.str(); }
     virtual void SetText(const std::string& Value);
     std::string Caption() const { return Text(); }
     void SetCaption(const std::string& Value) { SetText(Value); }
@@ -286,7 +287,7 @@ class TControl : public TComponent
     {
         if (FRare && !FRare->Mark.empty()) SetMark(std::string());
     }
-    void SetTextField(std::string Value) { FText = std::move(Value); }
+    void SetTextField(std::string_view Value) { FText = Value; }
     void SetColorDefault(TColor Value, bool ParentColorDefault)
     {
         FColor = Value;
@@ -305,7 +306,7 @@ class TControl : public TComponent
 
   private:
     TWinControl* FParent = nullptr;
-    std::string FText;
+    TShortText FText;             // short texts in place: edits' texts are mostly short and each their own
     std::unique_ptr<TFont> FFont; // null while the font is the default
     std::unique_ptr<TControlPeer> FPeer;
     // What few controls set: a form of thousands of edits keeps none of it.

@@ -6,7 +6,9 @@
 // so code written for std::string fields mostly compiles unchanged. Safe to copy and destroy concurrently.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -111,6 +113,80 @@ class TCompactString
 
     // The entry's number; 0 for the empty text. A number is handed out again only once its entry is gone.
     std::uint32_t FIndex = 0;
+};
+
+// TShortText: a string value of sixteen bytes for texts that are mostly short and each different, as
+// the texts of controls: up to 15 characters are kept in place, a longer text on the heap.
+class TShortText
+{
+  public:
+    TShortText() noexcept { FBytes[Tag] = 0; }
+    TShortText(std::string_view Text) { Store(Text); }
+    TShortText(const TShortText& Other) { Store(Other.view()); }
+    TShortText(TShortText&& Other) noexcept
+    {
+        std::memcpy(FBytes, Other.FBytes, sizeof FBytes);
+        Other.FBytes[Tag] = 0;
+    }
+    ~TShortText() { Free(); }
+    TShortText& operator=(std::string_view Text)
+    {
+        TShortText Made(Text);
+        return *this = std::move(Made);
+    }
+    TShortText& operator=(const TShortText& Other) { return *this = Other.view(); }
+    TShortText& operator=(TShortText&& Other) noexcept
+    {
+        if (this != &Other)
+        {
+            Free();
+            std::memcpy(FBytes, Other.FBytes, sizeof FBytes);
+            Other.FBytes[Tag] = 0;
+        }
+        return *this;
+    }
+
+    std::string_view view() const noexcept
+    {
+        if (!OnHeap()) return {FBytes, static_cast<std::size_t>(FBytes[Tag])};
+        char* Data;
+        std::uint32_t Size;
+        std::memcpy(&Data, FBytes, sizeof Data);
+        std::memcpy(&Size, FBytes + sizeof Data, sizeof Size);
+        return {Data, Size};
+    }
+    std::string str() const { return std::string(view()); }
+    bool empty() const noexcept { return FBytes[Tag] == 0; }
+    friend bool operator==(const TShortText& A, std::string_view B) noexcept { return A.view() == B; }
+
+  private:
+    static constexpr std::size_t Tag = 15; // the length in place, or HeapTag
+    static constexpr unsigned char HeapTag = 0xFF;
+    bool OnHeap() const noexcept { return static_cast<unsigned char>(FBytes[Tag]) == HeapTag; }
+    void Store(std::string_view Text)
+    {
+        if (Text.size() < Tag + 1)
+        {
+            std::memcpy(FBytes, Text.data(), Text.size());
+            FBytes[Tag] = static_cast<char>(Text.size());
+            return;
+        }
+        if (Text.size() > UINT32_MAX) throw std::length_error("TShortText: text too long");
+        char* Data = new char[Text.size()];
+        std::memcpy(Data, Text.data(), Text.size());
+        const auto Size = static_cast<std::uint32_t>(Text.size());
+        std::memcpy(FBytes, &Data, sizeof Data);
+        std::memcpy(FBytes + sizeof Data, &Size, sizeof Size);
+        FBytes[Tag] = static_cast<char>(HeapTag);
+    }
+    void Free() noexcept
+    {
+        if (!OnHeap()) return;
+        char* Data;
+        std::memcpy(&Data, FBytes, sizeof Data);
+        delete[] Data;
+    }
+    char FBytes[16];
 };
 
 } // namespace rtl

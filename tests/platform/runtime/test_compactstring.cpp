@@ -132,3 +132,35 @@ TEST(CompactString, ThreadsShareAndDropTheSameTexts)
         EXPECT_EQ(Wrong[T], 0) << "thread " << T;
     EXPECT_EQ(TCompactString::InternedCount(), Before);
 }
+
+// Texts at and around the length kept in place, copied, moved and assigned across the two ways of
+// keeping them: every copy reads its own text, and the sanitizers see no heap text lost or freed twice.
+TEST(ShortText, TextsOfEveryLengthSurviveCopiesMovesAndAssignments)
+{
+    using rtl::TShortText;
+    static_assert(sizeof(TShortText) == 16);
+    const std::string Texts[] = {
+        "", "a", std::string(14, 'b'), std::string(15, 'c'), std::string(16, 'd'), std::string(100, 'e')};
+    for (const std::string& From : Texts)
+        for (const std::string& To : Texts)
+        {
+            SCOPED_TRACE(std::to_string(From.size()) + " -> " + std::to_string(To.size()));
+            TShortText A(From);
+            EXPECT_EQ(A, From);
+            EXPECT_EQ(A.empty(), From.empty());
+            TShortText B(A);
+            A = To;
+            EXPECT_EQ(A.str(), To);
+            EXPECT_EQ(B.str(), From);
+            TShortText C(std::move(B));
+            EXPECT_EQ(C, From);
+            EXPECT_TRUE(B.empty()); // NOLINT: a moved-from text is empty
+            C = std::move(A);
+            EXPECT_EQ(C, To);
+            const TShortText& Same = C;
+            C = Same;
+            EXPECT_EQ(C, To);
+            B = C;
+            EXPECT_EQ(B.view(), To);
+        }
+}

@@ -62,7 +62,7 @@ const TControl::TPointerEvents& TControl::PointerEvents() const
 
 TControl::TPointerEvents& TControl::PointerEvents()
 {
-    return Rare().Events;
+    return RareBlock().Events;
 }
 
 TControl::~TControl()
@@ -134,6 +134,13 @@ bool TControl::Showing() const
 }
 
 TControl::TRare& TControl::Rare()
+{
+    TRare& R = RareBlock();
+    R.PartsTaken = true;
+    return R;
+}
+
+TControl::TRare& TControl::RareBlock()
 {
     if (!FRare) FRare = std::make_unique<TRare>();
     return *FRare;
@@ -221,7 +228,7 @@ void TControl::ParentColorChanged()
 void TControl::SetPopupMenu(TPopupMenu* Value)
 {
     if (PopupMenu() == Value) return;
-    Rare().PopupMenu = Value;
+    RareBlock().PopupMenu = Value;
     Changed(TChange::PopupMenu);
 }
 

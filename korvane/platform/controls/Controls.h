@@ -199,7 +199,7 @@ class TControl : public TComponent
     const TMargins& MarginsOrDefault() const;
     const TPadding& PaddingOrDefault() const;
     TTouchManager& Touch() { return Rare().Touch; }
-    bool HasOwnParts() const { return FRare != nullptr; }
+    bool HasOwnParts() const { return FRare && FRare->PartsTaken; }
     const TControlParts& Parts() const { return FRare ? FRare->Parts : DefaultParts(); }
     TCursor Cursor() const { return Parts().Cursor; }
     void SetCursor(TCursor Value) { SetPart(&TControlParts::Cursor, Value); }
@@ -324,6 +324,8 @@ class TControl : public TComponent
         TPadding Padding;
         TTouchManager Touch;
         TPointerEvents Events;
+        // Made for more than the popup menu and the pointer events, which leave the parts unwritten.
+        bool PartsTaken = false;
     };
     std::unique_ptr<TRare> FRare;
     // Last: the windowed control's first fields can share the alignment of these.
@@ -335,6 +337,7 @@ class TControl : public TComponent
     TColor FColor = clBtnFace;
 
     TRare& Rare();
+    TRare& RareBlock(); // without counting as parts taken
     TFont& OwnFont();
     static const TFont& DefaultFont();
     static const std::string& NoText();

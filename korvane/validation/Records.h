@@ -113,12 +113,13 @@ struct TDataTypeRec
 
 struct TValidComp
 {
+    // The four-byte fields after the texts and before the settings, which align on four: no padding.
     std::string Name;              // the control's name, exact; also the rule's keyword in the expression
-    rtl::TCompactString ClassName; // the control's class when the rule was made; shown and stored only
     std::string FieldName;         // how messages refer to the control; may be empty
+    rtl::TCompactString ClassName; // the control's class when the rule was made; shown and stored only
     TSeverity Severity = TSeverity::svNone;
-    TDataTypeRec DataTypeRec;
     bool Valid = false; // run-time result only; never stored
+    TDataTypeRec DataTypeRec;
     bool operator==(const TValidComp&) const = default;
 };
 

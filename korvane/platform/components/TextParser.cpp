@@ -244,6 +244,9 @@ class TTextParser : public TObjectWalk<TTextParser>
         {
             ExpectSymbol('=');
             ReadValue(P.Values, Depth + 2);
+            // A long list (a validator's rule lines) grew by doubling: the room it will not use goes
+            // before its values are applied, while the records made from them are still to come.
+            if (P.Values.capacity() - P.Values.size() > 1024) P.Values.shrink_to_fit();
             KeepSource(P.Source, Begin, [&](std::string& Out) { CanonicalProperty(P, Depth, FCrLf, Out); });
             PlaceLines(P, Begin);
         }

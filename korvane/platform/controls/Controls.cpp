@@ -30,26 +30,40 @@ const TPropertyTable& TControl::Published()
 
 TControl::TControl(TComponent* Owner) : TComponent(Owner)
 {
-    FFont.OnChange = [this]
+}
+
+TFont& TControl::OwnFont()
+{
+    if (!FFont)
     {
-        if (!FSyncingFont) FParentFont = false;
-        Changed(TChange::Font);
-        if (auto* Win = dynamic_cast<TWinControl*>(this))
-            for (TControl* Child : Win->Kids().Controls)
-                Child->ParentFontChanged();
-    };
+        FFont = std::make_unique<TFont>();
+        FFont->OnChange = [this]
+        {
+            if (!FSyncingFont) FParentFont = false;
+            Changed(TChange::Font);
+            if (auto* Win = dynamic_cast<TWinControl*>(this))
+                for (TControl* Child : Win->Kids().Controls)
+                    Child->ParentFontChanged();
+        };
+    }
+    return *FFont;
+}
+
+const TFont& TControl::DefaultFont()
+{
+    static const TFont* const Default = new TFont; // never destroyed: controls may outlive statics
+    return *Default;
 }
 
 const TControl::TPointerEvents& TControl::PointerEvents() const
 {
     static const TPointerEvents None;
-    return FPointerEvents ? *FPointerEvents : None;
+    return FRare ? FRare->Events : None;
 }
 
 TControl::TPointerEvents& TControl::PointerEvents()
 {
-    if (!FPointerEvents) FPointerEvents = std::make_unique<TPointerEvents>();
-    return *FPointerEvents;
+    return RareBlock().Events;
 }
 
 TControl::~TControl()
@@ -122,6 +136,13 @@ bool TControl::Showing() const
 
 TControl::TRare& TControl::Rare()
 {
+    TRare& R = RareBlock();
+    R.PartsTaken = true;
+    return R;
+}
+
+TControl::TRare& TControl::RareBlock()
+{
     if (!FRare) FRare = std::make_unique<TRare>();
     return *FRare;
 }
@@ -172,8 +193,11 @@ void TControl::SetParentFont(bool Value)
 void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent) return;
+    const TFont& From = std::as_const(*FParent).Font();
+    // Both the default: the shared font stands for the copy.
+    if (!FFont && From.SameAs(DefaultFont())) return;
     FSyncingFont = true;
-    FFont.Assign(FParent->Font());
+    OwnFont().Assign(From);
     FSyncingFont = false;
 }
 
@@ -204,8 +228,8 @@ void TControl::ParentColorChanged()
 
 void TControl::SetPopupMenu(TPopupMenu* Value)
 {
-    if (FPopupMenu == Value) return;
-    FPopupMenu = Value;
+    if (PopupMenu() == Value) return;
+    RareBlock().PopupMenu = Value;
     Changed(TChange::PopupMenu);
 }
 
@@ -255,9 +279,9 @@ void TControl::Loaded()
     {
         ParentFontChanged();
         ParentColorChanged();
-        if (FParent->FLoadingChildren > 0)
+        if (FParent->FChildren->Loading > 0)
         {
-            if (--FParent->FLoadingChildren == 0) FParent->Realign();
+            if (--FParent->FChildren->Loading == 0) FParent->Realign();
         }
         else if (FAlign != TAlign::alNone)
             FParent->Realign();
@@ -337,7 +361,7 @@ void TWinControl::RemoveControl(TControl* Control)
     if (auto* Win = dynamic_cast<TWinControl*>(Control)) FChildren->TabList.Remove(Win);
     Control->FParent = nullptr;
     // A child taken away before its Loaded: the others still align once the last of them is loaded.
-    if (FLoadingChildren > 0 && Control->IsLoading() && --FLoadingChildren == 0) Realign();
+    if (FChildren->Loading > 0 && Control->IsLoading() && --FChildren->Loading == 0) Realign();
     if (!(Control->ComponentState() & csDestroying)) Control->Changed(TChange::Parent);
     if (Control->Align() != TAlign::alNone && !(ComponentState() & csDestroying)) Realign();
 }
@@ -588,10 +612,11 @@ void TWinControl::Loaded()
 {
     TControl::Loaded();
     FixupTabList();
-    FLoadingChildren = 0;
+    int Loading = 0;
     for (const TControl* C : Kids().Controls)
-        if (C->IsLoading()) ++FLoadingChildren;
-    if (FLoadingChildren == 0) Realign();
+        if (C->IsLoading()) ++Loading;
+    if (FChildren) FChildren->Loading = Loading;
+    if (Loading == 0) Realign();
 }
 
 } // namespace rtl

@@ -22,6 +22,7 @@
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/ControlParts.h>
 #include <korvane/platform/controls/Graphics.h>
+#include <korvane/platform/runtime/CompactString.h>
 
 namespace rtl
 {
@@ -91,6 +92,15 @@ using TKeyPressEvent = TEvent<TObject*, char32_t&>;
 class TControl : public TComponent
 {
     RTL_CLASS(TControl)
+    // The byte-sized fields first, where they fill the tail of the component's own fields.
+    TAlign FAlign = TAlign::alNone;
+    bool FVisible = true;
+    bool FEnabled = true;
+    bool FParentFont = true;
+    bool FSyncingFont = false;
+    bool FParentColor = false;
+    std::uint8_t FExplicitRead = 0; // which of the rare part's Explicit bounds the file gave
+
   public:
     explicit TControl(TComponent* Owner);
     ~TControl() override;
@@ -126,14 +136,15 @@ class TControl : public TComponent
     bool Showing() const;
 
     // Caption and Text are one string, as on the classic platform; classes publish one of the names.
-    virtual std::string Text() const { return FText; }
+    virtual std::string Text() const { return FText.str(); }
     virtual void SetText(const std::string& Value);
     std::string Caption() const { return Text(); }
     void SetCaption(const std::string& Value) { SetText(Value); }
 
     // Font and colour follow the parent's while ParentFont / ParentColor are true; setting them clears that.
-    TFont& Font() { return FFont; }
-    const TFont& Font() const { return FFont; }
+    // Controls whose font is the default share one; taking the font to change it gives the control its own.
+    TFont& Font() { return FFont ? *FFont : OwnFont(); }
+    const TFont& Font() const { return FFont ? *FFont : DefaultFont(); }
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
     TColor Color() const { return FColor; }
@@ -141,7 +152,7 @@ class TControl : public TComponent
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
 
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    TPopupMenu* PopupMenu() const { return FRare ? FRare->PopupMenu.Get() : nullptr; }
     void SetPopupMenu(TPopupMenu* Value);
     const std::string& Hint() const { return FRare ? FRare->Hint : NoText(); }
     void SetHint(const std::string& Value);
@@ -156,7 +167,7 @@ class TControl : public TComponent
     TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
     // Mouse, drag and context events are kept by method name; the model does not raise them. Few
-    // controls bind any, so they live out of line, made when one is taken to be set.
+    // controls bind any, so they live out of line in the rare part, made when one is taken to be set.
     struct TPointerEvents
     {
         TNotifyEvent OnMouseDown;
@@ -188,7 +199,7 @@ class TControl : public TComponent
     const TMargins& MarginsOrDefault() const;
     const TPadding& PaddingOrDefault() const;
     TTouchManager& Touch() { return Rare().Touch; }
-    bool HasOwnParts() const { return FRare != nullptr; }
+    bool HasOwnParts() const { return FRare && FRare->PartsTaken; }
     const TControlParts& Parts() const { return FRare ? FRare->Parts : DefaultParts(); }
     TCursor Cursor() const { return Parts().Cursor; }
     void SetCursor(TCursor Value) { SetPart(&TControlParts::Cursor, Value); }
@@ -276,7 +287,7 @@ class TControl : public TComponent
     {
         if (FRare && !FRare->Mark.empty()) SetMark(std::string());
     }
-    void SetTextField(std::string Value) { FText = std::move(Value); }
+    void SetTextField(std::string_view Value) { FText = Value; }
     void SetColorDefault(TColor Value, bool ParentColorDefault)
     {
         FColor = Value;
@@ -295,22 +306,8 @@ class TControl : public TComponent
 
   private:
     TWinControl* FParent = nullptr;
-    int FParentSlot = -1; // in the parent's list of controls
-    int FLeft = 0;
-    int FTop = 0;
-    int FWidth = 0;
-    int FHeight = 0;
-    TAlign FAlign = TAlign::alNone;
-    bool FVisible = true;
-    bool FEnabled = true;
-    std::string FText;
-    TFont FFont;
-    bool FParentFont = true;
-    bool FSyncingFont = false;
-    TColor FColor = clBtnFace;
-    bool FParentColor = false;
-    std::uint8_t FExplicitRead = 0; // which of the rare part's Explicit bounds the file gave
-    TComponentLink<TPopupMenu> FPopupMenu;
+    TShortText FText;             // short texts in place: edits' texts are mostly short and each their own
+    std::unique_ptr<TFont> FFont; // null while the font is the default
     std::unique_ptr<TControlPeer> FPeer;
     // What few controls set: a form of thousands of edits keeps none of it.
     struct TRare
@@ -319,17 +316,30 @@ class TControl : public TComponent
         std::string Mark;
         TControlParts Parts;
         TComponentLink<TCustomAction> Action;
+        TComponentLink<TPopupMenu> PopupMenu;
         int Explicit[4] = {0, 0, 0, 0};
         std::vector<int> DesignSize; // of windowed controls
         TSizeConstraints Constraints;
         TMargins Margins;
         TPadding Padding;
         TTouchManager Touch;
+        TPointerEvents Events;
+        // Made for more than the popup menu and the pointer events, which leave the parts unwritten.
+        bool PartsTaken = false;
     };
     std::unique_ptr<TRare> FRare;
-    std::unique_ptr<TPointerEvents> FPointerEvents;
+    // Last: the windowed control's first fields can share the alignment of these.
+    int FParentSlot = -1; // in the parent's list of controls
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TColor FColor = clBtnFace;
 
     TRare& Rare();
+    TRare& RareBlock(); // without counting as parts taken
+    TFont& OwnFont();
+    static const TFont& DefaultFont();
     static const std::string& NoText();
     static const TControlParts& DefaultParts();
     // A part set to its default needs no rare part.
@@ -407,21 +417,21 @@ class TWinControl : public TControl
 
   private:
     friend class TControl;
+    // Children in insertion order and the windowed ones in tab order; most controls have none.
+    struct TChildren;
+    std::unique_ptr<TChildren> FChildren;
     int FTabSlot = -1;          // in the parent's tab list
     int FTabOrder = -1;         // while loading: the value read, applied once loaded
     bool FTabOrderRead = false; // the form file gave it
-    // Children in insertion order, destroyed with this control.
     bool FTabStop = false;
     bool FAligning = false;
-    // Children read with this control whose Loaded is still to come: it aligns them once, after the last.
-    int FLoadingChildren = 0;
-    // Children in insertion order and the windowed ones in tab order; most controls have none.
     struct TChildren
     {
         TSlotList<TControl, &TControl::FParentSlot> Controls;
         TSlotList<TWinControl, &TWinControl::FTabSlot> TabList;
+        // Children read with this control whose Loaded is still to come: it aligns them once, after the last.
+        int Loading = 0;
     };
-    std::unique_ptr<TChildren> FChildren;
     const TChildren& Kids() const;
     TChildren& EnsureKids();
 };

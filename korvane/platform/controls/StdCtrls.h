@@ -22,6 +22,12 @@ class TCustomImageList;
 class TCustomEdit : public TWinControl
 {
     RTL_CLASS(TCustomEdit)
+    // The small fields first, where they fill the tail of the windowed control's own.
+    bool FReadOnly = false;
+    int FSelStart = 0;
+    int FSelLength = 0;
+    int FMaxLength = 0;
+
   public:
     explicit TCustomEdit(TComponent* Owner);
 
@@ -36,8 +42,6 @@ class TCustomEdit : public TWinControl
     void SetMaxLength(int Value);
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value);
-
-    TNotifyEvent OnChange;
 
     // Kept as read (props::EditExtras); the model does not act on them.
     const std::string& TextHint() const { return FTexts ? FTexts->TextHint : NoText(); }
@@ -57,8 +61,10 @@ class TCustomEdit : public TWinControl
     std::uint8_t BevelInner = 2; // bvRaised
     std::uint8_t BevelOuter = 1; // bvLowered
     std::uint8_t BevelKind = 0;  // bkNone
+    std::uint8_t ImeMode = 3;    // imDontCare
     int BevelWidth = 1;
-    std::uint8_t ImeMode = 3; // imDontCare
+
+    TNotifyEvent OnChange;
 
     // The user changed the text (typing, pasting): cut to MaxLength, caret at Caret (-1: at the end).
     virtual void UserSetText(const std::string& Value, int Caret = -1);
@@ -82,10 +88,6 @@ class TCustomEdit : public TWinControl
     static const std::string& NoText();
     void SetKeptText(std::string TKeptTexts::*Field, const std::string& Value);
     std::unique_ptr<TKeptTexts> FTexts;
-    int FSelStart = 0;
-    int FSelLength = 0;
-    int FMaxLength = 0;
-    bool FReadOnly = false;
 };
 
 class TEdit : public TCustomEdit

@@ -1,9 +1,12 @@
 #include <korvane/platform/runtime/CompactString.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <ostream>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace rtl
 {
@@ -18,13 +21,25 @@ struct TCompactString::TEntry
 namespace
 {
 
+// Entries by number, in chunks that are made when their first number is and never move or go, so a
+// holder reads its entry without the lock: the number was handed out, under the lock, after its chunk
+// and slot were written.
+constexpr unsigned ChunkBits = 12;
+constexpr std::uint32_t ChunkSize = std::uint32_t{1} << ChunkBits;
+constexpr std::size_t ChunkCount = std::size_t{1} << (32 - ChunkBits);
+
 // Keys view their entry's own text. An entry's count goes from 1 to 0 and from 0 to 1 only with the
 // lock held, and it leaves the table in the same step, so every entry found in the table is alive.
 struct TInternTable
 {
     std::mutex Lock;
-    std::unordered_map<std::string_view, TCompactString::TEntry*> Entries;
+    std::unordered_map<std::string_view, std::uint32_t> Entries;
+    std::vector<std::uint32_t> Free; // numbers of entries that went, handed out again first
+    std::uint32_t Next = 1;          // the lowest number never handed out; 0 is the empty text
 };
+
+// Zero until a chunk is made; in static storage, so the chunks never made take no memory.
+TCompactString::TEntry** Chunks[ChunkCount];
 
 // Never destroyed: strings in other static objects may still be released after main returns.
 TInternTable& Table()
@@ -33,32 +48,55 @@ TInternTable& Table()
     return *Instance;
 }
 
+TCompactString::TEntry*& Slot(std::uint32_t Index)
+{
+    return Chunks[Index >> ChunkBits][Index & (ChunkSize - 1)];
+}
+
 } // namespace
 
-TCompactString::TEntry* TCompactString::Intern(std::string_view Text)
+std::uint32_t TCompactString::Intern(std::string_view Text)
 {
-    if (Text.empty()) return nullptr;
+    if (Text.empty()) return 0;
     TInternTable& T = Table();
     std::lock_guard Guard(T.Lock);
     auto Found = T.Entries.find(Text);
     if (Found != T.Entries.end())
     {
-        Found->second->Refs.fetch_add(1, std::memory_order_relaxed);
+        Slot(Found->second)->Refs.fetch_add(1, std::memory_order_relaxed);
         return Found->second;
     }
-    auto* Entry = new TEntry(Text);
-    T.Entries.emplace(std::string_view(Entry->Text), Entry);
-    return Entry;
+    std::uint32_t Index = 0;
+    if (!T.Free.empty())
+        Index = T.Free.back();
+    else
+    {
+        if (T.Next == 0) throw std::length_error("TCompactString: too many distinct texts");
+        Index = T.Next;
+        TEntry**& Chunk = Chunks[Index >> ChunkBits];
+        if (!Chunk) Chunk = new TEntry*[ChunkSize](); // never freed, as the table
+    }
+    auto Entry = std::make_unique<TEntry>(Text);
+    T.Entries.emplace(std::string_view(Entry->Text), Index);
+    // Nothing can fail from here on: the number is taken.
+    if (!T.Free.empty() && T.Free.back() == Index)
+        T.Free.pop_back();
+    else
+        ++T.Next;
+    Slot(Index) = Entry.release();
+    return Index;
 }
 
-void TCompactString::AddRef(TEntry* Entry) noexcept
+void TCompactString::AddRef(std::uint32_t Index) noexcept
 {
-    if (Entry != nullptr) Entry->Refs.fetch_add(1, std::memory_order_relaxed);
+    if (Index != 0) Slot(Index)->Refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-void TCompactString::Release(TEntry* Entry) noexcept
+void TCompactString::Release(std::uint32_t Index) noexcept
 {
-    if (Entry == nullptr) return;
+    if (Index == 0) return;
+    TInternTable& T = Table();
+    TEntry* Entry = Slot(Index);
     // Not the last holder: drop the count without the lock.
     std::size_t Count = Entry->Refs.load(std::memory_order_relaxed);
     while (Count > 1)
@@ -66,19 +104,27 @@ void TCompactString::Release(TEntry* Entry) noexcept
                                               std::memory_order_relaxed))
             return;
     // Possibly the last: decide under the lock, where Intern could hand the entry out again.
-    TInternTable& T = Table();
     std::lock_guard Guard(T.Lock);
     if (Entry->Refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
     {
         T.Entries.erase(std::string_view(Entry->Text));
+        Slot(Index) = nullptr;
         delete Entry;
+        try
+        {
+            T.Free.push_back(Index);
+        }
+        catch (...)
+        {
+            // Without room to remember it the number is not used again; nothing else is lost.
+        }
     }
 }
 
 const std::string& TCompactString::str() const noexcept
 {
     static const std::string* const Empty = new std::string;
-    return FEntry != nullptr ? FEntry->Text : *Empty;
+    return FIndex != 0 ? Slot(FIndex)->Text : *Empty;
 }
 
 std::ostream& operator<<(std::ostream& Os, const TCompactString& S)

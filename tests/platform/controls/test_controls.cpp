@@ -583,6 +583,46 @@ TEST(Controls, ABorderWidthBelowZeroKeepsNoRoom)
     }
 }
 
+// Controls whose font is the default share one: a change through one of them must reach it alone, and
+// following the parent must give the same fonts as every control holding its own copy.
+TEST(Font, AControlChangesOnlyItsOwnFontAndChildrenFollowTheirParents)
+{
+    TForm Form(nullptr);
+    auto* Panel = new TPanel(&Form);
+    Panel->SetParent(&Form);
+    auto* A = new TEdit(&Form);
+    auto* B = new TEdit(&Form);
+    auto* Own = new TEdit(&Form);
+    for (TEdit* E : {A, B, Own})
+        E->SetParent(Panel);
+    Own->SetParentFont(false);
+
+    A->Font().SetName("Arial");
+    EXPECT_EQ(A->Font().Name(), "Arial");
+    EXPECT_FALSE(A->ParentFont());
+    for (const TControl* C : std::initializer_list<const TControl*>{&Form, Panel, B, Own})
+        EXPECT_EQ(C->Font().Name(), "MS Sans Serif") << C->ClassName();
+    EXPECT_TRUE(B->ParentFont());
+
+    // A parent's change reaches the followers two levels down, not the controls with fonts of their own.
+    Form.Font().SetHeight(-13);
+    EXPECT_EQ(Panel->Font().Height(), -13);
+    EXPECT_EQ(B->Font().Height(), -13);
+    EXPECT_EQ(Own->Font().Height(), -11);
+    EXPECT_EQ(A->Font().Height(), -11);
+    EXPECT_TRUE(B->ParentFont());
+
+    // A follower taken away keeps the font it had; one following again takes its parent's.
+    B->SetParent(nullptr);
+    Form.Font().SetHeight(-11);
+    EXPECT_EQ(B->Font().Height(), -13);
+    EXPECT_EQ(Panel->Font().Height(), -11);
+    A->SetParentFont(true);
+    EXPECT_EQ(A->Font().Name(), "MS Sans Serif");
+    B->SetParent(Panel);
+    EXPECT_EQ(B->Font().Height(), -11);
+}
+
 TEST(Font, SizeAndHeightConvertAsTheClassicMulDivOverTheWholeRange)
 {
     // Height in pixels at 96 per inch, Size in points; a size whose height does not fit gives MulDiv's -1.

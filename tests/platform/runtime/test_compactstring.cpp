@@ -22,9 +22,9 @@ std::size_t TakesView(std::string_view S)
 }
 } // namespace
 
-TEST(CompactString, IsOnePointerAndEmptyHoldsNothing)
+TEST(CompactString, IsFourBytesAndEmptyHoldsNothing)
 {
-    static_assert(sizeof(TCompactString) == sizeof(void*));
+    static_assert(sizeof(TCompactString) == 4);
     const std::size_t Before = TCompactString::InternedCount();
     TCompactString A, B = "", C = std::string();
     EXPECT_TRUE(A.empty());
@@ -86,6 +86,24 @@ TEST(CompactString, EqualTextsShareOneEntryUntilTheLastGoes)
     EXPECT_EQ(TCompactString::InternedCount(), Before + 1);
 }
 
+// More distinct texts than one chunk of entries holds, some dropped and their numbers handed out again
+// to other texts: each string still reads its own text.
+TEST(CompactString, ManyDistinctTextsReadBackWhileNumbersAreHandedOutAgain)
+{
+    const std::size_t Before = TCompactString::InternedCount();
+    std::vector<TCompactString> Texts;
+    for (int I = 0; I < 10000; ++I)
+        Texts.emplace_back("text " + std::to_string(I));
+    for (int I = 0; I < 10000; I += 2)
+        Texts[static_cast<std::size_t>(I)] = "again " + std::to_string(I);
+    EXPECT_EQ(TCompactString::InternedCount(), Before + 10000);
+    for (int I = 0; I < 10000; ++I)
+        EXPECT_EQ(Texts[static_cast<std::size_t>(I)], (I % 2 ? "text " : "again ") + std::to_string(I));
+    EXPECT_NE(Texts[0], TCompactString("text 0"));
+    Texts.clear();
+    EXPECT_EQ(TCompactString::InternedCount(), Before);
+}
+
 // Threads make, copy and drop the same few texts at once; an entry freed while another thread
 // hands it out again shows under the sanitizers, and a wrong text or count shows here.
 TEST(CompactString, ThreadsShareAndDropTheSameTexts)
@@ -113,4 +131,36 @@ TEST(CompactString, ThreadsShareAndDropTheSameTexts)
     for (int T = 0; T < 8; ++T)
         EXPECT_EQ(Wrong[T], 0) << "thread " << T;
     EXPECT_EQ(TCompactString::InternedCount(), Before);
+}
+
+// Texts at and around the length kept in place, copied, moved and assigned across the two ways of
+// keeping them: every copy reads its own text, and the sanitizers see no heap text lost or freed twice.
+TEST(ShortText, TextsOfEveryLengthSurviveCopiesMovesAndAssignments)
+{
+    using rtl::TShortText;
+    static_assert(sizeof(TShortText) == 16);
+    const std::string Texts[] = {
+        "", "a", std::string(14, 'b'), std::string(15, 'c'), std::string(16, 'd'), std::string(100, 'e')};
+    for (const std::string& From : Texts)
+        for (const std::string& To : Texts)
+        {
+            SCOPED_TRACE(std::to_string(From.size()) + " -> " + std::to_string(To.size()));
+            TShortText A(From);
+            EXPECT_EQ(A, From);
+            EXPECT_EQ(A.empty(), From.empty());
+            TShortText B(A);
+            A = To;
+            EXPECT_EQ(A.str(), To);
+            EXPECT_EQ(B.str(), From);
+            TShortText C(std::move(B));
+            EXPECT_EQ(C, From);
+            EXPECT_TRUE(B.empty()); // NOLINT: a moved-from text is empty
+            C = std::move(A);
+            EXPECT_EQ(C, To);
+            const TShortText& Same = C;
+            C = Same;
+            EXPECT_EQ(C, To);
+            B = C;
+            EXPECT_EQ(B.view(), To);
+        }
 }

@@ -1,6 +1,12 @@
 // The form files lint checks, and how it reads each one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <set>
@@ -32,6 +38,50 @@ bool IsFormFileName(const fs::path& Path)
 std::string ReadAll(std::istream& In)
 {
     return rtl::ReadFormData(In, "<stdin>");
+}
+
+// A regular file within the size limit, read in one go; anything else (no such file, a folder, a device,
+// a file past the limit, an error) is read by ReadFileBytes, which tells why as every command does.
+std::string ReadFormBytes(const std::string& File)
+{
+    std::size_t Max = 0;
+    try
+    {
+        Max = rtl::DefaultMaxFormSize();
+    }
+    catch (const rtl::Exception&)
+    {
+        return ReadFileBytes(File);
+    }
+    const int Fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) return ReadFileBytes(File);
+    std::string Data;
+    struct stat St
+    {
+    };
+    bool Whole =
+        ::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && static_cast<std::uintmax_t>(St.st_size) <= Max;
+    if (Whole)
+    {
+        // One byte more than the size: a read that fills it tells of a file that grew.
+        Data.resize(static_cast<std::size_t>(St.st_size) + 1);
+        std::size_t Have = 0;
+        while (Have < Data.size())
+        {
+            const ssize_t N = ::read(Fd, Data.data() + Have, Data.size() - Have);
+            if (N < 0 && errno == EINTR) continue;
+            if (N <= 0)
+            {
+                Whole = N == 0;
+                break;
+            }
+            Have += static_cast<std::size_t>(N);
+        }
+        Whole = Whole && Have < Data.size();
+        Data.resize(Have);
+    }
+    ::close(Fd);
+    return Whole ? Data : ReadFileBytes(File);
 }
 
 bool StartsInherited(const std::string& Text)
@@ -142,7 +192,9 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     };
     if (Lines)
         O.OnProperty = [Lines](rtl::TComponent& C, const std::string& Name, int Line)
-        { Lines->Add(C, Name, Line); };
+        {
+            if (TPropertyLines::Named(Name)) Lines->Add(C, Name, Line);
+        };
     return O;
 }
 
@@ -150,7 +202,7 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
 std::unique_ptr<rtl::TComponent> TFormLinter::Load(const std::string& File, TPropertyLines& Lines,
                                                    bool& Met) const
 {
-    const std::string Text = File == "-" ? ReadAll(FInput) : ReadFileBytes(File);
+    const std::string Text = File == "-" ? ReadAll(FInput) : ReadFormBytes(File);
     // Whatever else the platform reads, such as a binary form, it tells by itself.
     // Offsets into a binary form are no lines: its findings carry none.
     if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));

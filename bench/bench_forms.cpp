@@ -154,3 +154,10 @@ BENCHMARK(BM_ValidateTool)->Apply(Sizes);
 } // namespace
 
 BENCHMARK_MAIN();
+
+// The largest size, apart so that the runs above stay as they were: each step to it should still cost
+// about twice the one before.
+BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond)->Arg(80000);
+BENCHMARK(BM_WriteForm)->Unit(benchmark::kMillisecond)->Arg(80000);
+BENCHMARK(BM_FreeForm)->Unit(benchmark::kMillisecond)->Arg(80000);
+BENCHMARK(BM_ValidateTool)->Unit(benchmark::kMillisecond)->Arg(80000);

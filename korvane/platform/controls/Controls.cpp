@@ -508,30 +508,48 @@ void TWinControl::FixupTabList()
     // or with one past the end is only pushed along. Equal values keep child order, one behind the
     // other. A child not being read keeps its place.
     if (!FChildren) return;
+    // Each move shifts only the children between a child's place and its slot, and each child's place is
+    // kept, so a list already in order costs one pass however long it is.
     auto& TabList = FChildren->TabList;
     const int Count = TabList.Count();
-    std::vector<TWinControl*> Order, Placed;
+    const auto N = static_cast<std::size_t>(Count);
+    std::vector<TWinControl*> Children(N);
+    std::vector<int> Order, Placed(N), Place(N);
     for (int I = 0; I < Count; ++I)
     {
         TWinControl* C = TabList[I];
-        Placed.push_back(C);
+        Children[static_cast<std::size_t>(I)] = C;
+        Placed[static_cast<std::size_t>(I)] = Place[static_cast<std::size_t>(I)] = I;
         if (!C->IsLoading())
             C->FTabOrder = I;
         else if (!C->FTabOrderRead || C->FTabOrder < 0 || C->FTabOrder >= Count)
             continue;
-        Order.push_back(C);
+        Order.push_back(I);
     }
     std::stable_sort(Order.begin(), Order.end(),
-                     [](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
-    int Slot = -1;
-    for (TWinControl* C : Order)
+                     [&](int A, int B)
+                     {
+                         return Children[static_cast<std::size_t>(A)]->FTabOrder <
+                                Children[static_cast<std::size_t>(B)]->FTabOrder;
+                     });
+    auto Put = [&](int Child, int At)
     {
-        Slot = std::min(std::max(Slot + 1, C->FTabOrder), Count - 1);
-        Placed.erase(std::find(Placed.begin(), Placed.end(), C));
-        Placed.insert(Placed.begin() + Slot, C);
+        Placed[static_cast<std::size_t>(At)] = Child;
+        Place[static_cast<std::size_t>(Child)] = At;
+    };
+    int Slot = -1;
+    for (int Child : Order)
+    {
+        Slot = std::min(std::max(Slot + 1, Children[static_cast<std::size_t>(Child)]->FTabOrder), Count - 1);
+        const int From = Place[static_cast<std::size_t>(Child)];
+        for (int K = From; K < Slot; ++K)
+            Put(Placed[static_cast<std::size_t>(K + 1)], K);
+        for (int K = From; K > Slot; --K)
+            Put(Placed[static_cast<std::size_t>(K - 1)], K);
+        Put(Child, Slot);
     }
     for (int I = 0; I < Count; ++I)
-        Placed[static_cast<std::size_t>(I)]->FTabOrder = I;
+        Children[static_cast<std::size_t>(Placed[static_cast<std::size_t>(I)])]->FTabOrder = I;
     TabList.Sort([](const TWinControl* A, const TWinControl* B) { return A->FTabOrder < B->FTabOrder; });
 }
 

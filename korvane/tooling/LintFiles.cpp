@@ -90,18 +90,41 @@ bool StartsInherited(const std::string& Text)
     return I != std::string::npos && Text.compare(I, 9, "inherited") == 0;
 }
 
+// A form file found, and the canonical path that tells when it is reached twice.
+struct TFound
+{
+    std::string Path;
+    std::string Key;
+};
+
+std::string CanonicalKey(const std::string& File)
+{
+    std::error_code Ec;
+    fs::path Key = File == "-" ? fs::path("-") : fs::weakly_canonical(File, Ec);
+    return Ec ? File : Key.string();
+}
+
 // A folder that cannot be listed is reported, never skipped quietly; links to folders are not followed.
-void Search(const fs::path& Dir, std::vector<std::string>& Found, std::vector<TLintResult>& Unreadable)
+// Canon is the folder's canonical path (empty when unknown): a file in it that is no link is Canon/name,
+// so that only links cost a search of their own.
+void Search(const fs::path& Dir, const fs::path& Canon, std::vector<TFound>& Found,
+            std::vector<TLintResult>& Unreadable)
 {
     std::error_code Ec;
     fs::directory_iterator It(Dir, Ec), End;
     for (; !Ec && It != End; It.increment(Ec))
     {
         std::error_code Kind;
-        if (It->is_directory(Kind) && !It->is_symlink(Kind))
-            Search(It->path(), Found, Unreadable);
+        const bool Link = It->is_symlink(Kind);
+        const fs::path Name = It->path().filename();
+        if (It->is_directory(Kind) && !Link)
+            Search(It->path(), Canon.empty() ? Canon : Canon / Name, Found, Unreadable);
         else if (It->is_regular_file(Kind) && IsFormFileName(It->path()))
-            Found.push_back(It->path().string());
+        {
+            std::string Path = It->path().string();
+            std::string Key = Link || Canon.empty() ? CanonicalKey(Path) : (Canon / Name).string();
+            Found.push_back({std::move(Path), std::move(Key)});
+        }
     }
     if (Ec)
     {
@@ -118,18 +141,16 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
 {
     std::vector<std::string> Files;
     std::set<std::string> Seen;
-    auto Take = [&](const std::string& File)
+    auto Take = [&](const std::string& File, std::string Key)
     {
-        std::error_code Ec;
-        fs::path Key = File == "-" ? fs::path("-") : fs::weakly_canonical(File, Ec);
-        if (Seen.insert(Ec ? File : Key.string()).second) Files.push_back(File);
+        if (Seen.insert(std::move(Key)).second) Files.push_back(File);
     };
     for (const std::string& Path : Paths)
     {
         std::error_code Ec;
         if (Path == "-" || fs::is_regular_file(Path, Ec))
         {
-            Take(Path);
+            Take(Path, CanonicalKey(Path));
             continue;
         }
         if (!fs::is_directory(Path, Ec))
@@ -139,11 +160,14 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
                 {Path, {}, Why.empty() ? FileShown(Path) + ": not a form file or folder" : Why});
             continue;
         }
-        std::vector<std::string> Found;
-        Search(Path, Found, Unreadable);
-        std::sort(Found.begin(), Found.end());
-        for (const std::string& F : Found)
-            Take(F);
+        std::vector<TFound> Found;
+        std::error_code CanonEc;
+        fs::path Canon = fs::canonical(Path, CanonEc);
+        Search(Path, CanonEc ? fs::path() : Canon, Found, Unreadable);
+        std::sort(Found.begin(), Found.end(),
+                  [](const TFound& A, const TFound& B) { return A.Path < B.Path; });
+        for (TFound& F : Found)
+            Take(F.Path, std::move(F.Key));
     }
     return Files;
 }

@@ -68,17 +68,28 @@ const rtl::TComponent* InactivePageControl(const rtl::TControl& Sheet)
     return Active->GetComponent(*Pages) == &Sheet ? nullptr : Pages;
 }
 
-// Whether a component is a T, as dynamic_cast answers, asked once a dynamic type: lint asks it of every
-// component of every form, and a deep class tree makes each answer cost.
-template <class T> bool Is(const rtl::TComponent& C)
+template <class T> bool IsA(const rtl::TComponent& C)
+{
+    return dynamic_cast<const T*>(&C) != nullptr;
+}
+
+// A test that depends on a component's dynamic type alone (a class test, what the control picker offers),
+// answered once a type: lint asks it of every component of every form, and a deep class tree makes each
+// dynamic_cast cost.
+template <bool (*Test)(const rtl::TComponent&)> bool ByType(const rtl::TComponent& C)
 {
     thread_local std::vector<std::pair<const std::type_info*, bool>> Known;
     const std::type_info& Type = typeid(C);
     for (const auto& [Seen, Answer] : Known)
         if (*Seen == Type) return Answer;
-    const bool Answer = dynamic_cast<const T*>(&C) != nullptr;
+    const bool Answer = Test(C);
     Known.emplace_back(&Type, Answer);
     return Answer;
+}
+
+template <class T> bool Is(const rtl::TComponent& C)
+{
+    return ByType<IsA<T>>(C);
 }
 
 std::string AtLine(int Line)
@@ -91,7 +102,8 @@ class TValidatorLint
 {
   public:
     TValidatorLint(TKorvane& Validator, const TPropertyLines& Lines, std::vector<TFinding>& Out)
-        : FValidator(Validator), FLines(Lines), FOut(Out)
+        : FValidator(Validator), FLines(Lines), FOut(Out),
+          FRulesReadHere(Lines.Find(Validator, "Component") != 0)
     {
         if (rtl::TComponent* Form = Validator.Owner())
             for (int I = 0; I < Form->ComponentCount(); ++I)
@@ -120,7 +132,7 @@ class TValidatorLint
     int RuleLine(int Index) const
     {
         const std::vector<int>& Lines = FValidator.RuleLines();
-        if (FLines.Find(FValidator, "Component") == 0 || Index >= static_cast<int>(Lines.size())) return 0;
+        if (!FRulesReadHere || Index >= static_cast<int>(Lines.size())) return 0;
         return Lines[static_cast<std::size_t>(Index)];
     }
 
@@ -161,7 +173,7 @@ class TValidatorLint
             Add(Line, Rule.Name, ClassMismatch,
                 "the rule was made for a " + Rule.ClassName + ", the control is a " + C->ClassName() +
                     ": the control picker offers it again");
-        if (!PickerOffers(*C))
+        if (!ByType<PickerOffers>(*C))
         {
             Add(Line, Rule.Name, UncheckedKind,
                 "the control is a " + C->ClassName() +
@@ -228,6 +240,7 @@ class TValidatorLint
     TKorvane& FValidator;
     const TPropertyLines& FLines;
     std::vector<TFinding>& FOut;
+    bool FRulesReadHere; // the validator's rule lines are in this file, not an ancestor's
     std::unordered_map<std::string, const rtl::TComponent*> FByName;
 };
 

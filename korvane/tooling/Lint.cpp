@@ -315,7 +315,7 @@ void TValidatorLint::ExpressionChecks()
     {
         const TValidComp& Rule = *Rules.Items(I);
         const rtl::TComponent* C = Control(Rule.Name);
-        if (!Compiler.IsToken(Rule.Name) || !C || !Is<rtl::TCustomEdit>(*C)) continue;
+        if (!C || !Is<rtl::TCustomEdit>(*C) || !Compiler.IsToken(Rule.Name)) continue;
         Add(RuleLine(I), Rule.Name, ExpressionDropsMessages,
             "named in the expression: the rule's own messages are dropped when the expression holds");
     }

@@ -42,7 +42,8 @@ std::string ReadAll(std::istream& In)
 
 // A regular file within the size limit, read in one go; anything else (no such file, a folder, a device,
 // a file past the limit, an error) is read by ReadFileBytes, which tells why as every command does.
-std::string ReadFormBytes(const std::string& File)
+// Into Data, whose room is kept from one form to the next.
+void ReadFormBytes(const std::string& File, std::string& Data)
 {
     std::size_t Max = 0;
     try
@@ -51,11 +52,15 @@ std::string ReadFormBytes(const std::string& File)
     }
     catch (const rtl::Exception&)
     {
-        return ReadFileBytes(File);
+        Data = ReadFileBytes(File);
+        return;
     }
     const int Fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) return ReadFileBytes(File);
-    std::string Data;
+    if (Fd < 0)
+    {
+        Data = ReadFileBytes(File);
+        return;
+    }
     struct stat St
     {
     };
@@ -81,7 +86,7 @@ std::string ReadFormBytes(const std::string& File)
         Data.resize(Have);
     }
     ::close(Fd);
-    return Whole ? Data : ReadFileBytes(File);
+    if (!Whole) Data = ReadFileBytes(File);
 }
 
 bool StartsInherited(const std::string& Text)
@@ -226,7 +231,14 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
 std::unique_ptr<rtl::TComponent> TFormLinter::Load(const std::string& File, TPropertyLines& Lines,
                                                    bool& Met) const
 {
-    const std::string Text = File == "-" ? ReadAll(FInput) : ReadFormBytes(File);
+    // Kept per thread: a form's text is the one large block read each form, and asking the heap for it
+    // anew would first gather up everything the previous form freed.
+    thread_local std::string Text;
+    if (Text.capacity() > (std::size_t(4) << 20)) std::string().swap(Text); // not kept for a rare large form
+    if (File == "-")
+        Text = ReadAll(FInput);
+    else
+        ReadFormBytes(File, Text);
     // Whatever else the platform reads, such as a binary form, it tells by itself.
     // Offsets into a binary form are no lines: its findings carry none.
     if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));

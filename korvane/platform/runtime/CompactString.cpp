@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <ostream>
+#include <shared_mutex>
 #include <unordered_map>
 
 namespace rtl
@@ -18,11 +19,13 @@ struct TCompactString::TEntry
 namespace
 {
 
-// Keys view their entry's own text. An entry's count goes from 1 to 0 and from 0 to 1 only with the
-// lock held, and it leaves the table in the same step, so every entry found in the table is alive.
+// Keys view their entry's own text. An entry's count goes from 1 to 0 only with the lock held
+// exclusively, and it leaves the table in the same step, so every entry found in the table, even under a
+// shared hold, is alive. Most interning finds a text already there (a form's rules repeat a few), so
+// threads reading forms at once share the lock for it.
 struct TInternTable
 {
-    std::mutex Lock;
+    std::shared_mutex Lock;
     std::unordered_map<std::string_view, TCompactString::TEntry*> Entries;
 };
 
@@ -39,7 +42,17 @@ TCompactString::TEntry* TCompactString::Intern(std::string_view Text)
 {
     if (Text.empty()) return nullptr;
     TInternTable& T = Table();
+    {
+        std::shared_lock Shared(T.Lock);
+        auto Found = T.Entries.find(Text);
+        if (Found != T.Entries.end())
+        {
+            Found->second->Refs.fetch_add(1, std::memory_order_relaxed);
+            return Found->second;
+        }
+    }
     std::lock_guard Guard(T.Lock);
+    // Another thread may have added it between the two holds.
     auto Found = T.Entries.find(Text);
     if (Found != T.Entries.end())
     {
@@ -89,7 +102,7 @@ std::ostream& operator<<(std::ostream& Os, const TCompactString& S)
 std::size_t TCompactString::InternedCount()
 {
     TInternTable& T = Table();
-    std::lock_guard Guard(T.Lock);
+    std::shared_lock Guard(T.Lock);
     return T.Entries.size();
 }
 

@@ -146,7 +146,7 @@ void BM_ValidateTool(benchmark::State& State)
 
 void Sizes(benchmark::internal::Benchmark* B)
 {
-    B->Unit(benchmark::kMillisecond)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000);
+    B->Unit(benchmark::kMillisecond)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000);
 }
 
 BENCHMARK_CAPTURE(BM_ReadForm, plain, false)->Apply(Sizes);
@@ -161,3 +161,4 @@ BENCHMARK(BM_ValidateTool)->Apply(Sizes);
 } // namespace
 
 BENCHMARK_MAIN();
+

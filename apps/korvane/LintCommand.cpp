@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,14 @@ int RunLint(const TLintArgs& A)
     const TLintFormat Format = A.Sarif  ? TLintFormat::lfSarif
                                : A.Json ? TLintFormat::lfJson
                                         : TLintFormat::lfText;
-    tooling::WriteLintReport(std::cout, Results, Format, ColorWanted(A.Color));
+    // Written whole: many small writes to an unbuffered stream cost more than the checks of a large tree.
+    {
+        std::ostringstream Report;
+        tooling::WriteLintReport(Report, Results, Format, ColorWanted(A.Color));
+        const std::string Text = std::move(Report).str();
+        std::cout.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+        std::cout.flush();
+    }
     // A search that found nothing is not a clean bill: say so, as grep tools do.
     if (Results.empty())
     {

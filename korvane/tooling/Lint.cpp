@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <korvane/expression/Compiler.h>
@@ -66,6 +68,30 @@ const rtl::TComponent* InactivePageControl(const rtl::TControl& Sheet)
     return Active->GetComponent(*Pages) == &Sheet ? nullptr : Pages;
 }
 
+template <class T> bool IsA(const rtl::TComponent& C)
+{
+    return dynamic_cast<const T*>(&C) != nullptr;
+}
+
+// A test that depends on a component's dynamic type alone (a class test, what the control picker offers),
+// answered once a type: lint asks it of every component of every form, and a deep class tree makes each
+// dynamic_cast cost.
+template <bool (*Test)(const rtl::TComponent&)> bool ByType(const rtl::TComponent& C)
+{
+    thread_local std::vector<std::pair<const std::type_info*, bool>> Known;
+    const std::type_info& Type = typeid(C);
+    for (const auto& [Seen, Answer] : Known)
+        if (*Seen == Type) return Answer;
+    const bool Answer = Test(C);
+    Known.emplace_back(&Type, Answer);
+    return Answer;
+}
+
+template <class T> bool Is(const rtl::TComponent& C)
+{
+    return ByType<IsA<T>>(C);
+}
+
 std::string AtLine(int Line)
 {
     return Line > 0 ? " on line " + std::to_string(Line) : "";
@@ -76,7 +102,8 @@ class TValidatorLint
 {
   public:
     TValidatorLint(TKorvane& Validator, const TPropertyLines& Lines, std::vector<TFinding>& Out)
-        : FValidator(Validator), FLines(Lines), FOut(Out)
+        : FValidator(Validator), FLines(Lines), FOut(Out),
+          FRulesReadHere(Lines.Find(Validator, "Component") != 0)
     {
         if (rtl::TComponent* Form = Validator.Owner())
             for (int I = 0; I < Form->ComponentCount(); ++I)
@@ -105,7 +132,7 @@ class TValidatorLint
     int RuleLine(int Index) const
     {
         const std::vector<int>& Lines = FValidator.RuleLines();
-        if (FLines.Find(FValidator, "Component") == 0 || Index >= static_cast<int>(Lines.size())) return 0;
+        if (!FRulesReadHere || Index >= static_cast<int>(Lines.size())) return 0;
         return Lines[static_cast<std::size_t>(Index)];
     }
 
@@ -146,7 +173,7 @@ class TValidatorLint
             Add(Line, Rule.Name, ClassMismatch,
                 "the rule was made for a " + Rule.ClassName + ", the control is a " + C->ClassName() +
                     ": the control picker offers it again");
-        if (!PickerOffers(*C))
+        if (!ByType<PickerOffers>(*C))
         {
             Add(Line, Rule.Name, UncheckedKind,
                 "the control is a " + C->ClassName() +
@@ -160,7 +187,7 @@ class TValidatorLint
     void FitChecks(const TValidComp& Rule, const rtl::TComponent& C, int Line)
     {
         const TDataType Type = Rule.DataTypeRec.DataType;
-        const auto* Edit = dynamic_cast<const rtl::TCustomEdit*>(&C);
+        const auto* Edit = Is<rtl::TCustomEdit>(C) ? static_cast<const rtl::TCustomEdit*>(&C) : nullptr;
         if (!Edit && Type != TDataType::dtNone)
             Add(Line, Rule.Name, DataTypeUnfit,
                 "the control is a " + C.ClassName() + ": the run applies no " + DataTypeText(Type) +
@@ -213,28 +240,28 @@ class TValidatorLint
     TKorvane& FValidator;
     const TPropertyLines& FLines;
     std::vector<TFinding>& FOut;
+    bool FRulesReadHere; // the validator's rule lines are in this file, not an ancestor's
     std::unordered_map<std::string, const rtl::TComponent*> FByName;
 };
 
-// The compiler shows its messages in boxes: a headless backend of its own records them here.
+// The compiler's messages, taken from its error hook rather than from message boxes: the backend is the
+// process's, and lint checks forms on several threads at once. Kept as a headless backend's transcript
+// keeps them: the latest ones up to its limit.
 class TMessageCapture
 {
   public:
-    TMessageCapture() : FPrevious(rtl::SetBackend(std::make_unique<rtl::THeadlessBackend>())) {}
-    ~TMessageCapture() { rtl::SetBackend(std::move(FPrevious)); }
-    TMessageCapture(const TMessageCapture&) = delete;
-    TMessageCapture& operator=(const TMessageCapture&) = delete;
-    std::vector<std::string> Take()
+    void Attach(TCompiler& Compiler)
     {
-        std::vector<std::string> Texts;
-        for (const rtl::TMessageRecord& M : rtl::HeadlessBackend()->Transcript())
-            Texts.push_back(M.Text);
-        rtl::HeadlessBackend()->ClearTranscript();
-        return Texts;
+        Compiler.OnError = [this](const std::string& Message)
+        {
+            if (FTexts.size() == rtl::THeadlessBackend::DefaultTranscriptLimit) FTexts.erase(FTexts.begin());
+            FTexts.push_back(Message);
+        };
     }
+    std::vector<std::string> Take() { return std::exchange(FTexts, {}); }
 
   private:
-    std::unique_ptr<rtl::TBackend> FPrevious;
+    std::vector<std::string> FTexts;
 };
 
 void TValidatorLint::ExpressionChecks()
@@ -245,16 +272,16 @@ void TValidatorLint::ExpressionChecks()
     const TValidationList& Rules = *FValidator.GetValidationList();
     TMessageCapture Capture;
     TCompiler Compiler;
+    Capture.Attach(Compiler);
     for (const TValidComp* Rule : Rules)
         Compiler.AddKeyword({Rule->Name, 0, false});
 
     // The words the scanner refuses, found apart from the compiler: it does not scan a text whose
-    // parentheses do not balance.
+    // parentheses do not balance. Preparing needs no names; the compiler, not compiled yet, knows them.
     std::vector<std::string> Unknown;
     {
         TCompiler Words;
-        for (const TValidComp* Rule : Rules)
-            Words.AddKeyword({Rule->Name, 0, false});
+        Capture.Attach(Words);
         const std::string Prepared = rtl::Trim(Words.PrepareCode(Text));
         std::size_t Start = 0;
         while (Start < Prepared.size())
@@ -262,7 +289,7 @@ void TValidatorLint::ExpressionChecks()
             std::size_t End = std::min(Prepared.find(' ', Start), Prepared.size());
             const std::string Word = Prepared.substr(Start, End - Start);
             TSymbol Symbol;
-            if (!Word.empty() && !OperatorSymbol(Word, Symbol) && !Words.ComponentDenot(Word))
+            if (!Word.empty() && !OperatorSymbol(Word, Symbol) && !Compiler.ComponentDenot(Word))
                 Unknown.push_back(rtl::Format("%s is not a valid component!", {Word}));
             Start = End + 1;
         }
@@ -287,8 +314,8 @@ void TValidatorLint::ExpressionChecks()
     for (int I = 0; I < Rules.Count(); ++I)
     {
         const TValidComp& Rule = *Rules.Items(I);
-        if (!Compiler.IsToken(Rule.Name) || !dynamic_cast<const rtl::TCustomEdit*>(Control(Rule.Name)))
-            continue;
+        const rtl::TComponent* C = Control(Rule.Name);
+        if (!C || !Is<rtl::TCustomEdit>(*C) || !Compiler.IsToken(Rule.Name)) continue;
         Add(RuleLine(I), Rule.Name, ExpressionDropsMessages,
             "named in the expression: the rule's own messages are dropped when the expression holds");
     }
@@ -301,6 +328,7 @@ std::vector<std::string> CompilerMessages(const std::string& Expression,
 {
     TMessageCapture Capture;
     TCompiler Compiler;
+    Capture.Attach(Compiler);
     for (const std::string& Name : Names)
         Compiler.AddKeyword({Name, 0, false});
     Compiler.Compile(Expression, true);
@@ -331,6 +359,12 @@ const std::vector<TCheckInfo>& LintChecks()
     return Checks;
 }
 
+bool TPropertyLines::Named(const std::string& Name)
+{
+    const std::string_view N = Name;
+    return N == "Visible" || N == "Enabled" || N == "Component" || N == "Expression";
+}
+
 void TPropertyLines::Add(const rtl::TComponent& Component, const std::string& Name, int Line)
 {
     FLines[{&Component, Name}] = Line;
@@ -346,8 +380,8 @@ std::vector<TFinding> LintForm(rtl::TComponent& Root, const TPropertyLines& Line
 {
     std::vector<TFinding> Findings;
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* Validator = dynamic_cast<TKorvane*>(Root.Components(I)))
-            TValidatorLint(*Validator, Lines, Findings).Run();
+        if (rtl::TComponent* C = Root.Components(I); Is<TKorvane>(*C))
+            TValidatorLint(static_cast<TKorvane&>(*C), Lines, Findings).Run();
     std::stable_sort(Findings.begin(), Findings.end(),
                      [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
     return Findings;

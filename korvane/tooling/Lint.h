@@ -45,6 +45,8 @@ const std::vector<TCheckInfo>& LintChecks();
 class TPropertyLines
 {
   public:
+    // The properties whose lines the findings name; the reader need tell no others.
+    static bool Named(const std::string& Name);
     void Add(const rtl::TComponent& Component, const std::string& Name, int Line);
     int Find(const rtl::TComponent& Component, const std::string& Name) const; // 0 when unknown
 

@@ -1,6 +1,12 @@
 // The form files lint checks, and how it reads each one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <set>
@@ -34,24 +40,96 @@ std::string ReadAll(std::istream& In)
     return rtl::ReadFormData(In, "<stdin>");
 }
 
+// A regular file within the size limit, read in one go; anything else (no such file, a folder, a device,
+// a file past the limit, an error) is read by ReadFileBytes, which tells why as every command does.
+// Into Data, whose room is kept from one form to the next.
+void ReadFormBytes(const std::string& File, std::string& Data)
+{
+    std::size_t Max = 0;
+    try
+    {
+        Max = rtl::DefaultMaxFormSize();
+    }
+    catch (const rtl::Exception&)
+    {
+        Data = ReadFileBytes(File);
+        return;
+    }
+    const int Fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+    {
+        Data = ReadFileBytes(File);
+        return;
+    }
+    struct stat St
+    {
+    };
+    bool Whole =
+        ::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && static_cast<std::uintmax_t>(St.st_size) <= Max;
+    if (Whole)
+    {
+        // One byte more than the size: a read that fills it tells of a file that grew.
+        Data.resize(static_cast<std::size_t>(St.st_size) + 1);
+        std::size_t Have = 0;
+        while (Have < Data.size())
+        {
+            const ssize_t N = ::read(Fd, Data.data() + Have, Data.size() - Have);
+            if (N < 0 && errno == EINTR) continue;
+            if (N <= 0)
+            {
+                Whole = N == 0;
+                break;
+            }
+            Have += static_cast<std::size_t>(N);
+        }
+        Whole = Whole && Have < Data.size();
+        Data.resize(Have);
+    }
+    ::close(Fd);
+    if (!Whole) Data = ReadFileBytes(File);
+}
+
 bool StartsInherited(const std::string& Text)
 {
     std::size_t I = Text.find_first_not_of(" \t\r\n");
     return I != std::string::npos && Text.compare(I, 9, "inherited") == 0;
 }
 
+// A form file found, and the canonical path that tells when it is reached twice.
+struct TFound
+{
+    std::string Path;
+    std::string Key;
+};
+
+std::string CanonicalKey(const std::string& File)
+{
+    std::error_code Ec;
+    fs::path Key = File == "-" ? fs::path("-") : fs::weakly_canonical(File, Ec);
+    return Ec ? File : Key.string();
+}
+
 // A folder that cannot be listed is reported, never skipped quietly; links to folders are not followed.
-void Search(const fs::path& Dir, std::vector<std::string>& Found, std::vector<TLintResult>& Unreadable)
+// Canon is the folder's canonical path (empty when unknown): a file in it that is no link is Canon/name,
+// so that only links cost a search of their own.
+void Search(const fs::path& Dir, const fs::path& Canon, std::vector<TFound>& Found,
+            std::vector<TLintResult>& Unreadable)
 {
     std::error_code Ec;
     fs::directory_iterator It(Dir, Ec), End;
     for (; !Ec && It != End; It.increment(Ec))
     {
         std::error_code Kind;
-        if (It->is_directory(Kind) && !It->is_symlink(Kind))
-            Search(It->path(), Found, Unreadable);
+        const bool Link = It->is_symlink(Kind);
+        const fs::path Name = It->path().filename();
+        if (It->is_directory(Kind) && !Link)
+            Search(It->path(), Canon.empty() ? Canon : Canon / Name, Found, Unreadable);
         else if (It->is_regular_file(Kind) && IsFormFileName(It->path()))
-            Found.push_back(It->path().string());
+        {
+            std::string Path = It->path().string();
+            std::string Key = Link || Canon.empty() ? CanonicalKey(Path) : (Canon / Name).string();
+            Found.push_back({std::move(Path), std::move(Key)});
+        }
     }
     if (Ec)
     {
@@ -68,18 +146,16 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
 {
     std::vector<std::string> Files;
     std::set<std::string> Seen;
-    auto Take = [&](const std::string& File)
+    auto Take = [&](const std::string& File, std::string Key)
     {
-        std::error_code Ec;
-        fs::path Key = File == "-" ? fs::path("-") : fs::weakly_canonical(File, Ec);
-        if (Seen.insert(Ec ? File : Key.string()).second) Files.push_back(File);
+        if (Seen.insert(std::move(Key)).second) Files.push_back(File);
     };
     for (const std::string& Path : Paths)
     {
         std::error_code Ec;
         if (Path == "-" || fs::is_regular_file(Path, Ec))
         {
-            Take(Path);
+            Take(Path, CanonicalKey(Path));
             continue;
         }
         if (!fs::is_directory(Path, Ec))
@@ -89,11 +165,14 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
                 {Path, {}, Why.empty() ? FileShown(Path) + ": not a form file or folder" : Why});
             continue;
         }
-        std::vector<std::string> Found;
-        Search(Path, Found, Unreadable);
-        std::sort(Found.begin(), Found.end());
-        for (const std::string& F : Found)
-            Take(F);
+        std::vector<TFound> Found;
+        std::error_code CanonEc;
+        fs::path Canon = fs::canonical(Path, CanonEc);
+        Search(Path, CanonEc ? fs::path() : Canon, Found, Unreadable);
+        std::sort(Found.begin(), Found.end(),
+                  [](const TFound& A, const TFound& B) { return A.Path < B.Path; });
+        for (TFound& F : Found)
+            Take(F.Path, std::move(F.Key));
     }
     return Files;
 }
@@ -142,7 +221,9 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     };
     if (Lines)
         O.OnProperty = [Lines](rtl::TComponent& C, const std::string& Name, int Line)
-        { Lines->Add(C, Name, Line); };
+        {
+            if (TPropertyLines::Named(Name)) Lines->Add(C, Name, Line);
+        };
     return O;
 }
 
@@ -150,7 +231,14 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
 std::unique_ptr<rtl::TComponent> TFormLinter::Load(const std::string& File, TPropertyLines& Lines,
                                                    bool& Met) const
 {
-    const std::string Text = File == "-" ? ReadAll(FInput) : ReadFileBytes(File);
+    // Kept per thread: a form's text is the one large block read each form, and asking the heap for it
+    // anew would first gather up everything the previous form freed.
+    thread_local std::string Text;
+    if (Text.capacity() > (std::size_t(4) << 20)) std::string().swap(Text); // not kept for a rare large form
+    if (File == "-")
+        Text = ReadAll(FInput);
+    else
+        ReadFormBytes(File, Text);
     // Whatever else the platform reads, such as a binary form, it tells by itself.
     // Offsets into a binary form are no lines: its findings carry none.
     if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));

@@ -1,6 +1,7 @@
 #pragma once
-// How korvane lint reports: compiler-style text, one JSON document or a SARIF 2.1.0 log; and the line
-// in which a worker process hands one file's result back.
+// How korvane lint reports: compiler-style text, one JSON document or a SARIF 2.1.0 log; and one file's
+// result as one line, for handing it from one process to another (lint's workers are threads: they need
+// none).
 #include <cstddef>
 #include <optional>
 #include <ostream>

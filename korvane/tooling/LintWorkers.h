@@ -1,5 +1,5 @@
 #pragma once
-// lint's files checked at once, each by a worker process of its own.
+// lint's files checked at once, by worker threads.
 #include <cstddef>
 #include <functional>
 #include <string>

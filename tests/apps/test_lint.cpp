@@ -202,6 +202,24 @@ TEST(Lint, SarifLogHasTheStructureCodeScanningReads)
     }
 }
 
+// However a file is reached, by a folder named through "..", by its own name, by a link beside it or by
+// its own folder, it is checked once, under the name it was first reached by; a link to a folder is
+// not followed.
+TEST(Lint, AFileReachedTwiceIsCheckedOnce)
+{
+    const std::string Dir = TempPath("twice");
+    fs::remove_all(Dir);
+    fs::create_directories(Dir + "/forms/sub");
+    fs::copy_file(Data + "/findings/duplicate-rule.dfm", Dir + "/forms/sub/a.dfm");
+    fs::create_symlink("sub/a.dfm", Dir + "/forms/b.dfm");
+    fs::create_symlink("sub", Dir + "/forms/c");
+    TRun R = Lint({"--jobs", "1", Dir + "/forms/sub/..", Dir + "/forms/sub/a.dfm", Dir + "/forms/sub"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out,
+              Dir + "/forms/sub/../b.dfm:30: warning: edtAge: a second rule for this control (the first is "
+                    "on line 28): the run checks both [duplicate-rule]\n");
+}
+
 TEST(Lint, UnreadableFilesAreReportedAndTheOthersStillChecked)
 {
     const std::string Dir = TempPath("mixed");

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <korvane/package/Package.h>
+#include <korvane/platform/runtime/FormatSettings.h>
+#include <korvane/platform/runtime/Translate.h>
 #include <korvane/tooling/LintReport.h>
 #include <korvane/tooling/LintWorkers.h>
 
@@ -97,6 +100,53 @@ TEST(LintFiles, WorkersGiveTheResultsOfOneProcessInPathOrder)
             EXPECT_EQ(Many[I].Findings, One[I].Findings);
             EXPECT_EQ(Many[I].Unreadable, One[I].Unreadable);
         }
+    }
+}
+
+// Workers are threads: each must check under the settings and language of the thread that asked, as
+// --setting leaves them, not under the process's defaults.
+TEST(LintFiles, WorkerThreadsCheckUnderTheCallersSettingsAndLanguage)
+{
+    korvane::RegisterPackageClasses();
+    const std::string Dir = std::string(KORVANE_TOOLING_WORK_DIR) + "/settings";
+    std::filesystem::create_directories(Dir);
+    std::vector<std::string> Files;
+    for (int I = 0; I < 12; ++I)
+    {
+        Files.push_back(Dir + "/form" + std::to_string(I) + ".dfm");
+        std::ofstream(Files.back())
+            << "object frmDates: TfrmDates\n"
+               "  object edtStart: TEdit\n  end\n"
+               "  object edtPrice: TEdit\n  end\n"
+               "  object Korvane1: TKorvane\n"
+               "    Expression = '(edtStart'\n"
+               "    ExpressionMessage = 'x'\n"
+               "    Component = (\n"
+               "      'edtStart;TEdit;Start;2;2;dd/mm/yyyy;System Default;01/01/2000;;'\n"
+               "      'edtPrice;TEdit;Price;2;4;1;1;2;0.5;250;')\n"
+               "  end\n"
+               "end\n";
+    }
+    std::istringstream NoInput;
+    const TFormLinter Linter({}, false, NoInput);
+    const std::vector<TLintResult> Default = LintFiles(Linter, Files, 1);
+
+    const rtl::TFormatSettingsGuard KeepSettings;
+    const rtl::TLanguageGuard KeepLanguage;
+    rtl::FormatSettings().DateSeparator = '-';
+    rtl::FormatSettings().DecimalSeparator = ',';
+    rtl::SetLanguage("de");
+    const std::vector<TLintResult> One = LintFiles(Linter, Files, 1);
+    ASSERT_EQ(One.size(), Files.size());
+    ASSERT_EQ(Default.size(), Files.size());
+    EXPECT_NE(One[0].Findings, Default[0].Findings) << "the settings and language change what is found";
+    for (int Jobs : {3, 12})
+    {
+        SCOPED_TRACE(Jobs);
+        const std::vector<TLintResult> Many = LintFiles(Linter, Files, Jobs);
+        ASSERT_EQ(Many.size(), One.size());
+        for (std::size_t I = 0; I < One.size(); ++I)
+            EXPECT_EQ(Many[I].Findings, One[I].Findings) << Files[I];
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <shared_mutex>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -28,11 +29,13 @@ constexpr unsigned ChunkBits = 12;
 constexpr std::uint32_t ChunkSize = std::uint32_t{1} << ChunkBits;
 constexpr std::size_t ChunkCount = std::size_t{1} << (32 - ChunkBits);
 
-// Keys view their entry's own text. An entry's count goes from 1 to 0 and from 0 to 1 only with the
-// lock held, and it leaves the table in the same step, so every entry found in the table is alive.
+// Keys view their entry's own text. An entry's count goes from 1 to 0 only with the lock held
+// exclusively, and it leaves the table in the same step, so every entry found in the table, even under a
+// shared hold, is alive. Most interning finds a text already there (a form's rules repeat a few), so
+// threads reading forms at once share the lock for it.
 struct TInternTable
 {
-    std::mutex Lock;
+    std::shared_mutex Lock;
     std::unordered_map<std::string_view, std::uint32_t> Entries;
     std::vector<std::uint32_t> Free; // numbers of entries that went, handed out again first
     std::uint32_t Next = 1;          // the lowest number never handed out; 0 is the empty text
@@ -59,7 +62,17 @@ std::uint32_t TCompactString::Intern(std::string_view Text)
 {
     if (Text.empty()) return 0;
     TInternTable& T = Table();
+    {
+        std::shared_lock Shared(T.Lock);
+        auto Found = T.Entries.find(Text);
+        if (Found != T.Entries.end())
+        {
+            Slot(Found->second)->Refs.fetch_add(1, std::memory_order_relaxed);
+            return Found->second;
+        }
+    }
     std::lock_guard Guard(T.Lock);
+    // Another thread may have added it between the two holds.
     auto Found = T.Entries.find(Text);
     if (Found != T.Entries.end())
     {
@@ -135,7 +148,7 @@ std::ostream& operator<<(std::ostream& Os, const TCompactString& S)
 std::size_t TCompactString::InternedCount()
 {
     TInternTable& T = Table();
-    std::lock_guard Guard(T.Lock);
+    std::shared_lock Guard(T.Lock);
     return T.Entries.size();
 }
 

@@ -35,7 +35,9 @@ const TPropertyTable& TRichEdit::Published()
         props::TabOrder(T);
         props::TabStop(T, true);
         props::Visible(T);
-        T.Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
+        T.Boolean("WantReturns", &TCustomMemo::WantReturns, &TCustomMemo::WantReturns, true)
+            .Boolean("WantTabs", &TCustomMemo::WantTabs, &TCustomMemo::WantTabs, false)
+            .Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);

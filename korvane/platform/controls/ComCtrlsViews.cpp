@@ -128,12 +128,21 @@ const TPropertyTable& TListView::Published()
             .Enum("ViewStyle", &C::ViewStyle, &C::SetViewStyle, ViewStyleNames, 0);
         AddViewBasics(T);
         T.Event("OnChange", &C::OnChange)
+            .Event("OnChanging", &C::OnChanging)
             .Event("OnColumnClick", &C::OnColumnClick)
+            .Event("OnColumnRightClick", &C::OnColumnRightClick)
             .Event("OnCompare", &C::OnCompare)
+            .Event("OnCustomDraw", &C::OnCustomDraw)
             .Event("OnCustomDrawItem", &C::OnCustomDrawItem)
             .Event("OnCustomDrawSubItem", &C::OnCustomDrawSubItem)
             .Event("OnData", &C::OnData)
+            .Event("OnDeletion", &C::OnDeletion)
+            .Event("OnDrawItem", &C::OnDrawItem)
             .Event("OnEdited", &C::OnEdited)
+            .Event("OnEditing", &C::OnEditing)
+            .Event("OnGetImageIndex", &C::OnGetImageIndex)
+            .Event("OnInfoTip", &C::OnInfoTip)
+            .Event("OnInsert", &C::OnInsert)
             .Event("OnItemChecked", &C::OnItemChecked)
             .Event("OnSelectItem", &C::OnSelectItem);
         return T;

@@ -127,6 +127,15 @@ class TListView : public TWinControl
     TNotifyEvent OnCustomDrawItem;
     TNotifyEvent OnCustomDrawSubItem;
     TNotifyEvent OnItemChecked;
+    TNotifyEvent OnChanging;
+    TNotifyEvent OnColumnRightClick;
+    TNotifyEvent OnCustomDraw;
+    TNotifyEvent OnDeletion;
+    TNotifyEvent OnDrawItem;
+    TNotifyEvent OnEditing;
+    TNotifyEvent OnGetImageIndex;
+    TNotifyEvent OnInfoTip;
+    TNotifyEvent OnInsert;
 
   private:
     void SetImageList(int Which, TCustomImageList* Value);

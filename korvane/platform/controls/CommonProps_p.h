@@ -4,12 +4,16 @@
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/ControlProps_p.h>
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/StdCtrls.h>
 
 namespace rtl::props
 {
 
 inline constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBottom"};
 inline constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
+inline constexpr const char* ImeModeNames[] = {"imDisable", "imClose",   "imOpen",     "imDontCare",
+                                               "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
+                                               "imKata",    "imChinese", "imSHanguel", "imHanguel"};
 
 // The bevel a windowed control draws inside its edge (edits, scroll boxes).
 template <class C> void Bevels(TPropertyTable& T)
@@ -163,6 +167,32 @@ inline void OnResize(TPropertyTable& T)
                &TControl::TPointerEvents::OnStartDrag);
 }
 
+// The pictures of a button's states (C has StateImage and StateImageName over TButtonStateImages).
+template <class C> void StateImages(TPropertyTable& T, bool StylusHot)
+{
+    using I = TButtonStateImages;
+    T.Integer("DisabledImageIndex", &C::template StateImage<&I::Disabled>,
+              &C::template SetStateImage<&I::Disabled>, -1)
+        .String("DisabledImageName", &C::template StateImageName<&I::DisabledName>,
+                &C::template SetStateImageName<&I::DisabledName>)
+        .Integer("HotImageIndex", &C::template StateImage<&I::Hot>, &C::template SetStateImage<&I::Hot>, -1)
+        .String("HotImageName", &C::template StateImageName<&I::HotName>,
+                &C::template SetStateImageName<&I::HotName>)
+        .Integer("PressedImageIndex", &C::template StateImage<&I::Pressed>,
+                 &C::template SetStateImage<&I::Pressed>, -1)
+        .String("PressedImageName", &C::template StateImageName<&I::PressedName>,
+                &C::template SetStateImageName<&I::PressedName>)
+        .Integer("SelectedImageIndex", &C::template StateImage<&I::Selected>,
+                 &C::template SetStateImage<&I::Selected>, -1)
+        .String("SelectedImageName", &C::template StateImageName<&I::SelectedName>,
+                &C::template SetStateImageName<&I::SelectedName>);
+    if (!StylusHot) return;
+    T.Integer("StylusHotImageIndex", &C::template StateImage<&I::StylusHot>,
+              &C::template SetStateImage<&I::StylusHot>, -1)
+        .String("StylusHotImageName", &C::template StateImageName<&I::StylusHotName>,
+                &C::template SetStateImageName<&I::StylusHotName>);
+}
+
 inline void OnKeyPress(TPropertyTable& T)
 {
     T.Event("OnKeyPress", &TWinControl::OnKeyPress);
@@ -224,6 +254,7 @@ inline void CommonWin(TPropertyTable& T)
 void FormExtras(TPropertyTable& T);
 void EditExtras(TPropertyTable& T, bool TextHint);
 void ButtonExtras(TPropertyTable& T);
+void PushButtonExtras(TPropertyTable& T);
 void PanelExtras(TPropertyTable& T);
 void ListBoxExtras(TPropertyTable& T);
 void ComboBoxExtras(TPropertyTable& T);

@@ -556,7 +556,7 @@ const TPropertyTable& TFrame::Published()
         props::ParentColor(T, false);
         props::ParentFont(T);
         props::PopupMenu(T);
-        props::TabOrder(T);
+        T.Integer("TabOrder", &TFrame::FrameTabOrder, &TFrame::SetFrameTabOrder, -1);
         props::TabStop(T, false);
         props::Visible(T);
         props::MouseEvents(T);

@@ -264,6 +264,17 @@ class TFrame : public TCustomFrame
   public:
     using TCustomFrame::TCustomFrame;
     static const TPropertyTable& Published();
+    // A frame's own file has it as its root, without a parent: the tab order written there is kept as
+    // read; in a parent it is the parent's tab order.
+    int FrameTabOrder() const { return Parent() ? TabOrder() : FRootTabOrder; }
+    void SetFrameTabOrder(int Value)
+    {
+        if (!Parent()) FRootTabOrder = Value;
+        SetTabOrder(Value);
+    }
+
+  private:
+    int FRootTabOrder = -1;
 };
 
 // The screen forms are placed on, and the forms that exist. Backends may set the size.

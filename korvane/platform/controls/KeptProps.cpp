@@ -18,9 +18,6 @@ constexpr const char* ListBoxStyleNames[] = {"lbStandard", "lbOwnerDrawFixed", "
 constexpr const char* VerticalAlignmentNames[] = {"taAlignTop", "taAlignBottom", "taVerticalCenter"};
 constexpr const char* FormStyleNames[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
 constexpr const char* WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
-constexpr const char* ImeModeNames[] = {"imDisable", "imClose",   "imOpen",     "imDontCare",
-                                        "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
-                                        "imKata",    "imChinese", "imSHanguel", "imHanguel"};
 constexpr const char* DefaultMonitorNames[] = {"dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm"};
 } // namespace
 
@@ -102,6 +99,19 @@ void ButtonExtras(TPropertyTable& T)
         .Boolean("WordWrap", &C::WordWrap, &C::WordWrap, false);
     CommonWin(T);
     ActionLinked(T);
+}
+
+void PushButtonExtras(TPropertyTable& T)
+{
+    using C = TButton;
+    T.String("CommandLinkHint", &C::CommandLinkHint, &C::SetCommandLinkHint)
+        .Component("DropDownMenu", &C::DropDownMenu, &C::SetDropDownMenu)
+        .Boolean("ElevationRequired", &C::ElevationRequired, &C::ElevationRequired, false)
+        .Enum("ImageAlignment", &C::ImageAlignment, &C::ImageAlignment, ImageAlignmentNames, 0)
+        .Object("ImageMargins", &C::ImageMargins)
+        .Enum("Style", &C::Style, &C::Style, ButtonStyleNames, 0)
+        .Event("OnDropDownClick", &C::OnDropDownClick);
+    StateImages<C>(T, true);
 }
 
 void PanelExtras(TPropertyTable& T)

@@ -51,20 +51,30 @@ const TPropertyTable& TMenuItem::Published()
             .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
             .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
             .Boolean("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::AutoCheck, false)
+            .Enum("AutoHotkeys", &TMenuItem::AutoHotkeys, &TMenuItem::AutoHotkeys, MenuAutoFlagNames, 2)
+            .Enum("AutoLineReduction", &TMenuItem::AutoLineReduction, &TMenuItem::AutoLineReduction,
+                  MenuAutoFlagNames, 2)
             .Object("Bitmap", &TMenuItem::Bitmap)
             .Enum("Break", &TMenuItem::Break, &TMenuItem::Break, MenuBreakNames, 0)
             .Boolean("Default", &TMenuItem::Default, &TMenuItem::Default, false)
             .Integer("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::GroupIndex, 0)
+            .Integer("HelpContext", &TMenuItem::HelpContext, &TMenuItem::HelpContext, 0)
             .String("Hint", &TMenuItem::Hint, &TMenuItem::Hint)
             .Integer("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::ImageIndex, -1)
             .String("ImageName", &TMenuItem::ImageName, &TMenuItem::ImageName)
             .Boolean("RadioItem", &TMenuItem::RadioItem, &TMenuItem::RadioItem, false)
             .Integer("ShortCut", &TMenuItem::ShortCut, &TMenuItem::ShortCut, 0)
+            .Component("SubMenuImages", &TMenuItem::SubMenuImages, &TMenuItem::SetSubMenuImages)
             .Event("OnClick", &TMenuItem::OnClick)
             .Event("OnAdvancedDrawItem", &TMenuItem::OnAdvancedDrawItem)
             .Event("OnDrawItem", &TMenuItem::OnDrawItem)
             .Event("OnMeasureItem", &TMenuItem::OnMeasureItem);
     return Table;
+}
+
+void TMenuItem::SetSubMenuImages(TCustomImageList* Value)
+{
+    FSubMenuImages = Value;
 }
 
 void TMenuItem::SetAction(TCustomAction* Value)

@@ -42,9 +42,15 @@ class TMenuItem : public TComponent
     void Remove(TMenuItem* Item);
     // The menu this item belongs to (through its parents), or null.
     TMenu* Menu() const;
+    // The image list of the sub-items' ImageIndex (the menu's when not set); cleared when it goes.
+    TCustomImageList* SubMenuImages() const { return FSubMenuImages; }
+    void SetSubMenuImages(TCustomImageList* Value);
 
     // Kept as read; short cuts are classic key codes (scCtrl + 'S' is 16467).
     bool AutoCheck = false;
+    std::uint8_t AutoHotkeys = 2;       // maParent
+    std::uint8_t AutoLineReduction = 2; // maParent
+    int HelpContext = 0;
     TBitmap Bitmap;
     std::uint8_t Break = 0; // mbNone
     bool Default = false;
@@ -74,6 +80,7 @@ class TMenuItem : public TComponent
     bool FEnabled = true;
     bool FVisible = true;
     TComponentLink<TCustomAction> FAction;
+    TComponentLink<TCustomImageList> FSubMenuImages;
     std::vector<TMenuItem*> FItems; // destroyed with this item
     TMenuItem* FParentItem = nullptr;
     TMenu* FMenu = nullptr; // set on a menu's root item

@@ -14,11 +14,14 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/ExtCtrlsEdits.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
+#include <korvane/platform/controls/ExtCtrlsNotebook.h>
 #include <korvane/platform/controls/ExtCtrlsPanels.h>
+#include <korvane/platform/controls/FileCtrl.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/Grids.h>
 #include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/LinkLabel.h>
+#include <korvane/platform/controls/MPlayer.h>
 #include <korvane/platform/controls/Mask.h>
 #include <korvane/platform/controls/Menus.h>
 #include <korvane/platform/controls/ScrollBar.h>
@@ -29,6 +32,7 @@
 #include <korvane/platform/controls/StdActns.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/Tabs.h>
+#include <korvane/platform/controls/TaskDialogs.h>
 #include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/controls/TrayIcon.h>
@@ -102,41 +106,34 @@ void RegisterPlatformClasses()
              &TGridPanel::StaticClass(),
              &TControlBar::StaticClass(),
              &TWebBrowser::StaticClass(),
+             &TNotebook::StaticClass(),
+             &TPage::StaticClass(),
+             &TDriveComboBox::StaticClass(),
+             &TDirectoryListBox::StaticClass(),
+             &TFileListBox::StaticClass(),
+             &TFilterComboBox::StaticClass(),
+             &TMediaPlayer::StaticClass(),
          })
         RegisterClass(*Class);
     // Non-visual: dialogs, actions, application events.
     for (const TClassInfo* Class : {
-             &TApplicationEvents::StaticClass(),
-             &TOpenDialog::StaticClass(),
-             &TSaveDialog::StaticClass(),
-             &TOpenPictureDialog::StaticClass(),
-             &TSavePictureDialog::StaticClass(),
-             &TFontDialog::StaticClass(),
-             &TColorDialog::StaticClass(),
-             &TPrinterSetupDialog::StaticClass(),
-             &TPrintDialog::StaticClass(),
-             &TPageSetupDialog::StaticClass(),
-             &TFindDialog::StaticClass(),
-             &TReplaceDialog::StaticClass(),
-             &TEditCut::StaticClass(),
-             &TEditCopy::StaticClass(),
-             &TEditPaste::StaticClass(),
-             &TEditSelectAll::StaticClass(),
-             &TEditUndo::StaticClass(),
-             &TEditDelete::StaticClass(),
-             &TNextTab::StaticClass(),
-             &TPreviousTab::StaticClass(),
-             &TWindowClose::StaticClass(),
-             &TWindowCascade::StaticClass(),
-             &TWindowTileHorizontal::StaticClass(),
-             &TWindowTileVertical::StaticClass(),
-             &TWindowMinimizeAll::StaticClass(),
-             &TWindowArrange::StaticClass(),
-             &TFileExit::StaticClass(),
-             &THelpContents::StaticClass(),
-             &THelpTopicSearch::StaticClass(),
-             &THelpOnHelp::StaticClass(),
-             &TBrowseURL::StaticClass(),
+             &TApplicationEvents::StaticClass(),  &TOpenDialog::StaticClass(),
+             &TSaveDialog::StaticClass(),         &TOpenPictureDialog::StaticClass(),
+             &TSavePictureDialog::StaticClass(),  &TFontDialog::StaticClass(),
+             &TColorDialog::StaticClass(),        &TPrinterSetupDialog::StaticClass(),
+             &TPrintDialog::StaticClass(),        &TPageSetupDialog::StaticClass(),
+             &TFindDialog::StaticClass(),         &TReplaceDialog::StaticClass(),
+             &TFileOpenDialog::StaticClass(),     &TFileSaveDialog::StaticClass(),
+             &TTaskDialog::StaticClass(),         &TEditCut::StaticClass(),
+             &TEditCopy::StaticClass(),           &TEditPaste::StaticClass(),
+             &TEditSelectAll::StaticClass(),      &TEditUndo::StaticClass(),
+             &TEditDelete::StaticClass(),         &TNextTab::StaticClass(),
+             &TPreviousTab::StaticClass(),        &TWindowClose::StaticClass(),
+             &TWindowCascade::StaticClass(),      &TWindowTileHorizontal::StaticClass(),
+             &TWindowTileVertical::StaticClass(), &TWindowMinimizeAll::StaticClass(),
+             &TWindowArrange::StaticClass(),      &TFileExit::StaticClass(),
+             &THelpContents::StaticClass(),       &THelpTopicSearch::StaticClass(),
+             &THelpOnHelp::StaticClass(),         &TBrowseURL::StaticClass(),
          })
         RegisterClass(*Class);
 }

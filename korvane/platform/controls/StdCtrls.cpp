@@ -16,6 +16,7 @@ RTL_IMPLEMENT_ABSTRACT(TCustomMemo, TCustomEdit)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMemo, TCustomMemo)
 RTL_IMPLEMENT_ABSTRACT(TButtonControl, TWinControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TButton, TButtonControl)
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TImageMargins, TPersistent)
 RTL_IMPLEMENT_ABSTRACT(TCustomCheckBox, TButtonControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TCheckBox, TCustomCheckBox)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TRadioButton, TButtonControl)
@@ -225,7 +226,9 @@ const TPropertyTable& TMemo::Published()
         props::TabOrder(T);
         props::TabStop(T, true);
         props::Visible(T);
-        T.Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
+        T.Boolean("WantReturns", &TCustomMemo::WantReturns, &TCustomMemo::WantReturns, true)
+            .Boolean("WantTabs", &TCustomMemo::WantTabs, &TCustomMemo::WantTabs, false)
+            .Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
@@ -245,6 +248,36 @@ TButtonControl::TButtonControl(TComponent* Owner) : TWinControl(Owner)
 TButton::TButton(TComponent* Owner) : TButtonControl(Owner)
 {
     SetBoundsDefault(75, 25);
+}
+
+TButton::~TButton() = default;
+
+const TButtonStateImages& TButton::StateImages() const
+{
+    static const TButtonStateImages None;
+    return FStateImages ? *FStateImages : None;
+}
+
+TButtonStateImages& TButton::StateImages()
+{
+    if (!FStateImages) FStateImages = std::make_unique<TButtonStateImages>();
+    return *FStateImages;
+}
+
+void TButton::SetDropDownMenu(TPopupMenu* Value)
+{
+    FDropDownMenu = Value;
+}
+
+const TPropertyTable& TImageMargins::Published()
+{
+    using C = TImageMargins;
+    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
+                                            .Integer("Left", &C::Left, &C::Left, 0)
+                                            .Integer("Top", &C::Top, &C::Top, 0)
+                                            .Integer("Right", &C::Right, &C::Right, 0)
+                                            .Integer("Bottom", &C::Bottom, &C::Bottom, 0);
+    return Table;
 }
 
 void TButton::SetDefault(bool Value)
@@ -284,6 +317,7 @@ const TPropertyTable& TButton::Published()
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
         props::ButtonExtras(T);
+        props::PushButtonExtras(T);
         return T;
     }();
     return Table;

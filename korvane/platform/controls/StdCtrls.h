@@ -120,6 +120,9 @@ class TCustomMemo : public TCustomEdit
     void SetScrollBars(TScrollStyle Value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
+    // Kept as read: whether Enter and Tab go into the text instead of to the form.
+    bool WantReturns = true;
+    bool WantTabs = false;
 
   protected:
     void StoreText(const std::string& Value) override;
@@ -249,13 +252,81 @@ class TButtonControl : public TWinControl
     TComponentLink<TCustomImageList> FImages;
 };
 
+enum class TButtonStyle : std::uint8_t
+{
+    bsPushButton,
+    bsCommandLink,
+    bsSplitButton
+};
+inline constexpr const char* ButtonStyleNames[] = {"bsPushButton", "bsCommandLink", "bsSplitButton"};
+enum class TImageAlignment : std::uint8_t
+{
+    iaLeft,
+    iaRight,
+    iaTop,
+    iaBottom,
+    iaCenter
+};
+inline constexpr const char* ImageAlignmentNames[] = {"iaLeft", "iaRight", "iaTop", "iaBottom", "iaCenter"};
+
+// The space a button leaves around its picture.
+class TImageMargins : public TPersistent
+{
+    RTL_CLASS(TImageMargins)
+  public:
+    static const TPropertyTable& Published();
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// The pictures of a button's states by index in its image list and by name, -1 and empty for none.
+struct TButtonStateImages
+{
+    int Disabled = -1;
+    int Hot = -1;
+    int Pressed = -1;
+    int Selected = -1;
+    int StylusHot = -1;
+    std::string DisabledName;
+    std::string HotName;
+    std::string PressedName;
+    std::string SelectedName;
+    std::string StylusHotName;
+};
+
 // A click first sets the form's ModalResult to the button's (when not mrNone), then fires OnClick.
 class TButton : public TButtonControl
 {
     RTL_CLASS(TButton)
   public:
     explicit TButton(TComponent* Owner);
+    ~TButton() override;
     static const TPropertyTable& Published();
+    // Kept as read: the command link's and split button's parts, the states' pictures.
+    TButtonStyle Style = TButtonStyle::bsPushButton;
+    bool ElevationRequired = false;
+    TImageAlignment ImageAlignment = TImageAlignment::iaLeft;
+    TImageMargins ImageMargins;
+    TNotifyEvent OnDropDownClick;
+    const std::string& CommandLinkHint() const { return FCommandLinkHint; }
+    void SetCommandLinkHint(const std::string& Value) { FCommandLinkHint = Value; }
+    TPopupMenu* DropDownMenu() const { return FDropDownMenu; }
+    void SetDropDownMenu(TPopupMenu* Value);
+    // Few buttons have pictures for their states: they live out of line once one is set.
+    const TButtonStateImages& StateImages() const;
+    TButtonStateImages& StateImages();
+    template <int TButtonStateImages::*M> int StateImage() const { return StateImages().*M; }
+    template <int TButtonStateImages::*M> void SetStateImage(int Value) { StateImages().*M = Value; }
+    template <std::string TButtonStateImages::*M> const std::string& StateImageName() const
+    {
+        return StateImages().*M;
+    }
+    template <std::string TButtonStateImages::*M> void SetStateImageName(const std::string& Value)
+    {
+        StateImages().*M = Value;
+    }
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int Value) { FModalResult = Value; }
     bool Default() const { return FDefault; }
@@ -268,6 +339,9 @@ class TButton : public TButtonControl
     int FModalResult = 0;
     bool FDefault = false;
     bool FCancel = false;
+    std::string FCommandLinkHint;
+    TComponentLink<TPopupMenu> FDropDownMenu;
+    std::unique_ptr<TButtonStateImages> FStateImages;
 };
 
 enum class TCheckBoxState : std::uint8_t

@@ -844,10 +844,12 @@ void RegisterStandardPalette()
          {"TTabControl", "TPageControl", "TImageList", "TRichEdit", "TTrackBar", "TProgressBar", "TUpDown",
           "THotKey", "TAnimate", "TDateTimePicker", "TMonthCalendar", "TTreeView", "TListView",
           "THeaderControl", "TStatusBar", "TToolBar", "TCoolBar", "TComboBoxEx"}},
-        {"System", {"TTimer", "TPaintBox"}},
+        {"System",
+         {"TTimer", "TPaintBox", "TMediaPlayer", "TNotebook", "TFileListBox", "TDirectoryListBox",
+          "TDriveComboBox", "TFilterComboBox"}},
         {"Dialogs",
          {"TOpenDialog", "TSaveDialog", "TFontDialog", "TColorDialog", "TPrintDialog", "TPrinterSetupDialog",
-          "TFindDialog", "TReplaceDialog"}},
+          "TFindDialog", "TReplaceDialog", "TFileOpenDialog", "TFileSaveDialog", "TTaskDialog"}},
         {"Samples", {"TSpinEdit"}},
     };
     for (const auto& [Page, Names] : Pages)

@@ -42,6 +42,13 @@ const TPropertyTable& TRichEdit::Published()
         props::MouseEvents(T);
         props::FocusEvents(T);
         props::EditExtras(T, false);
+        using C = TCustomRichEdit;
+        T.Boolean("HideScrollBars", &C::HideScrollBars, &C::HideScrollBars, true)
+            .Integer("Zoom", &C::Zoom, &C::Zoom, 100)
+            .Event("OnProtectChange", &C::OnProtectChange)
+            .Event("OnResizeRequest", &C::OnResizeRequest)
+            .Event("OnSaveClipboard", &C::OnSaveClipboard)
+            .Event("OnSelectionChange", &C::OnSelectionChange);
         return T;
     }();
     return Table;

@@ -93,9 +93,13 @@ void TCustomTabControl::AddTabProperties(TPropertyTable& T)
     props::TabStop(T, true);
     T.Integer("TabWidth", &C::TabWidth, &C::SetTabWidth, 0);
     props::Visible(T);
-    T.Event("OnChange", &C::OnChange).Event("OnChanging", &C::OnChanging);
+    T.Event("OnChange", &C::OnChange)
+        .Event("OnChanging", &C::OnChanging)
+        .Event("OnDrawTab", &C::OnDrawTab)
+        .Event("OnGetImageIndex", &C::OnGetImageIndex);
     props::MouseEvents(T);
     props::FocusEvents(T);
+    props::DockSite<C>(T);
 }
 
 // ---- tab controls ----

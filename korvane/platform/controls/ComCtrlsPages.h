@@ -63,6 +63,10 @@ class TCustomTabControl : public TWinControl
 
     TNotifyEvent OnChange;
     TEvent<TObject*, bool&> OnChanging;
+    // Kept as read.
+    bool DockSite = false;
+    TNotifyEvent OnDrawTab;
+    TNotifyEvent OnGetImageIndex;
 
   protected:
     static void AddTabProperties(TPropertyTable& T);

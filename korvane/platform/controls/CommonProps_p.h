@@ -193,6 +193,50 @@ template <class C> void StateImages(TPropertyTable& T, bool StylusHot)
                 &C::template SetStateImageName<&I::StylusHotName>);
 }
 
+// Events of the rare block (TControl::TPointerEvents) by name.
+inline void
+PointerEvents(TPropertyTable& T,
+              std::initializer_list<std::pair<const char*, TNotifyEvent TControl::TPointerEvents::*>> Events)
+{
+    for (const auto& [Name, Member] : Events)
+        T.Event(Name, &TControl::PointerEvents, &TControl::PointerEvents, Member);
+}
+
+// What nearly every control publishes of docking, mouse activation, the wheel and gestures.
+inline void DockEvents(TPropertyTable& T)
+{
+    using E = TControl::TPointerEvents;
+    PointerEvents(T, {{"OnEndDock", &E::OnEndDock},
+                      {"OnGesture", &E::OnGesture},
+                      {"OnMouseActivate", &E::OnMouseActivate},
+                      {"OnMouseWheelDown", &E::OnMouseWheelDown},
+                      {"OnMouseWheelUp", &E::OnMouseWheelUp},
+                      {"OnStartDock", &E::OnStartDock}});
+}
+
+// What a container others dock into tells of docking and of its own sizing and aligning.
+inline void DockSiteEvents(TPropertyTable& T)
+{
+    using E = TControl::TPointerEvents;
+    PointerEvents(T, {{"OnAlignInsertBefore", &E::OnAlignInsertBefore},
+                      {"OnAlignPosition", &E::OnAlignPosition},
+                      {"OnCanResize", &E::OnCanResize},
+                      {"OnConstrainedResize", &E::OnConstrainedResize},
+                      {"OnDockDrop", &E::OnDockDrop},
+                      {"OnDockOver", &E::OnDockOver},
+                      {"OnGetSiteInfo", &E::OnGetSiteInfo},
+                      {"OnUnDock", &E::OnUnDock}});
+}
+
+// A dock site (C has a DockSite field, and a UseDockManager field where it publishes one).
+template <class C> void DockSite(TPropertyTable& T, bool DockManager = false)
+{
+    T.Boolean("DockSite", &C::DockSite, &C::DockSite, false);
+    if constexpr (requires { &C::UseDockManager; })
+        if (DockManager) T.Boolean("UseDockManager", &C::UseDockManager, &C::UseDockManager, true);
+    DockSiteEvents(T);
+}
+
 inline void OnKeyPress(TPropertyTable& T)
 {
     T.Event("OnKeyPress", &TWinControl::OnKeyPress);
@@ -235,6 +279,7 @@ inline void Common(TPropertyTable& T)
     Touch(T);
     HelpContext(T);
     OnResize(T);
+    DockEvents(T);
 }
 
 // Common, and what windowed controls add.

@@ -97,6 +97,9 @@ class TPanel : public TCustomControl
     std::uint8_t BorderStyle = 0; // bsNone
     bool FullRepaint = true;
     bool Locked = false;
+    bool DockSite = false;
+    bool UseDockManager = true;
+    std::uint8_t BevelEdges = 0xF;
     bool ShowCaption = true;
     std::uint8_t VerticalAlignment = 2; // taVerticalCenter
 

@@ -128,7 +128,9 @@ class TCustomForm : public TWinControl
     bool Scaled = true;
     bool ScreenSnap = false;
     int SnapBuffer = 10;
-    int WindowState = 0; // wsNormal
+    int WindowState = 0;         // wsNormal
+    std::uint8_t PopupMode = 0;  // pmNone
+    std::uint8_t PrintScale = 1; // poProportional
     TGlassFrame GlassFrame;
     TControlScrollBar HorzScrollBar;
     TControlScrollBar VertScrollBar;
@@ -141,6 +143,9 @@ class TCustomForm : public TWinControl
     TNotifyEvent OnDestroy;
     TNotifyEvent OnPaint;
     TNotifyEvent OnShortCut;
+    TNotifyEvent OnHelp;
+    TNotifyEvent OnAfterMonitorDpiChanged;
+    TNotifyEvent OnBeforeMonitorDpiChanged;
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -256,6 +261,12 @@ class TCustomFrame : public TWinControl
   public:
     explicit TCustomFrame(TComponent* Owner);
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+    // Kept as read.
+    bool AutoScroll = true;
+    bool AutoSize = false;
+    bool DockSite = false;
+    TControlScrollBar HorzScrollBar;
+    TControlScrollBar VertScrollBar;
 };
 
 class TFrame : public TCustomFrame

@@ -10,6 +10,12 @@
 namespace rtl
 {
 
+namespace
+{
+constexpr const char* EllipsisPositionNames[] = {"epNone", "epPathEllipsis", "epEndEllipsis",
+                                                 "epWordEllipsis"};
+} // namespace
+
 RTL_IMPLEMENT_ABSTRACT(TCustomEdit, TWinControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TEdit, TCustomEdit)
 RTL_IMPLEMENT_ABSTRACT(TCustomMemo, TCustomEdit)
@@ -151,6 +157,7 @@ const TPropertyTable& TEdit::Published()
         props::MouseEvents(T);
         props::FocusEvents(T);
         props::EditExtras(T, true);
+        T.Enum("Alignment", &TCustomEdit::TextAlignment, &TCustomEdit::TextAlignment, AlignmentNames, 0);
         return T;
     }();
     return Table;
@@ -431,6 +438,7 @@ const TPropertyTable& TRadioButton::Published()
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
         props::ButtonExtras(T);
+        T.Event("OnDblClick", &TControl::OnDblClick);
         return T;
     }();
     return Table;
@@ -504,6 +512,9 @@ const TPropertyTable& TLabel::Published()
         T.Boolean("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false);
         props::MouseEvents(T);
         props::LabelExtras(T);
+        T.Enum("EllipsisPosition", &TCustomLabel::EllipsisPosition, &TCustomLabel::EllipsisPosition,
+               EllipsisPositionNames, 0)
+            .Integer("GlowSize", &TCustomLabel::GlowSize, &TCustomLabel::GlowSize, 0);
         return T;
     }();
     return Table;

@@ -59,6 +59,8 @@ class TCustomEdit : public TWinControl
     std::uint8_t BevelKind = 0;  // bkNone
     int BevelWidth = 1;
     std::uint8_t ImeMode = 3; // imDontCare
+    // Published as Alignment by the single-line edits (a memo has its own).
+    TAlignment TextAlignment = TAlignment::taLeftJustify;
 
     // The user changed the text (typing, pasting): cut to MaxLength, caret at Caret (-1: at the end).
     virtual void UserSetText(const std::string& Value, int Caret = -1);
@@ -205,6 +207,15 @@ class TCustomComboBox : public TWinControl
     bool AutoDropDown = false;
     std::uint8_t CharCase = 0;
     std::uint8_t BevelKind = 0;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t ImeMode = 3;    // imDontCare
+    bool ExtendedUI = false;
+    int AutoCompleteDelay = 500;
+    std::string ImeName;
+    TNotifyEvent OnCloseUp;
+    TNotifyEvent OnDropDown;
 
     TNotifyEvent OnChange;
 
@@ -434,6 +445,9 @@ class TCustomLabel : public TGraphicControl
     // The control that a click on the label (or its accelerator) focuses.
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value);
+    // Kept as read: how a text too long is cut, and the glow behind it on glass.
+    std::uint8_t EllipsisPosition = 0; // epNone
+    int GlowSize = 0;
 
   private:
     TAlignment FAlignment = TAlignment::taLeftJustify;
@@ -509,9 +523,18 @@ class TCustomListBox : public TWinControl
     std::uint8_t ListStyle = 0;   // published as Style: lbStandard
     std::uint8_t BorderStyle = 1; // bsSingle
     std::uint8_t BevelKind = 0;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t ImeMode = 3;    // imDontCare
     bool AutoComplete = true;
     bool IntegralHeight = false;
     int TabWidth = 0;
+    int AutoCompleteDelay = 500;
+    int ScrollWidth = 0;
+    std::string ImeName;
+    TNotifyEvent OnDataFind;
+    TNotifyEvent OnDataObject;
     // The classic whole-text search: the first item whose text equals S ignoring case, or -1.
     // ("edit1 : tedit" finds "Edit1 : TEdit"; "Edit" does not.)
     int ItemIndexOf(std::string_view S) const;

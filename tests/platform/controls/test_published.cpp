@@ -30,7 +30,7 @@ struct TPublishedCase
 {
     const char* Class;
     const char* Line;             // as the writer writes it
-    const char* Parent = nullptr; // the class the object must sit in, if any
+    const char* Parent = nullptr; // the class the object must sit in; "" for the root itself
 };
 
 // Properties and events real forms carry; the value is one that differs from the default.
@@ -95,11 +95,44 @@ const TPublishedCase PublishedCases[] = {
     {"TTaskDialog", "CommonButtons = [tcbYes, tcbNo]"},
     {"TTaskDialog", "MainIcon = tdiWarning"},
     {"TTaskDialog", "ProgressBar.Max = 50"},
+    // Kept for every class of a kind: edits, lists, docking and the rarer control events.
+    {"TEdit", "Alignment = taRightJustify"},
+    {"TLabeledEdit", "Alignment = taCenter"},
+    {"TComboBox", "ExtendedUI = True"},
+    {"TComboBox", "OnDropDown = ComboDropDown"},
+    {"TColorBox", "OnCloseUp = ColorsCloseUp"},
+    {"TListBox", "ScrollWidth = 200"},
+    {"TCheckListBox", "BevelInner = bvLowered"},
+    {"TLabel", "EllipsisPosition = epEndEllipsis"},
+    {"TLabel", "OnStartDock = LabelStartDock"},
+    {"TRadioButton", "OnDblClick = RadioDblClick"},
+    {"TRichEdit", "Zoom = 150"},
+    {"TRichEdit", "OnSelectionChange = RichSelectionChange"},
+    {"TButton", "OnMouseActivate = ButtonMouseActivate"},
+    {"TPanel", "BevelEdges = [beLeft, beRight]"},
+    {"TPanel", "DockSite = True"},
+    {"TPanel", "UseDockManager = False"},
+    {"TPanel", "OnCanResize = PanelCanResize"},
+    {"TFlowPanel", "OnDockDrop = FlowDockDrop"},
+    {"TScrollBox", "OnMouseWheelUp = BoxWheelUp"},
+    {"TPageControl", "OnDrawTab = PagesDrawTab"},
+    {"TToolBar", "OnCustomDrawButton = BarCustomDrawButton"},
+    // On the root of a file.
+    {"TForm", "PopupMode = pmAuto", ""},
+    {"TForm", "PrintScale = poNone", ""},
+    {"TForm", "OnHelp = FormHelp", ""},
+    {"TForm", "OnGetSiteInfo = FormGetSiteInfo", ""},
+    {"TFrame", "TabOrder = 0", ""},
+    {"TFrame", "AutoScroll = False", ""},
+    {"TFrame", "OnMouseWheelDown = FrameWheelDown", ""},
 };
 
 // A form with the components the references name and one object of the case's class.
 std::string TinyForm(const TPublishedCase& Case, bool WithLine)
 {
+    if (Case.Parent && !*Case.Parent)
+        return std::string("object Root: ") + Case.Class + "\n" +
+               (WithLine ? std::string("  ") + Case.Line + "\n" : "") + "end\n";
     std::string Text = "object Form1: TForm\n"
                        "  Caption = 'Tiny'\n"
                        "  object pmMenu: TPopupMenu\n"
@@ -109,7 +142,7 @@ std::string TinyForm(const TPublishedCase& Case, bool WithLine)
                        "  object dlbFolders: TDirectoryListBox\n"
                        "  end\n";
     std::string Indent = "  ";
-    if (Case.Parent)
+    if (Case.Parent && *Case.Parent)
     {
         Text += Indent + "object Holder: " + Case.Parent + "\n";
         Indent += "  ";
@@ -117,7 +150,7 @@ std::string TinyForm(const TPublishedCase& Case, bool WithLine)
     Text += Indent + "object Subject: " + Case.Class + "\n";
     if (WithLine) Text += Indent + "  " + Case.Line + "\n";
     Text += Indent + "end\n";
-    if (Case.Parent) Text += "  end\n";
+    if (Case.Parent && *Case.Parent) Text += "  end\n";
     return Text + "end\n";
 }
 
@@ -134,7 +167,7 @@ TEST_P(Published, ReadsStrictlyAndIsWrittenBackAloneAsRead)
     std::unique_ptr<TComponent> Form = ReadComponentText(TinyForm(Case, true), Strict());
     const std::string Written = WriteComponentText(*Form);
     // The line is where the writer puts it; taken out, what is left is the form without it.
-    const std::string Indent = Case.Parent ? "      " : "    ";
+    const std::string Indent = !Case.Parent ? "    " : *Case.Parent ? "      " : "  ";
     const std::string Line = Indent + Case.Line + "\n";
     const std::size_t At = Written.find(Line);
     ASSERT_NE(At, std::string::npos) << Written;

@@ -120,7 +120,8 @@ const TPropertyTable& TTabControl::Published()
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         AddTabProperties(T);
         T.Integer("TabIndex", &TTabControl::TabIndex, &TTabControl::SetTabIndex, -1)
-            .Strings("Tabs", &TTabControl::Tabs);
+            .Strings("Tabs", &TTabControl::Tabs)
+            .Boolean("MultiSelect", &TTabControl::MultiSelect, &TTabControl::MultiSelect, false);
         return T;
     }();
     return Table;
@@ -174,6 +175,7 @@ const TPropertyTable& TTabSheet::Published()
         props::Font(T);
         T.Boolean("Highlighted", &TTabSheet::Highlighted, &TTabSheet::SetHighlighted, false)
             .Integer("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex, 0)
+            .String("ImageName", &TTabSheet::ImageName, &TTabSheet::ImageName)
             .Integer("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex)
             .StoredIf("PageIndex", Never);
         props::Padding(T);

@@ -93,6 +93,8 @@ const TPropertyTable& TRadioGroup::Published()
         props::CommonWin(T);
         props::Padding(T);
         props::ParentBackground(T);
+        T.Boolean("ShowFrame", &TCustomGroupBox::ShowFrame, &TCustomGroupBox::ShowFrame, true)
+            .Boolean("WordWrap", &TCustomRadioGroup::WordWrap, &TCustomRadioGroup::WordWrap, false);
         return T;
     }();
     return Table;

@@ -16,6 +16,8 @@ class TCustomRadioGroup : public TCustomGroupBox
     RTL_CLASS(TCustomRadioGroup)
   public:
     explicit TCustomRadioGroup(TComponent* Owner);
+    // Kept as read.
+    bool WordWrap = false;
     TStringList& Items() { return FItems; }
     const TStringList& Items() const { return FItems; }
     int ItemIndex() const;

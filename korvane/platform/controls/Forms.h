@@ -136,6 +136,14 @@ class TCustomForm : public TWinControl
     TControlScrollBar VertScrollBar;
     TIcon Icon;
     TMainMenu* Menu() const { return FMenu; }
+    // Kept as read: the menu items a child window list and embedded objects' verbs go under, and the
+    // form a pop-up form stays above.
+    TMenuItem* WindowMenu() const { return FWindowMenu; }
+    void SetWindowMenu(TMenuItem* Value) { FWindowMenu = Value; }
+    TMenuItem* ObjectMenuItem() const { return FObjectMenuItem; }
+    void SetObjectMenuItem(TMenuItem* Value) { FObjectMenuItem = Value; }
+    TCustomForm* PopupParent() const { return FPopupParent; }
+    void SetPopupParent(TCustomForm* Value) { FPopupParent = Value; }
     void SetMenu(TMainMenu* Value);
 
     TNotifyEvent OnActivate;
@@ -193,6 +201,9 @@ class TCustomForm : public TWinControl
     void CloseModal();
 
     TComponentLink<TMainMenu> FMenu;
+    TComponentLink<TMenuItem> FWindowMenu;
+    TComponentLink<TMenuItem> FObjectMenuItem;
+    TComponentLink<TCustomForm> FPopupParent;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = TPosition::poDesigned;

@@ -46,6 +46,9 @@ void FormExtras(TPropertyTable& T)
         .Object("Icon", &C::Icon)
         .Boolean("KeyPreview", &C::KeyPreview, &C::KeyPreview, false)
         .Component("Menu", &C::Menu, &C::SetMenu)
+        .Component("ObjectMenuItem", &C::ObjectMenuItem, &C::SetObjectMenuItem)
+        .Component("PopupParent", &C::PopupParent, &C::SetPopupParent)
+        .Component("WindowMenu", &C::WindowMenu, &C::SetWindowMenu)
         .Boolean("Scaled", &C::Scaled, &C::Scaled, true)
         .Boolean("ScreenSnap", &C::ScreenSnap, &C::ScreenSnap, false)
         .Integer("SnapBuffer", &C::SnapBuffer, &C::SnapBuffer, 10)
@@ -71,6 +74,7 @@ void FormExtras(TPropertyTable& T)
     CommonWin(T);
     Padding(T);
     DockSiteEvents(T);
+    Action(T);
     // A form has no parent to take the hint setting from: ShowHint alone is written.
     T.StoredIf("ParentShowHint", [](const TPersistent&) { return false; });
 }

@@ -4,6 +4,7 @@
 
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/ControlParts.h>
 #include <korvane/platform/controls/ImgList.h>
 
 namespace rtl
@@ -14,6 +15,8 @@ namespace
 constexpr const char* MenuBreakNames[] = {"mbNone", "mbBreak", "mbBarBreak"};
 constexpr const char* MenuAutoFlagNames[] = {"maAutomatic", "maManual", "maParent"};
 constexpr const char* PopupAlignmentNames[] = {"paLeft", "paRight", "paCenter"};
+constexpr const char* MenuAnimationNames[] = {"maLeftToRight", "maRightToLeft", "maTopToBottom",
+                                              "maBottomToTop", "maNone"};
 constexpr const char* TrackButtonNames[] = {"tbLeftButton", "tbRightButton"};
 } // namespace
 
@@ -168,6 +171,8 @@ void TMenu::AddMenuProperties(TPropertyTable& T)
         .Enum("AutoLineReduction", &TMenu::AutoLineReduction, &TMenu::AutoLineReduction, MenuAutoFlagNames, 0)
         .Component("Images", &TMenu::Images, &TMenu::SetImages)
         .Boolean("OwnerDraw", &TMenu::OwnerDraw, &TMenu::OwnerDraw, false)
+        .Enum("BiDiMode", &TMenu::BiDiMode, &TMenu::BiDiMode, BiDiModeNames, 0)
+        .Boolean("ParentBiDiMode", &TMenu::ParentBiDiMode, &TMenu::ParentBiDiMode, true)
         .Event("OnChange", &TMenu::OnChange);
 }
 
@@ -186,7 +191,11 @@ const TPropertyTable& TPopupMenu::Published()
                 .Boolean("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::AutoPopup, true)
                 .Enum("TrackButton", &TPopupMenu::TrackButton, &TPopupMenu::TrackButton, TrackButtonNames, 1);
         AddMenuProperties(T);
-        T.Event("OnPopup", &TPopupMenu::OnPopup);
+        T.Integer("HelpContext", &TPopupMenu::HelpContext, &TPopupMenu::HelpContext, 0)
+            .Set("MenuAnimation", &TPopupMenu::MenuAnimation, &TPopupMenu::MenuAnimation, MenuAnimationNames,
+                 0)
+            .Event("OnClose", &TPopupMenu::OnClose)
+            .Event("OnPopup", &TPopupMenu::OnPopup);
         return T;
     }();
     return Table;
@@ -198,6 +207,7 @@ const TPropertyTable& TMainMenu::Published()
     {
         TPropertyTable T = TPropertyTable::Derive(TComponent::Published());
         AddMenuProperties(T);
+        T.Boolean("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::AutoMerge, false);
         return T;
     }();
     return Table;

@@ -104,6 +104,8 @@ class TMenu : public TComponent
     std::uint8_t AutoHotkeys = 0;       // maAutomatic
     std::uint8_t AutoLineReduction = 0; // maAutomatic
     bool OwnerDraw = false;
+    std::uint8_t BiDiMode = 0; // bdLeftToRight
+    bool ParentBiDiMode = true;
     TNotifyEvent OnChange;
 
   protected:
@@ -123,6 +125,9 @@ class TPopupMenu : public TMenu
     std::uint8_t Alignment = 0; // paLeft
     bool AutoPopup = true;
     std::uint8_t TrackButton = 1; // tbRightButton
+    int HelpContext = 0;
+    std::uint8_t MenuAnimation = 0; // []
+    TNotifyEvent OnClose;
     // The control the menu was last opened on.
     TComponent* PopupComponent() const { return FPopupComponent; }
     void SetPopupComponent(TComponent* Value) { FPopupComponent = Value; }
@@ -140,6 +145,8 @@ class TMainMenu : public TMenu
   public:
     using TMenu::TMenu;
     static const TPropertyTable& Published();
+    // Kept as read: whether a child form's menu merges into this one.
+    bool AutoMerge = false;
 };
 
 } // namespace rtl

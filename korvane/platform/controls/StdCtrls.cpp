@@ -556,6 +556,8 @@ const TPropertyTable& TGroupBox::Published()
         props::CommonWin(T);
         props::Padding(T);
         props::ParentBackground(T);
+        T.Boolean("ShowFrame", &TCustomGroupBox::ShowFrame, &TCustomGroupBox::ShowFrame, true);
+        props::DockSite<TCustomGroupBox>(T);
         return T;
     }();
     return Table;

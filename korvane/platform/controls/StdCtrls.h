@@ -475,6 +475,9 @@ class TCustomGroupBox : public TCustomControl
   public:
     explicit TCustomGroupBox(TComponent* Owner);
     TRect ClientRect() const override;
+    // Kept as read.
+    bool DockSite = false;
+    bool ShowFrame = true;
 };
 
 class TGroupBox : public TCustomGroupBox

@@ -117,11 +117,25 @@ const TPublishedCase PublishedCases[] = {
     {"TScrollBox", "OnMouseWheelUp = BoxWheelUp"},
     {"TPageControl", "OnDrawTab = PagesDrawTab"},
     {"TToolBar", "OnCustomDrawButton = BarCustomDrawButton"},
+    {"TGroupBox", "ShowFrame = False"},
+    {"TRadioGroup", "WordWrap = True"},
+    {"TTabSheet", "ImageName = 'Page'", "TPageControl"},
+    {"TTreeView", "BevelKind = bkFlat"},
+    {"TListView", "HotTrackStyles = [htHandPoint]"},
+    {"TListView", "OnDataHint = ListDataHint"},
+    {"TStatusBar", "OnDrawPanel = BarDrawPanel"},
+    {"TImage", "OnProgress = ImageProgress"},
+    {"TPopupMenu", "MenuAnimation = [maTopToBottom]"},
+    {"TPopupMenu", "OnClose = MenuClose"},
+    {"TMainMenu", "AutoMerge = True"},
+    {"TTabControl", "MultiSelect = True"},
+    {"TStaticText", "BevelKind = bkTile"},
     // On the root of a file.
     {"TForm", "PopupMode = pmAuto", ""},
     {"TForm", "PrintScale = poNone", ""},
     {"TForm", "OnHelp = FormHelp", ""},
     {"TForm", "OnGetSiteInfo = FormGetSiteInfo", ""},
+    {"TForm", "WindowMenu = mniWindow", ""},
     {"TFrame", "TabOrder = 0", ""},
     {"TFrame", "AutoScroll = False", ""},
     {"TFrame", "OnMouseWheelDown = FrameWheelDown", ""},
@@ -131,8 +145,18 @@ const TPublishedCase PublishedCases[] = {
 std::string TinyForm(const TPublishedCase& Case, bool WithLine)
 {
     if (Case.Parent && !*Case.Parent)
+    {
+        // A form's root holds a menu for the references to its items.
+        const bool Form = std::string(Case.Class) == "TForm";
         return std::string("object Root: ") + Case.Class + "\n" +
-               (WithLine ? std::string("  ") + Case.Line + "\n" : "") + "end\n";
+               (WithLine ? std::string("  ") + Case.Line + "\n" : "") +
+               (Form ? "  object mnuMain: TMainMenu\n"
+                       "    object mniWindow: TMenuItem\n"
+                       "    end\n"
+                       "  end\n"
+                     : "") +
+               "end\n";
+    }
     std::string Text = "object Form1: TForm\n"
                        "  Caption = 'Tiny'\n"
                        "  object pmMenu: TPopupMenu\n"

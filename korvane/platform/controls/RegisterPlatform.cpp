@@ -30,6 +30,7 @@
 #include <korvane/platform/controls/Spin.h>
 #include <korvane/platform/controls/StaticText.h>
 #include <korvane/platform/controls/StdActns.h>
+#include <korvane/platform/controls/StdActnsDialogs.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/Tabs.h>
 #include <korvane/platform/controls/TaskDialogs.h>
@@ -150,11 +151,21 @@ void RegisterPlatformClasses()
              &TBrowseURL::StaticClass(),
          })
         RegisterClass(*Class);
-    // The item-based file dialogs and the task dialog.
+    // The item-based file dialogs, the task dialog and the actions that run dialogs.
     for (const TClassInfo* Class : {
              &TFileOpenDialog::StaticClass(),
              &TFileSaveDialog::StaticClass(),
              &TTaskDialog::StaticClass(),
+             &TFileOpen::StaticClass(),
+             &TFileSaveAs::StaticClass(),
+             &TFilePrintSetup::StaticClass(),
+             &TFilePageSetup::StaticClass(),
+             &TSearchFind::StaticClass(),
+             &TSearchFindNext::StaticClass(),
+             &TSearchReplace::StaticClass(),
+             &TSearchFindFirst::StaticClass(),
+             &TFontEdit::StaticClass(),
+             &TColorSelect::StaticClass(),
          })
         RegisterClass(*Class);
 }

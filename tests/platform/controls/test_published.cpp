@@ -11,6 +11,7 @@
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/MPlayer.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
+#include <korvane/platform/controls/StdActnsDialogs.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/TaskDialogs.h>
 
@@ -95,6 +96,10 @@ const TPublishedCase PublishedCases[] = {
     {"TTaskDialog", "CommonButtons = [tcbYes, tcbNo]"},
     {"TTaskDialog", "MainIcon = tdiWarning"},
     {"TTaskDialog", "ProgressBar.Max = 50"},
+    {"TFileOpen", "Dialog.Filter = 'Text (*.txt)|*.txt'", "TActionList"},
+    {"TFileSaveAs", "Dialog.DefaultExt = 'txt'", "TActionList"},
+    {"TSearchFind", "OnAccept = FindAccept", "TActionList"},
+    {"TFontEdit", "BeforeExecute = FontBeforeExecute", "TActionList"},
     // Kept for every class of a kind: edits, lists, docking and the rarer control events.
     {"TEdit", "Alignment = taRightJustify"},
     {"TLabeledEdit", "Alignment = taCenter"},
@@ -453,6 +458,30 @@ TEST_F(AddedClasses, TheDialogsKeepTheirItems)
     ASSERT_EQ(Task.Buttons().Count(), 1);
     EXPECT_TRUE(Task.Buttons()[0].Default);
     EXPECT_EQ(Task.RadioButtons().Count(), 0);
+}
+
+// Executing a dialog action runs its dialog; the way it closed picks the event.
+TEST_F(AddedClasses, ADialogActionRunsItsDialogAndTellsHowItClosed)
+{
+    TFileOpen Open(nullptr);
+    Open.Dialog().Filter = "Text (*.txt)|*.txt";
+    std::vector<std::string> Heard;
+    Open.BeforeExecute = [&](TObject*) { Heard.push_back("before"); };
+    Open.OnAccept = [&](TObject*) { Heard.push_back("accept " + Open.Dialog().FileName); };
+    Open.OnCancel = [&](TObject*) { Heard.push_back("cancel"); };
+    bool Confirm = true;
+    TCommonDialog::ExecuteHook() = [&](TCommonDialog& D)
+    {
+        auto& File = dynamic_cast<TOpenDialog&>(D);
+        EXPECT_EQ(File.Filter, "Text (*.txt)|*.txt");
+        File.FileName = "notes.txt";
+        return Confirm;
+    };
+    Open.Execute();
+    Confirm = false;
+    Open.Execute();
+    TCommonDialog::ExecuteHook() = nullptr;
+    EXPECT_EQ(Heard, (std::vector<std::string>{"before", "accept notes.txt", "before", "cancel"}));
 }
 
 TEST_F(AddedClasses, AMediaPlayerActsOnlyOnItsEnabledButtons)

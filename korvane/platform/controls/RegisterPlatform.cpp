@@ -4,6 +4,7 @@
 #include <korvane/platform/controls/AppEvnts.h>
 #include <korvane/platform/controls/BalloonHint.h>
 #include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/CategoryPanels.h>
 #include <korvane/platform/controls/CheckLst.h>
 #include <korvane/platform/controls/ComCtrls.h>
 #include <korvane/platform/controls/ComCtrlsBars.h>
@@ -114,6 +115,9 @@ void RegisterPlatformClasses()
              &TFileListBox::StaticClass(),
              &TFilterComboBox::StaticClass(),
              &TMediaPlayer::StaticClass(),
+             &TCategoryPanelGroup::StaticClass(),
+             &TCategoryPanel::StaticClass(),
+             &TPageScroller::StaticClass(),
          })
         RegisterClass(*Class);
     // Non-visual: dialogs, actions, application events.

@@ -147,7 +147,8 @@ std::string StandardPaletteBitmap(const TClassInfo& Class)
         for (int Y = 5; Y < 20; Y += 3)
             G.Line(6, Y, Y % 2 ? 15 : 18, Y, Black);
     }
-    else if (Is(Name, {"TPanel", "TScrollBox", "TFlowPanel", "TGridPanel", "TBevel", "TControlBar"}))
+    else if (Is(Name, {"TPanel", "TScrollBox", "TFlowPanel", "TGridPanel", "TBevel", "TControlBar",
+                       "TCategoryPanelGroup", "TPageScroller"}))
     {
         G.Raised(2, 4, 22, 20);
         G.Frame(4, 6, 20, 18, Dark);

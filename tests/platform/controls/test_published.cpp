@@ -100,6 +100,12 @@ const TPublishedCase PublishedCases[] = {
     {"TFileSaveAs", "Dialog.DefaultExt = 'txt'", "TActionList"},
     {"TSearchFind", "OnAccept = FindAccept", "TActionList"},
     {"TFontEdit", "BeforeExecute = FontBeforeExecute", "TActionList"},
+    {"TCategoryPanelGroup", "HeaderHeight = 30"},
+    {"TCategoryPanelGroup", "HeaderStyle = hsThemed"},
+    {"TCategoryPanel", "Collapsed = True", "TCategoryPanelGroup"},
+    {"TCategoryPanel", "OnExpand = PanelExpand", "TCategoryPanelGroup"},
+    {"TPageScroller", "Orientation = soVertical"},
+    {"TPageScroller", "Control = dlbFolders"},
     // Kept for every class of a kind: edits, lists, docking and the rarer control events.
     {"TEdit", "Alignment = taRightJustify"},
     {"TLabeledEdit", "Alignment = taCenter"},

@@ -118,6 +118,7 @@ void RegisterPlatformClasses()
              &TCategoryPanelGroup::StaticClass(),
              &TCategoryPanel::StaticClass(),
              &TPageScroller::StaticClass(),
+             &TSpinButton::StaticClass(),
          })
         RegisterClass(*Class);
     // Non-visual: dialogs, actions, application events.

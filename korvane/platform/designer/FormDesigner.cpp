@@ -855,7 +855,7 @@ void RegisterStandardPalette()
         {"Dialogs",
          {"TOpenDialog", "TSaveDialog", "TFontDialog", "TColorDialog", "TPrintDialog", "TPrinterSetupDialog",
           "TFindDialog", "TReplaceDialog", "TFileOpenDialog", "TFileSaveDialog", "TTaskDialog"}},
-        {"Samples", {"TSpinEdit"}},
+        {"Samples", {"TSpinEdit", "TSpinButton"}},
     };
     for (const auto& [Page, Names] : Pages)
         for (const char* Name : Names)

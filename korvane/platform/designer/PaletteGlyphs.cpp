@@ -195,8 +195,8 @@ std::string StandardPaletteBitmap(const TClassInfo& Class)
         G.Raised(3, 4, 10, 9), G.Raised(10, 4, 17, 9);
         G.Raised(2, 8, 22, 21);
     }
-    else if (Is(Name,
-                {"TTrackBar", "TProgressBar", "TUpDown", "TSplitter", "TStatusBar", "TToolBar", "TCoolBar"}))
+    else if (Is(Name, {"TTrackBar", "TProgressBar", "TUpDown", "TSpinButton", "TSplitter", "TStatusBar",
+                       "TToolBar", "TCoolBar"}))
     {
         G.Box(2, 9, 22, 15);
         G.Fill(3, 10, 12, 14, Blue);

@@ -106,6 +106,8 @@ const TPublishedCase PublishedCases[] = {
     {"TCategoryPanel", "OnExpand = PanelExpand", "TCategoryPanelGroup"},
     {"TPageScroller", "Orientation = soVertical"},
     {"TPageScroller", "Control = dlbFolders"},
+    {"TSpinButton", "FocusControl = dlbFolders"},
+    {"TSpinButton", "OnUpClick = SpinUpClick"},
     // Kept for every class of a kind: edits, lists, docking and the rarer control events.
     {"TEdit", "Alignment = taRightJustify"},
     {"TLabeledEdit", "Alignment = taCenter"},

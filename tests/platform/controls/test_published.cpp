@@ -3,8 +3,11 @@
 // added last are registered and read and write a small form of their own.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ExtCtrlsNotebook.h>
 #include <korvane/platform/controls/FileCtrl.h>
@@ -220,6 +223,30 @@ INSTANTIATE_TEST_SUITE_P(Classes, Published, ::testing::ValuesIn(PublishedCases)
                                  if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
                              return Name + "_" + std::to_string(Info.index);
                          });
+
+// Every name the classic platform publishes on a standard class is in its table (the list is data:
+// tests/data/published-names.txt).
+TEST(PublishedNames, EachStandardClassPublishesTheClassicNames)
+{
+    RegisterPlatformClasses();
+    std::ifstream In(KORVANE_TEST_DATA "/published-names.txt");
+    ASSERT_TRUE(In) << "published-names.txt";
+    std::string Line;
+    int Classes = 0;
+    while (std::getline(In, Line))
+    {
+        if (Line.empty() || Line[0] == '#') continue;
+        std::istringstream Names(Line);
+        std::string Class, Name;
+        Names >> Class;
+        ++Classes;
+        const TClassInfo* Info = GetClass(Class);
+        ASSERT_NE(Info, nullptr) << Class;
+        while (Names >> Name)
+            EXPECT_NE(Info->Properties().Find(Name), nullptr) << Class << "." << Name;
+    }
+    EXPECT_GE(Classes, 40);
+}
 
 // A frame read as the root of its own file keeps its tab order.
 TEST(PublishedRoot, AFrameRootKeepsItsTabOrder)

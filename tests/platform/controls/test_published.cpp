@@ -3,9 +3,11 @@
 // added last are registered and read and write a small form of their own.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>

@@ -237,6 +237,16 @@ template <class C> void DockSite(TPropertyTable& T, bool DockManager = false)
     DockSiteEvents(T);
 }
 
+// The group boxes' header font and its switch.
+inline void HeaderFont(TPropertyTable& T)
+{
+    T.Boolean("DefaultHeaderFont", &TCustomGroupBox::DefaultHeaderFont, &TCustomGroupBox::DefaultHeaderFont,
+              true)
+        .Object("HeaderFont", &TCustomGroupBox::HeaderFont)
+        .StoredIf("HeaderFont", [](const TPersistent& P)
+                  { return !static_cast<const TCustomGroupBox&>(P).DefaultHeaderFont; });
+}
+
 inline void OnKeyPress(TPropertyTable& T)
 {
     T.Event("OnKeyPress", &TWinControl::OnKeyPress);

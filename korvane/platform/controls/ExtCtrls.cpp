@@ -95,6 +95,7 @@ const TPropertyTable& TRadioGroup::Published()
         props::ParentBackground(T);
         T.Boolean("ShowFrame", &TCustomGroupBox::ShowFrame, &TCustomGroupBox::ShowFrame, true)
             .Boolean("WordWrap", &TCustomRadioGroup::WordWrap, &TCustomRadioGroup::WordWrap, false);
+        props::HeaderFont(T);
         return T;
     }();
     return Table;

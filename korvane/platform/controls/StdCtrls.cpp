@@ -528,6 +528,16 @@ TCustomGroupBox::TCustomGroupBox(TComponent* Owner) : TCustomControl(Owner)
     SetBoundsDefault(185, 105);
 }
 
+TFont& TCustomGroupBox::HeaderFont()
+{
+    if (!FHeaderFont)
+    {
+        FHeaderFont = std::make_unique<TFont>(Font());
+        FHeaderFont->OnChange = [this] { DefaultHeaderFont = false; };
+    }
+    return *FHeaderFont;
+}
+
 TRect TCustomGroupBox::ClientRect() const
 {
     // The caption line, then a two-pixel frame (the classic 3-D group box).
@@ -558,6 +568,7 @@ const TPropertyTable& TGroupBox::Published()
         props::ParentBackground(T);
         T.Boolean("ShowFrame", &TCustomGroupBox::ShowFrame, &TCustomGroupBox::ShowFrame, true);
         props::DockSite<TCustomGroupBox>(T);
+        props::HeaderFont(T);
         return T;
     }();
     return Table;

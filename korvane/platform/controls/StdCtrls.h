@@ -478,6 +478,13 @@ class TCustomGroupBox : public TCustomControl
     // Kept as read.
     bool DockSite = false;
     bool ShowFrame = true;
+    // The caption's own font, written only while DefaultHeaderFont is off (changing the font turns it
+    // off); made, as a copy of Font, when first taken.
+    bool DefaultHeaderFont = true;
+    TFont& HeaderFont();
+
+  private:
+    std::unique_ptr<TFont> FHeaderFont;
 };
 
 class TGroupBox : public TCustomGroupBox

@@ -439,6 +439,56 @@ TEST_F(AddedClasses, TheFileControlsLinkToOneAnother)
     EXPECT_EQ(Form->Component<TDirectoryListBox>("dlbFolder").FileList(), nullptr);
 }
 
+// A group box's header font is written only once it is its own.
+TEST_F(AddedClasses, AGroupBoxWritesItsHeaderFontOnlyWhenItHasOne)
+{
+    const std::string Text = "object Form1: TForm\n"
+                             "  Left = 0\n"
+                             "  Top = 0\n"
+                             "  Width = 320\n"
+                             "  Height = 240\n"
+                             "  Caption = 'Groups'\n"
+                             "  Color = clBtnFace\n"
+                             "  Font.Charset = DEFAULT_CHARSET\n"
+                             "  Font.Color = clWindowText\n"
+                             "  Font.Height = -11\n"
+                             "  Font.Name = 'MS Sans Serif'\n"
+                             "  Font.Style = []\n"
+                             "  OldCreateOrder = False\n"
+                             "  object grpOwn: TGroupBox\n"
+                             "    Left = 8\n"
+                             "    Top = 8\n"
+                             "    Width = 185\n"
+                             "    Height = 105\n"
+                             "    Caption = 'Own'\n"
+                             "    TabOrder = 0\n"
+                             "    DefaultHeaderFont = False\n"
+                             "    HeaderFont.Charset = DEFAULT_CHARSET\n"
+                             "    HeaderFont.Color = clWindowText\n"
+                             "    HeaderFont.Height = -16\n"
+                             "    HeaderFont.Name = 'Tahoma'\n"
+                             "    HeaderFont.Style = [fsBold]\n"
+                             "  end\n"
+                             "  object grpPlain: TGroupBox\n"
+                             "    Left = 8\n"
+                             "    Top = 120\n"
+                             "    Width = 185\n"
+                             "    Height = 105\n"
+                             "    Caption = 'Plain'\n"
+                             "    TabOrder = 1\n"
+                             "  end\n"
+                             "end\n";
+    std::unique_ptr<TComponent> Form = RoundTrip(Text);
+    auto& Own = Form->Component<TGroupBox>("grpOwn");
+    EXPECT_FALSE(Own.DefaultHeaderFont);
+    EXPECT_EQ(Own.HeaderFont().Height(), -16);
+    auto& Plain = Form->Component<TGroupBox>("grpPlain");
+    EXPECT_TRUE(Plain.DefaultHeaderFont);
+    // Changing the font makes it the box's own.
+    Plain.HeaderFont().SetHeight(-14);
+    EXPECT_FALSE(Plain.DefaultHeaderFont);
+}
+
 TEST_F(AddedClasses, TheDialogsKeepTheirItems)
 {
     const std::string Text = "object Form1: TForm\n"

@@ -15,6 +15,11 @@ RTL_IMPLEMENT_COMPONENT_PUBLISHED(TAction, TCustomAction)
 RTL_IMPLEMENT_ABSTRACT(TCustomActionList, TComponent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TActionList, TCustomActionList)
 
+namespace
+{
+constexpr const char* HelpTypeNames[] = {"htKeyword", "htContext"};
+} // namespace
+
 TContainedAction::~TContainedAction()
 {
     SetActionList(nullptr);
@@ -78,6 +83,7 @@ const TPropertyTable& TAction::Published()
             .Integer("GroupIndex", &TCustomAction::GroupIndex, &TCustomAction::GroupIndex, 0)
             .Integer("HelpContext", &TCustomAction::HelpContext, &TCustomAction::HelpContext, 0)
             .String("HelpKeyword", &TCustomAction::HelpKeyword, &TCustomAction::HelpKeyword)
+            .Enum("HelpType", &TCustomAction::HelpType, &TCustomAction::HelpType, HelpTypeNames, 0)
             .Integer("ImageIndex", &TCustomAction::ImageIndex, &TCustomAction::ImageIndex, -1)
             .String("ImageName", &TCustomAction::ImageName, &TCustomAction::ImageName)
             .Strings("SecondaryShortCuts", &TCustomAction::SecondaryShortCuts)
@@ -103,6 +109,7 @@ const TPropertyTable& TActionList::Published()
             .Enum("State", &TActionList::State, &TActionList::State, ActionListStateNames, 0)
             .Event("OnChange", &TActionList::OnChange)
             .Event("OnExecute", &TActionList::OnExecute)
+            .Event("OnStateChange", &TActionList::OnStateChange)
             .Event("OnUpdate", &TActionList::OnUpdate);
     return Table;
 }

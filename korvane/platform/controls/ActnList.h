@@ -60,6 +60,7 @@ class TCustomAction : public TContainedAction
     int GroupIndex = 0;
     int HelpContext = 0;
     std::string HelpKeyword;
+    std::uint8_t HelpType = 0; // htKeyword
     int ImageIndex = -1;
     std::string ImageName;
     int ShortCut = 0;
@@ -126,6 +127,7 @@ class TActionList : public TCustomActionList
     TNotifyEvent OnChange;
     TNotifyEvent OnExecute;
     TNotifyEvent OnUpdate;
+    TNotifyEvent OnStateChange;
 
   private:
     TComponentLink<TCustomImageList> FImages;

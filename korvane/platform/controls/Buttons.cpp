@@ -44,7 +44,8 @@ const TPropertyTable& TBitBtn::Published()
             .Enum("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout, ButtonLayoutNames, 0)
             .Integer("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1)
             .Integer("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1)
-            .Integer("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4);
+            .Integer("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4)
+            .Enum("Style", &TBitBtn::BitBtnStyle, &TBitBtn::BitBtnStyle, BitBtnStyleNames, 0);
         return T;
     }();
     return Table;

@@ -33,11 +33,21 @@ enum class TButtonLayout : std::uint8_t
 inline constexpr const char* ButtonLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop",
                                                     "blGlyphBottom"};
 
+// How a bitmap button draws: it hides the push button's Style of the same name.
+enum class TBitBtnStyle : std::uint8_t
+{
+    bsAutoDetect,
+    bsWin31,
+    bsNew
+};
+inline constexpr const char* BitBtnStyleNames[] = {"bsAutoDetect", "bsWin31", "bsNew"};
+
 class TBitBtn : public TButton
 {
     RTL_CLASS(TBitBtn)
   public:
     explicit TBitBtn(TComponent* Owner);
+    TBitBtnStyle BitBtnStyle = TBitBtnStyle::bsAutoDetect;
     static const TPropertyTable& Published();
     TBitBtnKind Kind() const { return FKind; }
     // Outside loading a kind also sets its modal result (bkOK: mrOk, bkCancel: mrCancel...).

@@ -35,11 +35,20 @@ const TPropertyTable& TRichEdit::Published()
         props::TabOrder(T);
         props::TabStop(T, true);
         props::Visible(T);
-        T.Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
+        T.Boolean("WantReturns", &TCustomMemo::WantReturns, &TCustomMemo::WantReturns, true)
+            .Boolean("WantTabs", &TCustomMemo::WantTabs, &TCustomMemo::WantTabs, false)
+            .Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
         props::EditExtras(T, false);
+        using C = TCustomRichEdit;
+        T.Boolean("HideScrollBars", &C::HideScrollBars, &C::HideScrollBars, true)
+            .Integer("Zoom", &C::Zoom, &C::Zoom, 100)
+            .Event("OnProtectChange", &C::OnProtectChange)
+            .Event("OnResizeRequest", &C::OnResizeRequest)
+            .Event("OnSaveClipboard", &C::OnSaveClipboard)
+            .Event("OnSelectionChange", &C::OnSelectionChange);
         return T;
     }();
     return Table;

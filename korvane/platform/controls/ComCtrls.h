@@ -12,6 +12,13 @@ class TCustomRichEdit : public TCustomMemo
     using TCustomMemo::TCustomMemo;
     bool PlainText() const { return FPlainText; }
     void SetPlainText(bool Value);
+    // Kept as read.
+    bool HideScrollBars = true;
+    int Zoom = 100;
+    TNotifyEvent OnProtectChange;
+    TNotifyEvent OnResizeRequest;
+    TNotifyEvent OnSaveClipboard;
+    TNotifyEvent OnSelectionChange;
 
   private:
     bool FPlainText = false;

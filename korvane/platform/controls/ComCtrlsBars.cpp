@@ -86,7 +86,10 @@ const TPropertyTable& TStatusBar::Published()
             .Boolean("SizeGrip", &C::SizeGrip, &C::SetSizeGrip, true)
             .Boolean("UseSystemFont", &C::UseSystemFont, &C::UseSystemFont, true);
         props::Visible(T);
-        T.Event("OnHint", &C::OnHint);
+        T.Event("OnHint", &C::OnHint)
+            .Event("OnCreatePanelClass", &C::OnCreatePanelClass)
+            .Event("OnDrawPanel", &C::OnDrawPanel);
+        props::ParentDoubleBuffered(T);
         props::MouseEvents(T);
         return T;
     }();

@@ -57,6 +57,8 @@ class TStatusBar : public TWinControl
     bool AutoHint = false;
     bool UseSystemFont = true;
     TNotifyEvent OnHint;
+    TNotifyEvent OnCreatePanelClass;
+    TNotifyEvent OnDrawPanel;
 
   private:
     TOwnedCollection<TStatusPanel> FPanels;

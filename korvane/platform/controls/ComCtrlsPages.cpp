@@ -93,9 +93,13 @@ void TCustomTabControl::AddTabProperties(TPropertyTable& T)
     props::TabStop(T, true);
     T.Integer("TabWidth", &C::TabWidth, &C::SetTabWidth, 0);
     props::Visible(T);
-    T.Event("OnChange", &C::OnChange).Event("OnChanging", &C::OnChanging);
+    T.Event("OnChange", &C::OnChange)
+        .Event("OnChanging", &C::OnChanging)
+        .Event("OnDrawTab", &C::OnDrawTab)
+        .Event("OnGetImageIndex", &C::OnGetImageIndex);
     props::MouseEvents(T);
     props::FocusEvents(T);
+    props::DockSite<C>(T);
 }
 
 // ---- tab controls ----
@@ -116,7 +120,8 @@ const TPropertyTable& TTabControl::Published()
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         AddTabProperties(T);
         T.Integer("TabIndex", &TTabControl::TabIndex, &TTabControl::SetTabIndex, -1)
-            .Strings("Tabs", &TTabControl::Tabs);
+            .Strings("Tabs", &TTabControl::Tabs)
+            .Boolean("MultiSelect", &TTabControl::MultiSelect, &TTabControl::MultiSelect, false);
         return T;
     }();
     return Table;
@@ -177,6 +182,7 @@ const TPropertyTable& TTabSheet::Published()
         props::Font(T);
         T.Boolean("Highlighted", &TTabSheet::Highlighted, &TTabSheet::SetHighlighted, false)
             .Integer("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex, 0)
+            .String("ImageName", &TTabSheet::ImageName, &TTabSheet::ImageName)
             .Integer("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex)
             .StoredIf("PageIndex", Never);
         props::Padding(T);

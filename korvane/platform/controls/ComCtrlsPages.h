@@ -63,6 +63,10 @@ class TCustomTabControl : public TWinControl
 
     TNotifyEvent OnChange;
     TEvent<TObject*, bool&> OnChanging;
+    // Kept as read.
+    bool DockSite = false;
+    TNotifyEvent OnDrawTab;
+    TNotifyEvent OnGetImageIndex;
 
   protected:
     static void AddTabProperties(TPropertyTable& T);
@@ -92,6 +96,8 @@ class TTabControl : public TCustomTabControl
     void SetTabIndex(int Value);
     // The user clicked a tab: OnChanging may refuse, then TabIndex changes and OnChange fires.
     void UserSelect(int Index);
+    // Kept as read.
+    bool MultiSelect = false;
 
   private:
     TStringList FTabs;
@@ -119,6 +125,8 @@ class TTabSheet : public TWinControl
     void SetImageIndex(int Value);
     bool Highlighted() const { return FHighlighted; }
     void SetHighlighted(bool Value) { FHighlighted = Value; }
+    // Kept as read.
+    std::string ImageName;
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;

@@ -7,6 +7,11 @@
 namespace rtl
 {
 
+namespace
+{
+constexpr const char* HotTrackStyleNames[] = {"htHandPoint", "htUnderlineCold", "htUnderlineHot"};
+} // namespace
+
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TListColumn, TCollectionItem)
 RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TIconOptions, TPersistent)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TListView, TWinControl)
@@ -128,14 +133,36 @@ const TPropertyTable& TListView::Published()
             .Enum("ViewStyle", &C::ViewStyle, &C::SetViewStyle, ViewStyleNames, 0);
         AddViewBasics(T);
         T.Event("OnChange", &C::OnChange)
+            .Event("OnChanging", &C::OnChanging)
             .Event("OnColumnClick", &C::OnColumnClick)
+            .Event("OnColumnRightClick", &C::OnColumnRightClick)
             .Event("OnCompare", &C::OnCompare)
+            .Event("OnCustomDraw", &C::OnCustomDraw)
             .Event("OnCustomDrawItem", &C::OnCustomDrawItem)
             .Event("OnCustomDrawSubItem", &C::OnCustomDrawSubItem)
             .Event("OnData", &C::OnData)
+            .Event("OnDeletion", &C::OnDeletion)
+            .Event("OnDrawItem", &C::OnDrawItem)
             .Event("OnEdited", &C::OnEdited)
+            .Event("OnEditing", &C::OnEditing)
+            .Event("OnGetImageIndex", &C::OnGetImageIndex)
+            .Event("OnInfoTip", &C::OnInfoTip)
+            .Event("OnInsert", &C::OnInsert)
             .Event("OnItemChecked", &C::OnItemChecked)
-            .Event("OnSelectItem", &C::OnSelectItem);
+            .Event("OnSelectItem", &C::OnSelectItem)
+            .Event("OnAdvancedCustomDraw", &C::OnAdvancedCustomDraw)
+            .Event("OnAdvancedCustomDrawItem", &C::OnAdvancedCustomDrawItem)
+            .Event("OnAdvancedCustomDrawSubItem", &C::OnAdvancedCustomDrawSubItem)
+            .Event("OnColumnDragged", &C::OnColumnDragged)
+            .Event("OnCreateItemClass", &C::OnCreateItemClass)
+            .Event("OnDataFind", &C::OnDataFind)
+            .Event("OnDataHint", &C::OnDataHint)
+            .Event("OnDataStateChange", &C::OnDataStateChange)
+            .Event("OnGetSubItemImage", &C::OnGetSubItemImage)
+            .Component("GroupHeaderImages", &C::GroupHeaderImages, &C::SetGroupHeaderImages)
+            .Integer("HoverTime", &C::HoverTime, &C::HoverTime, -1)
+            .Set("HotTrackStyles", &C::HotTrackStyles, &C::HotTrackStyles, HotTrackStyleNames, 0);
+        props::Bevels<C>(T);
         return T;
     }();
     return Table;
@@ -210,7 +237,10 @@ const TPropertyTable& TTreeView::Published()
             .Event("OnDeletion", &C::OnDeletion)
             .Event("OnEditing", &C::OnEditing)
             .Event("OnExpanding", &C::OnExpanding)
-            .Event("OnHint", &C::OnHint);
+            .Event("OnHint", &C::OnHint)
+            .Event("OnAdvancedCustomDraw", &C::OnAdvancedCustomDraw)
+            .Event("OnAdvancedCustomDrawItem", &C::OnAdvancedCustomDrawItem);
+        props::Bevels<C>(T);
         return T;
     }();
     return Table;

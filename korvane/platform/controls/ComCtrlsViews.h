@@ -127,10 +127,38 @@ class TListView : public TWinControl
     TNotifyEvent OnCustomDrawItem;
     TNotifyEvent OnCustomDrawSubItem;
     TNotifyEvent OnItemChecked;
+    TNotifyEvent OnChanging;
+    TNotifyEvent OnColumnRightClick;
+    TNotifyEvent OnCustomDraw;
+    TNotifyEvent OnDeletion;
+    TNotifyEvent OnDrawItem;
+    TNotifyEvent OnEditing;
+    TNotifyEvent OnGetImageIndex;
+    TNotifyEvent OnInfoTip;
+    TNotifyEvent OnInsert;
+    TNotifyEvent OnAdvancedCustomDraw;
+    TNotifyEvent OnAdvancedCustomDrawItem;
+    TNotifyEvent OnAdvancedCustomDrawSubItem;
+    TNotifyEvent OnColumnDragged;
+    TNotifyEvent OnCreateItemClass;
+    TNotifyEvent OnDataFind;
+    TNotifyEvent OnDataHint;
+    TNotifyEvent OnDataStateChange;
+    TNotifyEvent OnGetSubItemImage;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t BevelKind = 0;  // bkNone
+    int BevelWidth = 1;
+    int HoverTime = -1;
+    std::uint8_t HotTrackStyles = 0;
+    TCustomImageList* GroupHeaderImages() const { return FGroupHeaderImages; }
+    void SetGroupHeaderImages(TCustomImageList* Value) { FGroupHeaderImages = Value; }
 
   private:
     void SetImageList(int Which, TCustomImageList* Value);
     TOwnedCollection<TListColumn> FColumns;
+    TComponentLink<TCustomImageList> FGroupHeaderImages;
     TIconOptions FIconOptions;
     TKeptItems FItems;
     TComponentLink<TCustomImageList> FImages[3];
@@ -158,6 +186,13 @@ class TTreeView : public TWinControl
     explicit TTreeView(TComponent* Owner);
     static const TPropertyTable& Published();
     // Kept as read: events the model does not raise.
+    TNotifyEvent OnAdvancedCustomDraw;
+    TNotifyEvent OnAdvancedCustomDrawItem;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t BevelKind = 0;  // bkNone
+    int BevelWidth = 1;
     TNotifyEvent OnAddition;
     TNotifyEvent OnCancelEdit;
     TNotifyEvent OnCollapsing;

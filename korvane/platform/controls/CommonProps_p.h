@@ -4,12 +4,16 @@
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/ControlProps_p.h>
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/StdCtrls.h>
 
 namespace rtl::props
 {
 
 inline constexpr const char* BevelEdgeNames[] = {"beLeft", "beTop", "beRight", "beBottom"};
 inline constexpr const char* BevelKindNames[] = {"bkNone", "bkTile", "bkSoft", "bkFlat"};
+inline constexpr const char* ImeModeNames[] = {"imDisable", "imClose",   "imOpen",     "imDontCare",
+                                               "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
+                                               "imKata",    "imChinese", "imSHanguel", "imHanguel"};
 
 // The bevel a windowed control draws inside its edge (edits, scroll boxes).
 template <class C> void Bevels(TPropertyTable& T)
@@ -163,6 +167,86 @@ inline void OnResize(TPropertyTable& T)
                &TControl::TPointerEvents::OnStartDrag);
 }
 
+// The pictures of a button's states (C has StateImage and StateImageName over TButtonStateImages).
+template <class C> void StateImages(TPropertyTable& T, bool StylusHot)
+{
+    using I = TButtonStateImages;
+    T.Integer("DisabledImageIndex", &C::template StateImage<&I::Disabled>,
+              &C::template SetStateImage<&I::Disabled>, -1)
+        .String("DisabledImageName", &C::template StateImageName<&I::DisabledName>,
+                &C::template SetStateImageName<&I::DisabledName>)
+        .Integer("HotImageIndex", &C::template StateImage<&I::Hot>, &C::template SetStateImage<&I::Hot>, -1)
+        .String("HotImageName", &C::template StateImageName<&I::HotName>,
+                &C::template SetStateImageName<&I::HotName>)
+        .Integer("PressedImageIndex", &C::template StateImage<&I::Pressed>,
+                 &C::template SetStateImage<&I::Pressed>, -1)
+        .String("PressedImageName", &C::template StateImageName<&I::PressedName>,
+                &C::template SetStateImageName<&I::PressedName>)
+        .Integer("SelectedImageIndex", &C::template StateImage<&I::Selected>,
+                 &C::template SetStateImage<&I::Selected>, -1)
+        .String("SelectedImageName", &C::template StateImageName<&I::SelectedName>,
+                &C::template SetStateImageName<&I::SelectedName>);
+    if (!StylusHot) return;
+    T.Integer("StylusHotImageIndex", &C::template StateImage<&I::StylusHot>,
+              &C::template SetStateImage<&I::StylusHot>, -1)
+        .String("StylusHotImageName", &C::template StateImageName<&I::StylusHotName>,
+                &C::template SetStateImageName<&I::StylusHotName>);
+}
+
+// Events of the rare block (TControl::TPointerEvents) by name.
+inline void
+PointerEvents(TPropertyTable& T,
+              std::initializer_list<std::pair<const char*, TNotifyEvent TControl::TPointerEvents::*>> Events)
+{
+    for (const auto& [Name, Member] : Events)
+        T.Event(Name, &TControl::PointerEvents, &TControl::PointerEvents, Member);
+}
+
+// What nearly every control publishes of docking, mouse activation, the wheel and gestures.
+inline void DockEvents(TPropertyTable& T)
+{
+    using E = TControl::TPointerEvents;
+    PointerEvents(T, {{"OnEndDock", &E::OnEndDock},
+                      {"OnGesture", &E::OnGesture},
+                      {"OnMouseActivate", &E::OnMouseActivate},
+                      {"OnMouseWheelDown", &E::OnMouseWheelDown},
+                      {"OnMouseWheelUp", &E::OnMouseWheelUp},
+                      {"OnStartDock", &E::OnStartDock}});
+}
+
+// What a container others dock into tells of docking and of its own sizing and aligning.
+inline void DockSiteEvents(TPropertyTable& T)
+{
+    using E = TControl::TPointerEvents;
+    PointerEvents(T, {{"OnAlignInsertBefore", &E::OnAlignInsertBefore},
+                      {"OnAlignPosition", &E::OnAlignPosition},
+                      {"OnCanResize", &E::OnCanResize},
+                      {"OnConstrainedResize", &E::OnConstrainedResize},
+                      {"OnDockDrop", &E::OnDockDrop},
+                      {"OnDockOver", &E::OnDockOver},
+                      {"OnGetSiteInfo", &E::OnGetSiteInfo},
+                      {"OnUnDock", &E::OnUnDock}});
+}
+
+// A dock site (C has a DockSite field, and a UseDockManager field where it publishes one).
+template <class C> void DockSite(TPropertyTable& T, bool DockManager = false)
+{
+    T.Boolean("DockSite", &C::DockSite, &C::DockSite, false);
+    if constexpr (requires { &C::UseDockManager; })
+        if (DockManager) T.Boolean("UseDockManager", &C::UseDockManager, &C::UseDockManager, true);
+    DockSiteEvents(T);
+}
+
+// The group boxes' header font and its switch.
+inline void HeaderFont(TPropertyTable& T)
+{
+    T.Boolean("DefaultHeaderFont", &TCustomGroupBox::DefaultHeaderFont, &TCustomGroupBox::DefaultHeaderFont,
+              true)
+        .Object("HeaderFont", &TCustomGroupBox::HeaderFont)
+        .StoredIf("HeaderFont", [](const TPersistent& P)
+                  { return !static_cast<const TCustomGroupBox&>(P).DefaultHeaderFont; });
+}
+
 inline void OnKeyPress(TPropertyTable& T)
 {
     T.Event("OnKeyPress", &TWinControl::OnKeyPress);
@@ -205,6 +289,7 @@ inline void Common(TPropertyTable& T)
     Touch(T);
     HelpContext(T);
     OnResize(T);
+    DockEvents(T);
 }
 
 // Common, and what windowed controls add.
@@ -224,6 +309,7 @@ inline void CommonWin(TPropertyTable& T)
 void FormExtras(TPropertyTable& T);
 void EditExtras(TPropertyTable& T, bool TextHint);
 void ButtonExtras(TPropertyTable& T);
+void PushButtonExtras(TPropertyTable& T);
 void PanelExtras(TPropertyTable& T);
 void ListBoxExtras(TPropertyTable& T);
 void ComboBoxExtras(TPropertyTable& T);

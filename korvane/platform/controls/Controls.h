@@ -181,6 +181,22 @@ class TControl : public TComponent
         TNotifyEvent OnDragOver;
         TNotifyEvent OnStartDrag;
         TNotifyEvent OnEndDrag;
+        // Kept as read: docking, activation by the mouse, the wheel's directions, gestures, and what
+        // windowed containers tell of their own layout.
+        TNotifyEvent OnStartDock;
+        TNotifyEvent OnEndDock;
+        TNotifyEvent OnMouseActivate;
+        TNotifyEvent OnMouseWheelDown;
+        TNotifyEvent OnMouseWheelUp;
+        TNotifyEvent OnGesture;
+        TNotifyEvent OnDockDrop;
+        TNotifyEvent OnDockOver;
+        TNotifyEvent OnGetSiteInfo;
+        TNotifyEvent OnUnDock;
+        TNotifyEvent OnCanResize;
+        TNotifyEvent OnConstrainedResize;
+        TNotifyEvent OnAlignInsertBefore;
+        TNotifyEvent OnAlignPosition;
     };
     // The events as they are, unassigned when never taken.
     const TPointerEvents& PointerEvents() const;

@@ -93,6 +93,9 @@ const TPropertyTable& TRadioGroup::Published()
         props::CommonWin(T);
         props::Padding(T);
         props::ParentBackground(T);
+        T.Boolean("ShowFrame", &TCustomGroupBox::ShowFrame, &TCustomGroupBox::ShowFrame, true)
+            .Boolean("WordWrap", &TCustomRadioGroup::WordWrap, &TCustomRadioGroup::WordWrap, false);
+        props::HeaderFont(T);
         return T;
     }();
     return Table;

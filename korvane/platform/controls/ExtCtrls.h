@@ -16,6 +16,8 @@ class TCustomRadioGroup : public TCustomGroupBox
     RTL_CLASS(TCustomRadioGroup)
   public:
     explicit TCustomRadioGroup(TComponent* Owner);
+    // Kept as read.
+    bool WordWrap = false;
     TStringList& Items() { return FItems; }
     const TStringList& Items() const { return FItems; }
     int ItemIndex() const;
@@ -97,6 +99,9 @@ class TPanel : public TCustomControl
     std::uint8_t BorderStyle = 0; // bsNone
     bool FullRepaint = true;
     bool Locked = false;
+    bool DockSite = false;
+    bool UseDockManager = true;
+    std::uint8_t BevelEdges = 0xF;
     bool ShowCaption = true;
     std::uint8_t VerticalAlignment = 2; // taVerticalCenter
 

@@ -41,7 +41,8 @@ const TPropertyTable& TImage::Published()
             .Object("Picture", static_cast<TPicture& (C::*)()>(&C::Picture))
             .Boolean("Proportional", &C::Proportional, &C::SetProportional, false)
             .Boolean("Stretch", &C::Stretch, &C::SetStretch, false)
-            .Boolean("Transparent", &C::Transparent, &C::Transparent, false);
+            .Boolean("Transparent", &C::Transparent, &C::Transparent, false)
+            .Event("OnProgress", &C::OnProgress);
         AddGraphicBasics(T);
         return T;
     }();

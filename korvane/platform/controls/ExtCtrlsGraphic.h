@@ -27,6 +27,7 @@ class TImage : public TGraphicControl
     bool AutoSize = false;
     bool IncrementalDisplay = false;
     bool Transparent = false;
+    TNotifyEvent OnProgress;
 
   private:
     TPicture FPicture;

@@ -556,7 +556,12 @@ const TPropertyTable& TFrame::Published()
         props::ParentColor(T, false);
         props::ParentFont(T);
         props::PopupMenu(T);
-        props::TabOrder(T);
+        T.Integer("TabOrder", &TFrame::FrameTabOrder, &TFrame::SetFrameTabOrder, -1)
+            .Boolean("AutoScroll", &TCustomFrame::AutoScroll, &TCustomFrame::AutoScroll, true)
+            .Boolean("AutoSize", &TCustomFrame::AutoSize, &TCustomFrame::AutoSize, false)
+            .Object("HorzScrollBar", &TCustomFrame::HorzScrollBar)
+            .Object("VertScrollBar", &TCustomFrame::VertScrollBar);
+        props::DockSite<TCustomFrame>(T);
         props::TabStop(T, false);
         props::Visible(T);
         props::MouseEvents(T);

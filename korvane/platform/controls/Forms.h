@@ -128,12 +128,22 @@ class TCustomForm : public TWinControl
     bool Scaled = true;
     bool ScreenSnap = false;
     int SnapBuffer = 10;
-    int WindowState = 0; // wsNormal
+    int WindowState = 0;         // wsNormal
+    std::uint8_t PopupMode = 0;  // pmNone
+    std::uint8_t PrintScale = 1; // poProportional
     TGlassFrame GlassFrame;
     TControlScrollBar HorzScrollBar;
     TControlScrollBar VertScrollBar;
     TIcon Icon;
     TMainMenu* Menu() const { return FMenu; }
+    // Kept as read: the menu items a child window list and embedded objects' verbs go under, and the
+    // form a pop-up form stays above.
+    TMenuItem* WindowMenu() const { return FWindowMenu; }
+    void SetWindowMenu(TMenuItem* Value) { FWindowMenu = Value; }
+    TMenuItem* ObjectMenuItem() const { return FObjectMenuItem; }
+    void SetObjectMenuItem(TMenuItem* Value) { FObjectMenuItem = Value; }
+    TCustomForm* PopupParent() const { return FPopupParent; }
+    void SetPopupParent(TCustomForm* Value) { FPopupParent = Value; }
     void SetMenu(TMainMenu* Value);
 
     TNotifyEvent OnActivate;
@@ -141,6 +151,9 @@ class TCustomForm : public TWinControl
     TNotifyEvent OnDestroy;
     TNotifyEvent OnPaint;
     TNotifyEvent OnShortCut;
+    TNotifyEvent OnHelp;
+    TNotifyEvent OnAfterMonitorDpiChanged;
+    TNotifyEvent OnBeforeMonitorDpiChanged;
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -188,6 +201,9 @@ class TCustomForm : public TWinControl
     void CloseModal();
 
     TComponentLink<TMainMenu> FMenu;
+    TComponentLink<TMenuItem> FWindowMenu;
+    TComponentLink<TMenuItem> FObjectMenuItem;
+    TComponentLink<TCustomForm> FPopupParent;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = TPosition::poDesigned;
@@ -256,6 +272,12 @@ class TCustomFrame : public TWinControl
   public:
     explicit TCustomFrame(TComponent* Owner);
     void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+    // Kept as read.
+    bool AutoScroll = true;
+    bool AutoSize = false;
+    bool DockSite = false;
+    TControlScrollBar HorzScrollBar;
+    TControlScrollBar VertScrollBar;
 };
 
 class TFrame : public TCustomFrame
@@ -264,6 +286,17 @@ class TFrame : public TCustomFrame
   public:
     using TCustomFrame::TCustomFrame;
     static const TPropertyTable& Published();
+    // A frame's own file has it as its root, without a parent: the tab order written there is kept as
+    // read; in a parent it is the parent's tab order.
+    int FrameTabOrder() const { return Parent() ? TabOrder() : FRootTabOrder; }
+    void SetFrameTabOrder(int Value)
+    {
+        if (!Parent()) FRootTabOrder = Value;
+        SetTabOrder(Value);
+    }
+
+  private:
+    int FRootTabOrder = -1;
 };
 
 // The screen forms are placed on, and the forms that exist. Backends may set the size.

@@ -18,9 +18,8 @@ constexpr const char* ListBoxStyleNames[] = {"lbStandard", "lbOwnerDrawFixed", "
 constexpr const char* VerticalAlignmentNames[] = {"taAlignTop", "taAlignBottom", "taVerticalCenter"};
 constexpr const char* FormStyleNames[] = {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"};
 constexpr const char* WindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
-constexpr const char* ImeModeNames[] = {"imDisable", "imClose",   "imOpen",     "imDontCare",
-                                        "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
-                                        "imKata",    "imChinese", "imSHanguel", "imHanguel"};
+constexpr const char* PopupModeNames[] = {"pmNone", "pmAuto", "pmExplicit"};
+constexpr const char* PrintScaleNames[] = {"poNone", "poProportional", "poPrintToFit"};
 constexpr const char* DefaultMonitorNames[] = {"dmDesktop", "dmPrimary", "dmMainForm", "dmActiveForm"};
 } // namespace
 
@@ -47,6 +46,9 @@ void FormExtras(TPropertyTable& T)
         .Object("Icon", &C::Icon)
         .Boolean("KeyPreview", &C::KeyPreview, &C::KeyPreview, false)
         .Component("Menu", &C::Menu, &C::SetMenu)
+        .Component("ObjectMenuItem", &C::ObjectMenuItem, &C::SetObjectMenuItem)
+        .Component("PopupParent", &C::PopupParent, &C::SetPopupParent)
+        .Component("WindowMenu", &C::WindowMenu, &C::SetWindowMenu)
         .Boolean("Scaled", &C::Scaled, &C::Scaled, true)
         .Boolean("ScreenSnap", &C::ScreenSnap, &C::ScreenSnap, false)
         .Integer("SnapBuffer", &C::SnapBuffer, &C::SnapBuffer, 10)
@@ -57,6 +59,11 @@ void FormExtras(TPropertyTable& T)
         .Boolean("UseDockManager", &C::UseDockManager, &C::UseDockManager, false)
         .Object("VertScrollBar", &C::VertScrollBar)
         .Enum("WindowState", &C::WindowState, &C::WindowState, WindowStateNames, 0)
+        .Enum("PopupMode", &C::PopupMode, &C::PopupMode, PopupModeNames, 0)
+        .Enum("PrintScale", &C::PrintScale, &C::PrintScale, PrintScaleNames, 1)
+        .Event("OnAfterMonitorDpiChanged", &C::OnAfterMonitorDpiChanged)
+        .Event("OnBeforeMonitorDpiChanged", &C::OnBeforeMonitorDpiChanged)
+        .Event("OnHelp", &C::OnHelp)
         .Event("OnActivate", &C::OnActivate)
         .Event("OnDeactivate", &C::OnDeactivate)
         .Event("OnDestroy", &C::OnDestroy)
@@ -66,6 +73,8 @@ void FormExtras(TPropertyTable& T)
         .Event("OnKeyUp", &TWinControl::OnKeyUp);
     CommonWin(T);
     Padding(T);
+    DockSiteEvents(T);
+    Action(T);
     // A form has no parent to take the hint setting from: ShowHint alone is written.
     T.StoredIf("ParentShowHint", [](const TPersistent&) { return false; });
 }
@@ -104,11 +113,25 @@ void ButtonExtras(TPropertyTable& T)
     ActionLinked(T);
 }
 
+void PushButtonExtras(TPropertyTable& T)
+{
+    using C = TButton;
+    T.String("CommandLinkHint", &C::CommandLinkHint, &C::SetCommandLinkHint)
+        .Component("DropDownMenu", &C::DropDownMenu, &C::SetDropDownMenu)
+        .Boolean("ElevationRequired", &C::ElevationRequired, &C::ElevationRequired, false)
+        .Enum("ImageAlignment", &C::ImageAlignment, &C::ImageAlignment, ImageAlignmentNames, 0)
+        .Object("ImageMargins", &C::ImageMargins)
+        .Enum("Style", &C::Style, &C::Style, ButtonStyleNames, 0)
+        .Event("OnDropDownClick", &C::OnDropDownClick);
+    StateImages<C>(T, true);
+}
+
 void PanelExtras(TPropertyTable& T)
 {
     using C = TPanel;
     T.Enum("Alignment", &C::Alignment, &C::Alignment, AlignmentNames, static_cast<int>(TAlignment::taCenter))
         .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
+        .Set("BevelEdges", &C::BevelEdges, &C::BevelEdges, BevelEdgeNames, 0xF)
         .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 0)
         .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
         .Integer("BevelWidth", &C::BevelWidth, &C::BevelWidth, 1)
@@ -120,17 +143,27 @@ void PanelExtras(TPropertyTable& T)
     CommonWin(T);
     Padding(T);
     ParentBackground(T);
+    DockSite<C>(T, true);
 }
 
 void ListBoxExtras(TPropertyTable& T)
 {
     using C = TCustomListBox;
     T.Boolean("AutoComplete", &C::AutoComplete, &C::AutoComplete, true)
+        .Integer("AutoCompleteDelay", &C::AutoCompleteDelay, &C::AutoCompleteDelay, 500)
+        .Set("BevelEdges", &C::BevelEdges, &C::BevelEdges, BevelEdgeNames, 0xF)
+        .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 2)
         .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Enum("BevelOuter", &C::BevelOuter, &C::BevelOuter, BevelCutNames, 1)
         .Enum("BorderStyle", &C::BorderStyle, &C::BorderStyle, FormBorderNames, 1)
+        .Enum("ImeMode", &C::ImeMode, &C::ImeMode, ImeModeNames, 3)
+        .String("ImeName", &C::ImeName, &C::ImeName)
         .Boolean("IntegralHeight", &C::IntegralHeight, &C::IntegralHeight, false)
+        .Integer("ScrollWidth", &C::ScrollWidth, &C::ScrollWidth, 0)
         .Enum("Style", &C::ListStyle, &C::ListStyle, ListBoxStyleNames, 0)
-        .Integer("TabWidth", &C::TabWidth, &C::TabWidth, 0);
+        .Integer("TabWidth", &C::TabWidth, &C::TabWidth, 0)
+        .Event("OnDataFind", &C::OnDataFind)
+        .Event("OnDataObject", &C::OnDataObject);
     CommonWin(T);
 }
 
@@ -139,10 +172,19 @@ void ComboBoxExtras(TPropertyTable& T)
     using C = TCustomComboBox;
     T.Boolean("AutoCloseUp", &C::AutoCloseUp, &C::AutoCloseUp, false)
         .Boolean("AutoComplete", &C::AutoComplete, &C::AutoComplete, true)
+        .Integer("AutoCompleteDelay", &C::AutoCompleteDelay, &C::AutoCompleteDelay, 500)
         .Boolean("AutoDropDown", &C::AutoDropDown, &C::AutoDropDown, false)
+        .Set("BevelEdges", &C::BevelEdges, &C::BevelEdges, BevelEdgeNames, 0xF)
+        .Enum("BevelInner", &C::BevelInner, &C::BevelInner, BevelCutNames, 2)
         .Enum("BevelKind", &C::BevelKind, &C::BevelKind, BevelKindNames, 0)
+        .Enum("BevelOuter", &C::BevelOuter, &C::BevelOuter, BevelCutNames, 1)
         .Enum("CharCase", &C::CharCase, &C::CharCase, EditCharCaseNames, 0)
-        .String("TextHint", &C::TextHint, &C::TextHint);
+        .Boolean("ExtendedUI", &C::ExtendedUI, &C::ExtendedUI, false)
+        .Enum("ImeMode", &C::ImeMode, &C::ImeMode, ImeModeNames, 3)
+        .String("ImeName", &C::ImeName, &C::ImeName)
+        .String("TextHint", &C::TextHint, &C::TextHint)
+        .Event("OnCloseUp", &C::OnCloseUp)
+        .Event("OnDropDown", &C::OnDropDown);
     CommonWin(T);
 }
 

@@ -4,6 +4,7 @@
 
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/controls/ActnList.h>
+#include <korvane/platform/controls/ControlParts.h>
 #include <korvane/platform/controls/ImgList.h>
 
 namespace rtl
@@ -14,6 +15,8 @@ namespace
 constexpr const char* MenuBreakNames[] = {"mbNone", "mbBreak", "mbBarBreak"};
 constexpr const char* MenuAutoFlagNames[] = {"maAutomatic", "maManual", "maParent"};
 constexpr const char* PopupAlignmentNames[] = {"paLeft", "paRight", "paCenter"};
+constexpr const char* MenuAnimationNames[] = {"maLeftToRight", "maRightToLeft", "maTopToBottom",
+                                              "maBottomToTop", "maNone"};
 constexpr const char* TrackButtonNames[] = {"tbLeftButton", "tbRightButton"};
 } // namespace
 
@@ -51,20 +54,30 @@ const TPropertyTable& TMenuItem::Published()
             .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
             .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
             .Boolean("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::AutoCheck, false)
+            .Enum("AutoHotkeys", &TMenuItem::AutoHotkeys, &TMenuItem::AutoHotkeys, MenuAutoFlagNames, 2)
+            .Enum("AutoLineReduction", &TMenuItem::AutoLineReduction, &TMenuItem::AutoLineReduction,
+                  MenuAutoFlagNames, 2)
             .Object("Bitmap", &TMenuItem::Bitmap)
             .Enum("Break", &TMenuItem::Break, &TMenuItem::Break, MenuBreakNames, 0)
             .Boolean("Default", &TMenuItem::Default, &TMenuItem::Default, false)
             .Integer("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::GroupIndex, 0)
+            .Integer("HelpContext", &TMenuItem::HelpContext, &TMenuItem::HelpContext, 0)
             .String("Hint", &TMenuItem::Hint, &TMenuItem::Hint)
             .Integer("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::ImageIndex, -1)
             .String("ImageName", &TMenuItem::ImageName, &TMenuItem::ImageName)
             .Boolean("RadioItem", &TMenuItem::RadioItem, &TMenuItem::RadioItem, false)
             .Integer("ShortCut", &TMenuItem::ShortCut, &TMenuItem::ShortCut, 0)
+            .Component("SubMenuImages", &TMenuItem::SubMenuImages, &TMenuItem::SetSubMenuImages)
             .Event("OnClick", &TMenuItem::OnClick)
             .Event("OnAdvancedDrawItem", &TMenuItem::OnAdvancedDrawItem)
             .Event("OnDrawItem", &TMenuItem::OnDrawItem)
             .Event("OnMeasureItem", &TMenuItem::OnMeasureItem);
     return Table;
+}
+
+void TMenuItem::SetSubMenuImages(TCustomImageList* Value)
+{
+    FSubMenuImages = Value;
 }
 
 void TMenuItem::SetAction(TCustomAction* Value)
@@ -158,6 +171,8 @@ void TMenu::AddMenuProperties(TPropertyTable& T)
         .Enum("AutoLineReduction", &TMenu::AutoLineReduction, &TMenu::AutoLineReduction, MenuAutoFlagNames, 0)
         .Component("Images", &TMenu::Images, &TMenu::SetImages)
         .Boolean("OwnerDraw", &TMenu::OwnerDraw, &TMenu::OwnerDraw, false)
+        .Enum("BiDiMode", &TMenu::BiDiMode, &TMenu::BiDiMode, BiDiModeNames, 0)
+        .Boolean("ParentBiDiMode", &TMenu::ParentBiDiMode, &TMenu::ParentBiDiMode, true)
         .Event("OnChange", &TMenu::OnChange);
 }
 
@@ -176,7 +191,11 @@ const TPropertyTable& TPopupMenu::Published()
                 .Boolean("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::AutoPopup, true)
                 .Enum("TrackButton", &TPopupMenu::TrackButton, &TPopupMenu::TrackButton, TrackButtonNames, 1);
         AddMenuProperties(T);
-        T.Event("OnPopup", &TPopupMenu::OnPopup);
+        T.Integer("HelpContext", &TPopupMenu::HelpContext, &TPopupMenu::HelpContext, 0)
+            .Set("MenuAnimation", &TPopupMenu::MenuAnimation, &TPopupMenu::MenuAnimation, MenuAnimationNames,
+                 0)
+            .Event("OnClose", &TPopupMenu::OnClose)
+            .Event("OnPopup", &TPopupMenu::OnPopup);
         return T;
     }();
     return Table;
@@ -188,6 +207,7 @@ const TPropertyTable& TMainMenu::Published()
     {
         TPropertyTable T = TPropertyTable::Derive(TComponent::Published());
         AddMenuProperties(T);
+        T.Boolean("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::AutoMerge, false);
         return T;
     }();
     return Table;

@@ -42,9 +42,15 @@ class TMenuItem : public TComponent
     void Remove(TMenuItem* Item);
     // The menu this item belongs to (through its parents), or null.
     TMenu* Menu() const;
+    // The image list of the sub-items' ImageIndex (the menu's when not set); cleared when it goes.
+    TCustomImageList* SubMenuImages() const { return FSubMenuImages; }
+    void SetSubMenuImages(TCustomImageList* Value);
 
     // Kept as read; short cuts are classic key codes (scCtrl + 'S' is 16467).
     bool AutoCheck = false;
+    std::uint8_t AutoHotkeys = 2;       // maParent
+    std::uint8_t AutoLineReduction = 2; // maParent
+    int HelpContext = 0;
     TBitmap Bitmap;
     std::uint8_t Break = 0; // mbNone
     bool Default = false;
@@ -74,6 +80,7 @@ class TMenuItem : public TComponent
     bool FEnabled = true;
     bool FVisible = true;
     TComponentLink<TCustomAction> FAction;
+    TComponentLink<TCustomImageList> FSubMenuImages;
     std::vector<TMenuItem*> FItems; // destroyed with this item
     TMenuItem* FParentItem = nullptr;
     TMenu* FMenu = nullptr; // set on a menu's root item
@@ -97,6 +104,8 @@ class TMenu : public TComponent
     std::uint8_t AutoHotkeys = 0;       // maAutomatic
     std::uint8_t AutoLineReduction = 0; // maAutomatic
     bool OwnerDraw = false;
+    std::uint8_t BiDiMode = 0; // bdLeftToRight
+    bool ParentBiDiMode = true;
     TNotifyEvent OnChange;
 
   protected:
@@ -116,6 +125,9 @@ class TPopupMenu : public TMenu
     std::uint8_t Alignment = 0; // paLeft
     bool AutoPopup = true;
     std::uint8_t TrackButton = 1; // tbRightButton
+    int HelpContext = 0;
+    std::uint8_t MenuAnimation = 0; // []
+    TNotifyEvent OnClose;
     // The control the menu was last opened on.
     TComponent* PopupComponent() const { return FPopupComponent; }
     void SetPopupComponent(TComponent* Value) { FPopupComponent = Value; }
@@ -133,6 +145,8 @@ class TMainMenu : public TMenu
   public:
     using TMenu::TMenu;
     static const TPropertyTable& Published();
+    // Kept as read: whether a child form's menu merges into this one.
+    bool AutoMerge = false;
 };
 
 } // namespace rtl

@@ -4,6 +4,7 @@
 #include <korvane/platform/controls/AppEvnts.h>
 #include <korvane/platform/controls/BalloonHint.h>
 #include <korvane/platform/controls/Buttons.h>
+#include <korvane/platform/controls/CategoryPanels.h>
 #include <korvane/platform/controls/CheckLst.h>
 #include <korvane/platform/controls/ComCtrls.h>
 #include <korvane/platform/controls/ComCtrlsBars.h>
@@ -14,11 +15,14 @@
 #include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/ExtCtrlsEdits.h>
 #include <korvane/platform/controls/ExtCtrlsGraphic.h>
+#include <korvane/platform/controls/ExtCtrlsNotebook.h>
 #include <korvane/platform/controls/ExtCtrlsPanels.h>
+#include <korvane/platform/controls/FileCtrl.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/Grids.h>
 #include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/LinkLabel.h>
+#include <korvane/platform/controls/MPlayer.h>
 #include <korvane/platform/controls/Mask.h>
 #include <korvane/platform/controls/Menus.h>
 #include <korvane/platform/controls/ScrollBar.h>
@@ -27,8 +31,10 @@
 #include <korvane/platform/controls/Spin.h>
 #include <korvane/platform/controls/StaticText.h>
 #include <korvane/platform/controls/StdActns.h>
+#include <korvane/platform/controls/StdActnsDialogs.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/controls/Tabs.h>
+#include <korvane/platform/controls/TaskDialogs.h>
 #include <korvane/platform/controls/Timer.h>
 #include <korvane/platform/controls/ToolWin.h>
 #include <korvane/platform/controls/TrayIcon.h>
@@ -102,6 +108,17 @@ void RegisterPlatformClasses()
              &TGridPanel::StaticClass(),
              &TControlBar::StaticClass(),
              &TWebBrowser::StaticClass(),
+             &TNotebook::StaticClass(),
+             &TPage::StaticClass(),
+             &TDriveComboBox::StaticClass(),
+             &TDirectoryListBox::StaticClass(),
+             &TFileListBox::StaticClass(),
+             &TFilterComboBox::StaticClass(),
+             &TMediaPlayer::StaticClass(),
+             &TCategoryPanelGroup::StaticClass(),
+             &TCategoryPanel::StaticClass(),
+             &TPageScroller::StaticClass(),
+             &TSpinButton::StaticClass(),
          })
         RegisterClass(*Class);
     // Non-visual: dialogs, actions, application events.
@@ -137,6 +154,23 @@ void RegisterPlatformClasses()
              &THelpTopicSearch::StaticClass(),
              &THelpOnHelp::StaticClass(),
              &TBrowseURL::StaticClass(),
+         })
+        RegisterClass(*Class);
+    // The item-based file dialogs, the task dialog and the actions that run dialogs.
+    for (const TClassInfo* Class : {
+             &TFileOpenDialog::StaticClass(),
+             &TFileSaveDialog::StaticClass(),
+             &TTaskDialog::StaticClass(),
+             &TFileOpen::StaticClass(),
+             &TFileSaveAs::StaticClass(),
+             &TFilePrintSetup::StaticClass(),
+             &TFilePageSetup::StaticClass(),
+             &TSearchFind::StaticClass(),
+             &TSearchFindNext::StaticClass(),
+             &TSearchReplace::StaticClass(),
+             &TSearchFindFirst::StaticClass(),
+             &TFontEdit::StaticClass(),
+             &TColorSelect::StaticClass(),
          })
         RegisterClass(*Class);
 }

@@ -27,12 +27,14 @@ const TPropertyTable& TScrollBox::Published()
         TPropertyTable T = TPropertyTable::Derive(TControl::Published());
         props::Align(T);
         T.Boolean("AutoScroll", &C::AutoScroll, &C::AutoScroll, true)
+            .Boolean("AutoSize", &C::AutoSize, &C::AutoSize, false)
             .Enum("BorderStyle", &C::BorderStyle, &C::BorderStyle, ScrollBoxBorderNames, 1);
         props::Bevels<C>(T);
         props::Color(T, clBtnFace);
         props::CommonWin(T);
         props::Enabled(T);
         props::Font(T);
+        props::DockSite<C>(T);
         T.Object("HorzScrollBar", &C::HorzScrollBar);
         props::Padding(T);
         props::ParentBackground(T, false);

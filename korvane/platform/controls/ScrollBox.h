@@ -18,6 +18,8 @@ class TScrollBox : public TWinControl
     std::uint8_t BevelOuter = 1; // bvLowered
     int BevelWidth = 1;
     bool AutoScroll = true;
+    bool AutoSize = false;
+    bool DockSite = false;
     std::uint8_t BorderStyle = 1; // bsSingle
     TControlScrollBar HorzScrollBar;
     TControlScrollBar VertScrollBar;

@@ -13,6 +13,20 @@ TSpeedButton::TSpeedButton(TComponent* Owner) : TGraphicControl(Owner)
     FGlyph.OnChange = [this] { Changed(TChange::Glyph); };
 }
 
+TSpeedButton::~TSpeedButton() = default;
+
+const TButtonStateImages& TSpeedButton::StateImages() const
+{
+    static const TButtonStateImages None;
+    return FStateImages ? *FStateImages : None;
+}
+
+TButtonStateImages& TSpeedButton::StateImages()
+{
+    if (!FStateImages) FStateImages = std::make_unique<TButtonStateImages>();
+    return *FStateImages;
+}
+
 const TPropertyTable& TSpeedButton::Published()
 {
     static const TPropertyTable Table = []
@@ -36,6 +50,7 @@ const TPropertyTable& TSpeedButton::Published()
             .Enum("Layout", &C::Layout, &C::Layout, ButtonLayoutNames, 0)
             .Integer("Margin", &C::Margin, &C::Margin, -1)
             .Integer("NumGlyphs", &C::NumGlyphs, &C::NumGlyphs, 1);
+        props::StateImages<C>(T, false);
         props::ParentFont(T);
         props::PopupMenu(T);
         T.Integer("Spacing", &C::Spacing, &C::Spacing, 4)

@@ -11,6 +11,7 @@ class TSpeedButton : public TGraphicControl
     RTL_CLASS(TSpeedButton)
   public:
     explicit TSpeedButton(TComponent* Owner);
+    ~TSpeedButton() override;
     static const TPropertyTable& Published();
     // Down stays after a click while GroupIndex is not 0; one button of a group on one parent is down
     // (none, with AllowAllUp).
@@ -25,6 +26,19 @@ class TSpeedButton : public TGraphicControl
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     void Click() override;
+    // Kept as read: the states' pictures, out of line once one is set.
+    const TButtonStateImages& StateImages() const;
+    TButtonStateImages& StateImages();
+    template <int TButtonStateImages::*M> int StateImage() const { return StateImages().*M; }
+    template <int TButtonStateImages::*M> void SetStateImage(int Value) { StateImages().*M = Value; }
+    template <std::string TButtonStateImages::*M> const std::string& StateImageName() const
+    {
+        return StateImages().*M;
+    }
+    template <std::string TButtonStateImages::*M> void SetStateImageName(const std::string& Value)
+    {
+        StateImages().*M = Value;
+    }
 
     bool AllowAllUp = false;
     int ImageIndex = -1;
@@ -38,6 +52,7 @@ class TSpeedButton : public TGraphicControl
   private:
     TBitmap FGlyph;
     TComponentLink<TCustomImageList> FImages;
+    std::unique_ptr<TButtonStateImages> FStateImages;
     int FGroupIndex = 0;
     bool FDown = false;
     bool FFlat = false;

@@ -10,6 +10,7 @@ namespace rtl
 {
 
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TSpinEdit, TCustomEdit)
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TSpinButton, TWinControl)
 
 TSpinEdit::TSpinEdit(TComponent* Owner) : TCustomEdit(Owner)
 {
@@ -111,6 +112,47 @@ const TPropertyTable& TSpinEdit::Published()
         return T;
     }();
     return Table;
+}
+
+// ---- spin buttons ----
+
+TSpinButton::TSpinButton(TComponent* Owner) : TWinControl(Owner)
+{
+    SetBoundsDefault(20, 25);
+    SetTabStopDefault(false);
+}
+
+const TPropertyTable& TSpinButton::Published()
+{
+    static const TPropertyTable Table = []
+    {
+        using C = TSpinButton;
+        TPropertyTable T = TPropertyTable::Derive(TControl::Published());
+        props::Align(T);
+        props::CommonWin(T);
+        T.Object("DownGlyph", &C::DownGlyph)
+            .Integer("DownNumGlyphs", &C::DownNumGlyphs, &C::DownNumGlyphs, 1);
+        props::Enabled(T);
+        T.Component("FocusControl", &C::FocusControl, &C::SetFocusControl);
+        props::PopupMenu(T);
+        props::TabOrder(T);
+        props::TabStop(T, false);
+        T.Object("UpGlyph", &C::UpGlyph).Integer("UpNumGlyphs", &C::UpNumGlyphs, &C::UpNumGlyphs, 1);
+        props::Visible(T);
+        T.Event("OnDownClick", &C::OnDownClick).Event("OnUpClick", &C::OnUpClick);
+        props::FocusEvents(T);
+        return T;
+    }();
+    return Table;
+}
+
+void TSpinButton::UserClick(bool Up)
+{
+    if (!Enabled()) return;
+    if (Up)
+        OnUpClick(this);
+    else
+        OnDownClick(this);
 }
 
 } // namespace rtl

@@ -38,4 +38,26 @@ class TSpinEdit : public TCustomEdit
     int FIncrement = 1;
 };
 
+// The up and down buttons alone; a click tells OnUpClick or OnDownClick (FocusControl takes the focus).
+class TSpinButton : public TWinControl
+{
+    RTL_CLASS(TSpinButton)
+  public:
+    explicit TSpinButton(TComponent* Owner);
+    static const TPropertyTable& Published();
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* Value) { FFocusControl = Value; }
+    void UserClick(bool Up);
+
+    TBitmap DownGlyph;
+    TBitmap UpGlyph;
+    int DownNumGlyphs = 1;
+    int UpNumGlyphs = 1;
+    TNotifyEvent OnDownClick;
+    TNotifyEvent OnUpClick;
+
+  private:
+    TComponentLink<TWinControl> FFocusControl;
+};
+
 } // namespace rtl

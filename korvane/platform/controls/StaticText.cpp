@@ -38,6 +38,7 @@ const TPropertyTable& TStaticText::Published()
         T.Boolean("Transparent", &C::Transparent, &C::Transparent, true);
         props::Visible(T);
         props::MouseEvents(T);
+        props::Bevels<C>(T);
         return T;
     }();
     return Table;

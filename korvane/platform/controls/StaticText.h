@@ -27,6 +27,11 @@ class TStaticText : public TWinControl
     TStaticBorderStyle BorderStyle = TStaticBorderStyle::sbsNone;
     bool ShowAccelChar = true;
     bool Transparent = true;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t BevelKind = 0;  // bkNone
+    int BevelWidth = 1;
 
   private:
     TComponentLink<TWinControl> FFocusControl;

@@ -10,12 +10,19 @@
 namespace rtl
 {
 
+namespace
+{
+constexpr const char* EllipsisPositionNames[] = {"epNone", "epPathEllipsis", "epEndEllipsis",
+                                                 "epWordEllipsis"};
+} // namespace
+
 RTL_IMPLEMENT_ABSTRACT(TCustomEdit, TWinControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TEdit, TCustomEdit)
 RTL_IMPLEMENT_ABSTRACT(TCustomMemo, TCustomEdit)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TMemo, TCustomMemo)
 RTL_IMPLEMENT_ABSTRACT(TButtonControl, TWinControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TButton, TButtonControl)
+RTL_IMPLEMENT_ABSTRACT_PUBLISHED(TImageMargins, TPersistent)
 RTL_IMPLEMENT_ABSTRACT(TCustomCheckBox, TButtonControl)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TCheckBox, TCustomCheckBox)
 RTL_IMPLEMENT_COMPONENT_PUBLISHED(TRadioButton, TButtonControl)
@@ -150,6 +157,7 @@ const TPropertyTable& TEdit::Published()
         props::MouseEvents(T);
         props::FocusEvents(T);
         props::EditExtras(T, true);
+        T.Enum("Alignment", &TCustomEdit::TextAlignment, &TCustomEdit::TextAlignment, AlignmentNames, 0);
         return T;
     }();
     return Table;
@@ -225,7 +233,9 @@ const TPropertyTable& TMemo::Published()
         props::TabOrder(T);
         props::TabStop(T, true);
         props::Visible(T);
-        T.Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
+        T.Boolean("WantReturns", &TCustomMemo::WantReturns, &TCustomMemo::WantReturns, true)
+            .Boolean("WantTabs", &TCustomMemo::WantTabs, &TCustomMemo::WantTabs, false)
+            .Boolean("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap, true);
         T.Event("OnChange", &TCustomEdit::OnChange);
         props::MouseEvents(T);
         props::FocusEvents(T);
@@ -245,6 +255,36 @@ TButtonControl::TButtonControl(TComponent* Owner) : TWinControl(Owner)
 TButton::TButton(TComponent* Owner) : TButtonControl(Owner)
 {
     SetBoundsDefault(75, 25);
+}
+
+TButton::~TButton() = default;
+
+const TButtonStateImages& TButton::StateImages() const
+{
+    static const TButtonStateImages None;
+    return FStateImages ? *FStateImages : None;
+}
+
+TButtonStateImages& TButton::StateImages()
+{
+    if (!FStateImages) FStateImages = std::make_unique<TButtonStateImages>();
+    return *FStateImages;
+}
+
+void TButton::SetDropDownMenu(TPopupMenu* Value)
+{
+    FDropDownMenu = Value;
+}
+
+const TPropertyTable& TImageMargins::Published()
+{
+    using C = TImageMargins;
+    static const TPropertyTable Table = TPropertyTable::Derive(TPersistent::Published())
+                                            .Integer("Left", &C::Left, &C::Left, 0)
+                                            .Integer("Top", &C::Top, &C::Top, 0)
+                                            .Integer("Right", &C::Right, &C::Right, 0)
+                                            .Integer("Bottom", &C::Bottom, &C::Bottom, 0);
+    return Table;
 }
 
 void TButton::SetDefault(bool Value)
@@ -284,6 +324,7 @@ const TPropertyTable& TButton::Published()
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
         props::ButtonExtras(T);
+        props::PushButtonExtras(T);
         return T;
     }();
     return Table;
@@ -397,6 +438,7 @@ const TPropertyTable& TRadioButton::Published()
         T.Event("OnClick", &TControl::OnClick);
         props::FocusEvents(T);
         props::ButtonExtras(T);
+        T.Event("OnDblClick", &TControl::OnDblClick);
         return T;
     }();
     return Table;
@@ -470,6 +512,9 @@ const TPropertyTable& TLabel::Published()
         T.Boolean("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false);
         props::MouseEvents(T);
         props::LabelExtras(T);
+        T.Enum("EllipsisPosition", &TCustomLabel::EllipsisPosition, &TCustomLabel::EllipsisPosition,
+               EllipsisPositionNames, 0)
+            .Integer("GlowSize", &TCustomLabel::GlowSize, &TCustomLabel::GlowSize, 0);
         return T;
     }();
     return Table;
@@ -481,6 +526,16 @@ TCustomGroupBox::TCustomGroupBox(TComponent* Owner) : TCustomControl(Owner)
 {
     SetColorDefault(clBtnFace, true);
     SetBoundsDefault(185, 105);
+}
+
+TFont& TCustomGroupBox::HeaderFont()
+{
+    if (!FHeaderFont)
+    {
+        FHeaderFont = std::make_unique<TFont>(Font());
+        FHeaderFont->OnChange = [this] { DefaultHeaderFont = false; };
+    }
+    return *FHeaderFont;
 }
 
 TRect TCustomGroupBox::ClientRect() const
@@ -511,6 +566,9 @@ const TPropertyTable& TGroupBox::Published()
         props::CommonWin(T);
         props::Padding(T);
         props::ParentBackground(T);
+        T.Boolean("ShowFrame", &TCustomGroupBox::ShowFrame, &TCustomGroupBox::ShowFrame, true);
+        props::DockSite<TCustomGroupBox>(T);
+        props::HeaderFont(T);
         return T;
     }();
     return Table;

@@ -62,6 +62,8 @@ class TCustomEdit : public TWinControl
     std::uint8_t BevelOuter = 1; // bvLowered
     std::uint8_t BevelKind = 0;  // bkNone
     std::uint8_t ImeMode = 3;    // imDontCare
+    // Published as Alignment by the single-line edits (a memo has its own).
+    TAlignment TextAlignment = TAlignment::taLeftJustify;
     int BevelWidth = 1;
 
     TNotifyEvent OnChange;
@@ -122,6 +124,9 @@ class TCustomMemo : public TCustomEdit
     void SetScrollBars(TScrollStyle Value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
+    // Kept as read: whether Enter and Tab go into the text instead of to the form.
+    bool WantReturns = true;
+    bool WantTabs = false;
 
   protected:
     void StoreText(const std::string& Value) override;
@@ -204,6 +209,15 @@ class TCustomComboBox : public TWinControl
     bool AutoDropDown = false;
     std::uint8_t CharCase = 0;
     std::uint8_t BevelKind = 0;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t ImeMode = 3;    // imDontCare
+    bool ExtendedUI = false;
+    int AutoCompleteDelay = 500;
+    std::string ImeName;
+    TNotifyEvent OnCloseUp;
+    TNotifyEvent OnDropDown;
 
     TNotifyEvent OnChange;
 
@@ -251,13 +265,81 @@ class TButtonControl : public TWinControl
     TComponentLink<TCustomImageList> FImages;
 };
 
+enum class TButtonStyle : std::uint8_t
+{
+    bsPushButton,
+    bsCommandLink,
+    bsSplitButton
+};
+inline constexpr const char* ButtonStyleNames[] = {"bsPushButton", "bsCommandLink", "bsSplitButton"};
+enum class TImageAlignment : std::uint8_t
+{
+    iaLeft,
+    iaRight,
+    iaTop,
+    iaBottom,
+    iaCenter
+};
+inline constexpr const char* ImageAlignmentNames[] = {"iaLeft", "iaRight", "iaTop", "iaBottom", "iaCenter"};
+
+// The space a button leaves around its picture.
+class TImageMargins : public TPersistent
+{
+    RTL_CLASS(TImageMargins)
+  public:
+    static const TPropertyTable& Published();
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// The pictures of a button's states by index in its image list and by name, -1 and empty for none.
+struct TButtonStateImages
+{
+    int Disabled = -1;
+    int Hot = -1;
+    int Pressed = -1;
+    int Selected = -1;
+    int StylusHot = -1;
+    std::string DisabledName;
+    std::string HotName;
+    std::string PressedName;
+    std::string SelectedName;
+    std::string StylusHotName;
+};
+
 // A click first sets the form's ModalResult to the button's (when not mrNone), then fires OnClick.
 class TButton : public TButtonControl
 {
     RTL_CLASS(TButton)
   public:
     explicit TButton(TComponent* Owner);
+    ~TButton() override;
     static const TPropertyTable& Published();
+    // Kept as read: the command link's and split button's parts, the states' pictures.
+    TButtonStyle Style = TButtonStyle::bsPushButton;
+    bool ElevationRequired = false;
+    TImageAlignment ImageAlignment = TImageAlignment::iaLeft;
+    TImageMargins ImageMargins;
+    TNotifyEvent OnDropDownClick;
+    const std::string& CommandLinkHint() const { return FCommandLinkHint; }
+    void SetCommandLinkHint(const std::string& Value) { FCommandLinkHint = Value; }
+    TPopupMenu* DropDownMenu() const { return FDropDownMenu; }
+    void SetDropDownMenu(TPopupMenu* Value);
+    // Few buttons have pictures for their states: they live out of line once one is set.
+    const TButtonStateImages& StateImages() const;
+    TButtonStateImages& StateImages();
+    template <int TButtonStateImages::*M> int StateImage() const { return StateImages().*M; }
+    template <int TButtonStateImages::*M> void SetStateImage(int Value) { StateImages().*M = Value; }
+    template <std::string TButtonStateImages::*M> const std::string& StateImageName() const
+    {
+        return StateImages().*M;
+    }
+    template <std::string TButtonStateImages::*M> void SetStateImageName(const std::string& Value)
+    {
+        StateImages().*M = Value;
+    }
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int Value) { FModalResult = Value; }
     bool Default() const { return FDefault; }
@@ -270,6 +352,9 @@ class TButton : public TButtonControl
     int FModalResult = 0;
     bool FDefault = false;
     bool FCancel = false;
+    std::string FCommandLinkHint;
+    TComponentLink<TPopupMenu> FDropDownMenu;
+    std::unique_ptr<TButtonStateImages> FStateImages;
 };
 
 enum class TCheckBoxState : std::uint8_t
@@ -362,6 +447,9 @@ class TCustomLabel : public TGraphicControl
     // The control that a click on the label (or its accelerator) focuses.
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value);
+    // Kept as read: how a text too long is cut, and the glow behind it on glass.
+    std::uint8_t EllipsisPosition = 0; // epNone
+    int GlowSize = 0;
 
   private:
     TAlignment FAlignment = TAlignment::taLeftJustify;
@@ -389,6 +477,16 @@ class TCustomGroupBox : public TCustomControl
   public:
     explicit TCustomGroupBox(TComponent* Owner);
     TRect ClientRect() const override;
+    // Kept as read.
+    bool DockSite = false;
+    bool ShowFrame = true;
+    // The caption's own font, written only while DefaultHeaderFont is off (changing the font turns it
+    // off); made, as a copy of Font, when first taken.
+    bool DefaultHeaderFont = true;
+    TFont& HeaderFont();
+
+  private:
+    std::unique_ptr<TFont> FHeaderFont;
 };
 
 class TGroupBox : public TCustomGroupBox
@@ -437,9 +535,18 @@ class TCustomListBox : public TWinControl
     std::uint8_t ListStyle = 0;   // published as Style: lbStandard
     std::uint8_t BorderStyle = 1; // bsSingle
     std::uint8_t BevelKind = 0;
+    std::uint8_t BevelEdges = 0xF;
+    std::uint8_t BevelInner = 2; // bvRaised
+    std::uint8_t BevelOuter = 1; // bvLowered
+    std::uint8_t ImeMode = 3;    // imDontCare
     bool AutoComplete = true;
     bool IntegralHeight = false;
     int TabWidth = 0;
+    int AutoCompleteDelay = 500;
+    int ScrollWidth = 0;
+    std::string ImeName;
+    TNotifyEvent OnDataFind;
+    TNotifyEvent OnDataObject;
     // The classic whole-text search: the first item whose text equals S ignoring case, or -1.
     // ("edit1 : tedit" finds "Edit1 : TEdit"; "Edit" does not.)
     int ItemIndexOf(std::string_view S) const;

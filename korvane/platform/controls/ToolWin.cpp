@@ -192,8 +192,13 @@ const TPropertyTable& TToolBar::Published()
         props::TabStop(T, false);
         T.Boolean("Transparent", &C::Transparent, &C::Transparent, false);
         props::Visible(T);
-        T.Boolean("Wrapable", &C::Wrapable, &C::Wrapable, true);
+        T.Boolean("Wrapable", &C::Wrapable, &C::Wrapable, true)
+            .Event("OnAdvancedCustomDraw", &C::OnAdvancedCustomDraw)
+            .Event("OnAdvancedCustomDrawButton", &C::OnAdvancedCustomDrawButton)
+            .Event("OnCustomDraw", &C::OnCustomDraw)
+            .Event("OnCustomDrawButton", &C::OnCustomDrawButton);
         props::MouseEvents(T);
+        props::DockSite<C>(T);
         return T;
     }();
     return Table;

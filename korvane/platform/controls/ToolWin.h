@@ -132,6 +132,11 @@ class TToolBar : public TToolWindow
     void SizeButtons();
 
     // Kept as read.
+    bool DockSite = false;
+    TNotifyEvent OnAdvancedCustomDraw;
+    TNotifyEvent OnAdvancedCustomDrawButton;
+    TNotifyEvent OnCustomDraw;
+    TNotifyEvent OnCustomDrawButton;
     bool AllowTextButtons = false;
     bool AutoSize = false;
     bool Customizable = false;

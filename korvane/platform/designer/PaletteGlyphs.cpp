@@ -127,13 +127,15 @@ std::string StandardPaletteBitmap(const TClassInfo& Class)
         G.Circle(12, 12, 8, Dark, false);
         G.Circle(12, 12, 3, Black, true);
     }
-    else if (Is(Name, {"TComboBox", "TComboBoxEx", "TColorBox", "TDateTimePicker"}))
+    else if (Is(Name, {"TComboBox", "TComboBoxEx", "TColorBox", "TDateTimePicker", "TDriveComboBox",
+                       "TFilterComboBox"}))
     {
         G.Box(2, 7, 22, 17);
         G.Raised(15, 8, 21, 16);
         G.Line(16, 11, 19, 11, Black), G.Line(17, 12, 18, 12, Black);
     }
-    else if (Is(Name, {"TListBox", "TColorListBox", "TListView", "TTreeView", "TValueListEditor"}))
+    else if (Is(Name, {"TListBox", "TColorListBox", "TListView", "TTreeView", "TValueListEditor",
+                       "TDirectoryListBox", "TFileListBox"}))
     {
         G.Box(3, 2, 21, 22);
         for (int Y = 5; Y < 20; Y += 4)
@@ -145,7 +147,8 @@ std::string StandardPaletteBitmap(const TClassInfo& Class)
         for (int Y = 5; Y < 20; Y += 3)
             G.Line(6, Y, Y % 2 ? 15 : 18, Y, Black);
     }
-    else if (Is(Name, {"TPanel", "TScrollBox", "TFlowPanel", "TGridPanel", "TBevel", "TControlBar"}))
+    else if (Is(Name, {"TPanel", "TScrollBox", "TFlowPanel", "TGridPanel", "TBevel", "TControlBar",
+                       "TCategoryPanelGroup", "TPageScroller"}))
     {
         G.Raised(2, 4, 22, 20);
         G.Frame(4, 6, 20, 18, Dark);
@@ -180,19 +183,20 @@ std::string StandardPaletteBitmap(const TClassInfo& Class)
             G.Fill(4, Y, 8, Y + 4, Blue), G.Line(10, Y + 2, 20, Y + 2, Black);
     }
     else if (Is(Name, {"TOpenDialog", "TSaveDialog", "TFontDialog", "TColorDialog", "TPrintDialog",
-                       "TPrinterSetupDialog", "TFindDialog", "TReplaceDialog"}))
+                       "TPrinterSetupDialog", "TFindDialog", "TReplaceDialog", "TFileOpenDialog",
+                       "TFileSaveDialog", "TTaskDialog"}))
     {
         G.Raised(2, 3, 22, 21);
         G.Fill(3, 4, 21, 8, Blue);
         G.Raised(14, 15, 20, 19);
     }
-    else if (Is(Name, {"TPageControl", "TTabControl", "THeaderControl"}))
+    else if (Is(Name, {"TPageControl", "TTabControl", "THeaderControl", "TNotebook"}))
     {
         G.Raised(3, 4, 10, 9), G.Raised(10, 4, 17, 9);
         G.Raised(2, 8, 22, 21);
     }
-    else if (Is(Name,
-                {"TTrackBar", "TProgressBar", "TUpDown", "TSplitter", "TStatusBar", "TToolBar", "TCoolBar"}))
+    else if (Is(Name, {"TTrackBar", "TProgressBar", "TUpDown", "TSpinButton", "TSplitter", "TStatusBar",
+                       "TToolBar", "TCoolBar"}))
     {
         G.Box(2, 9, 22, 15);
         G.Fill(3, 10, 12, 14, Blue);
@@ -202,6 +206,12 @@ std::string StandardPaletteBitmap(const TClassInfo& Class)
         G.Box(2, 3, 22, 21);
         for (int I = 7; I < 21; I += 5)
             G.Line(2, I, 21, I, Dark), G.Line(I, 3, I, 20, Dark);
+    }
+    else if (Is(Name, {"TMediaPlayer"}))
+    {
+        G.Raised(2, 7, 22, 17);
+        for (int X = 0; X < 6; ++X)
+            G.Line(8 + X, 9 + X / 2, 8 + X, 15 - X / 2, Black); // the play arrow
     }
     else
         return {};

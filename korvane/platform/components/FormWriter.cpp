@@ -665,7 +665,8 @@ class TFormWriter
             {
                 const auto& R = S.Read[I];
                 const int InModel = R.Size > 0 ? Now.Find(R.Name) : -1;
-                const std::uint64_t ModelHash = InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
+                const std::uint64_t ModelHash =
+                    InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
                 if (R.Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
                     (static_cast<std::size_t>(R.Kept) >= S.Properties.size() ||
                      ValueHash(S.Properties[static_cast<std::size_t>(R.Kept)].Property.Values) != ModelHash))

@@ -161,4 +161,3 @@ BENCHMARK(BM_ValidateTool)->Apply(Sizes);
 } // namespace
 
 BENCHMARK_MAIN();
-

@@ -15,6 +15,7 @@
 #include <korvane/platform/controls/ComCtrls.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/ExtCtrlsGraphic.h>
 #include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
@@ -287,6 +288,40 @@ TEST_F(DrawingTest, AcceleratorsAreUnderlinedAndDoubledAmpersandsShowOnce)
     QTabBar* Bar = qt::ControlWidget(*Pages)->findChild<QTabBar*>();
     ASSERT_NE(Bar, nullptr);
     EXPECT_EQ(Bar->tabText(0), QStringLiteral("&General"));
+}
+
+// A paint box and an image without a picture show nothing of their own; at design time their dashed
+// bounds show where they are, at run time nothing.
+TEST_F(DrawingTest, EmptyGraphicControlsShowTheirBoundsOnlyAtDesignTime)
+{
+    for (const bool Designing : {false, true})
+    {
+        SCOPED_TRACE(Designing ? "designing" : "running");
+        auto* Box = new TPaintBox(Form.get());
+        auto* Image = new TImage(Form.get());
+        for (TControl* C : std::initializer_list<TControl*>{Box, Image})
+        {
+            if (Designing) C->SetState(csDesigning);
+            C->SetParent(Form.get());
+            C->SetBounds(C == Box ? 0 : 50, 0, 40, 30);
+        }
+        Form->Show();
+        qttest::Settle();
+        for (TControl* C : std::initializer_list<TControl*>{Box, Image})
+        {
+            QWidget* W = qt::ControlWidget(*C);
+            ASSERT_NE(W, nullptr);
+            const QImage Shot = W->grab().toImage();
+            const QColor Back = W->palette().color(W->backgroundRole());
+            int Marked = 0; // along the top edge
+            for (int X = 0; X < Shot.width(); ++X)
+                Marked += Shot.pixelColor(X, 0) != Back;
+            EXPECT_EQ(Marked > 0, Designing) << C->ClassName();
+            EXPECT_EQ(Shot.pixelColor(20, 15), Back) << C->ClassName(); // inside, nothing
+        }
+        delete Box;
+        delete Image;
+    }
 }
 
 TEST_F(DrawingTest, BorderStyleNoneLeavesEditsMemosAndListsWithoutAFrame)

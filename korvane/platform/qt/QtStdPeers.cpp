@@ -400,7 +400,9 @@ class TClassicGroupBox : public QGroupBox
         P.setPen(palette().color(QPalette::Mid));
         P.drawRect(Frame);
         if (title().isEmpty()) return;
-        const QString Shown = QString(title()).remove(QLatin1Char('&'));
+        QString Shown = title(); // as drawn: an accelerator's '&' goes, "&&" shows one
+        Shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        Shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
         const QRect Caption(8, 0, Metrics.horizontalAdvance(Shown) + 4, Metrics.height());
         P.fillRect(Caption, palette().color(backgroundRole()));
         style()->drawItemText(&P, Caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),

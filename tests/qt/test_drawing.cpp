@@ -1,6 +1,7 @@
 // What the user of a shown form sees: accelerators, borders, image lists and tool bars, the main menu,
 // grid cells, fonts, and no trace of the non-visual components.
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <korvane/platform/controls/ComCtrls.h>
 #include <korvane/platform/controls/ComCtrlsPages.h>
 #include <korvane/platform/controls/ExtCtrls.h>
+#include <korvane/platform/controls/ExtCtrlsGraphic.h>
 #include <korvane/platform/controls/ImgList.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
@@ -207,6 +209,54 @@ end
     EXPECT_EQ(qt::FormWindow(*Form)->findChildren<QFrame*>().size(), 1);
 }
 
+// An inherited object read without its ancestor holds only what it changed, no size: of a class the
+// platform has, it is a control all the same; of an unknown class it may be a non-visual component.
+TEST(NonVisual, AnInheritedControlReadWithoutItsAncestorShowsThoughItsEntryHasNoSize)
+{
+    std::unique_ptr<TForm> Form = ReadForm(R"(object Form1: TForm
+  ClientWidth = 300
+  ClientHeight = 200
+  inherited btnOK: TButton
+    Caption = 'OK'
+  end
+  inherited Manifest1: TThirdPartyManifest
+    Left = 100
+    Top = 100
+  end
+end
+)");
+    ASSERT_NE(Form, nullptr);
+    Form->Show();
+    qttest::Settle();
+    auto* OK = dynamic_cast<TButton*>(Form->FindComponent("btnOK"));
+    auto* Manifest = dynamic_cast<TControl*>(Form->FindComponent("Manifest1"));
+    ASSERT_TRUE(OK && Manifest);
+    EXPECT_NE(qt::ControlWidget(*OK), nullptr);
+    EXPECT_EQ(qt::ControlWidget(*Manifest), nullptr);
+}
+
+// The classic group box: the frame's top line runs through the middle of the caption, so that controls
+// placed just below the caption are inside the frame, not cut by it.
+TEST_F(DrawingTest, AGroupBoxFramesItsControlsFromTheMiddleOfItsCaption)
+{
+    auto* Box = new TGroupBox(Form.get());
+    Box->SetParent(Form.get());
+    Box->SetBounds(0, 0, 200, 80);
+    Box->SetCaption("&Options");
+    Form->Show();
+    qttest::Settle();
+    QWidget* W = qt::ControlWidget(*Box);
+    ASSERT_NE(W, nullptr);
+    const QImage Image = W->grab().toImage();
+    const QColor Back = W->palette().color(W->backgroundRole());
+    int Line = -1; // the first row at x = 150, past the caption, that is not the background
+    for (int Y = 0; Y < Image.height() && Line < 0; ++Y)
+        if (Image.pixelColor(150, Y) != Back) Line = Y;
+    EXPECT_EQ(Line, QFontMetrics(W->font()).height() / 2);
+    // The caption's gap: over the caption the line is not drawn.
+    EXPECT_EQ(Image.pixelColor(8, Line), Back);
+}
+
 TEST_F(DrawingTest, AcceleratorsAreUnderlinedAndDoubledAmpersandsShowOnce)
 {
     auto* Label = new TLabel(Form.get());
@@ -238,6 +288,40 @@ TEST_F(DrawingTest, AcceleratorsAreUnderlinedAndDoubledAmpersandsShowOnce)
     QTabBar* Bar = qt::ControlWidget(*Pages)->findChild<QTabBar*>();
     ASSERT_NE(Bar, nullptr);
     EXPECT_EQ(Bar->tabText(0), QStringLiteral("&General"));
+}
+
+// A paint box and an image without a picture show nothing of their own; at design time their dashed
+// bounds show where they are, at run time nothing.
+TEST_F(DrawingTest, EmptyGraphicControlsShowTheirBoundsOnlyAtDesignTime)
+{
+    for (const bool Designing : {false, true})
+    {
+        SCOPED_TRACE(Designing ? "designing" : "running");
+        auto* Box = new TPaintBox(Form.get());
+        auto* Image = new TImage(Form.get());
+        for (TControl* C : std::initializer_list<TControl*>{Box, Image})
+        {
+            if (Designing) C->SetState(csDesigning);
+            C->SetParent(Form.get());
+            C->SetBounds(C == Box ? 0 : 50, 0, 40, 30);
+        }
+        Form->Show();
+        qttest::Settle();
+        for (TControl* C : std::initializer_list<TControl*>{Box, Image})
+        {
+            QWidget* W = qt::ControlWidget(*C);
+            ASSERT_NE(W, nullptr);
+            const QImage Shot = W->grab().toImage();
+            const QColor Back = W->palette().color(W->backgroundRole());
+            int Marked = 0; // along the top edge
+            for (int X = 0; X < Shot.width(); ++X)
+                Marked += Shot.pixelColor(X, 0) != Back;
+            EXPECT_EQ(Marked > 0, Designing) << C->ClassName();
+            EXPECT_EQ(Shot.pixelColor(20, 15), Back) << C->ClassName(); // inside, nothing
+        }
+        delete Box;
+        delete Image;
+    }
 }
 
 TEST_F(DrawingTest, BorderStyleNoneLeavesEditsMemosAndListsWithoutAFrame)

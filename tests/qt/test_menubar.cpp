@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <set>
 
+#include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
 #include <korvane/platform/designer/FormDesigner.h>
 #include <korvane/platform/designer/MenuDesigner.h>
 #include <korvane/platform/qt/QtDesignSurface.h>
 #include <korvane/platform/qt/QtFormPeer.h>
+#include <korvane/platform/qt/QtMenus.h>
 
 namespace rtl::test
 {
@@ -108,6 +110,26 @@ TEST_F(QtMenuBar, AFormWithoutAMenuKeepsItsControlsOnTheWindow)
     EXPECT_EQ(qt::FormWindow(*Form)->size(), QSize(320, 200));
 }
 
+TEST(QtMenuShortCuts, ClassicCodesReadAsTheMenuShowsThem)
+{
+    const struct
+    {
+        int Code;
+        const char* Text;
+    } Cases[] = {{0, ""},
+                 {16462, "Ctrl+N"},
+                 {24654, "Shift+Ctrl+N"},
+                 {16429, "Ctrl+Ins"},
+                 {32804, "Alt+Home"},
+                 {16497, "Ctrl+F2"},
+                 {0x70, "F1"},
+                 {0x2000 | 0x2E, "Shift+Del"},
+                 {0xC000 | 0x0D, "Ctrl+Alt+Enter"},
+                 {0x4000 | 0x07, ""}}; // a key without a name
+    for (const auto& C : Cases)
+        EXPECT_EQ(qt::ShortCutText(C.Code), C.Text) << C.Code;
+}
+
 TEST_F(QtMenuBar, DropDownsShowTheItemsAsTheyAreAndRunTheChosenOne)
 {
     ShowAndActivate(*Form);
@@ -123,6 +145,17 @@ TEST_F(QtMenuBar, DropDownsShowTheItemsAsTheyAreAndRunTheChosenOne)
     Bar()->actions().at(1)->trigger(); // an item without sub-items is chosen on the bar
     qttest::Settle();
     EXPECT_EQ(Clicked, std::vector<std::string>({"Open1", "Help1"}));
+
+    // The item's short cut after a tab, at the menu's right; else its action's.
+    Open->ShortCut = 16463; // Ctrl+O
+    emit File->aboutToShow();
+    EXPECT_EQ(File->actions().at(0)->text(), QStringLiteral("&Open file...\tCtrl+O"));
+    auto* Exit = new TAction(Form.get());
+    Exit->SetCaption("E&xit");
+    Exit->ShortCut = 32883; // Alt+F4
+    Menu->Items().Items(0)->Items(2)->SetAction(Exit);
+    emit File->aboutToShow();
+    EXPECT_EQ(File->actions().at(2)->text(), QStringLiteral("E&xit\tAlt+F4"));
 
     // A disabled item is shown so and not run.
     Open->SetEnabled(false);

@@ -178,6 +178,14 @@ TfrmFormDesigner::TfrmFormDesigner(TFormDesigner& Designer) : TForm(nullptr), FD
     btnEllipsis = Make<TButton>(*this, "btnEllipsis", 0, 0, RowHeight, RowHeight);
     btnEllipsis->SetCaption("...");
     btnEllipsis->OnClick = [this](TObject*) { EditProperty(FDesigner, ChosenProperty()); };
+    cmbHandler = Make<TComboBox>(*this, "cmbHandler", 0, 0, 0, RowHeight);
+    cmbHandler->SetStyle(TComboBoxStyle::csDropDownList);
+    cmbHandler->SetDropDownCount(16);
+    cmbHandler->OnChange = [this](TObject*)
+    {
+        if (!FRefreshing && cmbHandler->ItemIndex() >= 0)
+            SetPropertyValue(FDesigner, ChosenProperty(), cmbHandler->Items()[cmbHandler->ItemIndex()]);
+    };
 
     lblStructure = Make<TLabel>(*this, "lblStructure", WindowWidth, 8, StructureWidth - 8, 13);
     lblStructure->SetCaption("Structure");
@@ -616,6 +624,13 @@ void TfrmFormDesigner::ShowRow()
     chkValue->SetChecked(Row && Row->Value == "True");
     chkValue->SetCaption(Row ? Row->Value : "");
     btnEllipsis->SetEnabled(Row && (Row->Attributes & paDialog));
+    cmbHandler->Items().Clear();
+    if (Row && Row->Kind == TPropKind::pkEvent && !(Row->Attributes & paReadOnly))
+    {
+        for (const std::string& Name : HandlerNames(FDesigner))
+            cmbHandler->Items().Add(Name);
+        cmbHandler->SetItemIndex(cmbHandler->ItemIndexOf(Row->Value));
+    }
     PlaceEditors(Row);
     FRefreshing = false;
 }
@@ -652,12 +667,17 @@ void TfrmFormDesigner::PlaceEditors(const TInspectorRow* Row)
         C->SetVisible(C == Editor);
     const bool Ellipsis = Shown && (Row->Attributes & paDialog);
     btnEllipsis->SetVisible(Ellipsis);
+    // An event's name is typed in the box; the handlers the form has drop down at its right end.
+    const bool Handlers = Editor == edtValue && !Ellipsis && cmbHandler->Items().Count() > 0;
+    cmbHandler->SetVisible(Handlers);
     if (!Editor) return;
     const int Left = lstProperties->Left() + ListBorder + NameWidth;
     const int Top = lstProperties->Top() + ListBorder + (Index - FTopRow) * RowHeight;
     const int Width = lstProperties->Width() - 2 * ListBorder - NameWidth - 18; // the scroll bar's room
-    Editor->SetBounds(Left, Top, Width - (Ellipsis ? RowHeight : 0), RowHeight);
+    const int Button = Ellipsis || Handlers ? RowHeight : 0;
+    Editor->SetBounds(Left, Top, Width - Button, RowHeight);
     if (Ellipsis) btnEllipsis->SetBounds(Left + Width - RowHeight, Top, RowHeight, RowHeight);
+    if (Handlers) cmbHandler->SetBounds(Left + Width - RowHeight, Top, RowHeight, RowHeight);
 }
 
 } // namespace rtl

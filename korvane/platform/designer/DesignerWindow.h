@@ -92,6 +92,7 @@ class TfrmFormDesigner : public TForm
     TComboBox* cmbColor = nullptr; // the named colours; a custom one typed
     TCheckBox* chkValue = nullptr; // a set's element
     TButton* btnEllipsis = nullptr;
+    TComboBox* cmbHandler = nullptr; // an event row: the form's handlers, beside the typed name
     TLabel* lblStructure = nullptr;
     TListBox* lstStructure = nullptr; // one line a component, indented by its depth
 

@@ -33,9 +33,11 @@ bool Contains(const TRect& R, int X, int Y)
     return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
 }
 
-// Containers take the controls placed on them; other controls pass the click to their parent.
+// Containers take the controls placed on them; other controls pass the click to their parent. A radio
+// group is a group box whose buttons are its items: it takes none.
 bool AcceptsControls(const TControl& C)
 {
+    if (dynamic_cast<const TCustomRadioGroup*>(&C)) return false;
     return dynamic_cast<const TCustomForm*>(&C) || dynamic_cast<const TCustomGroupBox*>(&C) ||
            dynamic_cast<const TPanel*>(&C) || dynamic_cast<const TCustomFrame*>(&C) ||
            dynamic_cast<const TTabSheet*>(&C) || dynamic_cast<const TScrollBox*>(&C);

@@ -612,6 +612,30 @@ std::vector<TInspectorRow> InspectorRows(TFormDesigner& D, const TInspectorView&
     return Rows;
 }
 
+std::vector<std::string> HandlerNames(TFormDesigner& D)
+{
+    std::vector<std::string> Names;
+    TComponent* Root = D.Root();
+    if (!Root) return Names;
+    const std::function<void(const std::vector<TNode>&)> Collect = [&](const std::vector<TNode>& Nodes)
+    {
+        for (const TNode& N : Nodes)
+        {
+            if (N.Row.Kind == TPropKind::pkEvent && !N.Row.Value.empty()) Names.push_back(N.Row.Value);
+            Collect(N.Children);
+        }
+    };
+    Collect(ComponentNodes(*Root, Root));
+    for (int I = 0; I < Root->ComponentCount(); ++I)
+        Collect(ComponentNodes(*Root->Components(I), Root));
+    std::sort(Names.begin(), Names.end(),
+              [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
+    Names.erase(std::unique(Names.begin(), Names.end(),
+                            [](const std::string& A, const std::string& B) { return SameText(A, B); }),
+                Names.end());
+    return Names;
+}
+
 bool SetPropertyValue(TFormDesigner& D, const std::string& Name, const std::string& Text)
 {
     if (D.Selection().empty()) return false;

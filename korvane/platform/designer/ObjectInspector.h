@@ -83,6 +83,10 @@ struct TInspectorView
 // filter, each row whose name contains it and the rows it is nested in, unfolded.
 std::vector<TInspectorRow> InspectorRows(TFormDesigner& Designer, const TInspectorView& View);
 
+// The handler names the form's components (the form too) have for their events, sorted, each once: what an
+// event row offers besides typing a new one.
+std::vector<std::string> HandlerNames(TFormDesigner& Designer);
+
 // Sets a property of every selected component from typed text and tells the designer. A value that is
 // not valid for the property gets an error box ("Invalid property value") and changes nothing; false.
 // A set's element takes True or False; a string list takes its items, one a line; a kept property takes

@@ -189,9 +189,14 @@ int TQtBackend::MessageBox(TMsgDlgType DlgType, const std::string& Text, TMsgDlg
 bool NonVisualStandIn(const TControl& Control)
 {
     // A component of a class the platform does not know, read as a stand-in control: a control's file
-    // entry always has its size, a non-visual component's only its place on the designer's form.
+    // entry always has its size, a non-visual component's only its place on the designer's form. An
+    // inherited object read without its ancestor is kept as read too, but its class is known, and its
+    // entry holds only what it changed.
     const TStreamedData* Streamed = Control.Streamed();
     if (!Streamed || !Streamed->AsRead) return false;
+    const TClassInfo* Class =
+        Streamed->ClassName.empty() ? &Control.ClassType() : GetClass(Streamed->ClassName);
+    if (Class && Class->InheritsFrom(TControl::StaticClass())) return false;
     for (const TStreamedData::TKeptProperty& Kept : Streamed->Properties)
         if (Kept.Property.Name == "Width" || Kept.Property.Name == "Height" ||
             Kept.Property.Name == "Align" || Kept.Property.Name == "ClientWidth" ||

@@ -277,10 +277,18 @@ QImage PictureImage(const TPicture& Picture)
     return Image;
 }
 
+void PaintDesignBounds(QPainter& P, QWidget& W, const TControl& C)
+{
+    if (!(C.ComponentState() & csDesigning)) return;
+    P.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    P.setBrush(Qt::NoBrush);
+    P.drawRect(W.rect().adjusted(0, 0, -1, -1));
+}
+
 void PaintImage(QPainter& P, QWidget& W, TImage& I)
 {
     const QImage Image = PictureImage(I.Picture());
-    if (Image.isNull()) return;
+    if (Image.isNull()) return PaintDesignBounds(P, W, I);
     QRect Target(QPoint(0, 0), Image.size());
     if (I.Stretch())
     {

@@ -24,6 +24,7 @@ class TPicture;
 class TImage;
 class TShape;
 class TBevel;
+class TControl;
 } // namespace rtl
 
 namespace rtl::qt
@@ -54,6 +55,9 @@ void PaintHeader(QPainter& P, QWidget& W, THeaderControl& H);
 void PaintUpDown(QPainter& P, QWidget& W, TUpDown& U);
 // The picture's graphic decoded (bitmaps, PNG, JPEG...), or a null image.
 QImage PictureImage(const TPicture& Picture);
+// At design time, the dashed bounds of a control that may show nothing until its program paints it (a
+// paint box, an image without a picture), so that it can be found and picked on the form.
+void PaintDesignBounds(QPainter& P, QWidget& W, const TControl& C);
 void PaintImage(QPainter& P, QWidget& W, TImage& I);
 void PaintShape(QPainter& P, QWidget& W, TShape& S);
 void PaintBevel(QPainter& P, QWidget& W, TBevel& B);

@@ -434,7 +434,10 @@ void RegisterComPeers(TQtPeerClasses& Peers)
         });
     Peers.Register<TPaintBox>(
         [](TPaintBox& Box, TQtPeerHost& Host)
-        { return std::make_unique<TQtPaintedPeer>(Box, Host, [](QPainter&, QWidget&) {}); });
+        {
+            return std::make_unique<TQtPaintedPeer>(
+                Box, Host, [&Box](QPainter& P, QWidget& W) { PaintDesignBounds(P, W, Box); });
+        });
     Peers.Register<TSpeedButton>(
         [](TSpeedButton& Speed, TQtPeerHost& Host)
         {

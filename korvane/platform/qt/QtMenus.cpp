@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <utility>
 #include <vector>
 
 #include <korvane/platform/controls/ActnList.h>
@@ -26,6 +27,12 @@ std::string ShownCaption(const TMenuItem& Item)
 {
     const TCustomAction* Action = Item.Action();
     return Item.Caption().empty() && Action ? Action->Caption() : Item.Caption();
+}
+
+int ShownShortCut(const TMenuItem& Item)
+{
+    const TCustomAction* Action = Item.Action();
+    return Item.ShortCut == 0 && Action ? Action->ShortCut : Item.ShortCut;
 }
 
 bool Shown(const TMenuItem& Item)
@@ -56,7 +63,9 @@ void AddItems(QMenu& Menu, const TMenuItem& Parent, TPath& Path,
         }
         else
         {
-            QAction* A = Menu.addAction(QtText(Caption));
+            // After a tab, which a menu shows at the right as the item's keys.
+            const std::string Keys = ShortCutText(ShownShortCut(Item));
+            QAction* A = Menu.addAction(QtText(Keys.empty() ? Caption : Caption + "\t" + Keys));
             A->setEnabled(ItemEnabled(Item));
             A->setCheckable(Item.Checked());
             A->setChecked(Item.Checked());
@@ -136,6 +145,32 @@ void FillMenuBar(QMenuBar& Bar, const std::function<TMenuItem*()>& Root, TQtPeer
             if (Live) ConnectClick(*A, Root, TPath{I}, Host);
         }
     }
+}
+
+std::string ShortCutText(int ShortCut)
+{
+    const int Key = ShortCut & 0xFF;
+    std::string Name;
+    if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))
+        Name = std::string(1, static_cast<char>(Key));
+    else if (Key >= 0x70 && Key <= 0x87)
+        Name = "F" + std::to_string(Key - 0x6F);
+    else if (Key >= 0x60 && Key <= 0x69)
+        Name = "Num " + std::to_string(Key - 0x60);
+    else
+    {
+        static const std::pair<int, const char*> Names[] = {
+            {0x08, "BkSp"}, {0x09, "Tab"},   {0x0D, "Enter"}, {0x1B, "Esc"},  {0x20, "Space"},
+            {0x21, "PgUp"}, {0x22, "PgDn"},  {0x23, "End"},   {0x24, "Home"}, {0x25, "Left"},
+            {0x26, "Up"},   {0x27, "Right"}, {0x28, "Down"},  {0x2D, "Ins"},  {0x2E, "Del"},
+            {0x6A, "*"},    {0x6B, "+"},     {0x6D, "-"},     {0xBB, "="},    {0xBC, ","},
+            {0xBD, "-"},    {0xBE, "."},     {0xBF, "/"},     {0xDB, "["},    {0xDD, "]"}};
+        for (const auto& [Code, Text] : Names)
+            if (Code == Key) Name = Text;
+    }
+    if (Name.empty()) return {};
+    return std::string(ShortCut & 0x2000 ? "Shift+" : "") + (ShortCut & 0x4000 ? "Ctrl+" : "") +
+           (ShortCut & 0x8000 ? "Alt+" : "") + Name;
 }
 
 void PopupMenu(TPopupMenu& Menu, TControl& Control, TQtPeerHost& Host, QWidget* Parent,

@@ -5,11 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <korvane/platform/controls/Buttons.h>
 #include <korvane/platform/qt/QtComPaint_p.h>
@@ -379,8 +381,38 @@ void TQtLabelPeer::Sync(TChange What)
 
 // ---- group boxes ----
 
+namespace
+{
+// The classic box: an etched frame whose top line runs through the middle of the caption, the caption
+// 8 pixels in on the box's colour. The styles' own boxes put the caption above the frame, which then
+// cuts through the controls placed just below the caption.
+class TClassicGroupBox : public QGroupBox
+{
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter P(this);
+        const QFontMetrics Metrics(font());
+        const int Top = Metrics.height() / 2;
+        const QRect Frame(0, Top, width() - 2, height() - Top - 2);
+        P.setPen(palette().color(QPalette::Light));
+        P.drawRect(Frame.translated(1, 1));
+        P.setPen(palette().color(QPalette::Mid));
+        P.drawRect(Frame);
+        if (title().isEmpty()) return;
+        QString Shown = title(); // as drawn: an accelerator's '&' goes, "&&" shows one
+        Shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        Shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        const QRect Caption(8, 0, Metrics.horizontalAdvance(Shown) + 4, Metrics.height());
+        P.fillRect(Caption, palette().color(backgroundRole()));
+        style()->drawItemText(&P, Caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              title(), QPalette::WindowText);
+    }
+};
+} // namespace
+
 TQtGroupBoxPeer::TQtGroupBoxPeer(TCustomGroupBox& Box, TQtPeerHost& Host)
-    : TQtControlPeer(Box, Host, new QGroupBox), FBox(static_cast<QGroupBox*>(Widget()))
+    : TQtControlPeer(Box, Host, new TClassicGroupBox), FBox(static_cast<QGroupBox*>(Widget()))
 {
 }
 

@@ -462,6 +462,21 @@ TEST_F(DesignerEdits, PastedComponentsAreNamedAnewSteppedAsideAndSelected)
     EXPECT_EQ(SelectedNames(), std::vector<std::string>{"pnlBox"});
 }
 
+// A radio group's buttons are its items: a paste or a placing on it goes beside it, into its parent.
+TEST_F(DesignerEdits, ARadioGroupTakesNoControls)
+{
+    Designer.Place(rtl::TRadioGroup::StaticClass(), 240, 200);
+    ASSERT_EQ(SelectedNames(), std::vector<std::string>{"RadioGroup1"});
+    Designer.Select(Find("edtName"));
+    ASSERT_TRUE(Designer.CopySelection());
+    SelectNamed("RadioGroup1");
+    ASSERT_TRUE(Designer.PasteFromClipboard());
+    EXPECT_EQ(Control("edtName1").Parent(), Designer.Root());
+    const rtl::TRect R = Designer.DesignRect(*Find("RadioGroup1"));
+    Designer.Place(rtl::TButton::StaticClass(), R.Left + 20, R.Top + 20);
+    EXPECT_EQ(Control("Button1").Parent(), Designer.Root());
+}
+
 TEST_F(DesignerEdits, FormTextFromElsewherePastesAndOtherTextIsRefused)
 {
     SelectNamed("lblHint"); // into its panel

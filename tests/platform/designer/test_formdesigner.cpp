@@ -348,6 +348,40 @@ TEST_F(FormDesigner, TheInspectorShowsAndEditsValuesOfEveryKind)
     EXPECT_EQ(Named<rtl::TEdit>("edtAge").Name(), "edtAge");
 }
 
+// An event row takes a typed name, and drops down the handlers the form already has beside it.
+TEST_F(FormDesigner, AnEventRowOffersTheFormsHandlersBesideTheTypedName)
+{
+    ClickOn(Named<rtl::TEdit>("edtName"));
+    ChooseRow("OnChange");
+    EXPECT_TRUE(Window->edtValue->Visible());
+    EXPECT_FALSE(Window->cmbHandler->Visible()); // the form has none yet
+
+    ClickOn(Timer());
+    ChooseRow("OnTimer");
+    user::Retype(*Window->edtValue, "Timer1Timer");
+    user::PressKey(*Window->edtValue, rtl::VK_RETURN);
+    Designer.Select(Designer.Root());
+    ChooseRow("OnCreate");
+    user::Retype(*Window->edtValue, "FormCreate");
+    user::PressKey(*Window->edtValue, rtl::VK_RETURN);
+
+    ClickOn(Named<rtl::TEdit>("edtName"));
+    ChooseRow("OnChange");
+    ASSERT_TRUE(Window->cmbHandler->Visible());
+    EXPECT_TRUE(Window->edtValue->Visible());
+    EXPECT_EQ(Window->cmbHandler->Items().Text(), "FormCreate\r\nTimer1Timer\r\n"); // sorted, each once
+    EXPECT_EQ(Window->cmbHandler->ItemIndex(), -1);
+    user::Pick(*Window->cmbHandler, "Timer1Timer");
+    EXPECT_EQ(RowValue("OnChange"), "Timer1Timer");
+    EXPECT_EQ(Window->edtValue->Text(), "Timer1Timer");
+    ASSERT_TRUE(Designer.Undo()); // one step, as a typed name is
+    EXPECT_EQ(RowValue("OnChange"), "");
+
+    // Rows of other kinds have no such list.
+    ChooseRow("Text");
+    EXPECT_FALSE(Window->cmbHandler->Visible());
+}
+
 TEST_F(FormDesigner, SeveralSelectedShowOnlyWhatTheirEditorsAllow)
 {
     user::Pick(*Window->cmbPage, "System");

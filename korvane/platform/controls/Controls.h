@@ -325,6 +325,7 @@ class TControl : public TComponent
         TMargins Margins;
         TPadding Padding;
         TTouchManager Touch;
+        bool IsControl = false; // the designer's flag, read and written back only
     };
     std::unique_ptr<TRare> FRare;
     std::unique_ptr<TPointerEvents> FPointerEvents;

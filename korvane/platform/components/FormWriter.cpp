@@ -665,7 +665,8 @@ class TFormWriter
             {
                 const auto& R = S.Read[I];
                 const int InModel = R.Size > 0 ? Now.Find(R.Name) : -1;
-                const std::uint64_t ModelHash = InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
+                const std::uint64_t ModelHash =
+                    InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
                 if (R.Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
                     (static_cast<std::size_t>(R.Kept) >= S.Properties.size() ||
                      ValueHash(S.Properties[static_cast<std::size_t>(R.Kept)].Property.Values) != ModelHash))
@@ -934,11 +935,34 @@ TFormObject WriteComponentTree(TComponent& Root)
     return std::move(Tree.Root);
 }
 
+namespace
+{
+// The file's own last line, from the root's end on: its spelling, spaces, blank lines after it or no
+// line end at all. Nothing else may follow the root's end, so the last "end" of the file is the root's.
+void KeepFileEnd(std::string_view File, std::string& Out)
+{
+    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    std::size_t End = File.size();
+    while (End > 0 && Blank(File[End - 1]))
+        --End;
+    if (End < 3 || !SameText(File.substr(End - 3, 3), "end")) return;
+    std::size_t Line = End - 3;
+    while (Line > 0 && (File[Line - 1] == ' ' || File[Line - 1] == '\t'))
+        --Line;
+    if (Line > 0 && File[Line - 1] != '\n') return;
+    const std::size_t Last = Out.size() > 1 ? Out.rfind('\n', Out.size() - 2) + 1 : 0;
+    const std::string_view Own = std::string_view(Out).substr(Last);
+    if (Own != "end\n" && Own != "end\r\n") return;
+    Out.replace(Last, std::string::npos, File.substr(Line));
+}
+} // namespace
+
 std::string WriteComponentText(TComponent& Root)
 {
     std::string Out;
     const TStreamedData* S = Root.Streamed();
     TFormWriter(Root, *TextOutput(Out, S && S->CrLf, true)).Write();
+    if (S && S->Source) KeepFileEnd(*S->Source, Out);
     return Out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ComCtrlsViews.h>
+#include <korvane/platform/controls/Controls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 
@@ -86,6 +87,24 @@ TEST_F(UnseenForms, ReadStrictlyAndWrittenBackAsRead)
             ADD_FAILURE() << E.Message();
         }
         EXPECT_EQ(Kept, std::vector<std::string>{});
+    }
+}
+
+// Editors and other tools leave a form's last line as they like: kept, also when the form was changed.
+TEST_F(UnseenForms, TheFileEndIsKeptAsRead)
+{
+    const std::string Form = "object frmE: TfrmE\n  Left = 0\n  object Edit1: TEdit\n    Left = 8\n  end\n";
+    const char* const Ends[] = {"end", "end\n\n\n", "end  \n", "End\n", "end \r\n\r\n"};
+    for (const char* End : Ends)
+    {
+        SCOPED_TRACE(End);
+        const std::string Text = Form + End;
+        std::unique_ptr<TComponent> Root = ReadComponent(Text, Keeping());
+        EXPECT_EQ(WriteComponentText(*Root), Text);
+        dynamic_cast<TControl&>(*Root->FindComponent("Edit1")).SetLeft(9);
+        std::string Changed = Text;
+        Changed.replace(Changed.find("Left = 8"), 8, "Left = 9");
+        EXPECT_EQ(WriteComponentText(*Root), Changed);
     }
 }
 

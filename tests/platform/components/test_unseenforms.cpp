@@ -108,6 +108,30 @@ TEST_F(UnseenForms, TheFileEndIsKeptAsRead)
     }
 }
 
+// Forms another tool wrote, indented otherwise: each object's end as its header was.
+TEST_F(UnseenForms, ObjectsEndIndentedAsTheirHeadersWere)
+{
+    const std::string Form = "object frmE: TfrmE\n"
+                             "    Left = 0\n"
+                             "    object Panel1: TPanel\n"
+                             "        Left = 8\n"
+                             "        object Edit1: TEdit\n"
+                             "            Left = 8\n"
+                             "        end\n"
+                             "        object Edit2: TEdit\n"
+                             "        end\n"
+                             "    end\n"
+                             "end\n";
+    std::string Tabbed;
+    for (std::size_t I = 0; I < Form.size(); ++I)
+        Tabbed += Form.compare(I, 4, "    ") == 0 ? (I += 3, std::string("\t")) : std::string(1, Form[I]);
+    for (const std::string& Text : {Form, Tabbed, CrLf(Form)})
+    {
+        std::unique_ptr<TComponent> Root = ReadComponent(Text, Keeping());
+        EXPECT_EQ(WriteComponentText(*Root), Text);
+    }
+}
+
 // A frame's file names the application's frame class; read as a frame, not as the form a caller stands
 // in for an unknown root, it has the tab order its file gives.
 TEST_F(UnseenForms, AnUnknownRootWithATabOrderIsAFrame)

@@ -337,7 +337,7 @@ class TFormWriter
             for (std::size_t I = 0; I < Done.size(); ++I)
                 if (!Done[I] && SameText(S->Children[I].After, Name))
                 {
-                    if (!S->Children[I].FromAncestor) FOut->Object(S->Children[I].Object);
+                    if (!S->Children[I].FromAncestor) KeptObject(S->Children[I].Object);
                     Done[I] = true;
                 }
         };
@@ -362,7 +362,28 @@ class TFormWriter
             if (!Kid->Name().empty()) KeptAfter(Kid->Name());
         }
         for (std::size_t I = 0; I < Done.size(); ++I)
-            if (!Done[I] && !S->Children[I].FromAncestor) FOut->Object(S->Children[I].Object);
+            if (!Done[I] && !S->Children[I].FromAncestor) KeptObject(S->Children[I].Object);
+        FOut->EndObject();
+    }
+
+    // An object kept whole as read, with the lines of the file it was read from where it has them (a
+    // layout other than the writer's, as another tool's indentation).
+    void KeptObject(const TFormObject& O)
+    {
+        const TStreamedData* RootData = FRoot.Streamed();
+        if (!RootData || !RootData->Source || O.Size == 0)
+        {
+            FOut->Object(O);
+            return;
+        }
+        FOut->VerbatimHeader(O.Kind, O.Name, O.ClassName, O.Position, SourceLines(O.Begin, O.Size));
+        for (const TFormProperty& P : O.Properties)
+            if (P.Size > 0)
+                FOut->Verbatim(&P, SourceLines(P.Begin, P.Size));
+            else
+                FOut->Property(P);
+        for (const TFormObject& Child : O.Children)
+            KeptObject(Child);
         FOut->EndObject();
     }
 

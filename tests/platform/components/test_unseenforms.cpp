@@ -108,7 +108,8 @@ TEST_F(UnseenForms, TheFileEndIsKeptAsRead)
     }
 }
 
-// Forms another tool wrote, indented otherwise: each object's end as its header was.
+// Forms another tool wrote, indented otherwise: each object's end as its header was, and an object of
+// an unknown class kept whole with its lines as read.
 TEST_F(UnseenForms, ObjectsEndIndentedAsTheirHeadersWere)
 {
     const std::string Form = "object frmE: TfrmE\n"
@@ -118,7 +119,8 @@ TEST_F(UnseenForms, ObjectsEndIndentedAsTheirHeadersWere)
                              "        object Edit1: TEdit\n"
                              "            Left = 8\n"
                              "        end\n"
-                             "        object Edit2: TEdit\n"
+                             "        object Led1: TThirdPartyLed\n"
+                             "            Blink = True\n"
                              "        end\n"
                              "    end\n"
                              "end\n";

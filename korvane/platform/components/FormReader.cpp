@@ -166,7 +166,10 @@ class TFormReader : public TFormSink
         return Guarded(SuppliedRoot,
                        [&]
                        {
-                           CreateRoot(*Layers.back());
+                           bool Frame = false;
+                           for (const TFormObject* Layer : Layers)
+                               Frame = Frame || GivesTabOrder(*Layer);
+                           CreateRoot(*Layers.back(), Frame);
                            for (std::size_t I = 0; I < Layers.size(); ++I)
                            {
                                FLayer = I;
@@ -263,7 +266,7 @@ class TFormReader : public TFormSink
     TTake Object(TFormObject& O, const std::string& Path, int Depth) override
     {
         if (Depth > 0) return ApplyChild(O, Path);
-        if (!FRoot) CreateRoot(O);
+        if (!FRoot) CreateRoot(O, GivesTabOrder(O));
         // An inherited form without its ancestor: its own properties are differences, kept as read.
         const bool AsRead = FOptions.KeepUnknown && FSingleLayer && O.Kind != TFormObjectKind::okObject;
         if (AsRead) FRoot->EnsureStreamed().AsRead = true;
@@ -342,7 +345,15 @@ class TFormReader : public TFormSink
             FOptions.OnKept(TKeptReport{FPlacer.FileName, Path, FPlacer.Offsets ? 0 : Line, What});
     }
 
-    void CreateRoot(const TFormObject& O)
+    static bool GivesTabOrder(const TFormObject& O)
+    {
+        for (const TFormProperty& P : O.Properties)
+            if (SameText(P.Name, "TabOrder")) return true;
+        return false;
+    }
+
+    // Frame: the root gives a tab order, which a frame has and a form has not.
+    void CreateRoot(const TFormObject& O, bool Frame)
     {
         const std::string Path = O.Name.empty() ? O.ClassName : O.Name;
         TComponent* Root = nullptr;
@@ -354,6 +365,9 @@ class TFormReader : public TFormSink
                    else
                    {
                        const TClassInfo* Class = GetClass(O.ClassName);
+                       // An application's own frame class is read as a frame, whatever else the
+                       // caller would stand in for an unknown root.
+                       if (!Class && Frame && (Class = GetClass("TFrame"))) FRootStandIn = true;
                        if (!Class && FOptions.OnUnknownRootClass)
                            Class = FOptions.OnUnknownRootClass(O.ClassName);
                        // An application's own form class (TfrmSignup) derives from TForm: read as one,
@@ -584,6 +598,8 @@ class TFormReader : public TFormSink
                 return;
             }
             const std::string_view Rest = Whole.substr(Dot + 1);
+            // A view's item data is defined under its dotted name ("Items.NodeData"), on no object.
+            if (!Prop && TryDefined(*Object, Whole.substr(Start))) return;
             if (Prop && Prop->Kind == TPropKind::pkObject)
             {
                 Object = &Prop->GetObject(*Object);
@@ -609,7 +625,7 @@ class TFormReader : public TFormSink
         }
     }
 
-    void ApplyDefined(TPersistent& Object, std::string_view Name)
+    bool TryDefined(TPersistent& Object, std::string_view Name)
     {
         FReader.FPropName = Name;
         FReader.FHandled = false;
@@ -617,7 +633,13 @@ class TFormReader : public TFormSink
         bool Handled = FReader.FHandled;
         FReader.FHandled = false;
         FReader.FPropName.clear();
-        if (!Handled) throw TReadFault{"Property " + Clip(Name) + " does not exist", FReader.FPropLine, true};
+        return Handled;
+    }
+
+    void ApplyDefined(TPersistent& Object, std::string_view Name)
+    {
+        if (!TryDefined(Object, Name))
+            throw TReadFault{"Property " + Clip(Name) + " does not exist", FReader.FPropLine, true};
     }
 
     static std::string JoinNames(TEnumNames Names)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <korvane/platform/components/FormOutput_p.h>
@@ -82,6 +83,7 @@ class TTextOutput final : public TFormOutput
         const std::size_t Mark = FOut.size();
         BeginObject(O.Kind, O.Name, O.ClassName, O.Position);
         AsRead(Mark, *O.Source);
+        if (std::string_view(FOut).substr(Mark) == O.Source->Text) EndIndentOf(O.Source->Text);
         for (const TFormProperty& P : O.Properties)
             Property(P);
         for (const TFormObject& Child : O.Children)
@@ -98,6 +100,7 @@ class TTextOutput final : public TFormOutput
         BeginObject(Kind, Name, ClassName, Position);
         FOut.resize(Mark);
         FOut += Line;
+        EndIndentOf(Line);
     }
 
     void BeginObject(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
@@ -126,7 +129,13 @@ class TTextOutput final : public TFormOutput
     void EndObject() override
     {
         --FDepth;
-        Indent(2 * FDepth);
+        if (!FEndIndents.empty() && FEndIndents.back().first == FDepth)
+        {
+            FOut += FEndIndents.back().second;
+            FEndIndents.pop_back();
+        }
+        else
+            Indent(2 * FDepth);
         FOut += "end";
         FOut += FEol;
     }
@@ -294,7 +303,19 @@ class TTextOutput final : public TFormOutput
         FOut += Source.Text;
     }
 
+    // An object's end is indented as its header line was read, when that was not as the writer indents:
+    // the depth it ends at and the header's indentation (in the source text, which outlives the writing).
+    void EndIndentOf(std::string_view Header)
+    {
+        const std::string_view Indentation = Header.substr(0, Header.find_first_not_of(" \t"));
+        if (Indentation.size() == static_cast<std::size_t>(2 * (FDepth - 1)) &&
+            Indentation.find('\t') == std::string_view::npos)
+            return;
+        FEndIndents.emplace_back(FDepth - 1, Indentation);
+    }
+
     std::string& FOut;
+    std::vector<std::pair<int, std::string_view>> FEndIndents;
     std::string_view FEol;
     bool FAsRead;
     int FDepth;                 // objects open; properties are written at twice that

@@ -337,7 +337,7 @@ class TFormWriter
             for (std::size_t I = 0; I < Done.size(); ++I)
                 if (!Done[I] && SameText(S->Children[I].After, Name))
                 {
-                    if (!S->Children[I].FromAncestor) FOut->Object(S->Children[I].Object);
+                    if (!S->Children[I].FromAncestor) KeptObject(S->Children[I].Object);
                     Done[I] = true;
                 }
         };
@@ -362,7 +362,28 @@ class TFormWriter
             if (!Kid->Name().empty()) KeptAfter(Kid->Name());
         }
         for (std::size_t I = 0; I < Done.size(); ++I)
-            if (!Done[I] && !S->Children[I].FromAncestor) FOut->Object(S->Children[I].Object);
+            if (!Done[I] && !S->Children[I].FromAncestor) KeptObject(S->Children[I].Object);
+        FOut->EndObject();
+    }
+
+    // An object kept whole as read, with the lines of the file it was read from where it has them (a
+    // layout other than the writer's, as another tool's indentation).
+    void KeptObject(const TFormObject& O)
+    {
+        const TStreamedData* RootData = FRoot.Streamed();
+        if (!RootData || !RootData->Source || O.Size == 0)
+        {
+            FOut->Object(O);
+            return;
+        }
+        FOut->VerbatimHeader(O.Kind, O.Name, O.ClassName, O.Position, SourceLines(O.Begin, O.Size));
+        for (const TFormProperty& P : O.Properties)
+            if (P.Size > 0)
+                FOut->Verbatim(&P, SourceLines(P.Begin, P.Size));
+            else
+                FOut->Property(P);
+        for (const TFormObject& Child : O.Children)
+            KeptObject(Child);
         FOut->EndObject();
     }
 
@@ -935,11 +956,34 @@ TFormObject WriteComponentTree(TComponent& Root)
     return std::move(Tree.Root);
 }
 
+namespace
+{
+// The file's own last line, from the root's end on: its spelling, spaces, blank lines after it or no
+// line end at all. Nothing else may follow the root's end, so the last "end" of the file is the root's.
+void KeepFileEnd(std::string_view File, std::string& Out)
+{
+    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    std::size_t End = File.size();
+    while (End > 0 && Blank(File[End - 1]))
+        --End;
+    if (End < 3 || !SameText(File.substr(End - 3, 3), "end")) return;
+    std::size_t Line = End - 3;
+    while (Line > 0 && (File[Line - 1] == ' ' || File[Line - 1] == '\t'))
+        --Line;
+    if (Line > 0 && File[Line - 1] != '\n') return;
+    const std::size_t Last = Out.size() > 1 ? Out.rfind('\n', Out.size() - 2) + 1 : 0;
+    const std::string_view Own = std::string_view(Out).substr(Last);
+    if (Own != "end\n" && Own != "end\r\n") return;
+    Out.replace(Last, std::string::npos, File.substr(Line));
+}
+} // namespace
+
 std::string WriteComponentText(TComponent& Root)
 {
     std::string Out;
     const TStreamedData* S = Root.Streamed();
     TFormWriter(Root, *TextOutput(Out, S && S->CrLf, true)).Write();
+    if (S && S->Source) KeepFileEnd(*S->Source, Out);
     return Out;
 }
 

@@ -4,6 +4,8 @@
 #include <korvane/platform/controls/CommonProps_p.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
+#include <algorithm>
+
 namespace rtl
 {
 
@@ -259,28 +261,27 @@ void TTreeView::DefineProperties(TFiler& Filer)
 
 std::vector<TTreeNodeInfo> TTreeView::NodeCaptions() const
 {
-    // The classic node data: a 32-bit node count, then each node depth first as a record of image,
-    // selected, state and overlay indexes, a data word and a child count (32 bits each), its caption
-    // as a short string, then its children.
+    // The classic node data: a 32-bit count of top nodes, then each node depth first as its record's
+    // size and the record: image, selected, state and overlay indexes, a data word and a child count
+    // (32 bits each), then its caption as a short string. The later NodeData starts with a version byte
+    // and ends each record with the caption's UTF-16 length and characters, after what that version
+    // adds; the size finds it.
     std::vector<TTreeNodeInfo> Out;
-    const std::string* Data = FItems.Find("Items.NodeData");
-    if (!Data) Data = FItems.Find("Items.Data");
+    const std::string* Wide = FItems.Find("Items.NodeData");
+    const std::string* Data = Wide ? Wide : FItems.Find("Items.Data");
     if (!Data) return Out;
     const std::string& D = *Data;
-    std::size_t Pos = 0;
-    auto Int = [&](std::int32_t& V)
+    std::size_t Pos = Wide ? 1 : 0;
+    auto IntAt = [&](std::size_t At)
     {
-        if (Pos + 4 > D.size()) return false;
         std::uint32_t U = 0;
         for (int I = 3; I >= 0; --I)
-            U = (U << 8) | static_cast<unsigned char>(D[Pos + static_cast<std::size_t>(I)]);
-        V = static_cast<std::int32_t>(U);
-        Pos += 4;
-        return true;
+            U = (U << 8) | static_cast<unsigned char>(D[At + static_cast<std::size_t>(I)]);
+        return static_cast<std::int32_t>(U);
     };
-    std::int32_t Count = 0;
-    if (!Int(Count)) return Out;
-    std::vector<std::int32_t> Pending{Count}; // children still to read, per open level
+    if (Pos + 4 > D.size()) return Out;
+    std::vector<std::int32_t> Pending{IntAt(Pos)}; // children still to read, per open level
+    Pos += 4;
     while (!Pending.empty() && Out.size() < 100000)
     {
         if (Pending.back() <= 0)
@@ -289,14 +290,53 @@ std::vector<TTreeNodeInfo> TTreeView::NodeCaptions() const
             continue;
         }
         --Pending.back();
-        std::int32_t Image = 0, Skip = 0, Children = 0;
-        if (!Int(Image) || !Int(Skip) || !Int(Skip) || !Int(Skip) || !Int(Skip) || !Int(Children) ||
-            Pos >= D.size())
-            return {};
-        const std::size_t Len = static_cast<unsigned char>(D[Pos++]);
-        if (Pos + Len > D.size()) return {};
-        Out.push_back({D.substr(Pos, Len), static_cast<int>(Pending.size()) - 1, Image});
-        Pos += Len;
+        if (Pos + 4 > D.size()) return {};
+        const std::int32_t Size = IntAt(Pos);
+        Pos += 4;
+        if (Size < 25 || static_cast<std::size_t>(Size) > D.size() - Pos) return {};
+        const std::size_t End = Pos + static_cast<std::size_t>(Size);
+        const std::int32_t Image = IntAt(Pos);
+        const std::int32_t Children = IntAt(Pos + 20);
+        std::string Text;
+        if (!Wide)
+        {
+            const std::size_t Len = static_cast<unsigned char>(D[Pos + 24]);
+            if (Pos + 25 + Len != End) return {};
+            Text = D.substr(Pos + 25, Len);
+        }
+        else
+        {
+            // The length byte stands just before its characters at the record's end: the longest that
+            // fits is tried first, as an ASCII caption's high bytes would say 0.
+            std::size_t Len = std::min<std::size_t>((End - Pos - 25) / 2, 255);
+            while (static_cast<unsigned char>(D[End - 1 - 2 * Len]) != Len)
+                if (Len-- == 0) return {};
+            for (std::size_t I = End - 2 * Len; I < End; I += 2)
+            {
+                std::uint32_t C =
+                    static_cast<unsigned char>(D[I]) | (static_cast<unsigned char>(D[I + 1]) << 8);
+                if (C >= 0xD800 && C < 0xDC00 && I + 3 < End)
+                {
+                    const std::uint32_t Low =
+                        static_cast<unsigned char>(D[I + 2]) | (static_cast<unsigned char>(D[I + 3]) << 8);
+                    C = 0x10000 + ((C - 0xD800) << 10) + (Low - 0xDC00);
+                    I += 2;
+                }
+                if (C < 0x80)
+                    Text += static_cast<char>(C);
+                else if (C < 0x800)
+                    Text += {static_cast<char>(0xC0 | (C >> 6)), static_cast<char>(0x80 | (C & 0x3F))};
+                else if (C < 0x10000)
+                    Text += {static_cast<char>(0xE0 | (C >> 12)), static_cast<char>(0x80 | ((C >> 6) & 0x3F)),
+                             static_cast<char>(0x80 | (C & 0x3F))};
+                else
+                    Text +=
+                        {static_cast<char>(0xF0 | (C >> 18)), static_cast<char>(0x80 | ((C >> 12) & 0x3F)),
+                         static_cast<char>(0x80 | ((C >> 6) & 0x3F)), static_cast<char>(0x80 | (C & 0x3F))};
+            }
+        }
+        Out.push_back({std::move(Text), static_cast<int>(Pending.size()) - 1, Image});
+        Pos = End;
         if (Children > 0) Pending.push_back(Children);
     }
     return Out;

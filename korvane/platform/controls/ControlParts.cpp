@@ -185,6 +185,9 @@ void TControl::DefineProperties(TFiler& Filer)
             },
             [this, I](TWriter& Writer) { Writer.WriteInteger(FRare->Explicit[I]); },
             FExplicitRead & (1 << I));
+    Filer.DefineProperty(
+        "IsControl", [this](TReader& Reader) { RareBlock().IsControl = Reader.ReadBoolean(); },
+        [](TWriter& Writer) { Writer.WriteBoolean(true); }, FRare && FRare->IsControl);
 }
 
 void TWinControl::DefineProperties(TFiler& Filer)

@@ -504,7 +504,8 @@ void TWinControl::SetTabStop(bool Value)
 
 int TWinControl::TabOrder() const
 {
-    if (!Parent()) return -1;
+    // A frame's own file gives its root the tab order it had where it was designed.
+    if (!Parent()) return FTabOrderRead ? FTabOrder : -1;
     if (IsLoading()) return FTabOrder;
     return Parent()->FChildren->TabList.IndexOf(this);
 }

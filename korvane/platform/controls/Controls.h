@@ -342,6 +342,7 @@ class TControl : public TComponent
         TPointerEvents Events;
         // Made for more than the popup menu and the pointer events, which leave the parts unwritten.
         bool PartsTaken = false;
+        bool IsControl = false; // the designer's flag, read and written back only
     };
     std::unique_ptr<TRare> FRare;
     // Last: the windowed control's first fields can share the alignment of these.

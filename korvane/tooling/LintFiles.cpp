@@ -212,6 +212,7 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     const bool Skip = FSkipUnknown;
     // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
     O.KeepUnknown = Skip;
+    O.Rewritable = false; // lint never writes a form back
     O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
     {
         MetUnknown = true;

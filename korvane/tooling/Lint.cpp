@@ -4,6 +4,7 @@
 #include <korvane/validation/FormControls.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -141,6 +142,16 @@ class TValidatorLint
         FOut.push_back({Line, FValidator.Name(), Rule, Check, LevelOf(Check), std::move(Message)});
     }
 
+    // What the data type dialog says of the settings, asked once a form for each: a form's rules share a
+    // few settings among them, and each asking writes the rule out and parses its bounds. Within one form
+    // the settings, language and moment that shape the messages are the same.
+    const std::vector<std::string>& DataTypeMessagesOf(const TDataTypeRec& Settings)
+    {
+        for (const auto& [Seen, Messages] : FDataTypeMessages)
+            if (Seen == Settings) return Messages;
+        return FDataTypeMessages.emplace_back(Settings, DataTypeMessages(Settings)).second;
+    }
+
     const rtl::TComponent* Control(const std::string& Name) const
     {
         auto It = FByName.find(Name);
@@ -149,7 +160,7 @@ class TValidatorLint
 
     void RuleChecks(const TValidComp& Rule, int Line)
     {
-        for (const std::string& Message : DataTypeMessages(Rule.DataTypeRec))
+        for (const std::string& Message : DataTypeMessagesOf(Rule.DataTypeRec))
             Add(Line, Rule.Name, DataTypeRefused, Message);
         const rtl::TComponent* C = Control(Rule.Name);
         if (!C)
@@ -242,6 +253,7 @@ class TValidatorLint
     std::vector<TFinding>& FOut;
     bool FRulesReadHere; // the validator's rule lines are in this file, not an ancestor's
     std::unordered_map<std::string, const rtl::TComponent*> FByName;
+    std::deque<std::pair<TDataTypeRec, std::vector<std::string>>> FDataTypeMessages; // stays in place
 };
 
 // The compiler's messages, taken from its error hook rather than from message boxes: the backend is the

@@ -285,8 +285,6 @@ void TValidatorLint::ExpressionChecks()
     TMessageCapture Capture;
     TCompiler Compiler;
     Capture.Attach(Compiler);
-    for (const TValidComp* Rule : Rules)
-        Compiler.AddKeyword({Rule->Name, 0, false});
 
     // The words the scanner refuses, found apart from the compiler: it does not scan a text whose
     // parentheses do not balance. Preparing needs no names; the compiler, not compiled yet, knows them.
@@ -295,15 +293,23 @@ void TValidatorLint::ExpressionChecks()
         TCompiler Words;
         Capture.Attach(Words);
         const std::string Prepared = rtl::Trim(Words.PrepareCode(Text));
-        std::size_t Start = 0;
-        while (Start < Prepared.size())
+        std::vector<std::string> Said;
+        for (std::size_t Start = 0; Start < Prepared.size();)
         {
-            std::size_t End = std::min(Prepared.find(' ', Start), Prepared.size());
-            const std::string Word = Prepared.substr(Start, End - Start);
+            const std::size_t End = std::min(Prepared.find(' ', Start), Prepared.size());
+            Said.push_back(Prepared.substr(Start, End - Start));
+            Start = End + 1;
+        }
+        // The compiler asks its names of the prepared text's words alone: a rule's name that is none of
+        // them changes nothing, and adding every rule of a large form costs more than compiling.
+        for (const TValidComp* Rule : Rules)
+            if (std::find(Said.begin(), Said.end(), rtl::UpperCase(Rule->Name)) != Said.end())
+                Compiler.AddKeyword({Rule->Name, 0, false});
+        for (const std::string& Word : Said)
+        {
             TSymbol Symbol;
             if (!Word.empty() && !OperatorSymbol(Word, Symbol) && !Compiler.ComponentDenot(Word))
                 Unknown.push_back(rtl::Format("%s is not a valid component!", {Word}));
-            Start = End + 1;
         }
         (void)Capture.Take();
     }

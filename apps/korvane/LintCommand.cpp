@@ -40,6 +40,7 @@ struct TLintArgs
     bool Werror = false;
     bool SkipUnknown = false;
     bool Strict = false;
+    bool Verbose = false;
     int Jobs = 0;
     std::string Color = "auto";
 };
@@ -76,6 +77,45 @@ class TProgress
     std::chrono::steady_clock::time_point FBegin = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point FLast;
 };
+
+// Files told of one line each before the rest are counted in one: a tree of real forms may keep something
+// in thousands of them, and a line each would bury the unreadable files. --verbose tells every one.
+constexpr std::size_t KeptLinesShown = 20;
+
+// What the reads kept, on stderr, in path order, as the other commands tell it: a line a file (--verbose:
+// and a line each thing), past KeptLinesShown files one line for the rest; and why a file is unreadable.
+void ReportFiles(const std::vector<TLintResult>& Results, const TLintArgs& A)
+{
+    TReadArgs Reading;
+    Reading.Verbose = A.Verbose;
+    Reading.Ancestors = A.Ancestors;
+    std::size_t Told = 0, Rest = 0;
+    rtl::TKeptList RestKept;
+    for (const TLintResult& R : Results)
+    {
+        if (!R.Kept.Empty())
+        {
+            if (A.Verbose || Told < KeptLinesShown)
+            {
+                ReportKept(R.Kept, R.File, Reading);
+                ++Told;
+            }
+            else
+            {
+                ++Rest;
+                for (const rtl::TKeptReport& K : R.Kept.Items())
+                    RestKept.Add(K);
+            }
+        }
+        if (!R.Unreadable.empty()) std::cerr << "korvane: " << R.Unreadable << "\n";
+    }
+    if (Rest > 0)
+    {
+        // "N more files: kept ... as read": the summary's words, after a name of its own.
+        const std::string Counts = tooling::KeptSummary(RestKept, "", "--verbose");
+        std::cerr << "korvane: " << Rest << " more files" << Counts << "\n";
+    }
+}
 
 bool ColorWanted(const std::string& Color)
 {
@@ -128,14 +168,11 @@ int RunLint(const TLintArgs& A)
             Paths += (Paths.empty() ? "" : ", ") + tooling::FileShown(P);
         std::cerr << "korvane: lint: no form files under " << Paths << "\n";
     }
+    ReportFiles(Results, A);
     bool AnyUnreadable = false, AnyError = false, AnyFinding = false;
     for (const TLintResult& R : Results)
     {
-        if (!R.Unreadable.empty())
-        {
-            AnyUnreadable = true;
-            std::cerr << "korvane: " << R.Unreadable << "\n";
-        }
+        AnyUnreadable = AnyUnreadable || !R.Unreadable.empty();
         for (const TFinding& F : R.Findings)
         {
             AnyFinding = true;
@@ -183,10 +220,19 @@ TCommand AddLintCommand(CLI::App& App)
     Lint->add_flag("--skip-unknown", A->SkipUnknown,
                    "keep what this platform does not model as read: the default, taken for older scripts")
         ->excludes(Strict);
+    Lint->add_flag("--verbose", A->Verbose,
+                   "list each thing kept as read on stderr, as FILE:LINE: kept PATH: WHAT, for every file "
+                   "(without it, one line a file for the first " +
+                       std::to_string(KeptLinesShown) + " files that keep something, then one for the rest)");
     std::string Checks =
         "Output: FILE:LINE: SEVERITY: RULE: MESSAGE [CHECK], one finding a line, files in path "
-        "order.\nReal forms read with no option: what this platform does not model is kept as read; "
-        "--strict counts such a form as unreadable.\nChecks:";
+        "order.\nReal forms read with no option: what this platform does not model is kept as read, and one "
+        "line on stderr a file counts it (korvane: FILE: kept 2 unknown properties as read), the first " +
+        std::to_string(KeptLinesShown) +
+        " files in path order, then one line for the rest; --verbose lists each thing of every file as "
+        "FILE:LINE: kept PATH: WHAT, --json and --sarif carry them as data, and --strict counts such a form "
+        "as "
+        "unreadable (exit 2).\nChecks:";
     for (const TCheckInfo& C : LintChecks())
         Checks += std::string("\n  ") + C.Id +
                   (C.Level == TFindingLevel::flError ? " (error): " : " (warning): ") + C.Description;

@@ -4,6 +4,7 @@
 #include <korvane/validation/FormControls.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -141,6 +142,16 @@ class TValidatorLint
         FOut.push_back({Line, FValidator.Name(), Rule, Check, LevelOf(Check), std::move(Message)});
     }
 
+    // What the data type dialog says of the settings, asked once a form for each: a form's rules share a
+    // few settings among them, and each asking writes the rule out and parses its bounds. Within one form
+    // the settings, language and moment that shape the messages are the same.
+    const std::vector<std::string>& DataTypeMessagesOf(const TDataTypeRec& Settings)
+    {
+        for (const auto& [Seen, Messages] : FDataTypeMessages)
+            if (Seen == Settings) return Messages;
+        return FDataTypeMessages.emplace_back(Settings, DataTypeMessages(Settings)).second;
+    }
+
     const rtl::TComponent* Control(const std::string& Name) const
     {
         auto It = FByName.find(Name);
@@ -149,7 +160,7 @@ class TValidatorLint
 
     void RuleChecks(const TValidComp& Rule, int Line)
     {
-        for (const std::string& Message : DataTypeMessages(Rule.DataTypeRec))
+        for (const std::string& Message : DataTypeMessagesOf(Rule.DataTypeRec))
             Add(Line, Rule.Name, DataTypeRefused, Message);
         const rtl::TComponent* C = Control(Rule.Name);
         if (!C)
@@ -242,6 +253,7 @@ class TValidatorLint
     std::vector<TFinding>& FOut;
     bool FRulesReadHere; // the validator's rule lines are in this file, not an ancestor's
     std::unordered_map<std::string, const rtl::TComponent*> FByName;
+    std::deque<std::pair<TDataTypeRec, std::vector<std::string>>> FDataTypeMessages; // stays in place
 };
 
 // The compiler's messages, taken from its error hook rather than from message boxes: the backend is the
@@ -273,8 +285,6 @@ void TValidatorLint::ExpressionChecks()
     TMessageCapture Capture;
     TCompiler Compiler;
     Capture.Attach(Compiler);
-    for (const TValidComp* Rule : Rules)
-        Compiler.AddKeyword({Rule->Name, 0, false});
 
     // The words the scanner refuses, found apart from the compiler: it does not scan a text whose
     // parentheses do not balance. Preparing needs no names; the compiler, not compiled yet, knows them.
@@ -283,15 +293,23 @@ void TValidatorLint::ExpressionChecks()
         TCompiler Words;
         Capture.Attach(Words);
         const std::string Prepared = rtl::Trim(Words.PrepareCode(Text));
-        std::size_t Start = 0;
-        while (Start < Prepared.size())
+        std::vector<std::string> Said;
+        for (std::size_t Start = 0; Start < Prepared.size();)
         {
-            std::size_t End = std::min(Prepared.find(' ', Start), Prepared.size());
-            const std::string Word = Prepared.substr(Start, End - Start);
+            const std::size_t End = std::min(Prepared.find(' ', Start), Prepared.size());
+            Said.push_back(Prepared.substr(Start, End - Start));
+            Start = End + 1;
+        }
+        // The compiler asks its names of the prepared text's words alone: a rule's name that is none of
+        // them changes nothing, and adding every rule of a large form costs more than compiling.
+        for (const TValidComp* Rule : Rules)
+            if (std::find(Said.begin(), Said.end(), rtl::UpperCase(Rule->Name)) != Said.end())
+                Compiler.AddKeyword({Rule->Name, 0, false});
+        for (const std::string& Word : Said)
+        {
             TSymbol Symbol;
             if (!Word.empty() && !OperatorSymbol(Word, Symbol) && !Compiler.ComponentDenot(Word))
                 Unknown.push_back(rtl::Format("%s is not a valid component!", {Word}));
-            Start = End + 1;
         }
         (void)Capture.Take();
     }

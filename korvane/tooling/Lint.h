@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/components/KeptReport.h>
 #include <korvane/platform/components/Streaming.h>
 
 namespace korvane::tooling
@@ -68,6 +69,8 @@ struct TLintResult
     std::string File;
     std::vector<TFinding> Findings;
     std::string Unreadable; // why the file could not be read; empty when it was
+    rtl::TKeptList
+        Kept; // what its read kept as read (its own file's, not its ancestors'); none when unreadable
 };
 
 // The form files under the paths, in the order they are checked: files named are read whatever their
@@ -87,8 +90,10 @@ class TFormLinter
     TLintResult Lint(const std::string& File) const;
 
   private:
-    rtl::TReadOptions Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const;
-    std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines, bool& Met) const;
+    rtl::TReadOptions Options(const std::string& File, TPropertyLines* Lines, rtl::TKeptList* Kept,
+                              bool& MetUnknown) const;
+    std::unique_ptr<rtl::TComponent> Load(const std::string& File, TPropertyLines& Lines,
+                                          rtl::TKeptList& Kept, bool& Met) const;
 
     std::vector<std::string> FAncestors;
     bool FSkipUnknown;

@@ -134,7 +134,7 @@ void Search(const fs::path& Dir, const fs::path& Canon, std::vector<TFound>& Fou
     if (Ec)
     {
         const std::string Name = Dir.string();
-        Unreadable.push_back({Name, {}, FileShown(Name) + ": " + Ec.message()});
+        Unreadable.push_back({Name, {}, FileShown(Name) + ": " + Ec.message(), {}});
     }
 }
 
@@ -162,7 +162,7 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
         {
             std::string Why = UnreadableText(Path);
             Unreadable.push_back(
-                {Path, {}, Why.empty() ? FileShown(Path) + ": not a form file or folder" : Why});
+                {Path, {}, Why.empty() ? FileShown(Path) + ": not a form file or folder" : Why, {}});
             continue;
         }
         std::vector<TFound> Found;
@@ -179,27 +179,30 @@ std::vector<std::string> CollectFiles(const std::vector<std::string>& Paths,
 
 TLintResult TFormLinter::Lint(const std::string& File) const
 {
-    TLintResult Result{File == "-" ? "<stdin>" : File, {}, {}};
+    TLintResult Result{File == "-" ? "<stdin>" : File, {}, {}, {}};
     bool MetUnknown = false;
     try
     {
         TPropertyLines Lines;
-        std::unique_ptr<rtl::TComponent> Root = Load(File, Lines, MetUnknown);
+        std::unique_ptr<rtl::TComponent> Root = Load(File, Lines, Result.Kept, MetUnknown);
         Result.Findings = LintForm(*Root, Lines);
     }
     catch (const rtl::Exception& E)
     {
+        Result.Kept = {};
         Result.Unreadable = FailureText(E, File);
         if (MetUnknown) Result.Unreadable += StrictHint;
     }
     catch (const TUsageError& E)
     {
+        Result.Kept = {};
         Result.Unreadable = E.what();
     }
     return Result;
 }
 
-rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* Lines, bool& MetUnknown) const
+rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* Lines, rtl::TKeptList* Kept,
+                                       bool& MetUnknown) const
 {
     rtl::TReadOptions O;
     O.FileName = File == "-" ? "<stdin>" : File;
@@ -209,6 +212,7 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     const bool Skip = FSkipUnknown;
     // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
     O.KeepUnknown = Skip;
+    O.Rewritable = false; // lint never writes a form back
     O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
     {
         MetUnknown = true;
@@ -219,6 +223,7 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
         MetUnknown = true;
         return Skip ? &rtl::TPanel::StaticClass() : nullptr;
     };
+    if (Kept) O.OnKept = Kept->Collector();
     if (Lines)
         O.OnProperty = [Lines](rtl::TComponent& C, const std::string& Name, int Line)
         {
@@ -227,9 +232,10 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     return O;
 }
 
-// An inherited form is read over its ancestors, oldest first; only its own lines are kept.
+// An inherited form is read over its ancestors, oldest first; only its own lines, and what its own read
+// kept, are told: the ancestors' are theirs, linted on their own.
 std::unique_ptr<rtl::TComponent> TFormLinter::Load(const std::string& File, TPropertyLines& Lines,
-                                                   bool& Met) const
+                                                   rtl::TKeptList& Kept, bool& Met) const
 {
     // Kept per thread: a form's text is the one large block read each form, and asking the heap for it
     // anew would first gather up everything the previous form freed.
@@ -241,14 +247,14 @@ std::unique_ptr<rtl::TComponent> TFormLinter::Load(const std::string& File, TPro
         ReadFormBytes(File, Text);
     // Whatever else the platform reads, such as a binary form, it tells by itself.
     // Offsets into a binary form are no lines: its findings carry none.
-    if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, Met));
+    if (File != "-" && !IsTextForm(Text)) return rtl::LoadFormFile(File, Options(File, nullptr, &Kept, Met));
     if (FAncestors.empty() || !StartsInherited(Text))
-        return rtl::ReadComponentText(Text, Options(File, &Lines, Met));
+        return rtl::ReadComponentText(Text, Options(File, &Lines, &Kept, Met));
     std::unique_ptr<rtl::TComponent> Root =
-        rtl::LoadFormFile(FAncestors[0], Options(FAncestors[0], nullptr, Met));
+        rtl::LoadFormFile(FAncestors[0], Options(FAncestors[0], nullptr, nullptr, Met));
     for (std::size_t I = 1; I < FAncestors.size(); ++I)
-        rtl::LoadFormFile(FAncestors[I], *Root, Options(FAncestors[I], nullptr, Met));
-    rtl::ReadComponentText(Text, *Root, Options(File, &Lines, Met));
+        rtl::LoadFormFile(FAncestors[I], *Root, Options(FAncestors[I], nullptr, nullptr, Met));
+    rtl::ReadComponentText(Text, *Root, Options(File, &Lines, &Kept, Met));
     return Root;
 }
 

@@ -59,6 +59,16 @@ json FindingJson(const std::string& File, const TFinding& F)
     return J;
 }
 
+// The fields of each thing kept, as the other commands' documents give them.
+json KeptItems(const rtl::TKeptList& Kept)
+{
+    json Items = json::array();
+    for (const rtl::TKeptReport& K : Kept.Items())
+        Items.push_back(
+            {{"line", K.Line}, {"path", K.Path}, {"kind", KeptKindWord(rtl::KeptKind(K))}, {"what", K.What}});
+    return Items;
+}
+
 void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
 {
     json Doc;
@@ -66,9 +76,19 @@ void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
     Doc["files"] = 0;
     Doc["findings"] = json::array();
     Doc["unreadable"] = json::array();
+    // Only files that kept something, and only when one did: a document of forms that keep nothing is
+    // as it was.
+    json Kept = json::array();
     int Files = 0, Errors = 0, Warnings = 0;
     for (const TLintResult& R : Results)
     {
+        if (!R.Kept.Empty())
+        {
+            json K;
+            AddFile(K, R.File);
+            K["items"] = KeptItems(R.Kept);
+            Kept.push_back(std::move(K));
+        }
         if (!R.Unreadable.empty())
         {
             json U;
@@ -84,6 +104,7 @@ void WriteJson(std::ostream& Out, const std::vector<TLintResult>& Results)
             ++(F.Level == TFindingLevel::flError ? Errors : Warnings);
         }
     }
+    if (!Kept.empty()) Doc["kept"] = std::move(Kept);
     Doc["files"] = Files;
     Doc["errors"] = Errors;
     Doc["warnings"] = Warnings;
@@ -111,10 +132,24 @@ void WriteSarif(std::ostream& Out, const std::vector<TLintResult>& Results)
     };
     json Found = json::array();
     json Notifications = json::array();
+    bool Failed = false;
     for (const TLintResult& R : Results)
     {
+        // What a read kept is no finding, and no failure: a note each, placed where the file holds it.
+        for (const rtl::TKeptReport& K : R.Kept.Items())
+        {
+            json Physical = {{"artifactLocation", ArtifactLocation(R.File)}};
+            if (K.Line > 0) Physical["region"] = {{"startLine", K.Line}};
+            Notifications.push_back(
+                {{"descriptor", {{"id", "kept"}}},
+                 {"level", "note"},
+                 {"message", {{"text", "kept " + K.Path + ": " + K.What}}},
+                 {"locations", {{{"physicalLocation", Physical}}}},
+                 {"properties", {{"kind", KeptKindWord(rtl::KeptKind(K))}, {"path", K.Path}}}});
+        }
         if (!R.Unreadable.empty())
         {
+            Failed = true;
             Notifications.push_back(
                 {{"level", "error"},
                  {"message", {{"text", R.Unreadable}}},
@@ -134,7 +169,7 @@ void WriteSarif(std::ostream& Out, const std::vector<TLintResult>& Results)
             Found.push_back(std::move(Result));
         }
     }
-    json Invocation = {{"executionSuccessful", Notifications.empty()}};
+    json Invocation = {{"executionSuccessful", !Failed}};
     if (!Notifications.empty()) Invocation["toolExecutionNotifications"] = Notifications;
     json Log = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
                 {"version", "2.1.0"},
@@ -238,7 +273,7 @@ std::optional<std::pair<std::size_t, TLintResult>> DecodeResult(const std::strin
     if (Doc.is_discarded() || !Doc.is_object()) return std::nullopt;
     try
     {
-        TLintResult R{UnwireAt(Doc.at("file")), {}, UnwireAt(Doc.at("u"))};
+        TLintResult R{UnwireAt(Doc.at("file")), {}, UnwireAt(Doc.at("u")), {}};
         for (const json& F : Doc.at("f"))
             R.Findings.push_back({F.at(0).get<int>(), UnwireAt(F.at(1)), UnwireAt(F.at(2)), UnwireAt(F.at(3)),
                                   F.at(4).get<bool>() ? TFindingLevel::flError : TFindingLevel::flWarning,

@@ -47,7 +47,7 @@ std::vector<TLintResult> LintInThreads(const TFormLinter& Linter, const std::vec
             }
             catch (...)
             {
-                Results[I] = {Files[I], {}, Files[I] + ": the check of this file stopped unexpectedly"};
+                Results[I] = {Files[I], {}, Files[I] + ": the check of this file stopped unexpectedly", {}};
             }
             ++Done;
         }

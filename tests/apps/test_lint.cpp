@@ -495,3 +495,131 @@ TEST(Lint, ProgressOnlyOnATerminal)
 }
 
 } // namespace
+
+namespace
+{
+
+// Forms under the work folder that keep what the platform does not model, and one that keeps nothing.
+struct TKeptForms
+{
+    std::string Dir;
+    explicit TKeptForms(const std::string& Name, int Many = 0)
+        : Dir(std::string(KORVANE_WORK_DIR) + "/kept_" + Name)
+    {
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        Write("a-property.dfm", "object frmA: TForm\n  Caption = 'A'\n  Fancy = True\nend\n");
+        Write("b-nothing.dfm", "object frmB: TForm\n  Caption = 'B'\nend\n");
+        Write("c-class.dfm", "object frmC: TForm\n  Glow = 2\n  object edtCode: TFancyEdit\n    Left = 16\n"
+                             "  end\nend\n");
+        for (int I = 0; I < Many; ++I)
+            Write("m" + std::to_string(100 + I) + ".dfm", "object frmM: TForm\n  Fancy = True\nend\n");
+    }
+    void Write(const std::string& Name, const std::string& Text) const
+    {
+        std::ofstream(Dir + "/" + Name) << Text;
+    }
+    TRun Lint(std::vector<std::string> Args) const
+    {
+        Args.insert(Args.begin(), "lint");
+        return tooltest::ToolIn(Dir, Args);
+    }
+};
+
+// The other commands' line a file, in path order whatever the jobs; --verbose adds a line each thing.
+TEST(LintKept, ToldOnStderrALineAFileInPathOrder)
+{
+    const TKeptForms Forms("lines");
+    const std::string Summary =
+        "korvane: ./a-property.dfm: kept 1 unknown property as read (--verbose lists each)\n"
+        "korvane: ./c-class.dfm: kept 1 unknown property and 1 object of an unknown class as read "
+        "(--verbose lists each)\n";
+    const std::string Verbose =
+        "korvane: ./a-property.dfm: kept 1 unknown property as read\n"
+        "./a-property.dfm:3: kept frmA.Fancy: unknown property\n"
+        "korvane: ./c-class.dfm: kept 1 unknown property and 1 object of an unknown class as read\n"
+        "./c-class.dfm:2: kept frmC.Glow: unknown property\n"
+        "./c-class.dfm:3: kept frmC.edtCode: object of unknown class TFancyEdit (read as TPanel)\n";
+    const struct
+    {
+        std::vector<std::string> Args;
+        std::string Err;
+    } Cases[] = {
+        {{"."}, Summary},
+        {{"--jobs", "4", "."}, Summary},
+        {{"--verbose", "."}, Verbose},
+        {{"--verbose", "--jobs", "4", "."}, Verbose},
+        {{"b-nothing.dfm"}, ""},
+    };
+    for (const auto& C : Cases)
+    {
+        SCOPED_TRACE(C.Args[0] + " " + C.Args.back());
+        const TRun R = Forms.Lint(C.Args);
+        EXPECT_EQ(R.Status, 0);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Err, C.Err);
+    }
+    const TRun Strict = Forms.Lint({"--strict", "."});
+    EXPECT_EQ(Strict.Status, 2);
+    EXPECT_NE(Strict.Err.find("./a-property.dfm:3: Error reading frmA.Fancy"), std::string::npos)
+        << Strict.Err;
+    EXPECT_EQ(Strict.Err.find("kept"), std::string::npos) << Strict.Err;
+}
+
+// Past the first files, the rest are counted in one line; --verbose still tells every file.
+TEST(LintKept, ManyFilesEndInOneLineForTheRest)
+{
+    const TKeptForms Forms("many", 25);
+    const TRun R = Forms.Lint({"."});
+    EXPECT_EQ(R.Status, 0);
+    const std::size_t Lines = static_cast<std::size_t>(std::count(R.Err.begin(), R.Err.end(), '\n'));
+    EXPECT_EQ(Lines, 21u) << R.Err;
+    const std::string Last =
+        "korvane: 7 more files: kept 7 unknown properties as read (--verbose lists each)\n";
+    ASSERT_GE(R.Err.size(), Last.size());
+    EXPECT_EQ(R.Err.substr(R.Err.size() - Last.size()), Last);
+    EXPECT_NE(R.Err.find("./m117.dfm: kept"), std::string::npos);
+    EXPECT_EQ(R.Err.find("./m118.dfm"), std::string::npos);
+
+    const TRun Verbose = Forms.Lint({"--verbose", "--jobs", "4", "."});
+    EXPECT_EQ(std::count(Verbose.Err.begin(), Verbose.Err.end(), '\n'), 2 * 27 + 1) << Verbose.Err;
+    EXPECT_EQ(Verbose.Err.find("more files"), std::string::npos);
+}
+
+// As data: JSON lists each file that kept something with its items (the key only when one did); SARIF
+// gives a note each, placed where it was read, that leaves the run successful.
+TEST(LintKept, JsonAndSarifCarryItAsData)
+{
+    const TKeptForms Forms("data");
+    const json Doc = Document("lint", Forms.Lint({"--json", "--jobs", "4", "."}).Out);
+    ASSERT_EQ(Doc["kept"].size(), 2u);
+    EXPECT_EQ(
+        Doc["kept"][0],
+        (json{
+            {"file", "./a-property.dfm"},
+            {"items",
+             {{{"line", 3}, {"path", "frmA.Fancy"}, {"kind", "property"}, {"what", "unknown property"}}}}}));
+    EXPECT_EQ(Doc["kept"][1]["file"], "./c-class.dfm");
+    EXPECT_EQ(Doc["kept"][1]["items"][1]["kind"], "class");
+    EXPECT_EQ(Doc["kept"][1]["items"][1]["line"], 3);
+    EXPECT_FALSE(Document("lint", Forms.Lint({"--json", "b-nothing.dfm"}).Out).contains("kept"));
+
+    const json Log = Document("sarif", Forms.Lint({"--sarif", "."}).Out);
+    const json& Invocation = Log["runs"][0]["invocations"][0];
+    EXPECT_EQ(Invocation["executionSuccessful"], true);
+    const json& Notes = Invocation["toolExecutionNotifications"];
+    ASSERT_EQ(Notes.size(), 3u);
+    for (const json& N : Notes)
+    {
+        EXPECT_EQ(N["level"], "note");
+        EXPECT_EQ(N["descriptor"]["id"], "kept");
+    }
+    EXPECT_EQ(Notes[1]["message"]["text"], "kept frmC.Glow: unknown property");
+    EXPECT_EQ(Notes[1]["locations"][0]["physicalLocation"]["artifactLocation"]["uri"], "./c-class.dfm");
+    EXPECT_EQ(Notes[1]["locations"][0]["physicalLocation"]["region"]["startLine"], 2);
+    EXPECT_EQ(Notes[2]["properties"]["kind"], "class");
+    const json Clean = Document("sarif", Forms.Lint({"--sarif", "b-nothing.dfm"}).Out);
+    EXPECT_FALSE(Clean["runs"][0]["invocations"][0].contains("toolExecutionNotifications"));
+}
+
+} // namespace

@@ -28,8 +28,9 @@ TEST(LintWorkerLine, CarriesEveryFieldAndTheBytesOfNamesThatAreNotUtf8)
         {"forms/caf\xE9.dfm",
          {{12, "Korvane1", "vrName", "missing-control", TFindingLevel::flError, "no control \xFF here"},
           {0, "Korvane1", "", "expression-unknown-name", TFindingLevel::flWarning, "line\nbreak"}},
-         ""},
-        {"gone.dfm", {}, "gone.dfm: No such file or directory"},
+         "",
+         {}},
+        {"gone.dfm", {}, "gone.dfm: No such file or directory", {}},
     };
     for (std::size_t I = 0; I < std::size(Results); ++I)
     {
@@ -47,7 +48,7 @@ TEST(LintWorkerLine, CarriesEveryFieldAndTheBytesOfNamesThatAreNotUtf8)
 TEST(LintWorkerLine, RefusesWhatNoWorkerWrote)
 {
     const std::string Good =
-        EncodeResult(3, {"a.dfm", {{1, "K", "r", "c", TFindingLevel::flError, "m"}}, ""});
+        EncodeResult(3, {"a.dfm", {{1, "K", "r", "c", TFindingLevel::flError, "m"}}, "", {}});
     for (const std::string& Line :
          {std::string(), std::string("[]"), std::string("{\"i\": 1}"), Good.substr(0, Good.size() / 2),
           std::string("{\"i\":\"x\",\"file\":\"a\",\"f\":[],\"u\":\"\"}"),

@@ -191,7 +191,9 @@ class TFormReader : public TFormSink
     // component that is not a root is never written with the root's file.
     void Remember(std::string_view Data, const TComponent* SuppliedRoot)
     {
-        if (!FOptions.KeepUnknown || FBinary || Data.empty() || Data.size() > 0xFFFFFFFFu) return;
+        if (!FOptions.KeepUnknown || !FOptions.Rewritable || FBinary || Data.empty() ||
+            Data.size() > 0xFFFFFFFFu)
+            return;
         if (SuppliedRoot &&
             (SuppliedRoot->Owner() || (SuppliedRoot->Streamed() && SuppliedRoot->Streamed()->Source)))
             return;

@@ -309,6 +309,9 @@ struct TReadOptions
     // as read, and resolved once a root of that name is read on the same thread.
     bool KeepUnknown = false;
     std::function<void(const TKeptReport& Kept)> OnKept; // told of each thing kept
+    // Off for a read whose components are never written back (a checker's): what each read is not
+    // remembered for the writer, which costs as much as applying it. What is kept and told is the same.
+    bool Rewritable = true;
     // Ancestor forms of an inherited form, the oldest first, as file contents (either format); their file
     // names for messages beside them. The form reads as its ancestors plus its differences, and is
     // written back as its differences only.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -571,7 +572,7 @@ class TFormReader : public TFormSink
                    if (!Class->Create)
                        throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
                    Child = Class->Create(Owner);
-                   FCreated.push_back(Child);
+                   if (FSupplied) FCreated.push_back(Child);
                });
         // Within an object made from the file, what its ancestor made is not told again: it was.
         const bool Told = FParents.back().FromFile && O.Kind != TFormObjectKind::okObject;
@@ -882,7 +883,7 @@ class TFormReader : public TFormSink
         if (!Class && FOptions.OnUnknownClass) Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
         if (!Class || !Class->Create) return nullptr;
         TComponent* Child = Class->Create(Owner);
-        FCreated.push_back(Child);
+        if (FSupplied) FCreated.push_back(Child);
         return Child;
     }
 
@@ -900,8 +901,9 @@ class TFormReader : public TFormSink
     TComponent* FComponent = nullptr; // of the property being applied
     const std::string* FPropName = nullptr; // the property being applied
     const std::string* FAnchor = nullptr;   // the one before it
-    std::vector<TComponent*> FCreated;      // by this reader, in creation order
-    std::vector<TComponent*> FLoaded;       // every component read, root first
+    // By this reader, in creation order, into a supplied root (a root of its own takes them with it).
+    std::vector<TComponent*> FCreated;
+    std::deque<TComponent*> FLoaded; // every component read, root first; grows without a copy
     std::vector<TFixup> FFixups;
     std::string FPropPath;
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file

@@ -1,5 +1,8 @@
 #include <korvane/validation/Korvane.h>
 
+#include <algorithm>
+#include <climits>
+
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/Controls.h>
@@ -98,6 +101,10 @@ void TKorvane::ReadData(rtl::TReader& Reader)
     FValidationList->Clear();
     FRuleLines.clear();
     Reader.ReadListBegin();
+    // Room for a line a value: a large form's lists do not grow by doubling at its peak.
+    const std::size_t Lines = Reader.ValuesLeft();
+    FValidationList->Reserve(static_cast<int>(std::min<std::size_t>(Lines, INT_MAX)));
+    FRuleLines.reserve(Lines);
     while (!Reader.EndOfList())
     {
         std::string Line = Reader.ReadString();

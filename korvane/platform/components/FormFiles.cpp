@@ -180,14 +180,17 @@ std::string ReadFormData(std::istream& In, const std::string& Name, std::size_t 
     return Data;
 }
 
+// The bytes read are handed to the reader: a lossless read keeps them as the root's file.
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options)
 {
-    return ReadComponentText(ReadWholeFile(Path, Options.MaxFileSize), WithFileName(Path, Options));
+    return ReadComponentOwned(std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize)),
+                              WithFileName(Path, Options));
 }
 
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options)
 {
-    ReadComponentText(ReadWholeFile(Path, Options.MaxFileSize), Root, WithFileName(Path, Options));
+    ReadComponentOwned(std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize)), Root,
+                       WithFileName(Path, Options));
 }
 
 void SaveFormFile(const std::string& Path, TComponent& Root)

@@ -1,6 +1,9 @@
 // The component reader: a form tree applied to components, the root first, then each property in file
 // order, then each child; references resolved once everything is read, then Loaded.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +15,9 @@
 #include <korvane/platform/components/Streaming_p.h>
 #include <korvane/platform/components/TextEncoding_p.h>
 #include <korvane/platform/runtime/SysUtils.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace rtl
 {
@@ -101,10 +107,11 @@ void LoadedGlobally(TComponent& Root, bool Pending)
     std::vector<TComponent*> Waiting;
     {
         const std::lock_guard<std::mutex> Hold(LoadedLock());
-        if (!S.Global)
+        TStreamedData::TRare& R = S.EnsureRare();
+        if (!R.Global)
         {
             LoadedRoots().push_back({&Root, std::this_thread::get_id(), false});
-            S.Global = std::shared_ptr<void>(static_cast<void*>(&Root),
+            R.Global = std::shared_ptr<void>(static_cast<void*>(&Root),
                                              [](void* Gone)
                                              {
                                                  const std::lock_guard<std::mutex> Gate(LoadedLock());
@@ -149,19 +156,22 @@ class TFormReader : public TFormSink
 
     // Reads a form as it is parsed, into Root or into a new root made at its header when Root is null;
     // returns the root. On error nothing made here is left.
-    TComponent* Read(std::string_view Data, TComponent* SuppliedRoot)
+    TComponent* Read(std::string_view Data, TComponent* SuppliedRoot,
+                     const std::shared_ptr<std::string>& Owned = nullptr)
     {
         FBinary = FPlacer.Offsets = IsBinaryForm(Data);
-        Remember(Data, SuppliedRoot);
+        Remember(Data, SuppliedRoot, Owned);
+        if (Owned && !FOptions.KeepUnknown && !FBinary && Owned->size() >= ReleaseFrom)
+            FRelease = Owned.get();
         return Guarded(SuppliedRoot, [&] { ParseForm(Data, FOptions.FileName, *this, FOptions.CodePage); });
     }
 
     // Applies the layers, ancestor forms first and the form itself last, each used up as it is applied.
     TComponent* Read(const std::vector<TFormObject*>& Layers, TComponent* SuppliedRoot, bool Binary,
-                     std::string_view Data = {})
+                     std::string_view Data = {}, std::shared_ptr<const std::string> Owned = nullptr)
     {
         FBinary = FPlacer.Offsets = Binary;
-        Remember(Data, SuppliedRoot);
+        Remember(Data, SuppliedRoot, std::move(Owned));
         FSingleLayer = Layers.size() == 1;
         return Guarded(SuppliedRoot,
                        [&]
@@ -188,16 +198,19 @@ class TFormReader : public TFormSink
   private:
     // A lossless read of a text form: each component remembers what it read, the root the file. Only the
     // root's own load counts: what a snippet read into a component since makes is new to the file, and a
-    // component that is not a root is never written with the root's file.
-    void Remember(std::string_view Data, const TComponent* SuppliedRoot)
+    // component that is not a root is never written with the root's file. A buffer handed over (Owned,
+    // holding Data) is kept as it is: no second copy of a large file.
+    void Remember(std::string_view Data, const TComponent* SuppliedRoot,
+                  std::shared_ptr<const std::string> Owned)
     {
         if (!FOptions.KeepUnknown || !FOptions.Rewritable || FBinary || Data.empty() ||
-            Data.size() > 0xFFFFFFFFu)
-            return;
+            Data.size() > 0x7FFFFFFFu)
+            return; // a top bit of a record's lines marks it kept
         if (SuppliedRoot &&
-            (SuppliedRoot->Owner() || (SuppliedRoot->Streamed() && SuppliedRoot->Streamed()->Source)))
+            (SuppliedRoot->Owner() || (SuppliedRoot->Streamed() && SuppliedRoot->Streamed()->Rare &&
+                                       SuppliedRoot->Streamed()->Rare->Source)))
             return;
-        FSource = std::make_shared<const std::string>(Data);
+        FSource = Owned ? std::move(Owned) : std::make_shared<const std::string>(Data);
         const std::size_t Eol = Data.find('\n');
         FCrLf = Eol != std::string_view::npos && Eol > 0 && Data[Eol - 1] == '\r';
     }
@@ -232,7 +245,7 @@ class TFormReader : public TFormSink
             {
                 TStreamedData& S = FRoot->EnsureStreamed();
                 S.CrLf = FCrLf;
-                S.Source = std::move(FSource);
+                S.EnsureRare().Source = std::move(FSource);
                 FRecorded = true;
             }
             return FRoot;
@@ -267,6 +280,7 @@ class TFormReader : public TFormSink
     // The parser's events: each object applied as it comes, the root first.
     TTake Object(TFormObject& O, const std::string& Path, int Depth) override
     {
+        if (FRelease) ReleaseParsed(O);
         if (Depth > 0) return ApplyChild(O, Path);
         if (!FRoot) CreateRoot(O, GivesTabOrder(O));
         // An inherited form without its ancestor: its own properties are differences, kept as read.
@@ -285,7 +299,8 @@ class TFormReader : public TFormSink
     {
         TParent& Parent = FParents.back();
         ++Parent.Read;
-        Parent.Component->EnsureStreamed().Children.push_back({std::move(O), Parent.LastChild, !FLastLayer});
+        Parent.Component->EnsureStreamed().EnsureRare().Children.push_back(
+            {std::move(O), Parent.LastChild, !FLastLayer});
     }
 
     // Only a lossless read writes parts back from their lines.
@@ -299,6 +314,44 @@ class TFormReader : public TFormSink
     }
 
   private:
+    // An ordinary read of a large text file handed over (LoadFormFile): the pages of what is parsed
+    // already go back to the system as the read goes on, so that the whole file and the components made
+    // from it are not held at once. An object comes with its properties parsed: everything before the
+    // line of its last value is behind the scanner, whose lines are counted, as here, at each '\n'.
+    // Nothing reads those bytes again (pages given back read as zeros); a margin stays for the scanner's
+    // own look back within a value.
+    static constexpr std::size_t ReleaseFrom = std::size_t(8) << 20;
+    static constexpr std::size_t ReleaseStep = std::size_t(1) << 20;
+    static constexpr std::size_t ReleaseMargin = std::size_t(64) << 10;
+    void ReleaseParsed(const TFormObject& O)
+    {
+        int Line = O.Line;
+        for (const TFormProperty& P : O.Properties)
+        {
+            Line = std::max(Line, P.Line);
+            for (const TValueItem& V : P.Values)
+                Line = std::max(Line, V.Line);
+        }
+        char* const Base = FRelease->data();
+        const std::size_t Size = FRelease->size();
+        while (FScanLine < Line)
+        {
+            const void* Eol = std::memchr(Base + FScanPos, '\n', Size - FScanPos);
+            if (!Eol) break;
+            FScanPos = static_cast<std::size_t>(static_cast<const char*>(Eol) - Base) + 1;
+            ++FScanLine;
+        }
+#ifdef MADV_DONTNEED
+        if (FScanPos < ReleaseMargin) return;
+        static const auto Page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto From = (reinterpret_cast<std::uintptr_t>(Base) + FReleased + Page - 1) / Page * Page;
+        const auto To = (reinterpret_cast<std::uintptr_t>(Base) + FScanPos - ReleaseMargin) / Page * Page;
+        if (To < From + ReleaseStep) return;
+        if (::madvise(reinterpret_cast<void*>(From), To - From, MADV_DONTNEED) == 0)
+            FReleased = To - reinterpret_cast<std::uintptr_t>(Base);
+#endif
+    }
+
     struct TFixup
     {
         TPersistent* Instance;
@@ -313,7 +366,10 @@ class TFormReader : public TFormSink
         std::string FileName;  // of the form (an ancestor's) it was read in
     };
 
-    std::string Where(const std::string& Path, int Line) const { return FPlacer.Where(Path, Line); }
+    std::string Where(const std::string& Path, int Line) const
+    {
+        return FPlacer.Where(Path, Line);
+    }
 
     // Runs Fn and places any fault in it at Path and Line.
     template <class F> void Placed(const std::string& Path, int Line, F&& Fn)
@@ -479,10 +535,10 @@ class TFormReader : public TFormSink
             TStreamedData::TReadProperty& R = C.Streamed()->Read[static_cast<std::size_t>(FRecordIndex)];
             R.Begin = P.Begin;
             R.Size = P.Size;
-            if (Keep) R.Kept = static_cast<std::int32_t>(C.Streamed()->Properties.size());
+            if (Keep) R.SetKept(C.Streamed()->Properties.size());
         }
         if (Keep)
-            C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor});
+            C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor, 0});
         else
             Anchor = P.Name;
     }
@@ -531,7 +587,7 @@ class TFormReader : public TFormSink
                    if (!Class->Create)
                        throw TReadFault{"Class " + Clip(O.ClassName) + " cannot be created", O.Line};
                    Child = Class->Create(Owner);
-                   FCreated.push_back(Child);
+                   if (FSupplied) FCreated.push_back(Child);
                });
         // Within an object made from the file, what its ancestor made is not told again: it was.
         const bool Told = FParents.back().FromFile && O.Kind != TFormObjectKind::okObject;
@@ -790,9 +846,8 @@ class TFormReader : public TFormSink
                        P.Values.push_back(std::move(Item));
                        TStreamedData& S = F.Component->EnsureStreamed();
                        if (F.Record >= 0 && static_cast<std::size_t>(F.Record) < S.Read.size())
-                           S.Read[static_cast<std::size_t>(F.Record)].Kept =
-                               static_cast<std::int32_t>(S.Properties.size());
-                       S.Properties.push_back({std::move(P), F.PropName});
+                           S.Read[static_cast<std::size_t>(F.Record)].SetKept(S.Properties.size());
+                       S.Properties.push_back({std::move(P), F.PropName, 0});
                        Kept(F.Path, F.Line, "reference to " + Clip(F.Name));
                    });
         }
@@ -814,7 +869,10 @@ class TFormReader : public TFormSink
     }
 
   public:
-    bool Pending() const { return FPending; }
+    bool Pending() const
+    {
+        return FPending;
+    }
 
   private:
     // The root first, then the others in the order read, as the classic reader does.
@@ -848,7 +906,7 @@ class TFormReader : public TFormSink
         if (!Class && FOptions.OnUnknownClass) Class = StandIn = FOptions.OnUnknownClass(O.ClassName);
         if (!Class || !Class->Create) return nullptr;
         TComponent* Child = Class->Create(Owner);
-        FCreated.push_back(Child);
+        if (FSupplied) FCreated.push_back(Child);
         return Child;
     }
 
@@ -866,15 +924,20 @@ class TFormReader : public TFormSink
     TComponent* FComponent = nullptr; // of the property being applied
     const std::string* FPropName = nullptr; // the property being applied
     const std::string* FAnchor = nullptr;   // the one before it
-    std::vector<TComponent*> FCreated;      // by this reader, in creation order
-    std::vector<TComponent*> FLoaded;       // every component read, root first
+    // By this reader, in creation order, into a supplied root (a root of its own takes them with it).
+    std::vector<TComponent*> FCreated;
+    std::deque<TComponent*> FLoaded; // every component read, root first; grows without a copy
     std::vector<TFixup> FFixups;
     std::string FPropPath;
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
     bool FRecorded = false;                     // what the components read is recorded
     bool FPending = false;                      // references into forms not loaded are left
     bool FCrLf = false;
-    int FRecordIndex = -1; // of the property being applied in what its component read
+    int FRecordIndex = -1;           // of the property being applied in what its component read
+    std::string* FRelease = nullptr; // the file's buffer, given back as it is parsed
+    std::size_t FScanPos = 0;        // the start of line FScanLine in it
+    int FScanLine = 1;
+    std::size_t FReleased = 0; // bytes at its start given back
 };
 
 namespace
@@ -882,13 +945,14 @@ namespace
 
 // The form and its ancestors as layers; with ancestors, the ancestor form alone is read too, for the
 // writer to write differences from.
-TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options)
+TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadOptions& Options,
+                       const std::shared_ptr<std::string>& Owned = nullptr)
 {
     // Without ancestors the form is applied as it is parsed: no tree of it is ever held.
     if (Options.Ancestors.empty())
     {
         TFormReader Reader(Options);
-        TComponent* Root = Reader.Read(Data, Supplied);
+        TComponent* Root = Reader.Read(Data, Supplied, Owned);
         if (Reader.Recorded()) SnapshotRead(*Root);
         LoadedGlobally(*Root, Reader.Pending());
         return Root;
@@ -906,7 +970,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
     if (!Ancestors.empty()) Copies = Ancestors; // the reader moves kept parts out of its layers
     Layers.push_back(&Tree);
     TFormReader Reader(Options);
-    TComponent* Root = Reader.Read(Layers, Supplied, IsBinaryForm(Data), Data);
+    TComponent* Root = Reader.Read(Layers, Supplied, IsBinaryForm(Data), Data, Owned);
     try
     {
         std::vector<TFormObject*> Own;
@@ -917,7 +981,7 @@ TComponent* ReadLayers(std::string_view Data, TComponent* Supplied, const TReadO
         AncestorOptions.OnKept = nullptr;
         AncestorOptions.OnProperty = nullptr;
         std::unique_ptr<TComponent> Ancestor(TFormReader(AncestorOptions).Read(Own, nullptr, false));
-        Root->EnsureStreamed().Ancestor = std::move(Ancestor);
+        Root->EnsureStreamed().EnsureRare().Ancestor = std::move(Ancestor);
         if (Reader.Recorded()) SnapshotRead(*Root);
         LoadedGlobally(*Root, Reader.Pending());
     }
@@ -939,6 +1003,18 @@ std::unique_ptr<TComponent> ReadComponent(std::string_view Data, const TReadOpti
 void ReadComponent(std::string_view Data, TComponent& Root, const TReadOptions& Options)
 {
     ReadLayers(Data, &Root, Options);
+}
+
+std::unique_ptr<TComponent> streaming::ReadComponentOwned(std::shared_ptr<std::string> Data,
+                                                          const TReadOptions& Options)
+{
+    return std::unique_ptr<TComponent>(ReadLayers(*Data, nullptr, Options, Data));
+}
+
+void streaming::ReadComponentOwned(std::shared_ptr<std::string> Data, TComponent& Root,
+                                   const TReadOptions& Options)
+{
+    ReadLayers(*Data, &Root, Options, Data);
 }
 
 std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options)

@@ -284,7 +284,7 @@ class TFormWriter
         FWriter.FRoot = &Root;
         FWriter.FOut = &Out;
         const TStreamedData* S = Root.Streamed();
-        FAncestorRoot = S ? S->Ancestor.get() : nullptr;
+        FAncestorRoot = S && S->Rare ? S->Rare->Ancestor.get() : nullptr;
     }
 
     void Write() { WriteComponent(FRoot, FAncestorRoot, 0); }
@@ -317,7 +317,7 @@ class TFormWriter
             Kind = TFormObjectKind::okInherited;
         else if (FAncestorRoot && Kind == TFormObjectKind::okInherited && !(S && S->AsRead))
             Kind = TFormObjectKind::okObject; // new in the descendant
-        const std::string ClassName = S && !S->ClassName.empty() ? S->ClassName : C.ClassType().Name;
+        const std::string ClassName = S && !S->ClassName.empty() ? S->ClassName.str() : C.ClassType().Name;
         const int Position = S ? S->Position : -1;
         const std::string_view Header = ReadHere(C) ? SourceLines(S->HeaderBegin, S->HeaderSize) : "";
         if (!Header.empty() && HeaderHash(Kind, C.Name(), ClassName, Position) == S->HeaderLoaded)
@@ -331,13 +331,14 @@ class TFormWriter
         else
             Properties(C, false);
         std::vector<TComponent*> Kids = Children(C);
-        std::vector<bool> Done(S ? S->Children.size() : 0, false);
+        const std::vector<TStreamedData::TKeptObject>* Kept = S && S->Rare ? &S->Rare->Children : nullptr;
+        std::vector<bool> Done(Kept ? Kept->size() : 0, false);
         auto KeptAfter = [&](const std::string& Name)
         {
             for (std::size_t I = 0; I < Done.size(); ++I)
-                if (!Done[I] && SameText(S->Children[I].After, Name))
+                if (!Done[I] && SameText((*Kept)[I].After, Name))
                 {
-                    if (!S->Children[I].FromAncestor) KeptObject(S->Children[I].Object);
+                    if (!(*Kept)[I].FromAncestor) KeptObject((*Kept)[I].Object);
                     Done[I] = true;
                 }
         };
@@ -362,7 +363,7 @@ class TFormWriter
             if (!Kid->Name().empty()) KeptAfter(Kid->Name());
         }
         for (std::size_t I = 0; I < Done.size(); ++I)
-            if (!Done[I] && !S->Children[I].FromAncestor) KeptObject(S->Children[I].Object);
+            if (!Done[I] && !(*Kept)[I].FromAncestor) KeptObject((*Kept)[I].Object);
         FOut->EndObject();
     }
 
@@ -371,7 +372,7 @@ class TFormWriter
     void KeptObject(const TFormObject& O)
     {
         const TStreamedData* RootData = FRoot.Streamed();
-        if (!RootData || !RootData->Source || O.Size == 0)
+        if (!RootData || !RootData->Rare || !RootData->Rare->Source || O.Size == 0)
         {
             FOut->Object(O);
             return;
@@ -426,13 +427,14 @@ class TFormWriter
     {
         const TStreamedData* S = C.Streamed();
         const TStreamedData* RootData = FRoot.Streamed();
-        return S && S->WasRead && RootData && RootData->Source;
+        return S && S->WasRead && RootData && RootData->Rare && RootData->Rare->Source;
     }
 
     std::string_view SourceLines(std::uint32_t Begin, std::uint32_t Size) const
     {
         const TStreamedData* RootData = FRoot.Streamed();
-        const std::string* Source = RootData && RootData->Source ? RootData->Source.get() : nullptr;
+        const std::string* Source =
+            RootData && RootData->Rare && RootData->Rare->Source ? RootData->Rare->Source.get() : nullptr;
         if (!Source || Size == 0 || std::size_t(Begin) + Size > Source->size()) return {};
         return std::string_view(*Source).substr(Begin, Size);
     }
@@ -468,7 +470,7 @@ class TFormWriter
         if (S && S->WasRead)
             S->HeaderLoaded =
                 HeaderHash(KindOf(C, Ancestor), C.Name(),
-                           !S->ClassName.empty() ? S->ClassName : C.ClassType().Name, S->Position);
+                           !S->ClassName.empty() ? S->ClassName.str() : C.ClassType().Name, S->Position);
         if (S && S->WasRead) try
             {
                 Snapshot(C, *S, Ancestor);
@@ -493,18 +495,18 @@ class TFormWriter
         std::vector<bool>& KeptRead = FKeptRead;
         KeptRead.assign(S->Properties.size(), false);
         for (TStreamedData::TReadProperty& R : S->Read)
-            if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S->Properties.size())
+            if (R.Kept() >= 0 && static_cast<std::size_t>(R.Kept()) < S->Properties.size())
             {
-                R.Loaded = ValueHash(S->Properties[static_cast<std::size_t>(R.Kept)].Property.Values);
-                KeptRead[static_cast<std::size_t>(R.Kept)] = true;
+                TStreamedData::TKeptProperty& K = S->Properties[static_cast<std::size_t>(R.Kept())];
+                K.Loaded = ValueHash(K.Property.Values);
+                KeptRead[static_cast<std::size_t>(R.Kept())] = true;
             }
         // Kept from an ancestor form: as an unread value of the model, written only once changed.
         for (std::size_t K = 0; K < KeptRead.size(); ++K)
             if (!KeptRead[K])
             {
-                TStreamedData::TReadProperty& R = S->Read.emplace_back();
-                R.Kept = static_cast<std::int32_t>(K);
-                R.Loaded = ValueHash(S->Properties[K].Property.Values);
+                S->Read.emplace_back().SetKept(K);
+                S->Properties[K].Loaded = ValueHash(S->Properties[K].Property.Values);
             }
         if (!S->AsRead)
         {
@@ -515,14 +517,14 @@ class TFormWriter
             // the model's value then, so that the kept one is written until the model's value changes.
             std::vector<TStreamedData::TReadProperty> Held;
             for (const TStreamedData::TReadProperty& R : S->Read)
-                if (const int J = R.Kept >= 0 && R.Size > 0 ? Now.Find(R.Name) : -1; J >= 0)
+                if (const int J = R.Kept() >= 0 && R.Size > 0 ? Now.Find(R.Name) : -1; J >= 0)
                 {
-                    Held.push_back({R.Name, Now.Hashes[static_cast<std::size_t>(J)], 0, 0, -1});
+                    Held.push_back({R.Name, Now.Hashes[static_cast<std::size_t>(J)], 0, 0});
                     Matched[static_cast<std::size_t>(J)] = true;
                 }
             for (TStreamedData::TReadProperty& R : S->Read)
             {
-                if (R.Kept >= 0) continue;
+                if (R.Kept() >= 0) continue;
                 const int J = Now.Find(R.Name);
                 R.Loaded = J >= 0 ? Now.Hashes[static_cast<std::size_t>(J)] : 0;
                 if (J >= 0) Matched[static_cast<std::size_t>(J)] = true;
@@ -610,13 +612,14 @@ class TFormWriter
     // it); then, in their places, what the user set that was not read.
     void AsReadProperties(TComponent& C, const TStreamedData& S, TComponent* Ancestor)
     {
-        auto Lines = [&](const TStreamedData::TReadProperty& R) { return SourceLines(R.Begin, R.Size); };
+        auto Lines = [&](const TStreamedData::TReadProperty& R)
+        { return SourceLines(R.LinesBegin(), R.Size); };
         std::vector<bool> KeptDone(S.Properties.size(), false);
-        auto WriteKept = [&](std::size_t K, std::uint64_t Loaded, std::string_view Text)
+        auto WriteKept = [&](std::size_t K, std::string_view Text)
         {
             KeptDone[K] = true;
             const TFormProperty& P = S.Properties[K].Property;
-            if (ValueHash(P.Values) != Loaded)
+            if (ValueHash(P.Values) != S.Properties[K].Loaded)
                 FOut->Property(P);
             else if (!Text.empty())
                 FOut->Verbatim(&P, Text); // else from an ancestor form, unchanged
@@ -624,8 +627,8 @@ class TFormWriter
         if (S.AsRead)
         {
             for (const TStreamedData::TReadProperty& R : S.Read)
-                if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S.Properties.size())
-                    WriteKept(static_cast<std::size_t>(R.Kept), R.Loaded, Lines(R));
+                if (R.Kept() >= 0 && static_cast<std::size_t>(R.Kept()) < S.Properties.size())
+                    WriteKept(static_cast<std::size_t>(R.Kept()), Lines(R));
         }
         else
         {
@@ -648,7 +651,7 @@ class TFormWriter
             for (std::size_t I = 0; I < S.Read.size(); ++I)
             {
                 const auto& R = S.Read[I];
-                if (R.Kept >= 0 && R.Size == 0) continue;
+                if (R.Kept() >= 0 && R.Size == 0) continue;
                 const int J = Now.Find(R.Name);
                 if (J < 0 || ReadAs[static_cast<std::size_t>(J)] >= 0) continue;
                 ReadAs[static_cast<std::size_t>(J)] = static_cast<int>(I);
@@ -669,7 +672,7 @@ class TFormWriter
                 if (I >= 0 && S.Read[static_cast<std::size_t>(I)].Loaded == Now.Hashes[J]) continue;
                 // Past what was kept after the anchor.
                 auto Slot = static_cast<std::size_t>(Anchor + 1);
-                while (Slot < S.Read.size() && S.Read[Slot].Kept >= 0 && Now.Find(S.Read[Slot].Name) < 0)
+                while (Slot < S.Read.size() && S.Read[Slot].Kept() >= 0 && Now.Find(S.Read[Slot].Name) < 0)
                     ++Slot;
                 After.emplace_back(Slot, J);
             }
@@ -688,19 +691,20 @@ class TFormWriter
                 const int InModel = R.Size > 0 ? Now.Find(R.Name) : -1;
                 const std::uint64_t ModelHash =
                     InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
-                if (R.Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
-                    (static_cast<std::size_t>(R.Kept) >= S.Properties.size() ||
-                     ValueHash(S.Properties[static_cast<std::size_t>(R.Kept)].Property.Values) != ModelHash))
+                const std::int32_t Kept = R.Kept();
+                if (Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
+                    (static_cast<std::size_t>(Kept) >= S.Properties.size() ||
+                     ValueHash(S.Properties[static_cast<std::size_t>(Kept)].Property.Values) != ModelHash))
                 {
                     // Kept as read, and the model holds another value now (a reference set, an identifier
                     // changed): the model's value wins.
-                    if (static_cast<std::size_t>(R.Kept) < KeptDone.size())
-                        KeptDone[static_cast<std::size_t>(R.Kept)] = true;
+                    if (static_cast<std::size_t>(Kept) < KeptDone.size())
+                        KeptDone[static_cast<std::size_t>(Kept)] = true;
                     FOut->Property(Model(static_cast<std::size_t>(InModel)));
                 }
-                else if (R.Kept >= 0 && static_cast<std::size_t>(R.Kept) < S.Properties.size())
-                    WriteKept(static_cast<std::size_t>(R.Kept), R.Loaded, Lines(R));
-                else if (R.Kept < 0 && R.Size > 0)
+                else if (Kept >= 0 && static_cast<std::size_t>(Kept) < S.Properties.size())
+                    WriteKept(static_cast<std::size_t>(Kept), Lines(R));
+                else if (Kept < 0 && R.Size > 0)
                 {
                     const int J = Now.Find(R.Name);
                     const std::size_t At = static_cast<std::size_t>(J);
@@ -722,7 +726,7 @@ class TFormWriter
     static bool HeldSince(const TStreamedData& S, std::uint64_t Name, std::uint64_t Hash)
     {
         for (const TStreamedData::TReadProperty& R : S.Read)
-            if (R.Kept < 0 && R.Size == 0 && R.Name == Name) return R.Loaded == Hash;
+            if (R.Kept() < 0 && R.Size == 0 && R.Name == Name) return R.Loaded == Hash;
         return false;
     }
 
@@ -946,7 +950,7 @@ class TFormWriter
 std::string StreamedClassName(const TComponent& Component)
 {
     const TStreamedData* S = Component.Streamed();
-    return S && !S->ClassName.empty() ? S->ClassName : Component.ClassName();
+    return S && !S->ClassName.empty() ? S->ClassName.str() : Component.ClassName();
 }
 
 TFormObject WriteComponentTree(TComponent& Root)
@@ -983,7 +987,7 @@ std::string WriteComponentText(TComponent& Root)
     std::string Out;
     const TStreamedData* S = Root.Streamed();
     TFormWriter(Root, *TextOutput(Out, S && S->CrLf, true)).Write();
-    if (S && S->Source) KeepFileEnd(*S->Source, Out);
+    if (S && S->Rare && S->Rare->Source) KeepFileEnd(*S->Rare->Source, Out);
     return Out;
 }
 

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Classes.h>
+#include <korvane/platform/runtime/CompactString.h>
 
 namespace rtl
 {
@@ -191,6 +192,9 @@ class TReader : public TFiler
     std::string ReadStr(); // a property name inside a collection item
     void SkipValue();
 
+    // The values of the property not read yet: at most the items left in a list, for reserving room.
+    std::size_t ValuesLeft() const { return FItems && FPos < FItems->size() ? FItems->size() - FPos : 0; }
+
     TComponent* Root() const { return FRoot; }
     const std::string& PropName() const { return FPropName; } // the property being read
     int Line() const;                                         // line of the last value read
@@ -342,6 +346,7 @@ struct TStreamedData
     {
         TFormProperty Property;
         std::string After; // written after the property of this name ("" first); its own name: in its place
+        std::uint64_t Loaded = 0; // a lossless read of a text form: hash of its value once loaded
     };
     struct TKeptObject
     {
@@ -349,41 +354,61 @@ struct TStreamedData
         std::string After;         // written after the child of this name ("" first)
         bool FromAncestor = false; // kept from an ancestor form, which writes it
     };
-    std::string ClassName; // the class the file names, when it is read as another (TfrmSignup as TForm)
+    // Held by each component a lossless read makes, so kept small: the small fields together, the parts
+    // only a root or a few components have in Rare.
+    TCompactString ClassName; // the class the file names, when it is read as another (TfrmSignup as TForm)
     TFormObjectKind Kind = TFormObjectKind::okObject;
-    int Position = -1;
     bool AsRead = false; // a stand-in: its properties are written as read, not from the model
     TFormFormat Format = TFormFormat::ffText; // of the file the root came from
+    bool WasRead = false;                     // Read holds what it read
+    bool CrLf = false;                        // the root: the file's line ends
+    int Position = -1;
     std::vector<TKeptProperty> Properties;
-    std::vector<TKeptObject> Children;
-    std::unique_ptr<TComponent>
-        Ancestor; // the root's ancestor form, read alone: the writer writes differences
 
     // A component read losslessly from a text form remembers what it read, so that what the user did not
     // change is written back as it was read: each property in file order, with its lines in the root's
     // copy of the file and a hash of its value as the writer wrote it once the form was loaded. A value
     // the model stores that the file did not hold is recorded too (no lines), so that it is not added.
+    // A property kept as read (an index in Properties) records its value's hash there instead.
     struct TReadProperty
     {
         std::uint64_t Name = 0;   // hash of the name, ignoring ASCII case
-        std::uint64_t Loaded = 0; // hash of the value once loaded; 0: not written then
-        std::uint32_t Begin = 0;  // its lines in Source
+        std::uint64_t Loaded = 0; // hash of the value once loaded; 0: not written then; kept: the index
+        std::uint32_t Begin = 0;  // its lines in Source; the top bit: kept as read
         std::uint32_t Size = 0;   // 0: not in the file
-        std::int32_t Kept = -1;   // a property kept as read: its index in Properties
+        static constexpr std::uint32_t KeptBit = 0x80000000u;
+        std::int32_t Kept() const { return Begin & KeptBit ? static_cast<std::int32_t>(Loaded) : -1; }
+        void SetKept(std::size_t Index)
+        {
+            Begin |= KeptBit;
+            Loaded = Index;
+        }
+        std::uint32_t LinesBegin() const { return Begin & ~KeptBit; }
     };
     std::vector<TReadProperty> Read;
     std::uint64_t ReadMarks = 0;   // a bit for each name read (ReadNameMark): a first look before Read
-    bool WasRead = false;          // Read holds what it read
     std::uint32_t ReadOrder = 0;   // its place among its siblings in the file
     std::uint32_t HeaderBegin = 0; // its header line in Source
     std::uint32_t HeaderSize = 0;
     std::uint64_t HeaderLoaded = 0; // hash of the header as written once loaded
-    bool CrLf = false;              // the root: the file's line ends
-    std::shared_ptr<const std::string>
-        Source; // the root: the text file read, which its components' lines are in
-    // The root: its place among the roots loaded, which references from other forms are resolved in; it
-    // leaves it when it goes.
-    std::shared_ptr<void> Global;
+
+    struct TRare
+    {
+        std::vector<TKeptObject> Children;
+        std::unique_ptr<TComponent>
+            Ancestor; // the root's ancestor form, read alone: the writer writes differences
+        std::shared_ptr<const std::string>
+            Source; // the root: the text file read, which its components' lines are in
+        // The root: its place among the roots loaded, which references from other forms are resolved in; it
+        // leaves it when it goes.
+        std::shared_ptr<void> Global;
+    };
+    std::unique_ptr<TRare> Rare;
+    TRare& EnsureRare()
+    {
+        if (!Rare) Rare = std::make_unique<TRare>();
+        return *Rare;
+    }
 };
 
 // The class name a component is written with: the one its file named, else its own.

@@ -207,6 +207,12 @@ template <class TParse> TFormObject ParseTree(TParse&& Parse)
     return std::move(Tree.Root);
 }
 
+// Reads a form from a buffer the caller hands over (LoadFormFile): a lossless read keeps it as the root's
+// file instead of a copy; an ordinary read of a large text gives back the pages it has parsed.
+std::unique_ptr<TComponent> ReadComponentOwned(std::shared_ptr<std::string> Data,
+                                               const TReadOptions& Options);
+void ReadComponentOwned(std::shared_ptr<std::string> Data, TComponent& Root, const TReadOptions& Options);
+
 // After a lossless read: records how each component read writes once loaded (FormWriter.cpp).
 void SnapshotRead(TComponent& Root);
 // The hashes the record of what a component read holds.

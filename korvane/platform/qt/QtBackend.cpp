@@ -202,7 +202,7 @@ bool NonVisualStandIn(const TControl& Control)
             Kept.Property.Name == "Align" || Kept.Property.Name == "ClientWidth" ||
             Kept.Property.Name == "ClientHeight")
             return false;
-    return Streamed->Children.empty() && Control.ComponentCount() == 0;
+    return (!Streamed->Rare || Streamed->Rare->Children.empty()) && Control.ComponentCount() == 0;
 }
 
 std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TControl& Control)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,6 +251,31 @@ TEST_F(Keeping, AnUnknownIdentifierOrItemPropertyIsKeptInItsPlace)
     EXPECT_EQ(StrictError(Without("        Bevel = pbFancy\n        Colour = (\n          5)\n")),
               "Error reading frm.lvFiles.Columns (f.dfm, line " + std::to_string(WidthTypeLine - 3) +
                   "): Property WidthType does not exist");
+}
+
+// A form file read keeping is written back from the bytes it read, through either LoadFormFile, even
+// once the file has changed on disk; a property the user changes is the one line written anew.
+TEST_F(Keeping, AFormFileIsWrittenBackFromTheBytesItWasReadFrom)
+{
+    std::string Text;
+    for (const char C : EditForm("    BevelKind = bkFancy\n"))
+        Text += C == '\n' ? std::string("\r\n") : std::string(1, C);
+    const std::string Path = (std::filesystem::current_path() / "keeping_form_file.dfm").string();
+    std::ofstream(Path, std::ios::binary) << Text;
+    TReadOptions O;
+    O.KeepUnknown = true;
+    std::unique_ptr<TComponent> Root = LoadFormFile(Path, O);
+    TForm Into(nullptr);
+    LoadFormFile(Path, Into, O);
+    std::ofstream(Path, std::ios::binary) << "object frm: TForm\r\nend\r\n";
+    std::filesystem::remove(Path);
+    EXPECT_EQ(WriteComponentText(*Root), Text);
+    EXPECT_EQ(WriteComponentText(Into), Text);
+    dynamic_cast<TEdit&>(*Into.FindComponent("edtName")).SetText("Bea");
+    std::string Changed = Text;
+    Changed.replace(Changed.find("'Ada'"), 5, "'Bea'");
+    EXPECT_EQ(WriteComponentText(Into), Changed);
+    EXPECT_EQ(WriteComponentText(*Root), Text);
 }
 
 // The model's own value replaces the kept one once it changes, and only then.

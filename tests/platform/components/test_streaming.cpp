@@ -553,6 +553,54 @@ TEST_P(StreamingErrors, OneReadErrorWithLineAndPathAndNothingLeft)
 INSTANTIATE_TEST_SUITE_P(Table, StreamingErrors, ::testing::ValuesIn(ErrorCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A large file is read as its text is, though the reader gives back what it has parsed of it as it goes:
+// nothing parsed is read again, and a fault in its last lines is placed at its own line.
+TEST_F(Streaming, ALargeFormFileReadsAsItsText)
+{
+    std::string Text = "object Root: TSampleRoot\n";
+    for (int I = 0; Text.size() < (std::size_t(12) << 20); ++I)
+    {
+        Text += "  object S" + std::to_string(I) + ": TSample\n    Caption = \n";
+        for (int K = 0; K < 64; ++K)
+            Text += "      '" + std::string(60, static_cast<char>('a' + (I + K) % 26)) + "' +\n";
+        Text += "      'end'\n    Count = " + std::to_string(I) + "\n  end\n";
+    }
+    Text += "end\n";
+    const std::string Path = (std::filesystem::current_path() / "streaming_large.dfm").string();
+    TReadOptions Options;
+    Options.FileName = Path;
+    auto Error = [&](auto Read) -> std::string
+    {
+        try
+        {
+            Read();
+        }
+        catch (const EReadError& E)
+        {
+            return E.what();
+        }
+        return "no error";
+    };
+    for (const bool Faulty : {false, true})
+    {
+        std::string Form = Text;
+        if (Faulty) Form.replace(Form.rfind("Count = ") + 8, 1, "x");
+        std::ofstream(Path, std::ios::binary) << Form;
+        if (!Faulty)
+            EXPECT_EQ(WriteComponentText(*LoadFormFile(Path)),
+                      WriteComponentText(*ReadComponent(Form, Options)));
+        else
+        {
+            const std::string Expected = Error([&] { ReadComponent(Form, Options); });
+            EXPECT_NE(Expected.find("line " + std::to_string(std::count(Form.begin(), Form.end(), '\n') - 2)),
+                      std::string::npos)
+                << Expected;
+            EXPECT_EQ(Error([&] { LoadFormFile(Path); }), Expected);
+        }
+    }
+    std::filesystem::remove(Path);
+}
+
 TEST_F(Streaming, ErrorNamesTheFile)
 {
     auto Dir = std::filesystem::temp_directory_path() / "korvane_streaming_file";

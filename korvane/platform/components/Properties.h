@@ -58,6 +58,10 @@ std::string EnumName(TEnumNames Names, std::int64_t Ordinal);
 struct TPropInfo
 {
     std::string Name;
+    // Name's hash and mark (ignoring case) as the streaming code makes them, made once by the table: the
+    // check after a lossless read looks at every property of every component.
+    std::uint64_t NameKey = 0;
+    std::uint64_t NameBit = 0;
     TPropKind Kind = TPropKind::pkString;
     TEnumNames EnumNames;                             // enumerations: by ordinal; sets: element names by bit
     std::optional<std::int64_t> Default;              // ordinal kinds (integer, boolean, enum, set bitmask)
@@ -322,6 +326,8 @@ class TPropertyTable
 
     // ASCII case-insensitive, as the reader compares property names.
     const TPropInfo* Find(std::string_view Name) const;
+    // The same with the name's key made already (TPropInfo::NameKey of that name).
+    const TPropInfo* Find(std::string_view Name, std::uint64_t NameKey) const;
     int Count() const { return static_cast<int>(FProps.size()); }
     auto begin() const { return FProps.begin(); }
     auto end() const { return FProps.end(); }
@@ -337,9 +343,12 @@ class TPropertyTable
     // A name declared again replaces the inherited entry in its place.
     TPropertyTable& Add(TPropInfo Info);
     TPropInfo* FindOwn(std::string_view Name);
+    // The slot holding Name (its NameKey: Key), or the empty slot where it would go.
+    std::size_t SlotOf(std::uint64_t Key, std::string_view Name) const;
     std::vector<TPropInfo> FProps;
-    // Position in FProps by name, ignoring case: the reader looks up every property it reads.
-    std::unordered_map<std::string, std::size_t, TTextHash, TTextEqual> FIndex;
+    // Position in FProps + 1 by name ignoring case (0: empty), open addressing on the names' keys, a power
+    // of two at most half full: the reader looks up every property it reads.
+    std::vector<std::uint32_t> FSlots;
 };
 
 } // namespace rtl

@@ -432,10 +432,9 @@ TPropInfo* TPropertyTable::FindOwn(std::string_view Name)
     return const_cast<TPropInfo*>(std::as_const(*this).Find(Name));
 }
 
-TPropertyTable& TPropertyTable::StoredIf(std::string_view Name,
-                                         std::function<bool(const TPersistent&)> Stored)
+TPropertyTable& TPropertyTable::StoredIf(std::string_view Name, TPropFn<bool(const TPersistent&)> Stored)
 {
-    if (TPropInfo* P = FindOwn(Name)) P->StoredFn = std::move(Stored);
+    if (TPropInfo* P = FindOwn(Name)) P->StoredFn = Stored;
     return *this;
 }
 

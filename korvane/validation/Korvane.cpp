@@ -89,8 +89,12 @@ void TKorvane::DefineProperties(rtl::TFiler& Filer)
 void TKorvane::WriteData(rtl::TWriter& Writer)
 {
     Writer.WriteListBegin();
+    std::string Line; // one buffer for every line
     for (const TValidComp* Rule : *FValidationList)
-        Writer.WriteString(WriteCompData(*Rule));
+    {
+        WriteCompData(*Rule, Line);
+        Writer.WriteString(Line);
+    }
     Writer.WriteListEnd();
 }
 

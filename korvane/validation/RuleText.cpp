@@ -1,5 +1,6 @@
 #include <korvane/validation/RuleText.h>
 
+#include <charconv>
 #include <string_view>
 
 #include <korvane/platform/runtime/Exceptions.h>
@@ -76,7 +77,12 @@ template <class TRule, class TFields> void RuleFields(TRule& Rule, TFields& F)
 class TLineWriter
 {
   public:
-    explicit TLineWriter(const TValidComp& Rule) : FRule(Rule) { FLine.reserve(64); } // most lines fit
+    // Into: the line, cleared first (a caller writing many lines keeps one buffer for all).
+    TLineWriter(const TValidComp& Rule, std::string& Into) : FRule(Rule), FLine(Into)
+    {
+        FLine.clear();
+        FLine.reserve(64); // most lines fit
+    }
 
     void Text(const std::string& Value, const char* Field)
     {
@@ -85,10 +91,14 @@ class TLineWriter
                                    "\" contains \";\", which separates the fields of a rule line");
         Append(Value);
     }
-    void Number(std::int32_t Value) { Append(rtl::IntToStr(Value)); }
+    void Number(std::int32_t Value)
+    {
+        char Digits[12];
+        const auto End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
+        Append(std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
+    }
     void Boolean(bool Value) { Append(Value ? "1" : "0"); }
     template <class E> void Ordinal(E Value, const char*, int) { Number(static_cast<int>(Value)); }
-    std::string Line() { return std::move(FLine); }
 
   private:
     void Append(std::string_view Value)
@@ -97,7 +107,7 @@ class TLineWriter
         FLine += ';';
     }
     const TValidComp& FRule;
-    std::string FLine;
+    std::string& FLine;
 };
 
 // Takes fields from the front of the line. A rest without ";" yields an empty field and stays as it is,
@@ -140,9 +150,15 @@ class TLineReader
 
 std::string WriteCompData(const TValidComp& Rule)
 {
-    TLineWriter W(Rule);
+    std::string Line;
+    WriteCompData(Rule, Line);
+    return Line;
+}
+
+void WriteCompData(const TValidComp& Rule, std::string& Line)
+{
+    TLineWriter W(Rule, Line);
     RuleFields(Rule, W);
-    return W.Line();
 }
 
 std::unique_ptr<TValidComp> ReadCompData(std::string_view Line)

@@ -15,6 +15,8 @@ namespace korvane
 // Raises rtl::EWriteError when a text value that is written holds ";": such a line would read
 // back with its fields shifted, so it is refused instead of written.
 std::string WriteCompData(const TValidComp& Rule);
+// The same into Line (replacing what it held), for writing many rules through one buffer.
+void WriteCompData(const TValidComp& Rule, std::string& Line);
 
 // Raises rtl::EConvertError for a numeric field that is not a decimal integer (empty included) and
 // for an ordinal outside its enumeration. A line that ends early reads its missing texts as empty;

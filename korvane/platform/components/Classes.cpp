@@ -4,10 +4,12 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include <korvane/platform/components/ComponentLink.h>
 #include <korvane/platform/components/Properties.h>
 #include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/components/Streaming_p.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -395,26 +397,44 @@ bool TPropInfo::IsStored(const TPersistent& Instance) const
 
 TPropertyTable& TPropertyTable::Add(TPropInfo Info)
 {
+    Info.NameKey = streaming::ReadNameHash(Info.Name);
+    Info.NameBit = streaming::ReadNameMark(Info.Name);
     if (TPropInfo* P = FindOwn(Info.Name))
-        *P = std::move(Info);
-    else
     {
-        FIndex.emplace(Info.Name, FProps.size());
-        FProps.push_back(std::move(Info));
+        *P = std::move(Info);
+        return *this;
     }
+    if ((FProps.size() + 1) * 2 > FSlots.size())
+    {
+        FSlots.assign(std::max<std::size_t>(16, FSlots.size() * 2), 0);
+        for (std::size_t I = 0; I < FProps.size(); ++I)
+            FSlots[SlotOf(FProps[I].NameKey, FProps[I].Name)] = static_cast<std::uint32_t>(I + 1);
+    }
+    FSlots[SlotOf(Info.NameKey, Info.Name)] = static_cast<std::uint32_t>(FProps.size() + 1);
+    FProps.push_back(std::move(Info));
     return *this;
+}
+
+std::size_t TPropertyTable::SlotOf(std::uint64_t Key, std::string_view Name) const
+{
+    const std::size_t Mask = FSlots.size() - 1;
+    for (std::size_t I = static_cast<std::size_t>(Key ^ (Key >> 32)) & Mask;; I = (I + 1) & Mask)
+    {
+        const std::uint32_t S = FSlots[I];
+        if (S == 0) return I;
+        const TPropInfo& P = FProps[S - 1];
+        if (P.NameKey == Key && (P.Name == Name || SameText(P.Name, Name))) return I;
+    }
 }
 
 TPropInfo* TPropertyTable::FindOwn(std::string_view Name)
 {
-    auto It = FIndex.find(Name);
-    return It == FIndex.end() ? nullptr : &FProps[It->second];
+    return const_cast<TPropInfo*>(std::as_const(*this).Find(Name));
 }
 
-TPropertyTable& TPropertyTable::StoredIf(std::string_view Name,
-                                         std::function<bool(const TPersistent&)> Stored)
+TPropertyTable& TPropertyTable::StoredIf(std::string_view Name, TPropFn<bool(const TPersistent&)> Stored)
 {
-    if (TPropInfo* P = FindOwn(Name)) P->StoredFn = std::move(Stored);
+    if (TPropInfo* P = FindOwn(Name)) P->StoredFn = Stored;
     return *this;
 }
 
@@ -426,8 +446,14 @@ TPropertyTable& TPropertyTable::DefaultIs(std::string_view Name, std::optional<s
 
 const TPropInfo* TPropertyTable::Find(std::string_view Name) const
 {
-    auto It = FIndex.find(Name);
-    return It == FIndex.end() ? nullptr : &FProps[It->second];
+    return Find(Name, streaming::ReadNameHash(Name));
+}
+
+const TPropInfo* TPropertyTable::Find(std::string_view Name, std::uint64_t NameKey) const
+{
+    if (FSlots.empty()) return nullptr;
+    const std::uint32_t S = FSlots[SlotOf(NameKey, Name)];
+    return S ? &FProps[S - 1] : nullptr;
 }
 
 } // namespace rtl

@@ -27,6 +27,8 @@ class TFormOutput
                              int Position) = 0;
     virtual void EndObject() = 0;
     virtual void BeginProperty(std::string_view Name) = 0;
+    // The same with the name's hash already made (TPropInfo::NameKey), for outputs that hash names.
+    virtual void BeginKeyedProperty(std::string_view Name, std::uint64_t /*NameKey*/) { BeginProperty(Name); }
     virtual void EndProperty() = 0;
 
     virtual void Integer(std::int64_t Value) = 0;

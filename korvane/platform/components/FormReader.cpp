@@ -450,7 +450,10 @@ class TFormReader : public TFormSink
 
     void ApplyProperties(TComponent& C, TFormObject& O, const std::string& Path, bool AsRead)
     {
-        std::string Anchor;
+        // The name of the property before, which a kept one is written after (none yet): names in O, not
+        // copies.
+        static const std::string None;
+        const std::string* Anchor = &None;
         for (TFormProperty& P : O.Properties)
             ApplyProperty(C, P, Path, AsRead, Anchor);
     }
@@ -458,23 +461,34 @@ class TFormReader : public TFormSink
     // One property: applied to the component, or kept as read (lossless reading), or skipped (the caller
     // says so), or an error.
     void ApplyProperty(TComponent& C, TFormProperty& P, const std::string& ObjectPath, bool AsRead,
-                       std::string& Anchor)
+                       const std::string*& Anchor)
     {
-        // One buffer for every property's path: no property is read within another.
+        // One buffer for every property's path: no property is read within another. The object's part
+        // stays from its previous property.
         std::string& Path = FPropPath;
-        Path.assign(ObjectPath).append(".").append(P.Name);
+        const std::size_t Base = ObjectPath.size() + 1;
+        if (Path.size() >= Base && Path[Base - 1] == '.' && Path.compare(0, Base - 1, ObjectPath) == 0)
+            Path.resize(Base);
+        else
+        {
+            Path.assign(ObjectPath);
+            Path += '.';
+        }
+        Path += P.Name;
         FReader.FItems = &P.Values;
         FReader.FPos = 0;
         FReader.FMovable = !AsRead; // what a stand-in reads is kept as read as well
         FReader.FPropLine = P.Line;
         FComponent = &C;
         FPropName = &P.Name;
-        FAnchor = &Anchor;
+        FAnchor = Anchor;
         FRecordIndex = -1;
+        FNameKey = 0;
         if (FLastLayer && C.Streamed() && C.Streamed()->WasRead)
         {
             FRecordIndex = static_cast<int>(C.Streamed()->Read.size());
-            C.Streamed()->Read.emplace_back().Name = ReadNameHash(P.Name);
+            FNameKey = ReadNameHash(P.Name);
+            C.Streamed()->Read.emplace_back().Name = FNameKey;
             C.Streamed()->ReadMarks |= ReadNameMark(P.Name);
         }
         bool Keep = AsRead;
@@ -538,9 +552,9 @@ class TFormReader : public TFormSink
             if (Keep) R.SetKept(C.Streamed()->Properties.size());
         }
         if (Keep)
-            C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : Anchor, 0});
+            C.EnsureStreamed().Properties.push_back({P, AsRead ? std::string() : *Anchor, 0});
         else
-            Anchor = P.Name;
+            Anchor = &P.Name;
     }
 
     // A child: found or created and applied, or (lossless reading) to be kept whole as read.
@@ -646,7 +660,9 @@ class TFormReader : public TFormSink
             std::size_t Dot = Whole.find('.', Start);
             std::string_view Part =
                 Whole.substr(Start, Dot == std::string::npos ? std::string::npos : Dot - Start);
-            const TPropInfo* Prop = Object->Properties().Find(Part);
+            const TPropInfo* Prop = Dot == std::string::npos && Start == 0 && FNameKey
+                                        ? Object->Properties().Find(Part, FNameKey)
+                                        : Object->Properties().Find(Part);
             if (Dot == std::string::npos)
             {
                 if (Prop)
@@ -929,6 +945,7 @@ class TFormReader : public TFormSink
     std::deque<TComponent*> FLoaded; // every component read, root first; grows without a copy
     std::vector<TFixup> FFixups;
     std::string FPropPath;
+    std::uint64_t FNameKey = 0;                 // of the property being read when made for its record, else 0
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
     bool FRecorded = false;                     // what the components read is recorded
     bool FPending = false;                      // references into forms not loaded are left

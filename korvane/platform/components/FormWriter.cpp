@@ -113,6 +113,12 @@ class THashOutput final : public TFormOutput
         if (FTree) FTree->EndObject();
     }
     void BeginProperty(std::string_view Name) override;
+    void BeginKeyedProperty(std::string_view Name, std::uint64_t NameKey) override
+    {
+        FNames.push_back(NameKey);
+        FHash = HashStart;
+        if (FTree) FTree->BeginProperty(Name);
+    }
     void EndProperty() override
     {
         FHashes.push_back(FHash ? FHash : 1);
@@ -826,17 +832,24 @@ class TFormWriter
                 Stored = Target && !Target->Name().empty();
             }
             if (Stored && P.Kind == TPropKind::pkEvent) Stored = !P.GetMethodName(Object).empty();
+            // The name as the table hashed it, unless a prefix or suffix makes another.
+            const bool Keyed = Prefix.empty() && P.Kind != TPropKind::pkStrings;
             bool Wanted = false; // would be written whatever All says
             if (Stored && FOnlyRead)
             {
                 Wanted = P.HasOrdinal() ? P.OrdinalStored(Ordinal) : P.IsStored(Object);
-                if (!Wanted && !MayHaveRead(*FOnlyRead, NameOf(P))) continue;
+                if (!Wanted && !(Keyed ? MayHaveRead(*FOnlyRead, P.NameBit, P.NameKey)
+                                       : MayHaveRead(*FOnlyRead, NameOf(P))))
+                    continue;
             }
             if (!Stored && !Slot) continue;
             const std::string& Name = NameOf(P);
             if (Stored)
             {
-                FOut->BeginProperty(Name);
+                if (Keyed)
+                    FOut->BeginKeyedProperty(Name, P.NameKey);
+                else
+                    FOut->BeginProperty(Name);
                 FWriter.FInProperty = true;
                 FWriter.FOpen.clear();
                 WriteValue(Object, P, Ordinal);
@@ -860,8 +873,12 @@ class TFormWriter
 
     static bool MayHaveRead(const TStreamedData& S, std::string_view Name)
     {
-        if (!(S.ReadMarks & NameMark(Name))) return false;
-        const std::uint64_t Hash = NameHash(Name);
+        const std::uint64_t Mark = NameMark(Name);
+        return (S.ReadMarks & Mark) && MayHaveRead(S, Mark, NameHash(Name));
+    }
+    static bool MayHaveRead(const TStreamedData& S, std::uint64_t Mark, std::uint64_t Hash)
+    {
+        if (!(S.ReadMarks & Mark)) return false;
         for (const TStreamedData::TReadProperty& R : S.Read)
             if (R.Name == Hash) return true;
         return false;

@@ -19,6 +19,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,32 +56,65 @@ int EnumOrdinal(TEnumNames Names, std::string_view Name);
 // The name of an ordinal, or its decimal digits when out of range.
 std::string EnumName(TEnumNames Names, std::int64_t Ordinal);
 
+// A callable held in place, as the tables' accessors are: member pointers and captureless lambdas, small
+// and trivially copyable. A call is one indirect call, with nothing to check or to manage: the reader and
+// the post-load check call them for every property of every component.
+template <class Sig> class TPropFn;
+template <class R, class... A> class TPropFn<R(A...)>
+{
+  public:
+    TPropFn() = default;
+    TPropFn(std::nullptr_t) {}
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TPropFn> && std::is_invocable_r_v<R, const F&, A...>)
+        TPropFn(F Fn)
+    {
+        static_assert(sizeof(F) <= sizeof(FData) && alignof(F) <= alignof(void*),
+                      "an accessor holds at most a member function pointer and a member pointer");
+        static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                      "an accessor is copied as bytes with its table");
+        ::new (static_cast<void*>(FData)) F(Fn);
+        FCall = [](const void* Data, A... Args) -> R
+        { return (*static_cast<const F*>(Data))(std::forward<A>(Args)...); };
+    }
+    R operator()(A... Args) const { return FCall(FData, std::forward<A>(Args)...); }
+    explicit operator bool() const { return FCall != nullptr; }
+
+  private:
+    R (*FCall)(const void*, A...) = nullptr;
+    alignas(void*) unsigned char FData[3 * sizeof(void*)] = {};
+};
+
 struct TPropInfo
 {
     std::string Name;
+    // Name's hash and mark (ignoring case) as the streaming code makes them, made once by the table: the
+    // check after a lossless read looks at every property of every component.
+    std::uint64_t NameKey = 0;
+    std::uint64_t NameBit = 0;
     TPropKind Kind = TPropKind::pkString;
-    TEnumNames EnumNames;                             // enumerations: by ordinal; sets: element names by bit
-    std::optional<std::int64_t> Default;              // ordinal kinds (integer, boolean, enum, set bitmask)
-    std::function<bool(const TPersistent&)> StoredFn; // extra condition; null: the classic rule alone
+    TEnumNames EnumNames;                       // enumerations: by ordinal; sets: element names by bit
+    std::optional<std::int64_t> Default;        // ordinal kinds (integer, boolean, enum, set bitmask)
+    TPropFn<bool(const TPersistent&)> StoredFn; // extra condition; null: the classic rule alone
 
-    std::function<std::string(const TPersistent&)> GetString;
+    TPropFn<std::string(const TPersistent&)> GetString;
     // The string itself where the class holds it (a field, a getter returning a reference); null otherwise.
-    std::function<const std::string*(const TPersistent&)> GetStringRef;
-    std::function<void(TPersistent&, const std::string&)> SetString;
-    std::function<std::int64_t(const TPersistent&)> GetOrdinal;
-    std::function<void(TPersistent&, std::int64_t)> SetOrdinal;
-    std::function<double(const TPersistent&)> GetFloat;
-    std::function<void(TPersistent&, double)> SetFloat;
-    std::function<TStringList&(TPersistent&)> GetStrings;
-    std::function<TComponent*(const TPersistent&)> GetComponent;
+    TPropFn<const std::string*(const TPersistent&)> GetStringRef;
+    TPropFn<void(TPersistent&, const std::string&)> SetString;
+    TPropFn<std::int64_t(const TPersistent&)> GetOrdinal;
+    TPropFn<void(TPersistent&, std::int64_t)> SetOrdinal;
+    TPropFn<double(const TPersistent&)> GetFloat;
+    TPropFn<void(TPersistent&, double)> SetFloat;
+    TPropFn<TStringList&(TPersistent&)> GetStrings;
+    TPropFn<TComponent*(const TPersistent&)> GetComponent;
     // False when the component is not of the property's class.
-    std::function<bool(TPersistent&, TComponent*)> SetComponent;
-    std::function<TPersistent&(TPersistent&)> GetObject;
-    std::function<const std::string&(const TPersistent&)> GetMethodName; // events
-    std::function<bool(const TPersistent&)> EventAssigned;
+    TPropFn<bool(TPersistent&, TComponent*)> SetComponent;
+    TPropFn<TPersistent&(TPersistent&)> GetObject;
+    TPropFn<const std::string&(const TPersistent&)> GetMethodName; // events
+    TPropFn<bool(const TPersistent&)> EventAssigned;
     // Binds an event to a root's method (from TComponent::FindMethod); Method null keeps the name unbound.
     // False when the method's parameters do not match the event's.
-    std::function<bool(TPersistent&, const std::string& MethodName, const std::any* Method)> BindMethod;
+    TPropFn<bool(TPersistent&, const std::string& MethodName, const std::any* Method)> BindMethod;
     // Integers with names (colours such as clBtnFace): the writer writes the name when there is one,
     // the reader accepts the name or the number. Null for plain integers.
     std::function<bool(std::int64_t Value, std::string& Ident)> IntToIdent;
@@ -316,12 +350,14 @@ class TPropertyTable
         return *this;
     }
     // Adds a stored condition to a property declared before (the classic `stored` clause).
-    TPropertyTable& StoredIf(std::string_view Name, std::function<bool(const TPersistent&)> Stored);
+    TPropertyTable& StoredIf(std::string_view Name, TPropFn<bool(const TPersistent&)> Stored);
     // Changes the declared default of an inherited property.
     TPropertyTable& DefaultIs(std::string_view Name, std::optional<std::int64_t> Default);
 
     // ASCII case-insensitive, as the reader compares property names.
     const TPropInfo* Find(std::string_view Name) const;
+    // The same with the name's key made already (TPropInfo::NameKey of that name).
+    const TPropInfo* Find(std::string_view Name, std::uint64_t NameKey) const;
     int Count() const { return static_cast<int>(FProps.size()); }
     auto begin() const { return FProps.begin(); }
     auto end() const { return FProps.end(); }
@@ -337,9 +373,12 @@ class TPropertyTable
     // A name declared again replaces the inherited entry in its place.
     TPropertyTable& Add(TPropInfo Info);
     TPropInfo* FindOwn(std::string_view Name);
+    // The slot holding Name (its NameKey: Key), or the empty slot where it would go.
+    std::size_t SlotOf(std::uint64_t Key, std::string_view Name) const;
     std::vector<TPropInfo> FProps;
-    // Position in FProps by name, ignoring case: the reader looks up every property it reads.
-    std::unordered_map<std::string, std::size_t, TTextHash, TTextEqual> FIndex;
+    // Position in FProps + 1 by name ignoring case (0: empty), open addressing on the names' keys, a power
+    // of two at most half full: the reader looks up every property it reads.
+    std::vector<std::uint32_t> FSlots;
 };
 
 } // namespace rtl

@@ -16,6 +16,17 @@ RTL_IMPLEMENT_ABSTRACT(TGraphicControl, TControl)
 RTL_IMPLEMENT_ABSTRACT(TWinControl, TControl)
 RTL_IMPLEMENT_ABSTRACT(TCustomControl, TWinControl)
 
+namespace
+{
+// The parenting path asks this of every control read: the class chain answers in a few steps where a
+// dynamic_cast walks the type info; the cast stays for what the chain does not name.
+template <class T, class C> T* As(C* Object)
+{
+    if (Object && Object->InheritsFrom(T::StaticClass())) return static_cast<T*>(Object);
+    return dynamic_cast<T*>(Object);
+}
+} // namespace
+
 const TPropertyTable& TControl::Published()
 {
     static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published())
@@ -76,8 +87,8 @@ TControl::~TControl()
 void TControl::SetParent(TWinControl* Value)
 {
     if (FParent == Value) return;
-    if (Value && (Value == this || (dynamic_cast<TWinControl*>(this) &&
-                                    static_cast<TWinControl*>(this)->ContainsControl(Value))))
+    if (Value &&
+        (Value == this || (As<TWinControl>(this) && static_cast<TWinControl*>(this)->ContainsControl(Value))))
         throw EInvalidOperation("A control cannot have itself or one of its children as parent");
     if (FParent) FParent->RemoveControl(this);
     if (Value) Value->InsertControl(this);
@@ -88,7 +99,7 @@ TCustomForm* TControl::ParentForm() const
     const TControl* Top = this;
     while (Top->FParent)
         Top = Top->FParent;
-    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Top));
+    return As<TCustomForm>(const_cast<TControl*>(Top));
 }
 
 void TControl::SetBoundsCore(int ALeft, int ATop, int AWidth, int AHeight)
@@ -266,7 +277,7 @@ TComponent* TControl::GetParentComponent() const
 
 void TControl::SetParentComponent(TComponent* Value)
 {
-    if (auto* Win = dynamic_cast<TWinControl*>(Value)) SetParent(Win);
+    if (auto* Win = As<TWinControl>(Value)) SetParent(Win);
 }
 
 void TControl::Loaded()
@@ -339,7 +350,7 @@ void TWinControl::InsertControl(TControl* Control)
     TChildren& Children = EnsureKids();
     Children.Controls.Add(Control);
     Control->FParent = this;
-    if (auto* Win = dynamic_cast<TWinControl*>(Control))
+    if (auto* Win = As<TWinControl>(Control))
     {
         Children.TabList.Add(Win);
         // While loading this is only the default; a TabOrder read from the file replaces it.
@@ -355,10 +366,10 @@ void TWinControl::InsertControl(TControl* Control)
 void TWinControl::RemoveControl(TControl* Control)
 {
     if (!Control || !FChildren || !FChildren->Controls.Contains(Control)) return;
-    if (TCustomForm* Form = dynamic_cast<TCustomForm*>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
+    if (TCustomForm* Form = As<TCustomForm>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
         Form->ControlRemoving(Control);
     FChildren->Controls.Remove(Control);
-    if (auto* Win = dynamic_cast<TWinControl*>(Control)) FChildren->TabList.Remove(Win);
+    if (auto* Win = As<TWinControl>(Control)) FChildren->TabList.Remove(Win);
     Control->FParent = nullptr;
     // A child taken away before its Loaded: the others still align once the last of them is loaded.
     if (FChildren->Loading > 0 && Control->IsLoading() && --FChildren->Loading == 0) Realign();

@@ -4,6 +4,7 @@
 //   korvane help validate
 //   korvane convert signup.dfm --to binary -o signup.bin
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -166,6 +167,22 @@ std::vector<TCommand> AddAllCommands(CLI::App& App)
     }
     return Commands;
 }
+
+// A headless command's status, its output flushed, without the destructors that run at exit: those of
+// the class and property tables only give memory back, and cost more than a small form's reading.
+// Windowed commands keep the exit Qt expects, as do the sanitizers, which check for leaks then.
+int Finish(const std::string& Command, int Status)
+{
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    if (Command != "run" && Command != "edit")
+    {
+        std::cout.flush();
+        std::cerr.flush();
+        if (std::fflush(nullptr) == 0) std::_Exit(Status);
+    }
+#endif
+    return Status;
+}
 } // namespace
 } // namespace korvane::tool
 
@@ -224,7 +241,7 @@ int main(int argc, char** argv)
     try
     {
         for (const TCommand& C : Commands)
-            if (*C.Sub) return C.Run();
+            if (*C.Sub) return Finish(C.Sub->get_name(), C.Run());
         std::cerr << "korvane: a command is required (" << CommandNames(App) << "); run 'korvane help'\n";
         return ExitUsage;
     }

@@ -4,8 +4,11 @@
 //   korvane help validate
 //   korvane convert signup.dfm --to binary -o signup.bin
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/korvane/Cli.h"
@@ -119,28 +122,97 @@ std::string CommandNames(const CLI::App& App)
     return Names;
 }
 
+// The commands in the order `korvane help` lists them; each name is the one its Add function gives.
+struct TCommandAdder
+{
+    std::string_view Name;
+    TCommand (*Add)(CLI::App&);
+};
+constexpr TCommandAdder CommandAdders[] = {
+    {"validate", AddValidateCommand},
+    {"rules", AddRulesCommand},
+    {"lint", AddLintCommand},
+    {"rule", AddRuleCommand},
+    {"expression", AddExpressionCommand},
+    {"run", AddRunCommand},
+    {"edit", AddEditCommand},
+    {"help", AddHelpCommand},
+    {"convert", AddConvertCommand},
+};
+
+// The command to build alone, its options the only ones made: Args start with its name and name no
+// other command later, which CLI11 would start after it. Null when every command is needed (help, a
+// usage error naming the commands, no command).
+const TCommandAdder* ChosenCommand(const std::vector<std::string>& Args)
+{
+    if (Args.empty() || Args.front() == "help") return nullptr;
+    const TCommandAdder* Chosen = nullptr;
+    for (const TCommandAdder& C : CommandAdders)
+        if (C.Name == Args.front()) Chosen = &C;
+    if (!Chosen) return nullptr;
+    for (std::size_t I = 1; I < Args.size(); ++I)
+        for (const TCommandAdder& C : CommandAdders)
+            if (C.Name == Args[I]) return nullptr;
+    return Chosen;
+}
+
+std::vector<TCommand> AddAllCommands(CLI::App& App)
+{
+    std::vector<TCommand> Commands;
+    for (const TCommandAdder& C : CommandAdders)
+    {
+        Commands.push_back(C.Add(App));
+        // A name out of step with its command would build the wrong one alone.
+        if (Commands.back().Sub->get_name() != C.Name) std::abort();
+    }
+    return Commands;
+}
+
+// A headless command's status, its output flushed, without the destructors that run at exit: those of
+// the class and property tables only give memory back, and cost more than a small form's reading.
+// Windowed commands keep the exit Qt expects, as do the sanitizers, which check for leaks then.
+int Finish(const std::string& Command, int Status)
+{
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    if (Command != "run" && Command != "edit")
+    {
+        std::cout.flush();
+        std::cerr.flush();
+        if (std::fflush(nullptr) == 0) std::_Exit(Status);
+    }
+#endif
+    return Status;
+}
 } // namespace
 } // namespace korvane::tool
 
 int main(int argc, char** argv)
 {
     using namespace korvane::tool;
+    const std::string VersionText = "korvane " + std::string(korvane::Version);
+    // The one answer needing neither the commands nor the classes, as CLI11's flag would print it.
+    if (argc == 2 && std::string_view(argv[1]) == "--version")
+    {
+        std::cout << VersionText << "\n";
+        return ExitPassed;
+    }
     rtl::SetDefaultLanguage(rtl::LanguageFromEnvironment()); // before any thread starts
     korvane::RegisterPackageClasses();
     SetArguments(argc, argv);
 
     CLI::App App{"korvane: validate a form file as its application would", "korvane"};
-    App.set_version_flag("--version", "korvane " + std::string(korvane::Version));
+    App.set_version_flag("--version", VersionText);
     App.footer(ToolFooter);
     App.get_formatter()->label("SUBCOMMAND", "COMMAND");
     App.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
     App.get_formatter()->label("Subcommands", "Commands");
 
-    std::vector<TCommand> Commands = {
-        AddValidateCommand(App), AddRulesCommand(App),      AddLintCommand(App),
-        AddRuleCommand(App),     AddExpressionCommand(App), AddRunCommand(App),
-        AddEditCommand(App),     AddHelpCommand(App),       AddConvertCommand(App),
-    };
+    std::vector<TCommand> Commands;
+    const std::vector<std::string> Args(argv + 1, argv + argc);
+    if (const TCommandAdder* Chosen = ChosenCommand(Args))
+        Commands.push_back(Chosen->Add(App));
+    else
+        Commands = AddAllCommands(App);
     for (const TCommand& C : Commands)
     {
         C.Sub->group("Commands");
@@ -157,8 +229,7 @@ int main(int argc, char** argv)
     {
         return ReportError(E.what());
     }
-    if (std::string Unknown = UnknownCommand(App, {argv + 1, argv + argc}); !Unknown.empty())
-        return ReportError(Unknown);
+    if (std::string Unknown = UnknownCommand(App, Args); !Unknown.empty()) return ReportError(Unknown);
     try
     {
         App.parse(argc, argv);
@@ -170,7 +241,7 @@ int main(int argc, char** argv)
     try
     {
         for (const TCommand& C : Commands)
-            if (*C.Sub) return C.Run();
+            if (*C.Sub) return Finish(C.Sub->get_name(), C.Run());
         std::cerr << "korvane: a command is required (" << CommandNames(App) << "); run 'korvane help'\n";
         return ExitUsage;
     }

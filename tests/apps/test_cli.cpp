@@ -258,6 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
         TWordedCase{"ExtraArgument",
                     {"rules", Signup, "more.dfm"},
                     "korvane: rules: unexpected argument 'more.dfm' (run 'korvane help rules')\n"},
+        // The parser starts the command named after the first as well: told as with every command built.
+        TWordedCase{"ACommandNamedAfterAnother",
+                    {"validate", Signup, "rules"},
+                    "korvane: validate: FORM is required (run 'korvane help validate')\n"},
         TWordedCase{"NameWithANewline",
                     {"validate", Signup, "--check", "chk\nAgree"},
                     "korvane: the form holds no control named 'chk\\nAgree'\n"},

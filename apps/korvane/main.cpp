@@ -180,6 +180,8 @@ int Finish(const std::string& Command, int Status)
         std::cerr.flush();
         if (std::fflush(nullptr) == 0) std::_Exit(Status);
     }
+#else
+    (void)Command;
 #endif
     return Status;
 }

@@ -868,6 +868,7 @@ class TFormReader : public TFormSink
                 TFormReader Reader(Nested);
                 Reader.FFrameRead = true;
                 Reader.Read(Layers, Alone.get(), Binary);
+                Settle(*Alone);
                 Alone->EnsureStreamed().Kind = TFormObjectKind::okInline; // a frame: the writer names as it
             }
             TComponent* Child = Class->Create(Owner);
@@ -878,6 +879,7 @@ class TFormReader : public TFormSink
             TFormReader Reader(Nested);
             Reader.FFrameRead = true;
             Reader.Read(Layers, Child, Binary);
+            Settle(*Child);
             TStreamedData& S = Child->EnsureStreamed();
             S.Kind = TFormObjectKind::okInline;
             S.Ancestor = std::move(Alone);
@@ -885,6 +887,20 @@ class TFormReader : public TFormSink
             return Child;
         }
         return nullptr;
+    }
+
+    // A frame file inherited from a frame not given reads its components as read, from what it holds;
+    // in a form they are the frame's, modelled like the rest, which the form's block applies over.
+    static void Settle(TComponent& Frame)
+    {
+        if (TStreamedData* S = Frame.Streamed(); S && S->AsRead)
+        {
+            S->AsRead = false;
+            S->Properties.clear();
+        }
+        for (int I = 0; I < Frame.ComponentCount(); ++I)
+            if (!Frame.Components(I)->Streamed() || !Frame.Components(I)->Streamed()->Ancestor)
+                Settle(*Frame.Components(I));
     }
 
     // A lossless read: the frame's components count as read with nothing of their own in the file, so that

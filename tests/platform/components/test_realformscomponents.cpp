@@ -180,7 +180,8 @@ std::map<std::string, std::vector<std::string>> Frames()
     {
         const auto Colon = Line.find(':');
         const auto Bar = Line.find("| frames:");
-        if (Line.empty() || Line[0] == '#' || Colon == std::string::npos || Bar == std::string::npos) continue;
+        if (Line.empty() || Line[0] == '#' || Colon == std::string::npos || Bar == std::string::npos)
+            continue;
         std::istringstream Words(Line.substr(Bar + 9));
         std::string Word;
         while (Words >> Word)
@@ -217,16 +218,16 @@ TReadOptions WithAncestorsAndFrames(const std::filesystem::path& Path)
     };
     Add(Path.filename().string());
     for (const std::string& F : Names)
-        {
-            TFrameSource Source{ReadFile(Dir / F), F, {}, {}};
-            if (auto A = Chain.find(F); A != Chain.end())
-                for (const std::string& Name : A->second)
-                {
-                    Source.Ancestors.push_back(ReadFile(Dir / Name));
-                    Source.AncestorNames.push_back(Name);
-                }
-            O.Frames.push_back(std::move(Source));
-        }
+    {
+        TFrameSource Source{ReadFile(Dir / F), F, {}, {}};
+        if (auto A = Chain.find(F); A != Chain.end())
+            for (const std::string& Name : A->second)
+            {
+                Source.Ancestors.push_back(ReadFile(Dir / Name));
+                Source.AncestorNames.push_back(Name);
+            }
+        O.Frames.push_back(std::move(Source));
+    }
     return O;
 }
 

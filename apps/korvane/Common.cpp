@@ -25,6 +25,10 @@ void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor)
         Sub->add_option("--ancestor", A.Ancestors,
                         "an ancestor form of an inherited form, the oldest first (repeat for a chain)")
             ->type_name("FILE");
+    Sub->add_option("--frame", A.Frames,
+                    "the form file of a frame the form holds inline, found by its root's class (repeat for "
+                    "each); an inherited frame's ancestor frames are given just before it, the oldest first")
+        ->type_name("FILE");
 }
 
 void ReportKept(const rtl::TKeptList& Kept, const std::string& Path, const TReadArgs& A)
@@ -55,7 +59,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, const TReadAr
 {
     rtl::TKeptList Own;
     rtl::TKeptList& List = Kept ? *Kept : Own;
-    std::unique_ptr<rtl::TComponent> Root = tooling::LoadForm(Path, A.Mode(), A.Ancestors, std::cin, &List);
+    std::unique_ptr<rtl::TComponent> Root =
+        tooling::LoadForm(Path, A.Mode(), A.Ancestors, std::cin, &List, A.Frames);
     ReportKept(List, Path, A);
     return Root;
 }

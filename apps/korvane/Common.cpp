@@ -38,6 +38,8 @@ void ReportKept(const rtl::TKeptList& Kept, const std::string& Path, const TRead
     // Its controls and rules are in the ancestor's file, which the reader cannot guess.
     if (A.Ancestors.empty() && Kept.Count(rtl::TKeptKind::kkInherited) > 0)
         Line += "; --ancestor FILE reads an inherited form on its ancestor";
+    if (A.Frames.empty() && Kept.Count(rtl::TKeptKind::kkInline) > 0)
+        Line += "; --frame FILE reads an inline frame with its own form file";
     std::cerr << "korvane: " << Line << "\n";
     if (A.Verbose)
         for (const rtl::TKeptReport& K : Kept.Items())

@@ -833,6 +833,12 @@ TEST(Tool, FramesAreReadFromTheirOwnFiles)
         Tool({"validate", Form, "--strict", "--frame", Base, "--frame", Postal, "--set", "edtName=Ada"});
     EXPECT_EQ(Both.Status, 0) << Both.Err;
     EXPECT_EQ(Both.Err, "");
+    // Kept as read without its file, which the line points at.
+    const TRun Kept = Tool({"validate", Form, "--set", "edtName=Ada"});
+    EXPECT_EQ(Kept.Status, 0) << Kept.Err;
+    EXPECT_NE(Kept.Err.find("; --frame FILE reads an inline frame with its own form file\n"),
+              std::string::npos)
+        << Kept.Err;
     const TRun Missing = Tool({"validate", Form, "--frame", TempPath("no-such-frame.dfm")});
     EXPECT_EQ(Missing.Status, 2);
     EXPECT_NE(Missing.Err.find("no-such-frame.dfm"), std::string::npos) << Missing.Err;

@@ -840,13 +840,14 @@ class TFormReader : public TFormSink
         for (std::size_t I = 0; I < FOptions.Frames.size(); ++I)
         {
             const TFrameSource& Source = FOptions.Frames[I];
+            TFormObject Own = ParseForm(Source.Text, Source.Name, FOptions.CodePage);
+            if (!SameText(Own.ClassName, O.ClassName)) continue;
             std::vector<TFormObject> Trees;
             for (std::size_t A = 0; A < Source.Ancestors.size(); ++A)
                 Trees.push_back(ParseForm(Source.Ancestors[A],
                                           A < Source.AncestorNames.size() ? Source.AncestorNames[A] : "",
                                           FOptions.CodePage));
-            Trees.push_back(ParseForm(Source.Text, Source.Name, FOptions.CodePage));
-            if (!SameText(Trees.back().ClassName, O.ClassName)) continue;
+            Trees.push_back(std::move(Own));
             const TClassInfo* Class = GetClass(O.ClassName);
             if (!Class) Class = GetClass("TFrame");
             if (!Class || !Class->Create) return nullptr;

@@ -123,6 +123,29 @@ TEST_F(Frames, AChangeToAFrameComponentIsWrittenAsADifference)
     }
 }
 
+// A frame the ancestor form holds: the descendant changes one of its components, over both.
+TEST_F(Frames, AFrameInAnAncestorFormTakesTheDescendantsDifferences)
+{
+    const char* const Child = "inherited Form2: TForm2\n"
+                              "  inherited Home1: TAddressFrame\n"
+                              "    inherited edtStreet: TEdit\n"
+                              "      Text = 'x'\n"
+                              "    end\n"
+                              "  end\n"
+                              "end\n";
+    for (bool Keeping : {false, true})
+    {
+        SCOPED_TRACE(Keeping ? "keeping" : "ordinary");
+        TReadOptions O = WithFrames(Keeping);
+        O.Ancestors = {Form};
+        std::unique_ptr<TComponent> Root = ReadComponentText(Child, O);
+        EXPECT_EQ(Part<TEdit>(*Root, "Home1", "edtStreet").Text(), "x");
+        EXPECT_EQ(Part<TLabel>(*Root, "Home1", "lblStreet").Caption(), "Home street");
+        EXPECT_EQ(Part<TEdit>(*Root, "Post1", "edtZip").Text(), "12345");
+        EXPECT_EQ(WriteComponentText(*Root), Child);
+    }
+}
+
 TEST_F(Frames, WithoutTheFramesFileTheInlineObjectIsReadAsBefore)
 {
     TReadOptions O = WithFrames(false);

@@ -870,7 +870,8 @@ class TFormReader : public TFormSink
                 Reader.FFrameRead = true;
                 Reader.Read(Layers, Alone.get(), Binary);
                 Settle(*Alone);
-                Alone->EnsureStreamed().Kind = TFormObjectKind::okInline; // a frame: the writer names as it
+                Alone->EnsureStreamed().Kind =
+                    TFormObjectKind::okInline; // references named as the frame does
             }
             TComponent* Child = Class->Create(Owner);
             FCreated.push_back(Child);

@@ -11,7 +11,7 @@ const char* const ReadingNotes =
     "stderr counts it (korvane: FILE: kept 2 unknown properties as read); --verbose lists each as "
     "FILE:LINE: kept PATH: WHAT, and --strict refuses the form instead (exit 2).";
 
-void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor)
+void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor, bool Frames)
 {
     CLI::Option* Strict = Sub->add_flag(
         "--strict", A.Strict,
@@ -25,6 +25,13 @@ void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor)
         Sub->add_option("--ancestor", A.Ancestors,
                         "an ancestor form of an inherited form, the oldest first (repeat for a chain)")
             ->type_name("FILE");
+    A.TakesFrames = Frames;
+    if (Frames)
+        Sub->add_option(
+               "--frame", A.Frames,
+               "the form file of a frame the form holds inline, found by its root's class (repeat for "
+               "each); an inherited frame's ancestor frames are given just before it, the oldest first")
+            ->type_name("FILE");
 }
 
 void ReportKept(const rtl::TKeptList& Kept, const std::string& Path, const TReadArgs& A)
@@ -34,6 +41,8 @@ void ReportKept(const rtl::TKeptList& Kept, const std::string& Path, const TRead
     // Its controls and rules are in the ancestor's file, which the reader cannot guess.
     if (A.Ancestors.empty() && Kept.Count(rtl::TKeptKind::kkInherited) > 0)
         Line += "; --ancestor FILE reads an inherited form on its ancestor";
+    if (A.TakesFrames && A.Frames.empty() && Kept.Count(rtl::TKeptKind::kkInline) > 0)
+        Line += "; --frame FILE reads an inline frame with its own form file";
     std::cerr << "korvane: " << Line << "\n";
     if (A.Verbose)
         for (const rtl::TKeptReport& K : Kept.Items())
@@ -55,7 +64,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, const TReadAr
 {
     rtl::TKeptList Own;
     rtl::TKeptList& List = Kept ? *Kept : Own;
-    std::unique_ptr<rtl::TComponent> Root = tooling::LoadForm(Path, A.Mode(), A.Ancestors, std::cin, &List);
+    std::unique_ptr<rtl::TComponent> Root =
+        tooling::LoadForm(Path, A.Mode(), A.Ancestors, std::cin, &List, A.Frames);
     ReportKept(List, Path, A);
     return Root;
 }

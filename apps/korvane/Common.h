@@ -45,11 +45,14 @@ struct TReadArgs
     bool SkipUnknown = false; // the default, still taken by scripts written when it was not
     bool Verbose = false;
     std::vector<std::string> Ancestors;
+    std::vector<std::string> Frames; // --frame: the form files of frames held inline
+    bool TakesFrames = false;        // the command has --frame
 
     TLoadMode Mode() const { return Strict ? TLoadMode::lmStrict : TLoadMode::lmKeep; }
 };
-// --strict, --skip-unknown, --verbose and (unless the command takes it its own way) --ancestor.
-void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor = true);
+// --strict, --skip-unknown, --verbose and (unless the command takes it its own way) --ancestor; --frame
+// where the command reads the frames.
+void AddReadOptions(CLI::App* Sub, TReadArgs& A, bool Ancestor = true, bool Frames = true);
 // What a read kept, on stderr: one line, or with --verbose one line each.
 void ReportKept(const rtl::TKeptList& Kept, const std::string& Path, const TReadArgs& A);
 // What a read kept, as data: [{"line", "path", "kind", "what"}, ...].

@@ -52,6 +52,7 @@ std::string ReadFailure(const TEditArgs& A, const std::string& Shown)
             Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
             Options.AncestorNames.push_back(Ancestor);
         }
+        Options.Frames = tooling::FrameSources(A.Read.Frames);
         rtl::LoadFormFile(A.Form, Options);
     }
     catch (const rtl::Exception& E)
@@ -82,6 +83,14 @@ int RunEdit(const TEditArgs& A)
     rtl::TKeptList Kept;
     rtl::TReadOptions Options = EditReadOptions(A);
     Options.OnKept = Kept.Collector();
+    try
+    {
+        Options.Frames = tooling::FrameSources(A.Read.Frames);
+    }
+    catch (const rtl::Exception& E)
+    {
+        throw TUsageError(tooling::FailureText(E, A.Form));
+    }
     const bool Opened = Designer.Open(A.Form, A.Read.Ancestors, Options);
     const std::string Reported = Opened ? std::string() : ReadFailure(A, Failure);
     if (rtl::THeadlessBackend* Headless = rtl::HeadlessBackend()) Headless->OnMessage = nullptr;

@@ -52,7 +52,7 @@ void AddEditOptions(CLI::App* Sub, TEditArgs& A)
     Sub->add_option("-o,--output", A.Output, "write the edited form there (default: the form, in place)")
         ->type_name("OUT");
     Sub->add_flag("--dry-run", A.DryRun, "print a unified diff instead of writing");
-    AddReadOptions(Sub, A.Read);
+    AddReadOptions(Sub, A.Read, true, false); // the edit reads no frames
 }
 
 // The rule options, each told to the library only when given.

@@ -61,13 +61,15 @@ rtl::TReadOptions ToolReadOptions(const std::string& FileName, TLoadMode Mode, b
 // Strict: such a failure says that reading without --strict keeps it. "-" reads the form from Input.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
                                           const std::vector<std::string>& Ancestors, std::istream& Input,
-                                          rtl::TKeptList* Kept)
+                                          rtl::TKeptList* Kept, const std::vector<std::string>& Frames)
 {
     const bool FromInput = Path == "-";
     bool MetUnknown = false;
     rtl::TReadOptions Options = ToolReadOptions(FromInput ? "<stdin>" : Path, Mode, &MetUnknown);
     if (Kept) Options.OnKept = Kept->Collector();
     for (const std::string& File : Ancestors)
+        if (std::string Unreadable = UnreadableText(File); !Unreadable.empty()) throw TUsageError(Unreadable);
+    for (const std::string& File : Frames)
         if (std::string Unreadable = UnreadableText(File); !Unreadable.empty()) throw TUsageError(Unreadable);
     if (std::string Unreadable = UnreadableText(Path); !Unreadable.empty()) throw TUsageError(Unreadable);
     try
@@ -77,6 +79,7 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
             Options.Ancestors.push_back(rtl::ReadFormFileData(Ancestor));
             Options.AncestorNames.push_back(Ancestor);
         }
+        Options.Frames = FrameSources(Frames);
         if (!FromInput) return rtl::LoadFormFile(Path, Options);
         return rtl::ReadComponent(rtl::ReadFormData(Input, "<stdin>"), Options);
     }
@@ -88,6 +91,26 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
             throw TUsageError(Text + " (--ancestor FILE reads an inherited form on its ancestor)");
         throw TUsageError(Text);
     }
+}
+
+std::vector<rtl::TFrameSource> FrameSources(const std::vector<std::string>& Files)
+{
+    std::vector<rtl::TFrameSource> Sources;
+    std::size_t Base = 0; // the nearest file so far that is not inherited
+    for (std::size_t I = 0; I < Files.size(); ++I)
+    {
+        rtl::TFrameSource Source{rtl::ReadFormFileData(Files[I]), Files[I], {}, {}};
+        if (rtl::ParseForm(Source.Text, Files[I]).Kind != rtl::TFormObjectKind::okInherited)
+            Base = I;
+        else
+            for (std::size_t A = Base; A < I; ++A)
+            {
+                Source.Ancestors.push_back(Sources[A].Text);
+                Source.AncestorNames.push_back(Sources[A].Name);
+            }
+        Sources.push_back(std::move(Source));
+    }
+    return Sources;
 }
 
 std::string ReadFileBytes(const std::string& Path)

@@ -34,9 +34,15 @@ enum class TLoadMode
 };
 // Reads a form file (text or binary; "-": Input) with every class registered, on top of its ancestor
 // forms (an inherited form; the oldest first) when given; what it keeps goes into Kept when given.
+// Frames, when given, are the form files of the frames it holds inline (see FrameSources).
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
                                           const std::vector<std::string>& Ancestors, std::istream& Input,
-                                          rtl::TKeptList* Kept = nullptr);
+                                          rtl::TKeptList* Kept = nullptr,
+                                          const std::vector<std::string>& Frames = {});
+// The frame files of --frame, read: each found by the class of its root. An inherited frame file takes
+// the files given before it, back to the nearest one that is not inherited, as its ancestors (the oldest
+// first): a frame's ancestors are given just before it.
+std::vector<rtl::TFrameSource> FrameSources(const std::vector<std::string>& Files);
 // The read options every command reads a form with: handlers kept by name and bound to nothing (on an
 // application's own form class and on a TForm alike), and in keeping mode an unknown object read as a
 // panel. MetUnknown, when given, is set when strict reading meets an unknown class or property.

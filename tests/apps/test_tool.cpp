@@ -797,6 +797,53 @@ TEST(Tool, InheritedFormReadsOnItsAncestor)
     EXPECT_EQ(Run.Status, 1); // the text the child form gives is too short
 }
 
+// --frame gives the form files of the frames a form holds inline, an inherited frame's ancestor before it.
+TEST(Tool, FramesAreReadFromTheirOwnFiles)
+{
+    const std::string Base = WriteTemp("frame-base.dfm", "object AddressFrame: TAddressFrame\n"
+                                                         "  object edtStreet: TEdit\n"
+                                                         "  end\n"
+                                                         "end\n");
+    const std::string Postal = WriteTemp("frame-postal.dfm", "inherited PostalFrame: TPostalFrame\n"
+                                                             "  object edtZip: TEdit\n"
+                                                             "    Top = 30\n"
+                                                             "  end\n"
+                                                             "end\n");
+    const std::string Form = WriteTemp("frame-user.dfm", "object frmUser: TfrmUser\n"
+                                                         "  inline Post1: TPostalFrame\n"
+                                                         "    inherited edtStreet: TEdit\n"
+                                                         "      Text = 'Main St'\n"
+                                                         "    end\n"
+                                                         "  end\n"
+                                                         "  object edtName: TEdit\n"
+                                                         "  end\n"
+                                                         "  object Korvane1: TKorvane\n"
+                                                         "    Component = (\n"
+                                                         "      'edtName;TEdit;Name;2;0;;3;0;')\n"
+                                                         "  end\n"
+                                                         "end\n");
+    const TRun Alone = Tool({"validate", Form, "--strict", "--set", "edtName=Ada"});
+    EXPECT_EQ(Alone.Status, 2);
+    EXPECT_NE(Alone.Err.find("Ancestor component Post1 not found"), std::string::npos) << Alone.Err;
+    // The inherited frame without its ancestor frame holds no edtStreet either.
+    const TRun NoBase = Tool({"validate", Form, "--strict", "--frame", Postal, "--set", "edtName=Ada"});
+    EXPECT_EQ(NoBase.Status, 2);
+    EXPECT_NE(NoBase.Err.find("edtStreet"), std::string::npos) << NoBase.Err;
+    const TRun Both =
+        Tool({"validate", Form, "--strict", "--frame", Base, "--frame", Postal, "--set", "edtName=Ada"});
+    EXPECT_EQ(Both.Status, 0) << Both.Err;
+    EXPECT_EQ(Both.Err, "");
+    // Kept as read without its file, which the line points at.
+    const TRun Kept = Tool({"validate", Form, "--set", "edtName=Ada"});
+    EXPECT_EQ(Kept.Status, 0) << Kept.Err;
+    EXPECT_NE(Kept.Err.find("; --frame FILE reads an inline frame with its own form file\n"),
+              std::string::npos)
+        << Kept.Err;
+    const TRun Missing = Tool({"validate", Form, "--frame", TempPath("no-such-frame.dfm")});
+    EXPECT_EQ(Missing.Status, 2);
+    EXPECT_NE(Missing.Err.find("no-such-frame.dfm"), std::string::npos) << Missing.Err;
+}
+
 // A rule for a control the form inherits: run, rule and expression read the form over its ancestors, and
 // an edit writes the form's own file, only its validator's lines.
 TEST(Tool, AnInheritedFormsRulesAreEditedOverItsAncestors)

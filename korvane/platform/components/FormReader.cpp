@@ -300,7 +300,7 @@ class TFormReader : public TFormSink
         TParent& Parent = FParents.back();
         ++Parent.Read;
         Parent.Component->EnsureStreamed().EnsureRare().Children.push_back(
-            {std::move(O), Parent.LastChild, !FLastLayer});
+            {std::move(O), Parent.LastChild, !FLastLayer || FFrameRead});
     }
 
     // Only a lossless read writes parts back from their lines.
@@ -576,6 +576,8 @@ class TFormReader : public TFormSink
                        // made from the file, what its ancestor made is not at hand either.
                        Child = O.Name.empty() || FParents.back().FromFile ? nullptr
                                                                           : Owner->FindComponent(O.Name);
+                       if (!Child && O.Kind == TFormObjectKind::okInline && !FParents.back().FromFile)
+                           Child = FromFrameSource(O, Owner);
                        if (!Child && FOptions.KeepUnknown && FLastLayer &&
                            (Child = FromFileObject(O, Owner, StandIn)))
                            FromFile = true;
@@ -926,6 +928,95 @@ class TFormReader : public TFormSink
         return Child;
     }
 
+    // An inline object no ancestor form made, of a frame whose file is given: made of the frame's class
+    // (a frame standing in for one not registered) and read as the frame, its components its own; the
+    // inline block is then applied over it as differences. Its ancestor is the frame read alone, which
+    // the writer writes differences from. Null when no frame file has the object's class.
+    TComponent* FromFrameSource(const TFormObject& O, TComponent* Owner)
+    {
+        for (std::size_t I = 0; I < FOptions.Frames.size(); ++I)
+        {
+            const TFrameSource& Source = FOptions.Frames[I];
+            TFormObject Own = ParseForm(Source.Text, Source.Name, FOptions.CodePage);
+            if (!SameText(Own.ClassName, O.ClassName)) continue;
+            std::vector<TFormObject> Trees;
+            for (std::size_t A = 0; A < Source.Ancestors.size(); ++A)
+                Trees.push_back(ParseForm(Source.Ancestors[A],
+                                          A < Source.AncestorNames.size() ? Source.AncestorNames[A] : "",
+                                          FOptions.CodePage));
+            Trees.push_back(std::move(Own));
+            const TClassInfo* Class = GetClass(O.ClassName);
+            if (!Class) Class = GetClass("TFrame");
+            if (!Class || !Class->Create) return nullptr;
+            TReadOptions Nested = FOptions;
+            Nested.FileName = Source.Name;
+            Nested.Ancestors = Source.Ancestors;
+            Nested.AncestorNames = Source.AncestorNames;
+            Nested.OnKept = nullptr;
+            Nested.OnProperty = nullptr;
+            // A frame does not hold itself: no endless nesting.
+            Nested.Frames.erase(Nested.Frames.begin() + static_cast<std::ptrdiff_t>(I));
+            const bool Binary = IsBinaryForm(Source.Text);
+            std::unique_ptr<TComponent> Alone(Class->Create(nullptr));
+            {
+                std::vector<TFormObject> Copies = Trees; // the reader moves kept parts out of its layers
+                std::vector<TFormObject*> Layers;
+                for (TFormObject& T : Copies)
+                    Layers.push_back(&T);
+                TFormReader Reader(Nested);
+                Reader.FFrameRead = true;
+                Reader.Read(Layers, Alone.get(), Binary);
+                Settle(*Alone);
+                Alone->EnsureStreamed().Kind =
+                    TFormObjectKind::okInline; // references named as the frame does
+            }
+            TComponent* Child = Class->Create(Owner);
+            FCreated.push_back(Child);
+            std::vector<TFormObject*> Layers;
+            for (TFormObject& T : Trees)
+                Layers.push_back(&T);
+            TFormReader Reader(Nested);
+            Reader.FFrameRead = true;
+            Reader.Read(Layers, Child, Binary);
+            Settle(*Child);
+            TStreamedData& S = Child->EnsureStreamed();
+            S.Kind = TFormObjectKind::okInline;
+            S.EnsureRare().Ancestor = std::move(Alone);
+            if (FSource) Unchanged(*Child);
+            return Child;
+        }
+        return nullptr;
+    }
+
+    // A frame file inherited from a frame not given reads its components as read, from what it holds;
+    // in a form they are the frame's, modelled like the rest, which the form's block applies over.
+    static void Settle(TComponent& Frame)
+    {
+        if (TStreamedData* S = Frame.Streamed(); S && S->AsRead)
+        {
+            S->AsRead = false;
+            S->Properties.clear();
+        }
+        for (int I = 0; I < Frame.ComponentCount(); ++I)
+            if (const TStreamedData* S = Frame.Components(I)->Streamed();
+                !S || !S->Rare || !S->Rare->Ancestor)
+                Settle(*Frame.Components(I));
+    }
+
+    // A lossless read: the frame's components count as read with nothing of their own in the file, so that
+    // what the form leaves to the frame is written only once it is changed.
+    static void Unchanged(TComponent& Frame)
+    {
+        for (int I = 0; I < Frame.ComponentCount(); ++I)
+        {
+            TComponent& C = *Frame.Components(I);
+            TStreamedData& S = C.EnsureStreamed();
+            S.WasRead = true;
+            S.ReadOrder = static_cast<std::uint32_t>(I);
+            if (S.Rare && S.Rare->Ancestor) Unchanged(C);
+        }
+    }
+
     const TReadOptions& FOptions;
     TPlacer FPlacer;
     TReader FReader;
@@ -937,6 +1028,7 @@ class TFormReader : public TFormSink
     bool FRootStandIn = false;        // the root's own class is not registered and TForm stands in for it
     std::size_t FLayer = 0;           // ancestor forms first
     bool FLastLayer = true;           // the form itself
+    bool FFrameRead = false;          // a frame's file read into an inline object: all of it is its ancestor
     TComponent* FComponent = nullptr; // of the property being applied
     const std::string* FPropName = nullptr; // the property being applied
     const std::string* FAnchor = nullptr;   // the one before it

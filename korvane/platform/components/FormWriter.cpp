@@ -334,6 +334,8 @@ class TFormWriter
             AsReadProperties(C, *S, Ancestor);
         else if (Ancestor)
             Differences(C, *Ancestor);
+        else if (&C != &FRoot && S && S->Rare && S->Rare->Ancestor)
+            Differences(C, *S->Rare->Ancestor); // a frame read from its file: what the form changes in it
         else
             Properties(C, false);
         std::vector<TComponent*> Kids = Children(C);
@@ -351,9 +353,7 @@ class TFormWriter
         KeptAfter("");
         for (TComponent* Kid : Kids)
         {
-            TComponent* KidAncestor = FAncestorRoot && !Kid->Name().empty() && !InFrame(*Kid)
-                                          ? FAncestorRoot->FindComponent(Kid->Name())
-                                          : nullptr;
+            TComponent* KidAncestor = AncestorOf(*Kid);
             if (KidAncestor)
             {
                 // An inherited object without differences is left to the ancestor.
@@ -427,6 +427,21 @@ class TFormWriter
     // A frame's own component: the ancestor form has none of its names.
     bool InFrame(const TComponent& C) const { return C.Owner() && C.Owner() != &FRoot; }
 
+    // What a component is written as differences from: its frame's in a frame read from its file (the
+    // frame as the ancestor form has it, else the frame read alone), else the ancestor form's.
+    TComponent* AncestorOf(const TComponent& C) const
+    {
+        if (C.Name().empty()) return nullptr;
+        TComponent* Owner = C.Owner();
+        if (Owner && Owner != &FRoot && Owner->Streamed() && Owner->Streamed()->Rare &&
+            Owner->Streamed()->Rare->Ancestor)
+        {
+            TComponent* Frame = AncestorOf(*Owner);
+            return (Frame ? Frame : Owner->Streamed()->Rare->Ancestor.get())->FindComponent(C.Name());
+        }
+        return FAncestorRoot && !InFrame(C) ? FAncestorRoot->FindComponent(C.Name()) : nullptr;
+    }
+
     // Read from the root's text form: written back as read. Written through another root (a validator's
     // lines alone), it is written as the model writes it.
     bool ReadHere(const TComponent& C) const
@@ -488,11 +503,7 @@ class TFormWriter
                 S->Read.clear();
             }
         for (TComponent* Kid : Children(C))
-            Snapshot(*Kid,
-                     FAncestorRoot && !Kid->Name().empty() && !InFrame(*Kid)
-                         ? FAncestorRoot->FindComponent(Kid->Name())
-                         : nullptr,
-                     Depth + 1);
+            Snapshot(*Kid, AncestorOf(*Kid), Depth + 1);
     }
 
     void Snapshot(TComponent& C, TStreamedData& Data, TComponent* Ancestor)
@@ -764,6 +775,7 @@ class TFormWriter
     // property whatever its default (for comparing with an ancestor).
     void Properties(TComponent& C, bool All)
     {
+        const TLookup Lookup(*this, C);
         const TStreamedData* S = C.Streamed();
         if (S && S->AsRead)
         {
@@ -893,9 +905,33 @@ class TFormWriter
         FOut->SetEnd();
     }
 
+    // Within a frame read from its file (or the frame read alone), its components are named as the frame
+    // names them, so that a reference compares equal with the frame's own.
+    class TLookup
+    {
+      public:
+        TLookup(TFormWriter& W, const TComponent& C) : FW(W), FOld(W.FLookup)
+        {
+            const TComponent* Owner = C.Owner();
+            const TStreamedData* S = Owner && Owner != &W.FRoot ? Owner->Streamed() : nullptr;
+            if (S &&
+                ((S->Rare && S->Rare->Ancestor) || (S->Kind == TFormObjectKind::okInline && !Owner->Owner())))
+                W.FLookup = Owner;
+        }
+        ~TLookup() { FW.FLookup = FOld; }
+        TLookup(const TLookup&) = delete;
+        TLookup& operator=(const TLookup&) = delete;
+
+      private:
+        TFormWriter& FW;
+        const TComponent* FOld;
+    };
+
     void WriteReference(const TComponent& Target)
     {
-        if (&Target == &FRoot || Target.Owner() == &FRoot || !Target.Owner())
+        if (FLookup && Target.Owner() == FLookup)
+            FWriter.WriteIdent(Target.Name());
+        else if (&Target == &FRoot || Target.Owner() == &FRoot || !Target.Owner())
             FWriter.WriteIdent(Target.Name());
         else
             FWriter.WriteIdent(Target.Owner()->Name() + "." + Target.Name());
@@ -954,6 +990,7 @@ class TFormWriter
 
     TComponent& FRoot;
     TComponent* FAncestorRoot = nullptr; // the root's ancestor form: differences are written
+    const TComponent* FLookup = nullptr; // a frame whose components are named as it names them
     TFormOutput* FOut;
     TWriter FWriter;
     std::string FIdent;                       // one buffer for integers' names

@@ -280,6 +280,16 @@ class TWriter : public TFiler
 
 struct TKeptReport;
 
+// The form file of a frame that forms hold inline (inline AddressFrame1: TAddressFrame), found by the
+// class of its root; an inherited frame's ancestor frame files beside it, the oldest first.
+struct TFrameSource
+{
+    std::string Text; // the file's contents, either format
+    std::string Name; // its file name, for messages
+    std::vector<std::string> Ancestors;
+    std::vector<std::string> AncestorNames;
+};
+
 struct TReadOptions
 {
     std::string FileName; // named in error messages
@@ -321,6 +331,10 @@ struct TReadOptions
     // written back as its differences only.
     std::vector<std::string> Ancestors;
     std::vector<std::string> AncestorNames;
+    // The form files of the frames held inline. An inline object that no ancestor form made is read as
+    // the frame whose root class it names, with the frame's components (owned by the inline object), and
+    // then the object's own block as its differences; it is written back as those differences only.
+    std::vector<TFrameSource> Frames;
     // The largest form file LoadFormFile reads; 0 is DefaultMaxFormSize().
     std::size_t MaxFileSize = 0;
 };

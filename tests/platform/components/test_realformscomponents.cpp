@@ -170,6 +170,67 @@ std::map<std::string, std::vector<std::string>> Ancestors()
     return Result;
 }
 
+// The frames of each form, from the same lines' "| frames:" part.
+std::map<std::string, std::vector<std::string>> Frames()
+{
+    std::map<std::string, std::vector<std::string>> Result;
+    std::istringstream In(ReadFile(KORVANE_TEST_DATA "/real-forms/codesnip-ancestors.txt"));
+    std::string Line;
+    while (std::getline(In, Line))
+    {
+        const auto Colon = Line.find(':');
+        const auto Bar = Line.find("| frames:");
+        if (Line.empty() || Line[0] == '#' || Colon == std::string::npos || Bar == std::string::npos)
+            continue;
+        std::istringstream Words(Line.substr(Bar + 9));
+        std::string Word;
+        while (Words >> Word)
+            Result[Line.substr(0, Colon)].push_back(Word);
+    }
+    return Result;
+}
+
+// A form file with its ancestors and its frames (each with its own ancestors), as the list names them.
+TReadOptions WithAncestorsAndFrames(const std::filesystem::path& Path)
+{
+    static const auto Chain = Ancestors();
+    static const auto Held = Frames();
+    const std::filesystem::path Dir = Path.parent_path();
+    TReadOptions O = Lossless();
+    O.FileName = Path.string();
+    if (auto It = Chain.find(Path.filename().string()); It != Chain.end())
+        for (const std::string& A : It->second)
+        {
+            O.Ancestors.push_back(ReadFile(Dir / A));
+            O.AncestorNames.push_back(A);
+        }
+    // The frames it holds, and those they hold in turn.
+    std::vector<std::string> Names;
+    std::function<void(const std::string&)> Add = [&](const std::string& Form)
+    {
+        if (auto It = Held.find(Form); It != Held.end())
+            for (const std::string& F : It->second)
+                if (std::find(Names.begin(), Names.end(), F) == Names.end())
+                {
+                    Names.push_back(F);
+                    Add(F);
+                }
+    };
+    Add(Path.filename().string());
+    for (const std::string& F : Names)
+    {
+        TFrameSource Source{ReadFile(Dir / F), F, {}, {}};
+        if (auto A = Chain.find(F); A != Chain.end())
+            for (const std::string& Name : A->second)
+            {
+                Source.Ancestors.push_back(ReadFile(Dir / Name));
+                Source.AncestorNames.push_back(Name);
+            }
+        O.Frames.push_back(std::move(Source));
+    }
+    return O;
+}
+
 TEST_F(LosslessComponents, EveryRealFormIsWrittenBackByteForByte)
 {
     std::vector<std::filesystem::path> Forms;
@@ -178,18 +239,10 @@ TEST_F(LosslessComponents, EveryRealFormIsWrittenBackByteForByte)
         if (Entry.path().extension() == ".dfm") Forms.push_back(Entry.path());
     if (Forms.empty()) GTEST_SKIP() << "no real forms at " << KORVANE_REAL_FORMS;
     std::sort(Forms.begin(), Forms.end());
-    const auto Chain = Ancestors();
     for (const std::filesystem::path& Path : Forms)
     {
         SCOPED_TRACE(Path.filename().string());
-        TReadOptions O = Lossless();
-        O.FileName = Path.string();
-        if (auto It = Chain.find(Path.filename().string()); It != Chain.end())
-            for (const std::string& A : It->second)
-            {
-                O.Ancestors.push_back(ReadFile(Path.parent_path() / A));
-                O.AncestorNames.push_back(A);
-            }
+        const TReadOptions O = WithAncestorsAndFrames(Path);
         const std::string Data = ReadFile(Path);
         try
         {
@@ -200,6 +253,35 @@ TEST_F(LosslessComponents, EveryRealFormIsWrittenBackByteForByte)
         {
             ADD_FAILURE() << E.Message();
         }
+    }
+}
+
+// A frame's components that the inline object does not mention are there all the same, the frame's own.
+TEST_F(LosslessComponents, RealFramesHoldWhatTheirFilesHold)
+{
+    const std::filesystem::path Dir = KORVANE_REAL_FORMS;
+    if (!std::filesystem::exists(Dir / "FmCompilersDlg.dfm")) GTEST_SKIP() << "no real forms at " << Dir;
+    struct TCase
+    {
+        const char* Form;
+        const char* Frame;
+        const char* Component; // only in the frame's file
+    };
+    for (const TCase& C : {TCase{"FmCompilersDlg.dfm", "frmLog", "lblLogPrefixes"},
+                           TCase{"FmCompilersDlg.dfm", "frmSearchDirs", "lblPaths"},
+                           TCase{"FmDeleteCategoryDlg.dfm", "frmCategories", "lbCategories"}})
+    {
+        SCOPED_TRACE(std::string(C.Form) + " " + C.Component);
+        const std::filesystem::path Path = Dir / C.Form;
+        const std::string Data = ReadFile(Path);
+        std::unique_ptr<TComponent> Root = ReadComponent(Data, WithAncestorsAndFrames(Path));
+        TComponent* Frame = Root->FindComponent(C.Frame);
+        ASSERT_NE(Frame, nullptr);
+        TComponent* Part = Frame->FindComponent(C.Component);
+        ASSERT_NE(Part, nullptr);
+        EXPECT_EQ(Part->Owner(), Frame);
+        EXPECT_NE(dynamic_cast<TControl*>(Part), nullptr);
+        EXPECT_EQ(WriteComponentText(*Root), Data);
     }
 }
 

@@ -146,7 +146,7 @@ const TPropertyTable& TSpinButton::Published()
     return Table;
 }
 
-void TSpinButton::UserClick(bool Up)
+void TSpinButton::UserClickButton(bool Up)
 {
     if (!Enabled()) return;
     if (Up)

@@ -47,7 +47,7 @@ class TSpinButton : public TWinControl
     static const TPropertyTable& Published();
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* Value) { FFocusControl = Value; }
-    void UserClick(bool Up);
+    void UserClickButton(bool Up); // the up or the down button
 
     TBitmap DownGlyph;
     TBitmap UpGlyph;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <korvane/platform/components/Streaming_p.h>
 #include <korvane/platform/components/TextScanner_p.h>
 #include <korvane/platform/runtime/FileReplace.h>
+#include <korvane/platform/runtime/Heap.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
 namespace rtl
@@ -83,9 +85,33 @@ std::string ReadWholeFile(const std::string& Path, std::size_t MaxSize)
         RefuseTooLarge(Path, MaxSize);
     }
     std::string Data;
-    // The size a regular file claims is only a hint: what is read counts.
+    // The size a regular file claims is only a hint: what is read counts. It is read straight into place,
+    // then whatever follows (a file that grew) through the buffer.
     if (S_ISREG(Info.st_mode) && Info.st_size > 0)
-        Data.reserve(std::min(MaxSize, static_cast<std::size_t>(Info.st_size)));
+    {
+        Data.resize(std::min(MaxSize, static_cast<std::size_t>(Info.st_size)));
+        std::size_t Got = 0;
+        while (Got < Data.size())
+        {
+            ssize_t N = ::read(Fd, Data.data() + Got, Data.size() - Got);
+            if (N == 0) break;
+            if (N < 0)
+            {
+                if (errno == EINTR) continue;
+                int Error = errno;
+                ::close(Fd);
+                Refuse("read", Error);
+            }
+            Got += static_cast<std::size_t>(N);
+        }
+        const bool Short = Got < Data.size();
+        Data.resize(Got);
+        if (Short)
+        {
+            ::close(Fd);
+            return Data;
+        }
+    }
     char Buffer[65536];
     while (true)
     {
@@ -181,14 +207,33 @@ std::string ReadFormData(std::istream& In, const std::string& Name, std::size_t 
 }
 
 // The bytes read are handed to the reader: a lossless read keeps them as the root's file.
+namespace
+{
+// A large form is read with the heap grown ahead (what it makes is some times its size).
+std::size_t HeapToReserve(const std::string& Path)
+{
+    struct stat Info
+    {
+    };
+    if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_size < (1 << 20)) return 0;
+    return static_cast<std::size_t>(Info.st_size) * 8;
+}
+} // namespace
+
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options)
 {
+    const std::size_t Reserve = HeapToReserve(Path);
+    std::optional<THeapReserve> Heap;
+    if (Reserve) Heap.emplace(Reserve);
     return ReadComponentOwned(std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize)),
                               WithFileName(Path, Options));
 }
 
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options)
 {
+    const std::size_t Reserve = HeapToReserve(Path);
+    std::optional<THeapReserve> Heap;
+    if (Reserve) Heap.emplace(Reserve);
     ReadComponentOwned(std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize)), Root,
                        WithFileName(Path, Options));
 }

@@ -320,7 +320,7 @@ class TFormReader : public TFormSink
     // line of its last value is behind the scanner, whose lines are counted, as here, at each '\n'.
     // Nothing reads those bytes again (pages given back read as zeros); a margin stays for the scanner's
     // own look back within a value.
-    static constexpr std::size_t ReleaseFrom = std::size_t(8) << 20;
+    static constexpr std::size_t ReleaseFrom = std::size_t(1) << 20;
     static constexpr std::size_t ReleaseStep = std::size_t(1) << 20;
     static constexpr std::size_t ReleaseMargin = std::size_t(64) << 10;
     void ReleaseParsed(const TFormObject& O)

@@ -209,33 +209,29 @@ std::string ReadFormData(std::istream& In, const std::string& Name, std::size_t 
 // The bytes read are handed to the reader: a lossless read keeps them as the root's file.
 namespace
 {
-// A large form is read with the heap grown ahead (what it makes is some times its size).
-std::size_t HeapToReserve(const std::string& Path)
+// A large form is read with the heap grown ahead, as what it makes is some times its size. The file's own
+// buffer stays apart, in a map of its own that the reader gives back as it parses. Past some tens of MiB
+// the faults saved weigh less than what huge pages hold on to: the growing lists' old blocks, which would
+// otherwise be maps of their own and go back to the system when freed.
+std::size_t HeapToReserve(const std::string& Data)
 {
-    struct stat Info
-    {
-    };
-    if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_size < (1 << 20)) return 0;
-    return static_cast<std::size_t>(Info.st_size) * 8;
+    constexpr std::size_t From = std::size_t(1) << 20, Below = std::size_t(32) << 20;
+    return Data.size() >= From && Data.size() < Below ? Data.size() * 8 : 0;
 }
 } // namespace
 
 std::unique_ptr<TComponent> LoadFormFile(const std::string& Path, const TReadOptions& Options)
 {
-    const std::size_t Reserve = HeapToReserve(Path);
-    std::optional<THeapReserve> Heap;
-    if (Reserve) Heap.emplace(Reserve);
-    return ReadComponentOwned(std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize)),
-                              WithFileName(Path, Options));
+    auto Data = std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize));
+    THeapReserve Heap(HeapToReserve(*Data));
+    return ReadComponentOwned(std::move(Data), WithFileName(Path, Options));
 }
 
 void LoadFormFile(const std::string& Path, TComponent& Root, const TReadOptions& Options)
 {
-    const std::size_t Reserve = HeapToReserve(Path);
-    std::optional<THeapReserve> Heap;
-    if (Reserve) Heap.emplace(Reserve);
-    ReadComponentOwned(std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize)), Root,
-                       WithFileName(Path, Options));
+    auto Data = std::make_shared<std::string>(ReadWholeFile(Path, Options.MaxFileSize));
+    THeapReserve Heap(HeapToReserve(*Data));
+    ReadComponentOwned(std::move(Data), Root, WithFileName(Path, Options));
 }
 
 void SaveFormFile(const std::string& Path, TComponent& Root)

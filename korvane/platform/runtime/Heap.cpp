@@ -44,7 +44,7 @@ bool OnMainThread()
 THeapReserve::THeapReserve(std::size_t Bytes)
 {
     Bytes = std::min(Bytes, MaxReserve);
-    if (!OnMainThread() || Reserved.exchange(true)) return;
+    if (Bytes == 0 || !OnMainThread() || Reserved.exchange(true)) return;
     FActive = true;
     ::mallopt(M_TOP_PAD, static_cast<int>(Bytes));
     // Blocks from the top until it has to grow: it then grows by Bytes at once.

@@ -89,7 +89,10 @@ std::string ReadWholeFile(const std::string& Path, std::size_t MaxSize)
     // then whatever follows (a file that grew) through the buffer.
     if (S_ISREG(Info.st_mode) && Info.st_size > 0)
     {
-        Data.resize(std::min(MaxSize, static_cast<std::size_t>(Info.st_size)));
+        const std::size_t Size = std::min(MaxSize, static_cast<std::size_t>(Info.st_size));
+        Data.reserve(Size);
+        Prefault(Data.data(), Size); // the read would fault it in a page at a time
+        Data.resize(Size);
         std::size_t Got = 0;
         while (Got < Data.size())
         {

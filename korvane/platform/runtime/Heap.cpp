@@ -74,7 +74,19 @@ THeapReserve::~THeapReserve()
     ::mallopt(M_TOP_PAD, DefaultTopPad);
     Reserved.store(false);
 }
+
+void Prefault(void* Block, std::size_t Size)
+{
+    constexpr int PopulateWrite = 23; // MADV_POPULATE_WRITE, newer than some system headers
+    static const auto Page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto From = (reinterpret_cast<std::uintptr_t>(Block) + Page - 1) & ~(Page - 1);
+    const auto To = (reinterpret_cast<std::uintptr_t>(Block) + Size) & ~(Page - 1);
+    if (To > From) ::madvise(reinterpret_cast<void*>(From), To - From, PopulateWrite);
+}
 #else
+void Prefault(void*, std::size_t)
+{
+}
 THeapReserve::THeapReserve(std::size_t)
 {
 }

@@ -23,4 +23,8 @@ class THeapReserve
     bool FActive = false;
 };
 
+// Makes the pages of a block just allocated resident in one call rather than a fault a page, where the
+// system can (Linux 5.14 on); the block's bytes are unchanged.
+void Prefault(void* Block, std::size_t Size);
+
 } // namespace rtl

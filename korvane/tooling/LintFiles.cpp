@@ -213,6 +213,7 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
     O.KeepUnknown = Skip;
     O.Rewritable = false; // lint never writes a form back
+    O.Layout = false;     // nor shows one: no check asks where a control is
     O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
     {
         MetUnknown = true;

@@ -482,18 +482,8 @@ const std::vector<TCheckInfo>& LintChecks()
 
 bool TPropertyLines::Named(const std::string& Name)
 {
-    // Asked of every property read: the length rules out nearly all before any text is compared.
-    switch (Name.size())
-    {
-    case 7:
-        return Name == "Visible" || Name == "Enabled";
-    case 9:
-        return Name == "Component";
-    case 10:
-        return Name == "Expression";
-    default:
-        return false;
-    }
+    const std::string_view N = Name;
+    return N == "Visible" || N == "Enabled" || N == "Component" || N == "Expression";
 }
 
 void TPropertyLines::Add(const rtl::TComponent& Component, const std::string& Name, int Line)

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 
 #include <korvane/expression/Compiler.h>
 #include <korvane/platform/components/Properties.h>
@@ -57,11 +56,23 @@ bool InheritsFromName(const rtl::TClassInfo& Class, std::string_view Name)
     return false;
 }
 
+// Whether a class is a tab sheet, answered once a class: the class chain is fixed, and every control a
+// rule names is asked, with each of its parents.
+bool IsTabSheetClass(const rtl::TClassInfo& Class)
+{
+    thread_local std::vector<std::pair<const rtl::TClassInfo*, bool>> Known;
+    for (const auto& [Seen, Answer] : Known)
+        if (Seen == &Class) return Answer;
+    const bool Answer = InheritsFromName(Class, "TTabSheet");
+    Known.emplace_back(&Class, Answer);
+    return Answer;
+}
+
 // A tab sheet that is not its page control's active page: known by class name and the page control's
 // published ActivePage, so any page control that the platform models is understood.
 const rtl::TComponent* InactivePageControl(const rtl::TControl& Sheet)
 {
-    if (!InheritsFromName(Sheet.ClassType(), "TTabSheet")) return nullptr;
+    if (!IsTabSheetClass(Sheet.ClassType())) return nullptr;
     const rtl::TWinControl* Pages = Sheet.Parent();
     if (!Pages) return nullptr;
     const rtl::TPropInfo* Active = Pages->Properties().Find("ActivePage");
@@ -81,6 +92,9 @@ template <bool (*Test)(const rtl::TComponent&)> bool ByType(const rtl::TComponen
 {
     thread_local std::vector<std::pair<const std::type_info*, bool>> Known;
     const std::type_info& Type = typeid(C);
+    // The same type's record is one object nearly always: its address answers before its name is compared.
+    for (const auto& [Seen, Answer] : Known)
+        if (Seen == &Type) return Answer;
     for (const auto& [Seen, Answer] : Known)
         if (*Seen == Type) return Answer;
     const bool Answer = Test(C);
@@ -98,30 +112,84 @@ std::string AtLine(int Line)
     return Line > 0 ? " on line " + std::to_string(Line) : "";
 }
 
+// Name equals UpperCase(Other), without making the upper-case copy.
+bool IsUpperCaseOf(std::string_view Name, std::string_view Other)
+{
+    if (Name.size() != Other.size()) return false;
+    for (std::size_t I = 0; I < Name.size(); ++I)
+    {
+        const char C = Other[I];
+        if (Name[I] != (C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C)) return false;
+    }
+    return true;
+}
+
+// The line of the first rule of each name, in an open table over the rules' own names: a validator holds
+// a rule a control, and a map would allocate a node for each. The table's room is kept per thread.
+class TFirstLines
+{
+  public:
+    explicit TFirstLines(int Count) : FSlots(Room())
+    {
+        std::size_t Size = 16;
+        while (Size < static_cast<std::size_t>(Count) * 2)
+            Size *= 2;
+        if (FSlots.capacity() > 4096 && FSlots.capacity() > 4 * Size)
+            std::vector<TSlot>().swap(FSlots); // a rare large one
+        FSlots.assign(Size, {});
+    }
+    // The first line of Name, or null when Name is new (and now holds Line).
+    const int* Seen(std::string_view Name, int Line)
+    {
+        const std::size_t Mask = FSlots.size() - 1;
+        for (std::size_t I = std::hash<std::string_view>()(Name) & Mask;; I = (I + 1) & Mask)
+        {
+            TSlot& S = FSlots[I];
+            if (!S.Used)
+            {
+                S = {Name, Line, true};
+                return nullptr;
+            }
+            if (S.Name == Name) return &S.Line;
+        }
+    }
+
+  private:
+    struct TSlot
+    {
+        std::string_view Name;
+        int Line = 0;
+        bool Used = false;
+    };
+    static std::vector<TSlot>& Room()
+    {
+        thread_local std::vector<TSlot> Slots;
+        return Slots;
+    }
+    std::vector<TSlot>& FSlots;
+};
+
 // Collects the findings of one validator.
 class TValidatorLint
 {
   public:
     TValidatorLint(TKorvane& Validator, const TPropertyLines& Lines, std::vector<TFinding>& Out)
         : FValidator(Validator), FLines(Lines), FOut(Out),
-          FRulesReadHere(Lines.Find(Validator, "Component") != 0)
+          FRulesReadHere(Lines.Find(Validator, "Component") != 0), FForm(Validator.Owner())
     {
-        if (rtl::TComponent* Form = Validator.Owner())
-            for (int I = 0; I < Form->ComponentCount(); ++I)
-                FByName.emplace(Form->Components(I)->Name(), Form->Components(I));
     }
 
     void Run()
     {
         const TValidationList& Rules = *FValidator.GetValidationList();
-        std::unordered_map<std::string, int> FirstLine;
+        TFirstLines FirstLine(Rules.Count());
         for (int I = 0; I < Rules.Count(); ++I)
         {
             const TValidComp& Rule = *Rules.Items(I);
             const int Line = RuleLine(I);
-            if (auto [It, New] = FirstLine.emplace(Rule.Name, Line); !New)
+            if (const int* First = FirstLine.Seen(Rule.Name, Line))
                 Add(Line, Rule.Name, DuplicateRule,
-                    "a second rule for this control (the first is" + AtLine(It->second) +
+                    "a second rule for this control (the first is" + AtLine(*First) +
                         "): the run checks both");
             RuleChecks(Rule, Line);
         }
@@ -152,10 +220,29 @@ class TValidatorLint
         return FDataTypeMessages.emplace_back(Settings, DataTypeMessages(Settings)).second;
     }
 
+    // The form's component of exactly this name. The form's index ignores case, and its names are
+    // unique in any case; components without a name are not in it, and the first of them answers "".
     const rtl::TComponent* Control(const std::string& Name) const
     {
-        auto It = FByName.find(Name);
-        return It == FByName.end() ? nullptr : It->second;
+        if (!FForm) return nullptr;
+        if (Name.empty())
+        {
+            for (int I = 0; I < FForm->ComponentCount(); ++I)
+                if (FForm->Components(I)->Name().empty()) return FForm->Components(I);
+            return nullptr;
+        }
+        const rtl::TComponent* C = FForm->FindComponent(Name);
+        return C && C->Name() == Name ? C : nullptr;
+    }
+
+    // Whether the class a component was read as is registered, asked once a class within the form.
+    bool Registered(const rtl::TClassInfo& Class)
+    {
+        for (const auto& [Seen, Answer] : FRegistered)
+            if (Seen == &Class) return Answer;
+        const bool Answer = rtl::GetClass(Class.Name) != nullptr;
+        FRegistered.emplace_back(&Class, Answer);
+        return Answer;
     }
 
     void RuleChecks(const TValidComp& Rule, int Line)
@@ -166,21 +253,24 @@ class TValidatorLint
         if (!C)
         {
             std::string Message = "no control of this name on the form: the run skips the rule";
-            for (const auto& [Name, Other] : FByName)
-                if (rtl::SameText(Name, Rule.Name)) Message += " (" + Name + " differs in letter case)";
+            if (const rtl::TComponent* Other =
+                    FForm && !Rule.Name.empty() ? FForm->FindComponent(Rule.Name) : nullptr)
+                Message += " (" + Other->Name() + " differs in letter case)";
             Add(Line, Rule.Name, MissingControl, Message);
             return;
         }
         // A class the platform does not model was read as another: what the run does with it is unknown.
-        if (const std::string InFile = rtl::StreamedClassName(*C); !rtl::GetClass(InFile))
+        const rtl::TStreamedData* Streamed = C->Streamed();
+        if (Streamed && !Streamed->ClassName.empty() ? !rtl::GetClass(Streamed->ClassName.str())
+                                                     : !Registered(C->ClassType()))
         {
-            if (InFile != Rule.ClassName)
+            if (const std::string InFile = rtl::StreamedClassName(*C); InFile != Rule.ClassName)
                 Add(Line, Rule.Name, ClassMismatch,
                     "the rule was made for a " + Rule.ClassName + ", the control is a " + InFile +
                         ": the control picker offers it again");
             return;
         }
-        if (C->ClassName() != Rule.ClassName)
+        if (std::string_view(C->ClassType().Name) != std::string_view(Rule.ClassName))
             Add(Line, Rule.Name, ClassMismatch,
                 "the rule was made for a " + Rule.ClassName + ", the control is a " + C->ClassName() +
                     ": the control picker offers it again");
@@ -216,31 +306,33 @@ class TValidatorLint
     void ReachChecks(const TValidComp& Rule, const rtl::TControl& Control, int Line)
     {
         bool Hidden = false, Disabled = false, OffPage = false;
-        const std::string Skipped = ": the run skips it unless something ";
+        const std::string_view Skipped = ": the run skips it unless something ";
         for (const rtl::TControl* P = &Control; P && P->Parent(); P = P->Parent())
         {
-            const std::string Where = P == &Control ? std::string("the control is")
-                                                    : "the control sits in " + P->Name() + ", which is";
+            auto Where = [&] {
+                return P == &Control ? std::string("the control is")
+                                     : "the control sits in " + P->Name() + ", which is";
+            };
             if (const rtl::TComponent* Pages = InactivePageControl(*P))
             {
                 if (!OffPage)
                     Add(Line, Rule.Name, InactiveTab,
                         "the control sits on " + P->Name() + ", not the active page of " + Pages->Name() +
-                            Skipped + "shows that page");
+                            std::string(Skipped) + "shows that page");
                 OffPage = true;
             }
             else if (!P->Visible() && !Hidden)
             {
                 Add(Line, Rule.Name, HiddenControl,
-                    Where + " hidden (Visible = False" + AtLine(FLines.Find(*P, "Visible")) + ")" + Skipped +
-                        "shows it");
+                    Where() + " hidden (Visible = False" + AtLine(FLines.Find(*P, "Visible")) + ")" +
+                        std::string(Skipped) + "shows it");
                 Hidden = true;
             }
             if (!P->Enabled() && !Disabled)
             {
                 Add(Line, Rule.Name, DisabledControl,
-                    Where + " disabled (Enabled = False" + AtLine(FLines.Find(*P, "Enabled")) + ")" +
-                        Skipped + "enables it");
+                    Where() + " disabled (Enabled = False" + AtLine(FLines.Find(*P, "Enabled")) + ")" +
+                        std::string(Skipped) + "enables it");
                 Disabled = true;
             }
         }
@@ -252,7 +344,8 @@ class TValidatorLint
     const TPropertyLines& FLines;
     std::vector<TFinding>& FOut;
     bool FRulesReadHere; // the validator's rule lines are in this file, not an ancestor's
-    std::unordered_map<std::string, const rtl::TComponent*> FByName;
+    const rtl::TComponent* FForm;
+    std::vector<std::pair<const rtl::TClassInfo*, bool>> FRegistered;
     std::deque<std::pair<TDataTypeRec, std::vector<std::string>>> FDataTypeMessages; // stays in place
 };
 
@@ -289,6 +382,7 @@ void TValidatorLint::ExpressionChecks()
     // The words the scanner refuses, found apart from the compiler: it does not scan a text whose
     // parentheses do not balance. Preparing needs no names; the compiler, not compiled yet, knows them.
     std::vector<std::string> Unknown;
+    std::vector<bool> InText(static_cast<std::size_t>(Rules.Count())); // the rule's name is a word of it
     {
         TCompiler Words;
         Capture.Attach(Words);
@@ -302,9 +396,16 @@ void TValidatorLint::ExpressionChecks()
         }
         // The compiler asks its names of the prepared text's words alone: a rule's name that is none of
         // them changes nothing, and adding every rule of a large form costs more than compiling.
-        for (const TValidComp* Rule : Rules)
-            if (std::find(Said.begin(), Said.end(), rtl::UpperCase(Rule->Name)) != Said.end())
-                Compiler.AddKeyword({Rule->Name, 0, false});
+        for (int I = 0; I < Rules.Count(); ++I)
+        {
+            const TValidComp& Rule = *Rules.Items(I);
+            if (std::any_of(Said.begin(), Said.end(),
+                            [&](const std::string& Word) { return IsUpperCaseOf(Word, Rule.Name); }))
+            {
+                InText[static_cast<std::size_t>(I)] = true;
+                Compiler.AddKeyword({Rule.Name, 0, false});
+            }
+        }
         for (const std::string& Word : Said)
         {
             TSymbol Symbol;
@@ -332,6 +433,8 @@ void TValidatorLint::ExpressionChecks()
     for (int I = 0; I < Rules.Count(); ++I)
     {
         const TValidComp& Rule = *Rules.Items(I);
+        // The compiler's tokens are words of the text: a name that is none is no token.
+        if (!InText[static_cast<std::size_t>(I)]) continue;
         const rtl::TComponent* C = Control(Rule.Name);
         if (!C || !Is<rtl::TCustomEdit>(*C) || !Compiler.IsToken(Rule.Name)) continue;
         Add(RuleLine(I), Rule.Name, ExpressionDropsMessages,

@@ -28,11 +28,14 @@ namespace
 
 namespace fs = std::filesystem;
 
-bool IsFormFileName(const fs::path& Path)
+// A file name (no folder) whose extension is .dfm in any case, the extension as a path's: a name that
+// only starts with its dot (".dfm") has none.
+bool IsFormFileName(std::string_view Name)
 {
-    std::string Ext = Path.extension().string();
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(), [](unsigned char C) { return std::tolower(C); });
-    return Ext == ".dfm";
+    const std::size_t Dot = Name.rfind('.');
+    if (Dot == std::string_view::npos || Dot == 0 || Name.size() - Dot != 4) return false;
+    auto Lower = [](char C) { return static_cast<char>(std::tolower(static_cast<unsigned char>(C))); };
+    return Lower(Name[Dot + 1]) == 'd' && Lower(Name[Dot + 2]) == 'f' && Lower(Name[Dot + 3]) == 'm';
 }
 
 std::string ReadAll(std::istream& In)
@@ -111,24 +114,34 @@ std::string CanonicalKey(const std::string& File)
 
 // A folder that cannot be listed is reported, never skipped quietly; links to folders are not followed.
 // Canon is the folder's canonical path (empty when unknown): a file in it that is no link is Canon/name,
-// so that only links cost a search of their own.
+// so that only links cost a search of their own. A file's name and key are cut from the entry's path
+// text: taking a path apart costs more than reading a small form's folder entry.
 void Search(const fs::path& Dir, const fs::path& Canon, std::vector<TFound>& Found,
             std::vector<TLintResult>& Unreadable)
 {
     std::error_code Ec;
     fs::directory_iterator It(Dir, Ec), End;
+    const std::string& CanonText = Canon.native();
+    const bool CanonSlash = !CanonText.empty() && CanonText.back() == '/';
     for (; !Ec && It != End; It.increment(Ec))
     {
         std::error_code Kind;
         const bool Link = It->is_symlink(Kind);
-        const fs::path Name = It->path().filename();
         if (It->is_directory(Kind) && !Link)
-            Search(It->path(), Canon.empty() ? Canon : Canon / Name, Found, Unreadable);
-        else if (It->is_regular_file(Kind) && IsFormFileName(It->path()))
         {
-            std::string Path = It->path().string();
-            std::string Key = Link || Canon.empty() ? CanonicalKey(Path) : (Canon / Name).string();
-            Found.push_back({std::move(Path), std::move(Key)});
+            Search(It->path(), Canon.empty() ? Canon : Canon / It->path().filename(), Found, Unreadable);
+            continue;
+        }
+        const std::string& Path = It->path().native();
+        const std::string_view Name = std::string_view(Path).substr(Path.rfind('/') + 1);
+        if (It->is_regular_file(Kind) && IsFormFileName(Name))
+        {
+            std::string Key;
+            if (Link || Canon.empty())
+                Key = CanonicalKey(Path);
+            else
+                Key.append(CanonText).append(CanonSlash ? "" : "/").append(Name);
+            Found.push_back({Path, std::move(Key)});
         }
     }
     if (Ec)
@@ -213,6 +226,7 @@ rtl::TReadOptions TFormLinter::Options(const std::string& File, TPropertyLines* 
     // Kept as read, a control of an unknown class stands in as a panel that keeps its class's name.
     O.KeepUnknown = Skip;
     O.Rewritable = false; // lint never writes a form back
+    O.Layout = false;     // nor shows one: no check asks where a control is
     O.OnUnknownProperty = [Skip, &MetUnknown](const std::string&)
     {
         MetUnknown = true;

@@ -309,6 +309,29 @@ TEST(Lint, StandardInput)
     EXPECT_EQ(R.Out.rfind("<stdin>:28: error: edtGone: no control of this name", 0), 0u) << R.Out;
 }
 
+// A rule without a name is the first unnamed control's, as a lookup by exact name finds it; one named in
+// other letter case finds none.
+TEST(Lint, RuleNamesAreMatchedExactly)
+{
+    TRun R = Lint({Now, "-"}, "object Form1: TForm1\n"
+                              "  object TLabel\n  end\n"
+                              "  object edtName: TEdit\n  end\n"
+                              "  object Korvane1: TKorvane\n"
+                              "    Component = (\n"
+                              "      ';TEdit;Name;2;6;'\n"
+                              "      'EDTNAME;TEdit;Name;2;6;')\n"
+                              "  end\n"
+                              "end\n");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Out,
+              "<stdin>:8: warning: expression: the rule was made for a TEdit, the control is a TLabel: "
+              "the control picker offers it again [class-mismatch]\n"
+              "<stdin>:8: error: expression: the control is a TLabel, a kind the run never checks: the "
+              "rule has no effect [unchecked-kind]\n"
+              "<stdin>:9: error: EDTNAME: no control of this name on the form: the run skips the rule "
+              "(edtName differs in letter case) [missing-control]\n");
+}
+
 } // namespace
 
 namespace

@@ -35,6 +35,17 @@ std::string ClassNotFound(const std::string& ClassName)
                    "reading forms)";
     return Message;
 }
+
+// Layout off on this thread while a read that never shows its form calls Loaded; put back as it was.
+struct TLayoutOff
+{
+    static inline thread_local bool On = false;
+    const bool Was = On;
+    explicit TLayoutOff(bool Off) { On = On || Off; }
+    ~TLayoutOff() { On = Was; }
+    TLayoutOff(const TLayoutOff&) = delete;
+    TLayoutOff& operator=(const TLayoutOff&) = delete;
+};
 } // namespace
 
 namespace
@@ -896,6 +907,7 @@ class TFormReader : public TFormSink
     // The root first, then the others in the order read, as the classic reader does.
     void CallLoaded()
     {
+        const TLayoutOff Off(!FOptions.Layout);
         for (TComponent* C : FLoaded)
             C->ClearState(csReading);
         for (TComponent* C : FLoaded)
@@ -1124,6 +1136,11 @@ void streaming::ReadComponentOwned(std::shared_ptr<std::string> Data, TComponent
                                    const TReadOptions& Options)
 {
     ReadLayers(*Data, &Root, Options, Data);
+}
+
+bool LoadingWithoutLayout()
+{
+    return TLayoutOff::On;
 }
 
 std::unique_ptr<TComponent> ReadComponentText(std::string_view Text, const TReadOptions& Options)

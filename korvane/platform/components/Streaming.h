@@ -326,6 +326,9 @@ struct TReadOptions
     // Off for a read whose components are never written back (a checker's): what each read is not
     // remembered for the writer, which costs as much as applying it. What is kept and told is the same.
     bool Rewritable = true;
+    // Off for a read whose form is never shown (a checker's): Loaded aligns no control, and each keeps the
+    // place the file gave it. What is read, kept and told is the same.
+    bool Layout = true;
     // Ancestor forms of an inherited form, the oldest first, as file contents (either format); their file
     // names for messages beside them. The form reads as its ancestors plus its differences, and is
     // written back as its differences only.
@@ -427,6 +430,9 @@ struct TStreamedData
 
 // The class name a component is written with: the one its file named, else its own.
 std::string StreamedClassName(const TComponent& Component);
+
+// True on this thread while a read with Layout off calls Loaded: controls then align nothing.
+bool LoadingWithoutLayout();
 
 // Reads a whole form, text or binary, and returns its root, which the caller owns. Every error raises
 // EReadError naming the file, the line and the property path; nothing is left half-created.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <korvane/platform/components/Streaming.h>
 #include <korvane/platform/controls/ActnList.h>
 #include <korvane/platform/controls/ControlProps_p.h>
 #include <korvane/platform/controls/Forms.h>
@@ -386,7 +387,7 @@ bool TWinControl::ContainsControl(const TControl* Control) const
 
 void TWinControl::Realign()
 {
-    if (IsLoading() || (ComponentState() & csDestroying)) return;
+    if (IsLoading() || (ComponentState() & csDestroying) || LoadingWithoutLayout()) return;
     AlignControls();
 }
 

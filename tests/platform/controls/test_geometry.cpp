@@ -6,6 +6,7 @@
 #include <string>
 
 #include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ExtCtrls.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 
@@ -75,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TGeometryCase{"TabSheetArea", Pages, "tsOne", {4, 24, 392, 272}},
                       TGeometryCase{"TabSheetFilled", Pages, "pnlFill", {0, 0, 392, 272}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A read that never shows its form aligns nothing: each control keeps the place its file gave it (here a
+// panel's own), and the next read on the thread lays its form out again.
+TEST(Geometry, ReadWithoutLayoutLeavesControlsWhereTheFileHasThem)
+{
+    RegisterPlatformClasses();
+    SetBackend(nullptr);
+    auto Bounds = [](const TControl& C) { return TRect{C.Left(), C.Top(), C.Width(), C.Height()}; };
+    TReadOptions Unshown;
+    Unshown.Layout = false;
+    std::unique_ptr<TComponent> Form = ReadComponentText(Padded, Unshown);
+    const TPanel Default(nullptr);
+    EXPECT_EQ(Bounds(*Form->FindComponent<TControl>("pnlAll")), Bounds(Default));
+    EXPECT_FALSE(LoadingWithoutLayout());
+    Form = ReadComponentText(Padded);
+    EXPECT_EQ(Bounds(*Form->FindComponent<TControl>("pnlAll")), (TRect{5, 5, 290, 190}));
+}
 
 } // namespace
 } // namespace rtl

@@ -315,7 +315,7 @@ class TFormReader : public TFormSink
     }
 
     // Only a lossless read writes parts back from their lines.
-    bool WantsLines() const override { return FOptions.KeepUnknown; }
+    bool WantsLines() const override { return FOptions.KeepUnknown && FOptions.Rewritable; }
 
     void End(int /*Depth*/) override
     {

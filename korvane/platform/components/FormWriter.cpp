@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,13 +47,6 @@ const TFormProperty* FindProperty(const std::vector<TFormProperty>& List, const 
 }
 
 constexpr std::uint64_t HashStart = 14695981039346656037ull;
-void HashBytes(std::uint64_t& H, const void* Data, std::size_t Size)
-{
-    const auto* B = static_cast<const unsigned char*>(Data);
-    for (std::size_t I = 0; I < Size; ++I)
-        H = (H ^ B[I]) * 1099511628211ull;
-}
-
 // Values are hashed a word at a time: every value a large form loads is hashed once.
 inline void HashWord(std::uint64_t& H, std::uint64_t Word)
 {
@@ -463,12 +458,10 @@ class TFormWriter
     static std::uint64_t HeaderHash(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
                                     int Position)
     {
+        // Only ever compared with a hash made here: a word at a time, as values are.
         std::uint64_t H = HashStart;
-        HashBytes(H, &Kind, sizeof Kind);
-        HashBytes(H, &Position, sizeof Position);
-        HashBytes(H, Name.data(), Name.size());
-        HashBytes(H, "", 1);
-        HashBytes(H, ClassName.data(), ClassName.size());
+        HashItem(H, TValueType::vaIdent, false, static_cast<std::int64_t>(Kind), Position, Name);
+        HashItem(H, TValueType::vaIdent, false, 0, 0, ClassName);
         return H;
     }
 
@@ -491,7 +484,8 @@ class TFormWriter
         if (S && S->WasRead)
             S->HeaderLoaded =
                 HeaderHash(KindOf(C, Ancestor), C.Name(),
-                           !S->ClassName.empty() ? S->ClassName.str() : C.ClassType().Name, S->Position);
+                           !S->ClassName.empty() ? S->ClassName.str() : std::string_view(C.ClassType().Name),
+                           S->Position);
         if (S && S->WasRead) try
             {
                 Snapshot(C, *S, Ancestor);
@@ -502,14 +496,17 @@ class TFormWriter
                 S->WasRead = false;
                 S->Read.clear();
             }
-        for (TComponent* Kid : Children(C))
+        // Each child on its own: in the order the model keeps them, not sorted as written.
+        std::vector<TComponent*> Kids;
+        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, ChildRoot(C));
+        for (TComponent* Kid : Kids)
             Snapshot(*Kid, AncestorOf(*Kid), Depth + 1);
     }
 
     void Snapshot(TComponent& C, TStreamedData& Data, TComponent* Ancestor)
     {
         TStreamedData* S = &Data;
-        std::vector<bool>& KeptRead = FKeptRead;
+        std::vector<char>& KeptRead = FKeptRead;
         KeptRead.assign(S->Properties.size(), false);
         for (TStreamedData::TReadProperty& R : S->Read)
             if (R.Kept() >= 0 && static_cast<std::size_t>(R.Kept()) < S->Properties.size())
@@ -528,7 +525,7 @@ class TFormWriter
         if (!S->AsRead)
         {
             const TCurrent& Now = Current(C, Ancestor, false, S);
-            std::vector<bool>& Matched = FMatched;
+            std::vector<char>& Matched = FMatched;
             Matched.assign(Now.Size(), false);
             // Kept as read while the model holds a value of that name (an identifier it does not know):
             // the model's value then, so that the kept one is written until the model's value changes.
@@ -561,6 +558,187 @@ class TFormWriter
                 }
         }
         S->Read.shrink_to_fit();
+    }
+
+    // A class's properties as Current walks them, made once a writer: each with the name it is written
+    // with (dotted in a nested object, .Strings after a list) and that name's hash and mark, so that a
+    // property neither read nor stored is passed over without a name made.
+    struct THashPlan
+    {
+        struct TEntry
+        {
+            const TPropInfo* Info = nullptr;
+            std::string Name; // a nested object: the prefix of its properties
+            std::uint64_t Key = 0;
+            std::uint64_t Mark = 0;
+            bool Keyed = false;          // Key is the table's own (TPropInfo::NameKey)
+            THashPlan* Object = nullptr; // a nested object: the plan of the object's class last met
+        };
+        const TPropertyTable* Table = nullptr;
+        std::string Prefix;
+        std::vector<TEntry> Entries;
+    };
+
+    THashPlan& PlanOf(const TPropertyTable& Table, std::string_view Prefix)
+    {
+        if (FLastPlan && FLastPlan->Table == &Table && FLastPlan->Prefix == Prefix) return *FLastPlan;
+        for (const std::unique_ptr<THashPlan>& Plan : FPlans)
+            if (Plan->Table == &Table && Plan->Prefix == Prefix) return *(FLastPlan = Plan.get());
+        auto Plan = std::make_unique<THashPlan>();
+        Plan->Table = &Table;
+        Plan->Prefix = Prefix;
+        Plan->Entries.reserve(static_cast<std::size_t>(Table.Count()));
+        for (const TPropInfo& P : Table)
+        {
+            THashPlan::TEntry& E = Plan->Entries.emplace_back();
+            E.Info = &P;
+            E.Name.assign(Prefix).append(P.Name);
+            if (P.Kind == TPropKind::pkObject)
+            {
+                E.Name += '.';
+                continue;
+            }
+            if (P.Kind == TPropKind::pkStrings) E.Name += ".Strings";
+            E.Keyed = Prefix.empty() && P.Kind != TPropKind::pkStrings;
+            E.Key = E.Keyed ? P.NameKey : NameHash(E.Name);
+            E.Mark = E.Keyed ? P.NameBit : NameMark(E.Name);
+        }
+        FPlans.push_back(std::move(Plan));
+        return *(FLastPlan = FPlans.back().get());
+    }
+
+    // A value's hash as its getter returns it: two values hash alike when they write alike (an integer
+    // or an enumeration by its ordinal, a set by the elements it has names for, a float by its bits, a
+    // string by its bytes), without the value sent through an output.
+    static void HashText(std::uint64_t& H, TPropKind Kind, std::string_view Text)
+    {
+        HashItem(H, TValueType::vaString, false, static_cast<std::int64_t>(Kind), 0, Text);
+    }
+
+    // Of a component read (else Marks is all ones), a property that it did not read: most are told by
+    // their mark alone.
+    bool Unread(std::uint64_t Marks, const THashPlan::TEntry& E) const
+    {
+        return !(Marks & E.Mark) || (FOnlyRead && !ReadKey(*FOnlyRead, E.Key));
+    }
+
+    // Current's walk over the properties of Object: those WriteProperties writes with All and no slots,
+    // in its order, each with its hash and whether the model stores it. Of a component read, one that it
+    // neither read nor stores is left out. Values with a getter of their own are hashed from it, the rest
+    // (lists, references, defined properties) as sent to the hashing output; with FHashTree each value goes
+    // into that tree as well.
+    void HashProperties(TPersistent& Object, THashPlan& Plan)
+    {
+        const std::uint64_t Marks = FOnlyRead ? FOnlyRead->ReadMarks : ~std::uint64_t(0);
+        for (THashPlan::TEntry& E : Plan.Entries)
+        {
+            const TPropInfo& P = *E.Info;
+            if (P.StoredFn && !P.StoredFn(Object)) continue;
+            std::int64_t Ordinal = 0;
+            std::uint64_t Hash = HashStart;
+            bool Wanted = true;
+            switch (P.Kind)
+            {
+            case TPropKind::pkObject:
+            {
+                TPersistent& Inner = P.GetObject(Object);
+                const TPropertyTable& Table = Inner.Properties();
+                if (!E.Object || E.Object->Table != &Table) E.Object = &PlanOf(Table, E.Name);
+                HashProperties(Inner, *E.Object);
+                continue;
+            }
+            case TPropKind::pkInteger:
+            case TPropKind::pkBoolean:
+            case TPropKind::pkEnum:
+            case TPropKind::pkSet:
+            {
+                Ordinal = P.GetOrdinal(Object);
+                Wanted = P.OrdinalStored(Ordinal);
+                if (!Wanted && Unread(Marks, E)) continue;
+                std::int64_t Written = Ordinal;
+                if (P.Kind == TPropKind::pkSet && P.EnumNames.size() < 64)
+                    Written &= (std::int64_t(1) << P.EnumNames.size()) - 1; // the elements with names
+                HashWord(Hash, static_cast<std::uint64_t>(P.Kind));
+                HashWord(Hash, static_cast<std::uint64_t>(Written));
+                break;
+            }
+            case TPropKind::pkString:
+            {
+                std::string Copy;
+                const std::string* Value = P.StringRef(Object);
+                if (!Value) Value = &(Copy = P.GetString(Object));
+                Wanted = !Value->empty();
+                if (!Wanted && Unread(Marks, E)) continue;
+                HashText(Hash, P.Kind, *Value);
+                break;
+            }
+            case TPropKind::pkFloat:
+            {
+                const double Value = P.GetFloat(Object);
+                if (!std::isfinite(Value))
+                    throw EWriteError("Cannot write the float value " + std::to_string(Value));
+                Wanted = Value != 0.0 || std::signbit(Value);
+                if (!Wanted && Unread(Marks, E)) continue;
+                std::uint64_t Bits = 0;
+                std::memcpy(&Bits, &Value, sizeof Bits);
+                HashWord(Hash, static_cast<std::uint64_t>(P.Kind));
+                HashWord(Hash, Bits);
+                break;
+            }
+            case TPropKind::pkEvent:
+            {
+                const std::string& Method = P.GetMethodName(Object);
+                if (Method.empty()) continue;
+                Wanted = P.EventAssigned(Object);
+                if (!Wanted && Unread(Marks, E)) continue;
+                // Written as an identifier, where these three are the constants.
+                if (SameText(Method, "True") || SameText(Method, "False") || SameText(Method, "nil"))
+                    HashText(Hash, P.Kind, LowerCase(Method));
+                else
+                    HashText(Hash, P.Kind, Method);
+                break;
+            }
+            case TPropKind::pkComponent:
+            case TPropKind::pkStrings:
+            {
+                // Sent through the hashing output, as they are written.
+                if (P.Kind == TPropKind::pkComponent)
+                {
+                    const TComponent* Target = P.GetComponent(Object);
+                    if (!Target || Target->Name().empty()) continue;
+                }
+                else if (Wanted = P.IsStored(Object); !Wanted && Unread(Marks, E))
+                    continue;
+                if (E.Keyed)
+                    FOut->BeginKeyedProperty(E.Name, E.Key);
+                else
+                    FOut->BeginProperty(E.Name);
+                FWriter.FInProperty = true;
+                FWriter.FOpen.clear();
+                WriteValue(Object, P, Ordinal);
+                FWriter.FInProperty = false;
+                FOut->EndProperty();
+                FNow.Wanted.push_back(Wanted);
+                continue;
+            }
+            }
+            FNow.Names.push_back(E.Key);
+            FNow.Hashes.push_back(Hash ? Hash : 1);
+            FNow.Wanted.push_back(Wanted);
+            if (!FHashTree) continue;
+            TRedirect To(*this, *FHashTree);
+            FHashTree->BeginProperty(E.Name);
+            FWriter.FInProperty = true;
+            FWriter.FOpen.clear();
+            WriteValue(Object, P, Ordinal);
+            FWriter.FInProperty = false;
+            FHashTree->EndProperty();
+        }
+        FWriter.FPrefix = Plan.Prefix;
+        FWriter.FDefining = true;
+        Object.DefineProperties(FWriter);
+        FWriter.FPrefix.clear();
+        FWriter.FDefining = false;
     }
 
     // What the model writes of a component now: every property with a value, whether it would be written
@@ -598,18 +776,21 @@ class TFormWriter
             TRedirect To(*this, Hashed);
             FWriter.FStoredOut = &Now.Wanted;
             FOnlyRead = Read && !Ancestor ? Read : nullptr;
+            FHashTree = Now.Full ? &List : nullptr;
             try
             {
-                WriteProperties(C, "", true, nullptr);
+                HashProperties(C, PlanOf(C.Properties(), {}));
             }
             catch (...)
             {
                 FWriter.FStoredOut = nullptr;
                 FOnlyRead = nullptr;
+                FHashTree = nullptr;
                 throw;
             }
             FWriter.FStoredOut = nullptr;
             FOnlyRead = nullptr;
+            FHashTree = nullptr;
             Now.Properties = std::move(List.Properties);
         }
         if (Now.Wanted.size() != Now.Size() || (Now.Full && Now.Properties.size() != Now.Size()))
@@ -709,9 +890,12 @@ class TFormWriter
                 const std::uint64_t ModelHash =
                     InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
                 const std::int32_t Kept = R.Kept();
+                // The model's hashes are not of values as written: the kept value is compared with the
+                // model's in full.
                 if (Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
                     (static_cast<std::size_t>(Kept) >= S.Properties.size() ||
-                     ValueHash(S.Properties[static_cast<std::size_t>(Kept)].Property.Values) != ModelHash))
+                     ValueHash(S.Properties[static_cast<std::size_t>(Kept)].Property.Values) !=
+                         ValueHash(Model(static_cast<std::size_t>(InModel)).Values)))
                 {
                     // Kept as read, and the model holds another value now (a reference set, an identifier
                     // changed): the model's value wins.
@@ -846,14 +1030,6 @@ class TFormWriter
             if (Stored && P.Kind == TPropKind::pkEvent) Stored = !P.GetMethodName(Object).empty();
             // The name as the table hashed it, unless a prefix or suffix makes another.
             const bool Keyed = Prefix.empty() && P.Kind != TPropKind::pkStrings;
-            bool Wanted = false; // would be written whatever All says
-            if (Stored && FOnlyRead)
-            {
-                Wanted = P.HasOrdinal() ? P.OrdinalStored(Ordinal) : P.IsStored(Object);
-                if (!Wanted && !(Keyed ? MayHaveRead(*FOnlyRead, P.NameBit, P.NameKey)
-                                       : MayHaveRead(*FOnlyRead, NameOf(P))))
-                    continue;
-            }
             if (!Stored && !Slot) continue;
             const std::string& Name = NameOf(P);
             if (Stored)
@@ -867,10 +1043,6 @@ class TFormWriter
                 WriteValue(Object, P, Ordinal);
                 FWriter.FInProperty = false;
                 FOut->EndProperty();
-                if (FWriter.FStoredOut)
-                    FWriter.FStoredOut->push_back(FOnlyRead        ? Wanted
-                                                  : P.HasOrdinal() ? P.OrdinalStored(Ordinal)
-                                                                   : P.IsStored(Object));
             }
             if (Slot) (*Slot)(Name, Stored);
         }
@@ -883,14 +1055,8 @@ class TFormWriter
         FWriter.FOnSlot = nullptr;
     }
 
-    static bool MayHaveRead(const TStreamedData& S, std::string_view Name)
+    static bool ReadKey(const TStreamedData& S, std::uint64_t Hash)
     {
-        const std::uint64_t Mark = NameMark(Name);
-        return (S.ReadMarks & Mark) && MayHaveRead(S, Mark, NameHash(Name));
-    }
-    static bool MayHaveRead(const TStreamedData& S, std::uint64_t Mark, std::uint64_t Hash)
-    {
-        if (!(S.ReadMarks & Mark)) return false;
         for (const TStreamedData::TReadProperty& R : S.Read)
             if (R.Name == Hash) return true;
         return false;
@@ -996,7 +1162,10 @@ class TFormWriter
     std::string FIdent;                       // one buffer for integers' names
     TCurrent FNow;                            // of the component being written or snapshot
     const TStreamedData* FOnlyRead = nullptr; // Current of a component read: what it read
-    std::vector<bool> FKeptRead, FMatched;
+    TTreeOutput* FHashTree = nullptr;         // Current in full: where the values go besides their hashes
+    std::vector<std::unique_ptr<THashPlan>> FPlans;
+    THashPlan* FLastPlan = nullptr;
+    std::vector<char> FKeptRead, FMatched; // flags, a byte each: set and tested once a property
     std::vector<int> FReadAs;
     std::vector<std::pair<std::size_t, std::size_t>> FAfter;
 };

@@ -54,14 +54,9 @@ inline void HashWord(std::uint64_t& H, std::uint64_t Word)
     H ^= H >> 29;
 }
 
-void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int, double Float,
-              std::string_view Text)
+// Text after its length, so that texts one after another hash apart wherever one ends.
+void HashWords(std::uint64_t& H, std::string_view Text)
 {
-    std::uint64_t Bits = 0;
-    std::memcpy(&Bits, &Float, sizeof Bits);
-    HashWord(H, static_cast<std::uint64_t>(Type) | std::uint64_t(PropName) << 8);
-    HashWord(H, static_cast<std::uint64_t>(Int));
-    HashWord(H, Bits);
     HashWord(H, Text.size());
     std::size_t I = 0;
     for (; I + 8 <= Text.size(); I += 8)
@@ -77,6 +72,17 @@ void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int
             Word |= std::uint64_t(static_cast<unsigned char>(Text[K])) << (8 * (K - I));
         HashWord(H, Word);
     }
+}
+
+void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int, double Float,
+              std::string_view Text)
+{
+    std::uint64_t Bits = 0;
+    std::memcpy(&Bits, &Float, sizeof Bits);
+    HashWord(H, static_cast<std::uint64_t>(Type) | std::uint64_t(PropName) << 8);
+    HashWord(H, static_cast<std::uint64_t>(Int));
+    HashWord(H, Bits);
+    HashWords(H, Text);
 }
 
 // What a value writes as: two values hash alike when they write alike. Never 0, which stands for none.
@@ -460,8 +466,10 @@ class TFormWriter
     {
         // Only ever compared with a hash made here: a word at a time, as values are.
         std::uint64_t H = HashStart;
-        HashItem(H, TValueType::vaIdent, false, static_cast<std::int64_t>(Kind), Position, Name);
-        HashItem(H, TValueType::vaIdent, false, 0, 0, ClassName);
+        HashWord(H, static_cast<std::uint64_t>(Kind) | std::uint64_t(static_cast<std::uint32_t>(Position))
+                                                           << 8);
+        HashWords(H, Name);
+        HashWords(H, ClassName);
         return H;
     }
 
@@ -568,11 +576,16 @@ class TFormWriter
         struct TEntry
         {
             const TPropInfo* Info = nullptr;
-            std::string Name; // a nested object: the prefix of its properties
             std::uint64_t Key = 0;
             std::uint64_t Mark = 0;
-            bool Keyed = false;          // Key is the table's own (TPropInfo::NameKey)
+            // What the walk looks at first, beside the rest: most properties end there.
+            TPropKind Kind = TPropKind::pkString;
+            bool Keyed = false;  // Key is the table's own (TPropInfo::NameKey)
+            bool Stored = false; // a stored function
+            bool HasDefault = false;
+            std::int64_t Default = 0;
             THashPlan* Object = nullptr; // a nested object: the plan of the object's class last met
+            std::string Name;            // a nested object: the prefix of its properties
         };
         const TPropertyTable* Table = nullptr;
         std::string Prefix;
@@ -592,6 +605,10 @@ class TFormWriter
         {
             THashPlan::TEntry& E = Plan->Entries.emplace_back();
             E.Info = &P;
+            E.Kind = P.Kind;
+            E.Stored = static_cast<bool>(P.StoredFn);
+            E.HasDefault = P.Default.has_value();
+            E.Default = P.Default.value_or(0);
             E.Name.assign(Prefix).append(P.Name);
             if (P.Kind == TPropKind::pkObject)
             {
@@ -612,7 +629,8 @@ class TFormWriter
     // string by its bytes), without the value sent through an output.
     static void HashText(std::uint64_t& H, TPropKind Kind, std::string_view Text)
     {
-        HashItem(H, TValueType::vaString, false, static_cast<std::int64_t>(Kind), 0, Text);
+        HashWord(H, static_cast<std::uint64_t>(Kind));
+        HashWords(H, Text);
     }
 
     // Of a component read (else Marks is all ones), a property that it did not read: most are told by
@@ -633,11 +651,11 @@ class TFormWriter
         for (THashPlan::TEntry& E : Plan.Entries)
         {
             const TPropInfo& P = *E.Info;
-            if (P.StoredFn && !P.StoredFn(Object)) continue;
+            if (E.Stored && !P.StoredFn(Object)) continue;
             std::int64_t Ordinal = 0;
             std::uint64_t Hash = HashStart;
             bool Wanted = true;
-            switch (P.Kind)
+            switch (E.Kind)
             {
             case TPropKind::pkObject:
             {
@@ -653,7 +671,7 @@ class TFormWriter
             case TPropKind::pkSet:
             {
                 Ordinal = P.GetOrdinal(Object);
-                Wanted = P.OrdinalStored(Ordinal);
+                Wanted = !E.HasDefault || Ordinal != E.Default;
                 if (!Wanted && Unread(Marks, E)) continue;
                 std::int64_t Written = Ordinal;
                 if (P.Kind == TPropKind::pkSet && P.EnumNames.size() < 64)

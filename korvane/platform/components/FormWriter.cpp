@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -789,12 +790,13 @@ class TFormWriter
         Now.Properties.clear();
         Now.Full = Full || Ancestor;
         {
-            TTreeOutput List;
-            THashOutput Hashed(Now.Names, Now.Hashes, Now.Full ? &List : nullptr);
+            std::optional<TTreeOutput> List; // made only when full
+            if (Now.Full) List.emplace();
+            THashOutput Hashed(Now.Names, Now.Hashes, List ? &*List : nullptr);
             TRedirect To(*this, Hashed);
             FWriter.FStoredOut = &Now.Wanted;
             FOnlyRead = Read && !Ancestor ? Read : nullptr;
-            FHashTree = Now.Full ? &List : nullptr;
+            FHashTree = List ? &*List : nullptr;
             try
             {
                 HashProperties(C, PlanOf(C.Properties(), {}));
@@ -809,7 +811,7 @@ class TFormWriter
             FWriter.FStoredOut = nullptr;
             FOnlyRead = nullptr;
             FHashTree = nullptr;
-            Now.Properties = std::move(List.Properties);
+            if (List) Now.Properties = std::move(List->Properties);
         }
         if (Now.Wanted.size() != Now.Size() || (Now.Full && Now.Properties.size() != Now.Size()))
             throw EWriteError("A component's properties do not write alike twice");

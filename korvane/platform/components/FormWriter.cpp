@@ -251,13 +251,10 @@ std::uint64_t NameHash(std::string_view Name)
     return H;
 }
 
-// A cheap first look at whether a name may be one of a few: a bit for its length and first letter.
+// A cheap first look at whether a name may be one of a few: a bit of 64 for it, as its hash chooses.
 std::uint64_t NameMark(std::string_view Name)
 {
-    const char First = Name.empty() ? 0 : Name[0];
-    const unsigned Upper = First >= 'a' && First <= 'z' ? static_cast<unsigned>(First - 'a' + 'A')
-                                                        : static_cast<unsigned char>(First);
-    return std::uint64_t(1) << ((Name.size() * 7 + Upper) & 63);
+    return streaming::ReadNameMarkOf(NameHash(Name));
 }
 
 void THashOutput::BeginProperty(std::string_view Name)

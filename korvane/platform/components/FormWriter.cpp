@@ -96,7 +96,8 @@ std::uint64_t ValueHash(const std::vector<TValueItem>& Values)
 }
 
 // The hash of each property the writer sends, as ValueHash hashes the values a tree of it would hold,
-// without building one (unless Tree asks for it too): a lossless read hashes every component once loaded.
+// without building one (unless Tree asks for it too): the values a component's snapshot cannot hash from
+// a getter (lists, references, defined properties).
 class THashOutput final : public TFormOutput
 {
   public:

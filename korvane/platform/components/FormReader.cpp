@@ -500,7 +500,7 @@ class TFormReader : public TFormSink
             FRecordIndex = static_cast<int>(C.Streamed()->Read.size());
             FNameKey = ReadNameHash(P.Name);
             C.Streamed()->Read.emplace_back().Name = FNameKey;
-            C.Streamed()->ReadMarks |= ReadNameMark(P.Name);
+            C.Streamed()->ReadMarks |= ReadNameMarkOf(FNameKey);
         }
         bool Keep = AsRead;
         if (AsRead)

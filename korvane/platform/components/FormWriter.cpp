@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,13 +48,6 @@ const TFormProperty* FindProperty(const std::vector<TFormProperty>& List, const 
 }
 
 constexpr std::uint64_t HashStart = 14695981039346656037ull;
-void HashBytes(std::uint64_t& H, const void* Data, std::size_t Size)
-{
-    const auto* B = static_cast<const unsigned char*>(Data);
-    for (std::size_t I = 0; I < Size; ++I)
-        H = (H ^ B[I]) * 1099511628211ull;
-}
-
 // Values are hashed a word at a time: every value a large form loads is hashed once.
 inline void HashWord(std::uint64_t& H, std::uint64_t Word)
 {
@@ -59,14 +55,9 @@ inline void HashWord(std::uint64_t& H, std::uint64_t Word)
     H ^= H >> 29;
 }
 
-void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int, double Float,
-              std::string_view Text)
+// Text after its length, so that texts one after another hash apart wherever one ends.
+void HashWords(std::uint64_t& H, std::string_view Text)
 {
-    std::uint64_t Bits = 0;
-    std::memcpy(&Bits, &Float, sizeof Bits);
-    HashWord(H, static_cast<std::uint64_t>(Type) | std::uint64_t(PropName) << 8);
-    HashWord(H, static_cast<std::uint64_t>(Int));
-    HashWord(H, Bits);
     HashWord(H, Text.size());
     std::size_t I = 0;
     for (; I + 8 <= Text.size(); I += 8)
@@ -84,6 +75,17 @@ void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int
     }
 }
 
+void HashItem(std::uint64_t& H, TValueType Type, bool PropName, std::int64_t Int, double Float,
+              std::string_view Text)
+{
+    std::uint64_t Bits = 0;
+    std::memcpy(&Bits, &Float, sizeof Bits);
+    HashWord(H, static_cast<std::uint64_t>(Type) | std::uint64_t(PropName) << 8);
+    HashWord(H, static_cast<std::uint64_t>(Int));
+    HashWord(H, Bits);
+    HashWords(H, Text);
+}
+
 // What a value writes as: two values hash alike when they write alike. Never 0, which stands for none.
 std::uint64_t ValueHash(const std::vector<TValueItem>& Values)
 {
@@ -94,7 +96,8 @@ std::uint64_t ValueHash(const std::vector<TValueItem>& Values)
 }
 
 // The hash of each property the writer sends, as ValueHash hashes the values a tree of it would hold,
-// without building one (unless Tree asks for it too): a lossless read hashes every component once loaded.
+// without building one (unless Tree asks for it too): the values a component's snapshot cannot hash from
+// a getter (lists, references, defined properties).
 class THashOutput final : public TFormOutput
 {
   public:
@@ -249,13 +252,10 @@ std::uint64_t NameHash(std::string_view Name)
     return H;
 }
 
-// A cheap first look at whether a name may be one of a few: a bit for its length and first letter.
+// A cheap first look at whether a name may be one of a few: a bit of 64 for it, as its hash chooses.
 std::uint64_t NameMark(std::string_view Name)
 {
-    const char First = Name.empty() ? 0 : Name[0];
-    const unsigned Upper = First >= 'a' && First <= 'z' ? static_cast<unsigned>(First - 'a' + 'A')
-                                                        : static_cast<unsigned char>(First);
-    return std::uint64_t(1) << ((Name.size() * 7 + Upper) & 63);
+    return streaming::ReadNameMarkOf(NameHash(Name));
 }
 
 void THashOutput::BeginProperty(std::string_view Name)
@@ -463,12 +463,12 @@ class TFormWriter
     static std::uint64_t HeaderHash(TFormObjectKind Kind, std::string_view Name, std::string_view ClassName,
                                     int Position)
     {
+        // Only ever compared with a hash made here: a word at a time, as values are.
         std::uint64_t H = HashStart;
-        HashBytes(H, &Kind, sizeof Kind);
-        HashBytes(H, &Position, sizeof Position);
-        HashBytes(H, Name.data(), Name.size());
-        HashBytes(H, "", 1);
-        HashBytes(H, ClassName.data(), ClassName.size());
+        HashWord(H, static_cast<std::uint64_t>(Kind) | std::uint64_t(static_cast<std::uint32_t>(Position))
+                                                           << 8);
+        HashWords(H, Name);
+        HashWords(H, ClassName);
         return H;
     }
 
@@ -491,7 +491,8 @@ class TFormWriter
         if (S && S->WasRead)
             S->HeaderLoaded =
                 HeaderHash(KindOf(C, Ancestor), C.Name(),
-                           !S->ClassName.empty() ? S->ClassName.str() : C.ClassType().Name, S->Position);
+                           !S->ClassName.empty() ? S->ClassName.str() : std::string_view(C.ClassType().Name),
+                           S->Position);
         if (S && S->WasRead) try
             {
                 Snapshot(C, *S, Ancestor);
@@ -502,14 +503,17 @@ class TFormWriter
                 S->WasRead = false;
                 S->Read.clear();
             }
-        for (TComponent* Kid : Children(C))
+        // Each child on its own: in the order the model keeps them, not sorted as written.
+        std::vector<TComponent*> Kids;
+        C.GetChildren([&](TComponent* Kid) { Kids.push_back(Kid); }, ChildRoot(C));
+        for (TComponent* Kid : Kids)
             Snapshot(*Kid, AncestorOf(*Kid), Depth + 1);
     }
 
     void Snapshot(TComponent& C, TStreamedData& Data, TComponent* Ancestor)
     {
         TStreamedData* S = &Data;
-        std::vector<bool>& KeptRead = FKeptRead;
+        std::vector<char>& KeptRead = FKeptRead;
         KeptRead.assign(S->Properties.size(), false);
         for (TStreamedData::TReadProperty& R : S->Read)
             if (R.Kept() >= 0 && static_cast<std::size_t>(R.Kept()) < S->Properties.size())
@@ -528,7 +532,7 @@ class TFormWriter
         if (!S->AsRead)
         {
             const TCurrent& Now = Current(C, Ancestor, false, S);
-            std::vector<bool>& Matched = FMatched;
+            std::vector<char>& Matched = FMatched;
             Matched.assign(Now.Size(), false);
             // Kept as read while the model holds a value of that name (an identifier it does not know):
             // the model's value then, so that the kept one is written until the model's value changes.
@@ -563,6 +567,197 @@ class TFormWriter
         S->Read.shrink_to_fit();
     }
 
+    // A class's properties as Current walks them, made once a writer: each with the name it is written
+    // with (dotted in a nested object, .Strings after a list) and that name's hash and mark, so that a
+    // property neither read nor stored is passed over without a name made.
+    struct THashPlan
+    {
+        struct TEntry
+        {
+            const TPropInfo* Info = nullptr;
+            std::uint64_t Key = 0;
+            std::uint64_t Mark = 0;
+            // What the walk looks at first, beside the rest: most properties end there.
+            TPropKind Kind = TPropKind::pkString;
+            bool Keyed = false;  // Key is the table's own (TPropInfo::NameKey)
+            bool Stored = false; // a stored function
+            bool HasDefault = false;
+            std::int64_t Default = 0;
+            THashPlan* Object = nullptr; // a nested object: the plan of the object's class last met
+            std::string Name;            // a nested object: the prefix of its properties
+        };
+        const TPropertyTable* Table = nullptr;
+        std::string Prefix;
+        std::vector<TEntry> Entries;
+    };
+
+    THashPlan& PlanOf(const TPropertyTable& Table, std::string_view Prefix)
+    {
+        if (FLastPlan && FLastPlan->Table == &Table && FLastPlan->Prefix == Prefix) return *FLastPlan;
+        for (const std::unique_ptr<THashPlan>& Plan : FPlans)
+            if (Plan->Table == &Table && Plan->Prefix == Prefix) return *(FLastPlan = Plan.get());
+        auto Plan = std::make_unique<THashPlan>();
+        Plan->Table = &Table;
+        Plan->Prefix = Prefix;
+        Plan->Entries.reserve(static_cast<std::size_t>(Table.Count()));
+        for (const TPropInfo& P : Table)
+        {
+            THashPlan::TEntry& E = Plan->Entries.emplace_back();
+            E.Info = &P;
+            E.Kind = P.Kind;
+            E.Stored = static_cast<bool>(P.StoredFn);
+            E.HasDefault = P.Default.has_value();
+            E.Default = P.Default.value_or(0);
+            E.Name.assign(Prefix).append(P.Name);
+            if (P.Kind == TPropKind::pkObject)
+            {
+                E.Name += '.';
+                continue;
+            }
+            if (P.Kind == TPropKind::pkStrings) E.Name += ".Strings";
+            E.Keyed = Prefix.empty() && P.Kind != TPropKind::pkStrings;
+            E.Key = E.Keyed ? P.NameKey : NameHash(E.Name);
+            E.Mark = E.Keyed ? P.NameBit : NameMark(E.Name);
+        }
+        FPlans.push_back(std::move(Plan));
+        return *(FLastPlan = FPlans.back().get());
+    }
+
+    // A value's hash as its getter returns it: two values hash alike when they write alike (an integer
+    // or an enumeration by its ordinal, a set by the elements it has names for, a float by its bits, a
+    // string by its bytes), without the value sent through an output.
+    static void HashText(std::uint64_t& H, TPropKind Kind, std::string_view Text)
+    {
+        HashWord(H, static_cast<std::uint64_t>(Kind));
+        HashWords(H, Text);
+    }
+
+    // Of a component read (else Marks is all ones), a property that it did not read: most are told by
+    // their mark alone.
+    bool Unread(std::uint64_t Marks, const THashPlan::TEntry& E) const
+    {
+        return !(Marks & E.Mark) || (FOnlyRead && !ReadKey(*FOnlyRead, E.Key));
+    }
+
+    // Current's walk over the properties of Object: those WriteProperties writes with All and no slots,
+    // in its order, each with its hash and whether the model stores it. Of a component read, one that it
+    // neither read nor stores is left out. Values with a getter of their own are hashed from it, the rest
+    // (lists, references, defined properties) as sent to the hashing output; with FHashTree each value goes
+    // into that tree as well.
+    void HashProperties(TPersistent& Object, THashPlan& Plan)
+    {
+        const std::uint64_t Marks = FOnlyRead ? FOnlyRead->ReadMarks : ~std::uint64_t(0);
+        for (THashPlan::TEntry& E : Plan.Entries)
+        {
+            const TPropInfo& P = *E.Info;
+            if (E.Stored && !P.StoredFn(Object)) continue;
+            std::int64_t Ordinal = 0;
+            std::uint64_t Hash = HashStart;
+            bool Wanted = true;
+            switch (E.Kind)
+            {
+            case TPropKind::pkObject:
+            {
+                TPersistent& Inner = P.GetObject(Object);
+                const TPropertyTable& Table = Inner.Properties();
+                if (!E.Object || E.Object->Table != &Table) E.Object = &PlanOf(Table, E.Name);
+                HashProperties(Inner, *E.Object);
+                continue;
+            }
+            case TPropKind::pkInteger:
+            case TPropKind::pkBoolean:
+            case TPropKind::pkEnum:
+            case TPropKind::pkSet:
+            {
+                Ordinal = P.GetOrdinal(Object);
+                Wanted = !E.HasDefault || Ordinal != E.Default;
+                if (!Wanted && Unread(Marks, E)) continue;
+                std::int64_t Written = Ordinal;
+                if (P.Kind == TPropKind::pkSet && P.EnumNames.size() < 64)
+                    Written &= (std::int64_t(1) << P.EnumNames.size()) - 1; // the elements with names
+                HashWord(Hash, static_cast<std::uint64_t>(P.Kind));
+                HashWord(Hash, static_cast<std::uint64_t>(Written));
+                break;
+            }
+            case TPropKind::pkString:
+            {
+                std::string Copy;
+                const std::string* Value = P.StringRef(Object);
+                if (!Value) Value = &(Copy = P.GetString(Object));
+                Wanted = !Value->empty();
+                if (!Wanted && Unread(Marks, E)) continue;
+                HashText(Hash, P.Kind, *Value);
+                break;
+            }
+            case TPropKind::pkFloat:
+            {
+                const double Value = P.GetFloat(Object);
+                if (!std::isfinite(Value))
+                    throw EWriteError("Cannot write the float value " + std::to_string(Value));
+                Wanted = Value != 0.0 || std::signbit(Value);
+                if (!Wanted && Unread(Marks, E)) continue;
+                std::uint64_t Bits = 0;
+                std::memcpy(&Bits, &Value, sizeof Bits);
+                HashWord(Hash, static_cast<std::uint64_t>(P.Kind));
+                HashWord(Hash, Bits);
+                break;
+            }
+            case TPropKind::pkEvent:
+            {
+                const std::string& Method = P.GetMethodName(Object);
+                if (Method.empty()) continue;
+                Wanted = P.EventAssigned(Object);
+                if (!Wanted && Unread(Marks, E)) continue;
+                // Written as an identifier, where these three are the constants.
+                if (SameText(Method, "True") || SameText(Method, "False") || SameText(Method, "nil"))
+                    HashText(Hash, P.Kind, LowerCase(Method));
+                else
+                    HashText(Hash, P.Kind, Method);
+                break;
+            }
+            case TPropKind::pkComponent:
+            case TPropKind::pkStrings:
+            {
+                // Sent through the hashing output, as they are written.
+                if (P.Kind == TPropKind::pkComponent)
+                {
+                    const TComponent* Target = P.GetComponent(Object);
+                    if (!Target || Target->Name().empty()) continue;
+                }
+                else if (Wanted = P.IsStored(Object); !Wanted && Unread(Marks, E))
+                    continue;
+                if (E.Keyed)
+                    FOut->BeginKeyedProperty(E.Name, E.Key);
+                else
+                    FOut->BeginProperty(E.Name);
+                FWriter.FInProperty = true;
+                FWriter.FOpen.clear();
+                WriteValue(Object, P, Ordinal);
+                FWriter.FInProperty = false;
+                FOut->EndProperty();
+                FNow.Wanted.push_back(Wanted);
+                continue;
+            }
+            }
+            FNow.Names.push_back(E.Key);
+            FNow.Hashes.push_back(Hash ? Hash : 1);
+            FNow.Wanted.push_back(Wanted);
+            if (!FHashTree) continue;
+            TRedirect To(*this, *FHashTree);
+            FHashTree->BeginProperty(E.Name);
+            FWriter.FInProperty = true;
+            FWriter.FOpen.clear();
+            WriteValue(Object, P, Ordinal);
+            FWriter.FInProperty = false;
+            FHashTree->EndProperty();
+        }
+        FWriter.FPrefix = Plan.Prefix;
+        FWriter.FDefining = true;
+        Object.DefineProperties(FWriter);
+        FWriter.FPrefix.clear();
+        FWriter.FDefining = false;
+    }
+
     // What the model writes of a component now: every property with a value, whether it would be written
     // (stored, or with an ancestor: differing from it), the hash of each name and value; the properties
     // themselves only when Full (a lossless read mostly writes lines as read, needing hashes alone).
@@ -593,24 +788,28 @@ class TFormWriter
         Now.Properties.clear();
         Now.Full = Full || Ancestor;
         {
-            TTreeOutput List;
-            THashOutput Hashed(Now.Names, Now.Hashes, Now.Full ? &List : nullptr);
+            std::optional<TTreeOutput> List; // made only when full
+            if (Now.Full) List.emplace();
+            THashOutput Hashed(Now.Names, Now.Hashes, List ? &*List : nullptr);
             TRedirect To(*this, Hashed);
             FWriter.FStoredOut = &Now.Wanted;
             FOnlyRead = Read && !Ancestor ? Read : nullptr;
+            FHashTree = List ? &*List : nullptr;
             try
             {
-                WriteProperties(C, "", true, nullptr);
+                HashProperties(C, PlanOf(C.Properties(), {}));
             }
             catch (...)
             {
                 FWriter.FStoredOut = nullptr;
                 FOnlyRead = nullptr;
+                FHashTree = nullptr;
                 throw;
             }
             FWriter.FStoredOut = nullptr;
             FOnlyRead = nullptr;
-            Now.Properties = std::move(List.Properties);
+            FHashTree = nullptr;
+            if (List) Now.Properties = std::move(List->Properties);
         }
         if (Now.Wanted.size() != Now.Size() || (Now.Full && Now.Properties.size() != Now.Size()))
             throw EWriteError("A component's properties do not write alike twice");
@@ -709,9 +908,12 @@ class TFormWriter
                 const std::uint64_t ModelHash =
                     InModel >= 0 ? Now.Hashes[static_cast<std::size_t>(InModel)] : 0;
                 const std::int32_t Kept = R.Kept();
+                // The model's hashes are not of values as written: the kept value is compared with the
+                // model's in full.
                 if (Kept >= 0 && InModel >= 0 && !HeldSince(S, R.Name, ModelHash) &&
                     (static_cast<std::size_t>(Kept) >= S.Properties.size() ||
-                     ValueHash(S.Properties[static_cast<std::size_t>(Kept)].Property.Values) != ModelHash))
+                     ValueHash(S.Properties[static_cast<std::size_t>(Kept)].Property.Values) !=
+                         ValueHash(Model(static_cast<std::size_t>(InModel)).Values)))
                 {
                     // Kept as read, and the model holds another value now (a reference set, an identifier
                     // changed): the model's value wins.
@@ -846,14 +1048,6 @@ class TFormWriter
             if (Stored && P.Kind == TPropKind::pkEvent) Stored = !P.GetMethodName(Object).empty();
             // The name as the table hashed it, unless a prefix or suffix makes another.
             const bool Keyed = Prefix.empty() && P.Kind != TPropKind::pkStrings;
-            bool Wanted = false; // would be written whatever All says
-            if (Stored && FOnlyRead)
-            {
-                Wanted = P.HasOrdinal() ? P.OrdinalStored(Ordinal) : P.IsStored(Object);
-                if (!Wanted && !(Keyed ? MayHaveRead(*FOnlyRead, P.NameBit, P.NameKey)
-                                       : MayHaveRead(*FOnlyRead, NameOf(P))))
-                    continue;
-            }
             if (!Stored && !Slot) continue;
             const std::string& Name = NameOf(P);
             if (Stored)
@@ -867,10 +1061,6 @@ class TFormWriter
                 WriteValue(Object, P, Ordinal);
                 FWriter.FInProperty = false;
                 FOut->EndProperty();
-                if (FWriter.FStoredOut)
-                    FWriter.FStoredOut->push_back(FOnlyRead        ? Wanted
-                                                  : P.HasOrdinal() ? P.OrdinalStored(Ordinal)
-                                                                   : P.IsStored(Object));
             }
             if (Slot) (*Slot)(Name, Stored);
         }
@@ -883,14 +1073,8 @@ class TFormWriter
         FWriter.FOnSlot = nullptr;
     }
 
-    static bool MayHaveRead(const TStreamedData& S, std::string_view Name)
+    static bool ReadKey(const TStreamedData& S, std::uint64_t Hash)
     {
-        const std::uint64_t Mark = NameMark(Name);
-        return (S.ReadMarks & Mark) && MayHaveRead(S, Mark, NameHash(Name));
-    }
-    static bool MayHaveRead(const TStreamedData& S, std::uint64_t Mark, std::uint64_t Hash)
-    {
-        if (!(S.ReadMarks & Mark)) return false;
         for (const TStreamedData::TReadProperty& R : S.Read)
             if (R.Name == Hash) return true;
         return false;
@@ -996,7 +1180,10 @@ class TFormWriter
     std::string FIdent;                       // one buffer for integers' names
     TCurrent FNow;                            // of the component being written or snapshot
     const TStreamedData* FOnlyRead = nullptr; // Current of a component read: what it read
-    std::vector<bool> FKeptRead, FMatched;
+    TTreeOutput* FHashTree = nullptr;         // Current in full: where the values go besides their hashes
+    std::vector<std::unique_ptr<THashPlan>> FPlans;
+    THashPlan* FLastPlan = nullptr;
+    std::vector<char> FKeptRead, FMatched; // flags, a byte each: set and tested once a property
     std::vector<int> FReadAs;
     std::vector<std::pair<std::size_t, std::size_t>> FAfter;
 };

@@ -384,7 +384,7 @@ struct TStreamedData
 
     // A component read losslessly from a text form remembers what it read, so that what the user did not
     // change is written back as it was read: each property in file order, with its lines in the root's
-    // copy of the file and a hash of its value as the writer wrote it once the form was loaded. A value
+    // copy of the file and a hash of the model's value of it once the form was loaded. A value
     // the model stores that the file did not hold is recorded too (no lines), so that it is not added.
     // A property kept as read (an index in Properties) records its value's hash there instead.
     struct TReadProperty

@@ -218,6 +218,11 @@ void SnapshotRead(TComponent& Root);
 // The hashes the record of what a component read holds.
 std::uint64_t ReadNameHash(std::string_view Name);
 std::uint64_t ReadNameMark(std::string_view Name);
+// The mark of a name whose hash is made already: a bit that the hash's top bits choose.
+inline std::uint64_t ReadNameMarkOf(std::uint64_t NameHash)
+{
+    return std::uint64_t(1) << (NameHash >> 58);
+}
 std::uint64_t ReadValueHash(const std::vector<TValueItem>& Values);
 
 // Whether any class is registered at all: a reader that finds none says which call registers them.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/controls/ComCtrlsDates.h>
 #include <korvane/platform/controls/Forms.h>
 #include <korvane/platform/controls/RegisterPlatform.h>
 #include <korvane/platform/controls/StdCtrls.h>
@@ -74,6 +75,13 @@ const std::string Form = "object frm: TForm\n"
                          "  end\n"
                          "end\n";
 
+const std::string DateForm = "object frm: TForm\n"
+                             "  object dtpDue: TDateTimePicker\n"
+                             "    Date =  45000.5\n"
+                             "    Time =  45000.5\n"
+                             "  end\n"
+                             "end\n";
+
 std::string Replaced(std::string Text, const std::string& From, const std::string& To)
 {
     const auto At = Text.find(From);
@@ -84,6 +92,8 @@ std::string Replaced(std::string Text, const std::string& From, const std::strin
 TEST_F(LosslessComponents, WritesWhatWasNotChangedAsReadAndWhatWasAsTheWriterDoes)
 {
     const auto None = [](TComponent&) {};
+    const std::string WithHandler =
+        Replaced(Form, "    Text = ''\n", "    Text = ''\n    OnChange =  Changed\n");
     const TCase Cases[] = {
         // The spelling of the caption, the property order of edtName, its stored default Visible, and
         // no Width, Height or TabOrder the model would add.
@@ -113,6 +123,17 @@ TEST_F(LosslessComponents, WritesWhatWasNotChangedAsReadAndWhatWasAsTheWriterDoe
              Form, "  end\nend\n",
              "  end\n  object edtNew: TEdit\n    Left = 0\n    Top = 0\n    Width = 121\n    Height = 21\n"
              "    TabOrder = 2\n  end\nend\n")},
+        // Values of each kind the writer tells apart from how they were loaded.
+        {"an unchanged handler as read", WithHandler, None, ""},
+        {"a handler bound to another method", WithHandler,
+         [](TComponent& R)
+         { dynamic_cast<TEdit&>(Control(R, "edtName")).OnChange = TNotifyEvent(nullptr, "Edited"); },
+         Replaced(Form, "    Text = ''\n", "    Text = ''\n    OnChange = Edited\n")},
+        {"an unchanged float as read", DateForm, None, ""},
+        {"a changed float (both properties show it)", DateForm,
+         [](TComponent& R) { dynamic_cast<TDateTimePicker&>(Control(R, "dtpDue")).SetDateTime(45001.25); },
+         Replaced(DateForm, "    Date =  45000.5\n    Time =  45000.5\n",
+                  "    Date = 45001.250000000000000000\n    Time = 45001.250000000000000000\n")},
     };
     for (const TCase& C : Cases)
     {

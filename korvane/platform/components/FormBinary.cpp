@@ -240,12 +240,12 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
 
     void ReadProperties(TFormObject& O, int Depth)
     {
-        while (true)
+        for (std::size_t Count = 0;; ++Count)
         {
             const int Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
             std::string_view Name = Bytes(Byte(FPath), FPath);
-            if (Name.empty()) return;
-            TFormProperty& P = FSlots.NewProperty(O);
+            if (Name.empty()) return TObjectSlots::EndProperties(O, Count);
+            TFormProperty& P = TObjectSlots::NewProperty(O, Count);
             P.Line = Line;
             P.Name.assign(Name);
             const std::size_t Mark = EnterPath(P.Name);

@@ -216,8 +216,8 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
                 O.Position = static_cast<int>(Position[0].Int);
             }
         }
-        O.ClassName = ShortString(FPath);
-        O.Name = ShortString(FPath);
+        O.ClassName.assign(Bytes(Byte(FPath), FPath)); // into the buffers of the sibling's slot
+        O.Name.assign(Bytes(Byte(FPath), FPath));
         if (O.ClassName.empty()) Fail(FPath, "Class name expected");
         // Text could not hold it, nor could a component be named so.
         if (!IsIdentifier(O.ClassName)) Fail(FPath, "Invalid class name " + QuotedName(O.ClassName));

@@ -106,12 +106,10 @@ class TObjectSlots
         if (!FSlots[At]) FSlots[At] = std::make_unique<TFormObject>();
         TFormObject& O = *FSlots[At];
         O.Kind = TFormObjectKind::okObject;
-        O.Name.clear();
-        O.ClassName.clear();
         O.Position = -1;
         O.Line = 0;
         O.Children.clear();
-        return O; // its properties go with EndProperties
+        return O; // its names are for the header to set, its properties go with EndProperties
     }
     // O's property number Index (counted from 0, one after another): the one a sibling left there, emptied,
     // or a new one.

@@ -117,6 +117,14 @@ class TTextParser : public TObjectWalk<TTextParser>
     {
         return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
     }
+    // Names are short: compared byte by byte, without a call.
+    static bool SameBytes(std::string_view A, std::string_view B)
+    {
+        if (A.size() != B.size()) return false;
+        for (std::size_t I = 0; I < A.size(); ++I)
+            if (A[I] != B[I]) return false;
+        return true;
+    }
     // A word of the layout (object, inherited, inline, end) rather than a property's name.
     static bool IsLayoutWord(const TFormToken& T)
     {
@@ -153,8 +161,8 @@ class TTextParser : public TObjectWalk<TTextParser>
     template <class TCanonical>
     void KeepSource(std::shared_ptr<const TSourceText>& Source, std::size_t Begin, TCanonical&& Canonical)
     {
+        if (!FKeepSource) return; // and Source was never set
         Source.reset();
-        if (!FKeepSource) return;
         const std::string_view Text = WholeLines(Begin);
         if (Text.empty()) return;
         FCanonical.clear();
@@ -192,15 +200,19 @@ class TTextParser : public TObjectWalk<TTextParser>
         FScanner.Next();
         if (Tok().Kind != TTok::tIdent) Expected("Identifier");
         const std::string_view First = FScanner.Token().Text; // in the text: it outlives the token
-        FScanner.Next();
-        if (SymbolIs(Tok(), ':'))
+        if (FScanner.NextPast(':'))
         {
-            FScanner.Next();
             O.Name.assign(First);
-            ExpectIdent(O.ClassName);
+            if (Tok().Kind != TTok::tIdent) Expected("Identifier");
+            // Siblings are mostly of one class.
+            if (!SameBytes(O.ClassName, FScanner.Token().Text)) O.ClassName.assign(FScanner.Token().Text);
+            FScanner.Next();
         }
         else
+        {
+            O.Name.clear();
             O.ClassName.assign(First); // an object without a name: object TClass
+        }
         if (SymbolIs(Tok(), '['))
         {
             // The child position of inherited forms.
@@ -269,11 +281,12 @@ class TTextParser : public TObjectWalk<TTextParser>
         const TFormToken& Name = FScanner.Token();
         P.Line = Name.Line;
         const std::size_t Begin = Name.Begin;
+        bool Passed = false; // the '='
         if (Name.Kind == TTok::tIdent)
         {
             // Siblings mostly have the same properties in the same order.
-            if (P.Name != Name.Text) P.Name.assign(Name.Text);
-            FScanner.Next();
+            if (!SameBytes(P.Name, Name.Text)) P.Name.assign(Name.Text);
+            Passed = FScanner.NextPast('=');
         }
         else
             Placed(P.Line, [&] { ExpectIdent(P.Name); });
@@ -281,7 +294,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         // The path is made only for a fault: a form has many properties.
         try
         {
-            ExpectSymbol('=');
+            if (!Passed) ExpectSymbol('=');
             ReadValue(P.Values, Depth + 2);
             // A long list (a validator's rule lines) grew by doubling: the room it will not use goes
             // before its values are applied, while the records made from them are still to come.

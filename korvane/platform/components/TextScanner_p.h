@@ -56,6 +56,7 @@ enum : std::uint8_t
     ccBlank = 4,      // skipped between tokens; line breaks counted apart
     ccStringStop = 8, // ends a quoted run: quote, line break
     ccDigit = 16,
+    ccSymbol = 32, // a token of its own: ASCII that starts no name, string or number
 };
 struct TCharClasses
 {
@@ -72,6 +73,8 @@ struct TCharClasses
             Of[static_cast<unsigned char>(C)] |= ccBlank;
         for (char C : {'\'', '\n', '\r'})
             Of[static_cast<unsigned char>(C)] |= ccStringStop;
+        for (int C = 0; C < 0x80; ++C)
+            if (!(Of[C] & ccIdentChar) && C != '\'' && C != '#' && C != '$' && C != '-') Of[C] |= ccSymbol;
     }
 };
 inline constexpr TCharClasses CharClasses;
@@ -119,7 +122,6 @@ inline __m128i Bytes16(int C)
 // From Pos: the first byte that is not a space.
 inline std::size_t SpaceRunEnd(const char* Text, std::size_t Pos, std::size_t Size)
 {
-    if (Pos < Size && Text[Pos] != ' ') return Pos;
 #if defined(__SSE2__)
     for (; Pos + 16 <= Size; Pos += 16)
         if (const unsigned Stop = ~Mask16(_mm_cmpeq_epi8(Load16(Text + Pos), Bytes16(' '))) & 0xFFFFu)
@@ -214,33 +216,23 @@ class TScanner
         return std::string(FToken.Text);
     }
 
-    void Next()
+    void Next() { Scan(); }
+
+    // Next(), and Next() again when that gives the symbol C: true then. A property's '=' is passed so.
+    // C is a token of its own (ccSymbol).
+    [[gnu::noinline]] bool NextPast(char C)
     {
-        FPreviousEnd = FPos;
-        SkipBlanks();
-        // Only the fields of the kind scanned are set: the others are not read.
-        FToken.Line = FLine;
-        FToken.Begin = FPos;
-        if (FPos >= FText.size())
+        int Line = FLine;
+        const std::size_t Pos = BlanksEnd(FPos, Line);
+        if (Pos < FText.size() && FText[Pos] == C)
         {
-            FToken = TFormToken();
-            FToken.Line = FLine;
-            FToken.Begin = FPos;
-            return;
+            FPos = Pos + 1;
+            FLine = Line;
+            Scan();
+            return true;
         }
-        try
-        {
-            ScanToken();
-        }
-        catch (const TReadFault& Fault)
-        {
-            FToken = TFormToken();
-            FToken.Kind = TTok::tError;
-            FBuffer = Fault.Message;
-            FToken.Text = FBuffer;
-            FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
-            FToken.Begin = FPreviousEnd;
-        }
+        Scan();
+        return false;
     }
 
     // After the '{' of a binary value: hex digit pairs up to '}', blanks and line breaks allowed.
@@ -271,7 +263,82 @@ class TScanner
     }
 
   private:
+    // Next's body, in NextPast too: a property's value is scanned without another call.
+    [[gnu::always_inline]] void Scan()
+    {
+        FPreviousEnd = FPos;
+        SkipBlanks();
+        // Only the fields of the kind scanned are set: the others are not read.
+        FToken.Line = FLine;
+        FToken.Begin = FPos;
+        if (FPos >= FText.size() || !ScanCommon()) ScanOther();
+    }
+
     static std::uint8_t ClassOf(char C) { return CharClasses.Of[static_cast<unsigned char>(C)]; }
+
+    // The tokens nearly every line is made of: a name, a symbol, a short decimal number, a quoted run that
+    // reads as it stands. False, with nothing taken, for any other.
+    [[gnu::always_inline]] bool ScanCommon()
+    {
+        const char* const Text = FText.data();
+        const std::size_t Size = FText.size();
+        const char C = Text[FPos];
+        const std::uint8_t Class = ClassOf(C);
+        if (Class & ccIdentStart)
+        {
+            ScanIdent();
+            return true;
+        }
+        if (Class & ccSymbol)
+        {
+            FToken.Kind = TTok::tSymbol;
+            FToken.Symbol = C;
+            FToken.Text = {};
+            ++FPos;
+            return true;
+        }
+        if (Class & ccDigit)
+        {
+            std::size_t Pos = FPos;
+            std::uint64_t Sum = 0;
+            do
+                Sum = Sum * 10 + static_cast<std::uint64_t>(Text[Pos++] - '0');
+            while (Pos < Size && IsDigit(Text[Pos]));
+            // A float, a suffix or a long number is for ScanNumber.
+            if (Pos - FPos > 18 || (Pos < Size && ((ClassOf(Text[Pos]) & ccIdentChar) || Text[Pos] == '.')))
+                return false;
+            FToken.Kind = TTok::tInteger;
+            FToken.Int = static_cast<std::int64_t>(Sum);
+            FPos = Pos;
+            return true;
+        }
+        return C == '\'' && ScanPlainString();
+    }
+
+    // Whatever ScanCommon leaves: the end, strings to decode, other numbers, symbols beyond ASCII, faults.
+    [[gnu::noinline]] void ScanOther()
+    {
+        if (FPos >= FText.size())
+        {
+            FToken = TFormToken();
+            FToken.Line = FLine;
+            FToken.Begin = FPos;
+            return;
+        }
+        try
+        {
+            ScanToken();
+        }
+        catch (const TReadFault& Fault)
+        {
+            FToken = TFormToken();
+            FToken.Kind = TTok::tError;
+            FBuffer = Fault.Message;
+            FToken.Text = FBuffer;
+            FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
+            FToken.Begin = FPreviousEnd;
+        }
+    }
 
     void ScanToken()
     {
@@ -304,23 +371,28 @@ class TScanner
         }
     }
 
-    void SkipBlanks()
+    void SkipBlanks() { FPos = BlanksEnd(FPos, FLine); }
+    // Past the blanks and line breaks from Pos, counting the lines into Line.
+    std::size_t BlanksEnd(std::size_t Pos, int& Line) const
     {
         const char* const Text = FText.data();
         const std::size_t Size = FText.size();
-        std::size_t Pos = FPos;
-        while (true)
+        while (Pos < Size)
         {
-            Pos = SpaceRunEnd(Text, Pos, Size);
-            if (Pos >= Size) break;
             const char C = Text[Pos];
+            if (C == ' ')
+            {
+                // One space between the tokens of a line; a run of them indents one.
+                if (++Pos < Size && Text[Pos] == ' ') Pos = SpaceRunEnd(Text, Pos + 1, Size);
+                continue;
+            }
             if (C == '\n')
-                ++FLine;
+                ++Line;
             else if (!(ClassOf(C) & ccBlank))
                 break;
             ++Pos;
         }
-        FPos = Pos;
+        return Pos;
     }
 
     void ScanIdent()
@@ -346,34 +418,35 @@ class TScanner
     // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'. Its raw
     // bytes are UTF-8 when all of them are valid UTF-8, else all in the code page: decided per string, as
     // the pairs of a double-byte code page may happen to look like UTF-8.
+    // Most strings are one quoted run that reads as it stands: a view into the text. False when the string
+    // must be decoded.
+    bool ScanPlainString()
+    {
+        const char* const Text = FText.data();
+        const std::size_t Size = FText.size();
+        std::size_t Pos = PlainRunEnd(Text, FPos + 1, Size); // past the quote
+        bool High = false;
+        while (Pos < Size && static_cast<unsigned char>(Text[Pos]) >= 0x80)
+        {
+            High = true;
+            Pos = PlainRunEnd(Text, Pos + 1, Size);
+        }
+        // Ended by its quote, and neither a doubled quote nor a #nnn follows.
+        if (Pos >= Size || Text[Pos] != '\'' ||
+            (Pos + 1 < Size && (Text[Pos + 1] == '\'' || Text[Pos + 1] == '#')))
+            return false;
+        const std::string_view Run = FText.substr(FPos + 1, Pos - FPos - 1);
+        if (High && !IsValidUtf8(Run)) return false;
+        FToken.Kind = TTok::tString;
+        FToken.Surrogates = false;
+        FToken.Text = Run;
+        FPos = Pos + 1;
+        return true;
+    }
     void ScanString()
     {
         FToken.Kind = TTok::tString;
         FToken.Surrogates = false;
-        // Most strings are one quoted run that reads as it stands: a view into the text.
-        const char* const Text = FText.data();
-        const std::size_t Size = FText.size();
-        if (Text[FPos] == '\'')
-        {
-            std::size_t Pos = PlainRunEnd(Text, FPos + 1, Size);
-            bool High = false;
-            while (Pos < Size && static_cast<unsigned char>(Text[Pos]) >= 0x80)
-            {
-                High = true;
-                Pos = PlainRunEnd(Text, Pos + 1, Size);
-            }
-            if (Pos < Size && Text[Pos] == '\'' &&
-                (Pos + 1 >= Size || (Text[Pos + 1] != '\'' && Text[Pos + 1] != '#')))
-            {
-                const std::string_view Run = FText.substr(FPos + 1, Pos - FPos - 1);
-                if (!High || IsValidUtf8(Run))
-                {
-                    FToken.Text = Run;
-                    FPos = Pos + 1;
-                    return;
-                }
-            }
-        }
         const std::size_t Start = FPos;
         const int StartLine = FLine;
         FBuffer.clear();

@@ -94,6 +94,21 @@ class TTreeSink : public TFormSink
     TFormObject Root;
 };
 
+// A name read into the buffer of the one a sibling's slot held: siblings are mostly of one class and have
+// the same properties in the same order, so the name is mostly there already. Names are short: compared
+// byte by byte, without a call.
+inline void AssignName(std::string& Name, std::string_view Read)
+{
+    if (Name.size() == Read.size())
+    {
+        std::size_t I = 0;
+        while (I < Read.size() && Name[I] == Read[I])
+            ++I;
+        if (I == Read.size()) return;
+    }
+    Name.assign(Read);
+}
+
 // A parser's objects, one a depth, reused from one sibling to the next. A told object's properties stay
 // in it, so that the next sibling reads its properties into their buffers.
 class TObjectSlots

@@ -117,14 +117,6 @@ class TTextParser : public TObjectWalk<TTextParser>
     {
         return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
     }
-    // Names are short: compared byte by byte, without a call.
-    static bool SameBytes(std::string_view A, std::string_view B)
-    {
-        if (A.size() != B.size()) return false;
-        for (std::size_t I = 0; I < A.size(); ++I)
-            if (A[I] != B[I]) return false;
-        return true;
-    }
     // A word of the layout (object, inherited, inline, end) rather than a property's name.
     static bool IsLayoutWord(const TFormToken& T)
     {
@@ -204,8 +196,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         {
             O.Name.assign(First);
             if (Tok().Kind != TTok::tIdent) Expected("Identifier");
-            // Siblings are mostly of one class.
-            if (!SameBytes(O.ClassName, FScanner.Token().Text)) O.ClassName.assign(FScanner.Token().Text);
+            AssignName(O.ClassName, FScanner.Token().Text);
             FScanner.Next();
         }
         else
@@ -284,8 +275,7 @@ class TTextParser : public TObjectWalk<TTextParser>
         bool Passed = false; // the '='
         if (Name.Kind == TTok::tIdent)
         {
-            // Siblings mostly have the same properties in the same order.
-            if (!SameBytes(P.Name, Name.Text)) P.Name.assign(Name.Text);
+            AssignName(P.Name, Name.Text);
             Passed = FScanner.NextPast('=');
         }
         else

@@ -137,8 +137,8 @@ namespace
 
 struct TSpanToken
 {
-    st::TFormToken Token; // a string's text is in Value: the token's may be the scanner's, gone at the next
-    std::string Value;
+    st::TFormToken Token;
+    std::string Value;   // the text of a token that is no identifier, kept past the next token
     std::size_t End = 0; // just past it; a binary value's '{' runs to its '}'
 };
 
@@ -178,7 +178,8 @@ std::optional<std::vector<TPropertyText>> ObjectProperties(std::string_view Text
     {
         if (Scanner.Token().Kind == st::TTok::tError) return std::nullopt;
         TSpanToken T{Scanner.Token(), {}, 0};
-        if (T.Token.Kind == st::TTok::tString)
+        // An identifier's text is in Body; another token's may be the scanner's, gone at the next token.
+        if (T.Token.Kind != st::TTok::tIdent)
         {
             T.Value = T.Token.Text;
             T.Token.Text = {};

@@ -95,13 +95,6 @@ class TTextParser : public TObjectWalk<TTextParser>
     {
         Expected(std::string("'") + C + "'");
     }
-    std::string ExpectIdent()
-    {
-        if (Tok().Kind != TTok::tIdent) Expected("Identifier");
-        std::string S = FScanner.TakeText();
-        FScanner.Next();
-        return S;
-    }
     void ExpectIdent(std::string& Into)
     {
         if (Tok().Kind != TTok::tIdent) Expected("Identifier");

@@ -138,6 +138,7 @@ namespace
 struct TSpanToken
 {
     st::TFormToken Token;
+    std::string Value;   // the text of a token that is no identifier, kept past the next token
     std::size_t End = 0; // just past it; a binary value's '{' runs to its '}'
 };
 
@@ -176,7 +177,13 @@ std::optional<std::vector<TPropertyText>> ObjectProperties(std::string_view Text
     while (Scanner.Token().Kind != st::TTok::tEOF)
     {
         if (Scanner.Token().Kind == st::TTok::tError) return std::nullopt;
-        TSpanToken T{Scanner.Token()};
+        TSpanToken T{Scanner.Token(), {}, 0};
+        // An identifier's text is in Body; another token's may be the scanner's, gone at the next token.
+        if (T.Token.Kind != st::TTok::tIdent)
+        {
+            T.Value = T.Token.Text;
+            T.Token.Text = {};
+        }
         if (st::SymbolIs(T.Token, '{'))
         {
             try
@@ -226,7 +233,7 @@ std::optional<std::vector<TPropertyText>> ObjectProperties(std::string_view Text
                 if (ItemPast >= Past) return std::nullopt;
                 TItemText Item{Tokens[J - 1].End, Tokens[J].Token.Begin, Tokens[ItemPast - 1].End, {}};
                 for (std::size_t K = J; K < ItemPast; ++K)
-                    if (Tokens[K].Token.Kind == st::TTok::tString) Item.Value += Tokens[K].Token.Text;
+                    if (Tokens[K].Token.Kind == st::TTok::tString) Item.Value += Tokens[K].Value;
                 P.Items.push_back(std::move(Item));
                 J = ItemPast;
             }

@@ -216,8 +216,8 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
                 O.Position = static_cast<int>(Position[0].Int);
             }
         }
-        O.ClassName = ShortString(FPath);
-        O.Name = ShortString(FPath);
+        AssignName(O.ClassName, Bytes(Byte(FPath), FPath));
+        O.Name.assign(Bytes(Byte(FPath), FPath));
         if (O.ClassName.empty()) Fail(FPath, "Class name expected");
         // Text could not hold it, nor could a component be named so.
         if (!IsIdentifier(O.ClassName)) Fail(FPath, "Invalid class name " + QuotedName(O.ClassName));
@@ -240,14 +240,14 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
 
     void ReadProperties(TFormObject& O, int Depth)
     {
-        while (true)
+        for (std::size_t Count = 0;; ++Count)
         {
             const int Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
             std::string_view Name = Bytes(Byte(FPath), FPath);
-            if (Name.empty()) return;
-            TFormProperty& P = FSlots.NewProperty(O);
+            if (Name.empty()) return TObjectSlots::EndProperties(O, Count);
+            TFormProperty& P = TObjectSlots::NewProperty(O, Count);
             P.Line = Line;
-            P.Name.assign(Name);
+            AssignName(P.Name, Name);
             const std::size_t Mark = EnterPath(P.Name);
             ReadValue(P.Values, FPath, Depth + 1);
             FPath.resize(Mark);
@@ -257,22 +257,25 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
     void ReadValue(std::vector<TValueItem>& Items, const std::string& Path, int Depth)
     {
         if (Depth > MaxObjectDepth + MaxValueDepth) Fail(Path, "Values nested too deeply");
-        TValueItem Item;
-        Item.Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
+        const int Line = static_cast<int>(std::min<std::size_t>(FPos, 0x7FFFFFFF));
         const unsigned char Type = Byte(Path);
         if (Type > static_cast<unsigned char>(TValueType::vaDouble))
             Fail(Path, "Invalid value type " + std::to_string(Type));
+        if (Type == static_cast<unsigned char>(TValueType::vaNull))
+            Fail(Path, "Value expected but end of list found");
+        // Made in its place at the end of Items; not to be touched once another value is added.
+        TValueItem& Item = Items.emplace_back();
+        Item.Line = Line;
         Item.Type = static_cast<TValueType>(Type);
         switch (Item.Type)
         {
         case TValueType::vaNull:
-            Fail(Path, "Value expected but end of list found");
+            return;
         case TValueType::vaList:
-            Items.push_back(std::move(Item));
             while (Peek(Path) != 0)
                 ReadValue(Items, Path, Depth + 1);
             ++FPos;
-            Items.push_back(TValueItem{});
+            Items.emplace_back();
             return;
         case TValueType::vaInt8:
             Item.Int = static_cast<std::int8_t>(Unsigned(1, Path));
@@ -342,36 +345,33 @@ class TBinaryParser : public TObjectWalk<TBinaryParser>
             break;
         }
         case TValueType::vaIdent:
-            Item.Text = ShortString(Path);
+            Item.Text.assign(Bytes(Byte(Path), Path));
             break;
         case TValueType::vaFalse:
         case TValueType::vaTrue:
         case TValueType::vaNil:
             break;
         case TValueType::vaBinary:
-            Item.Text = std::string(Bytes(Unsigned(4, Path), Path));
+            Item.Text.assign(Bytes(Unsigned(4, Path), Path));
             break;
         case TValueType::vaSet:
-            Items.push_back(std::move(Item));
             while (true)
             {
-                TValueItem Element;
+                const std::string_view Name = Bytes(Byte(Path), Path);
+                if (Name.empty()) break;
+                TValueItem& Element = Items.emplace_back();
                 Element.Type = TValueType::vaIdent;
-                Element.Text = ShortString(Path);
-                if (Element.Text.empty()) break;
-                Items.push_back(std::move(Element));
+                Element.Text.assign(Name);
             }
-            Items.push_back(TValueItem{});
+            Items.emplace_back();
             return;
         case TValueType::vaCollection:
-            Items.push_back(std::move(Item));
             ReadCollection(Items, Path, Depth);
             return;
         }
         if (Item.Type == TValueType::vaLString || Item.Type == TValueType::vaWString ||
             Item.Type == TValueType::vaUTF8String)
             Item.Type = TValueType::vaString;
-        Items.push_back(std::move(Item));
     }
 
     unsigned char Peek(const std::string& Path)

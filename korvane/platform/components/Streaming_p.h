@@ -94,8 +94,23 @@ class TTreeSink : public TFormSink
     TFormObject Root;
 };
 
-// A parser's objects, one a depth, reused from one sibling to the next, and the properties of told objects
-// kept with their buffers for the next object's.
+// A name read into the buffer of the one a sibling's slot held: siblings are mostly of one class and have
+// the same properties in the same order, so the name is mostly there already. Names are short: compared
+// byte by byte, without a call.
+inline void AssignName(std::string& Name, std::string_view Read)
+{
+    if (Name.size() == Read.size())
+    {
+        std::size_t I = 0;
+        while (I < Read.size() && Name[I] == Read[I])
+            ++I;
+        if (I == Read.size()) return;
+    }
+    Name.assign(Read);
+}
+
+// A parser's objects, one a depth, reused from one sibling to the next. A told object's properties stay
+// in it, so that the next sibling reads its properties into their buffers.
 class TObjectSlots
 {
   public:
@@ -106,33 +121,31 @@ class TObjectSlots
         if (!FSlots[At]) FSlots[At] = std::make_unique<TFormObject>();
         TFormObject& O = *FSlots[At];
         O.Kind = TFormObjectKind::okObject;
-        O.Name.clear();
-        O.ClassName.clear();
         O.Position = -1;
         O.Line = 0;
-        O.Properties.clear();
         O.Children.clear();
-        return O;
+        return O; // its names are for the header to set, its properties go with EndProperties
     }
-    void Recycle(TFormObject& O)
+    // O's property number Index (counted from 0, one after another): the one a sibling left there, emptied,
+    // or a new one.
+    static TFormProperty& NewProperty(TFormObject& O, std::size_t Index)
     {
-        for (TFormProperty& P : O.Properties)
-            FPool.push_back(std::move(P));
-        O.Properties.clear();
-    }
-    TFormProperty& NewProperty(TFormObject& O)
-    {
-        if (FPool.empty()) return O.Properties.emplace_back();
-        TFormProperty& P = O.Properties.emplace_back(std::move(FPool.back()));
-        FPool.pop_back();
+        if (Index >= O.Properties.size()) return O.Properties.emplace_back();
+        TFormProperty& P = O.Properties[Index];
         P.Values.clear();
+        P.Source.reset();
         P.Begin = P.Size = 0;
         return P;
+    }
+    // After the last property: those a sibling left beyond Count go.
+    static void EndProperties(TFormObject& O, std::size_t Count)
+    {
+        if (Count < O.Properties.size())
+            O.Properties.erase(O.Properties.begin() + static_cast<std::ptrdiff_t>(Count), O.Properties.end());
     }
 
   private:
     std::vector<std::unique_ptr<TFormObject>> FSlots;
-    std::vector<TFormProperty> FPool;
 };
 
 // What both parsers do with the objects they read: an object's properties, then its children told to the
@@ -164,7 +177,6 @@ template <class TFormParser> class TObjectWalk
             FSink.Whole(O, Depth);
             return;
         }
-        FSlots.Recycle(O);
         while (P.AtChild())
         {
             TFormObject& Child = FSlots.Slot(Depth + 1);

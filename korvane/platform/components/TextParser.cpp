@@ -79,19 +79,21 @@ class TTextParser : public TObjectWalk<TTextParser>
     const TFormToken& Tok() const
     {
         const TFormToken& T = FScanner.Token();
-        if (T.Kind == TTok::tError) throw TReadFault{T.Text, T.Line};
+        if (T.Kind == TTok::tError) [[unlikely]]
+            Raise(T);
         return T;
     }
-    [[noreturn]] void Expected(const std::string& What) const
+    [[noreturn, gnu::cold, gnu::noinline]] static void Raise(const TFormToken& T)
+    {
+        throw TReadFault{std::string(T.Text), T.Line};
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void Expected(const std::string& What) const
     {
         throw TReadFault{What + " expected but " + Describe(Tok()) + " found", Tok().Line};
     }
-    std::string ExpectIdent()
+    [[noreturn, gnu::cold, gnu::noinline]] void ExpectedSymbol(char C) const
     {
-        if (Tok().Kind != TTok::tIdent) Expected("Identifier");
-        std::string S = FScanner.TakeText();
-        FScanner.Next();
-        return S;
+        Expected(std::string("'") + C + "'");
     }
     void ExpectIdent(std::string& Into)
     {
@@ -101,12 +103,27 @@ class TTextParser : public TObjectWalk<TTextParser>
     }
     void ExpectSymbol(char C)
     {
-        if (!SymbolIs(Tok(), C)) Expected(std::string("'") + C + "'");
+        if (!SymbolIs(Tok(), C)) ExpectedSymbol(C);
         FScanner.Next();
     }
     bool AtObjectStart() const
     {
         return TokenIs(Tok(), "object") || TokenIs(Tok(), "inherited") || TokenIs(Tok(), "inline");
+    }
+    // A word of the layout (object, inherited, inline, end) rather than a property's name.
+    static bool IsLayoutWord(const TFormToken& T)
+    {
+        switch (T.Text.size())
+        {
+        case 3:
+            return TokenIs(T, "end");
+        case 6:
+            return TokenIs(T, "object") || TokenIs(T, "inline");
+        case 9:
+            return TokenIs(T, "inherited");
+        default:
+            return false;
+        }
     }
 
     // The whole lines from Begin to the end of the last token read, line end included; empty when the part
@@ -129,8 +146,8 @@ class TTextParser : public TObjectWalk<TTextParser>
     template <class TCanonical>
     void KeepSource(std::shared_ptr<const TSourceText>& Source, std::size_t Begin, TCanonical&& Canonical)
     {
+        if (!FKeepSource) return; // and Source was never set
         Source.reset();
-        if (!FKeepSource) return;
         const std::string_view Text = WholeLines(Begin);
         if (Text.empty()) return;
         FCanonical.clear();
@@ -166,15 +183,20 @@ class TTextParser : public TObjectWalk<TTextParser>
                  : TokenIs(Tok(), "inline")  ? TFormObjectKind::okInline
                                              : TFormObjectKind::okObject;
         FScanner.Next();
-        std::string First = ExpectIdent();
-        if (SymbolIs(Tok(), ':'))
+        if (Tok().Kind != TTok::tIdent) Expected("Identifier");
+        const std::string_view First = FScanner.Token().Text; // in the text: it outlives the token
+        if (FScanner.NextPast(':'))
         {
+            O.Name.assign(First);
+            if (Tok().Kind != TTok::tIdent) Expected("Identifier");
+            AssignName(O.ClassName, FScanner.Token().Text);
             FScanner.Next();
-            O.Name = std::move(First);
-            O.ClassName = ExpectIdent();
         }
         else
-            O.ClassName = std::move(First); // an object without a name: object TClass
+        {
+            O.Name.clear();
+            O.ClassName.assign(First); // an object without a name: object TClass
+        }
         if (SymbolIs(Tok(), '['))
         {
             // The child position of inherited forms.
@@ -190,23 +212,29 @@ class TTextParser : public TObjectWalk<TTextParser>
 
     void ReadProperties(TFormObject& O, int Depth)
     {
-        while (true)
+        for (std::size_t Count = 0;; ++Count)
         {
-            bool Done = false;
-            Placed(FScanner.Token().Line,
-                   [&]
-                   {
-                       if (Tok().Kind == TTok::tEOF) Expected("'end'");
-                       Done = AtObjectStart() || TokenIs(Tok(), "end");
-                   });
-            if (Done) return;
-            ReadProperty(O, Depth);
+            const TFormToken& T = FScanner.Token();
+            if (T.Kind != TTok::tIdent || IsLayoutWord(T))
+            {
+                bool Done = false;
+                Placed(T.Line,
+                       [&]
+                       {
+                           if (Tok().Kind == TTok::tEOF) Expected("'end'");
+                           Done = AtObjectStart() || TokenIs(Tok(), "end");
+                       });
+                if (Done) return TObjectSlots::EndProperties(O, Count);
+            }
+            ReadProperty(TObjectSlots::NewProperty(O, Count), Depth);
         }
     }
 
     // After the properties: true at a child's header, false at 'end'.
     bool AtChild()
     {
+        const TFormToken& T = FScanner.Token();
+        if (T.Kind == TTok::tIdent && IsLayoutWord(T)) return !TokenIs(T, "end");
         bool IsEnd = false;
         Placed(FScanner.Token().Line,
                [&]
@@ -232,17 +260,24 @@ class TTextParser : public TObjectWalk<TTextParser>
         Placed(FScanner.Token().Line, [&] { FScanner.Next(); });
     }
 
-    void ReadProperty(TFormObject& O, int Depth)
+    void ReadProperty(TFormProperty& P, int Depth)
     {
-        TFormProperty& P = FSlots.NewProperty(O);
-        P.Line = FScanner.Token().Line;
-        const std::size_t Begin = FScanner.Token().Begin;
-        Placed(P.Line, [&] { ExpectIdent(P.Name); });
+        const TFormToken& Name = FScanner.Token();
+        P.Line = Name.Line;
+        const std::size_t Begin = Name.Begin;
+        bool Passed = false; // the '='
+        if (Name.Kind == TTok::tIdent)
+        {
+            AssignName(P.Name, Name.Text);
+            Passed = FScanner.NextPast('=');
+        }
+        else
+            Placed(P.Line, [&] { ExpectIdent(P.Name); });
         // A value that cannot be scanned is the fault of this property.
         // The path is made only for a fault: a form has many properties.
         try
         {
-            ExpectSymbol('=');
+            if (!Passed) ExpectSymbol('=');
             ReadValue(P.Values, Depth + 2);
             // A long list (a validator's rule lines) grew by doubling: the room it will not use goes
             // before its values are applied, while the records made from them are still to come.
@@ -256,40 +291,48 @@ class TTextParser : public TObjectWalk<TTextParser>
         }
     }
 
+    // Each value is made in its place at the end of Items, its fields set there.
     void ReadValue(std::vector<TValueItem>& Items, int Depth)
     {
         if (Depth > MaxObjectDepth + MaxValueDepth) throw TReadFault{"Values nested too deeply", Tok().Line};
-        TValueItem Item;
-        Item.Line = Tok().Line;
         const TFormToken& T = Tok();
+        const int Line = T.Line;
         switch (T.Kind)
         {
         case TTok::tInteger:
+        {
+            TValueItem& Item = Items.emplace_back();
+            Item.Line = Line;
             Item.Type = IntegerType(T.Int);
             Item.Int = T.Int;
             FScanner.Next();
-            Items.push_back(std::move(Item));
             return;
+        }
         case TTok::tFloat:
-            Item.Type = T.FloatType == 's'   ? TValueType::vaSingle
-                        : T.FloatType == 'c' ? TValueType::vaCurrency
-                        : T.FloatType == 'd' ? TValueType::vaDate
-                                             : TValueType::vaExtended;
-            Item.Float = T.Float;
+        {
+            const TValueType Type = T.FloatType == 's'   ? TValueType::vaSingle
+                                    : T.FloatType == 'c' ? TValueType::vaCurrency
+                                    : T.FloatType == 'd' ? TValueType::vaDate
+                                                         : TValueType::vaExtended;
             // What the binary form holds of it, so that text and binary say the same.
-            if (Item.Type == TValueType::vaSingle && std::fabs(T.Float) > 3.4028234663852886e38)
+            if (Type == TValueType::vaSingle && std::fabs(T.Float) > 3.4028234663852886e38)
                 throw TReadFault{"Number out of range", T.Line};
-            if (Item.Type == TValueType::vaSingle) Item.Float = static_cast<float>(T.Float);
-            if (Item.Type == TValueType::vaCurrency) Item.Float = CurrencyFloat(Item.Int = T.Int);
+            TValueItem& Item = Items.emplace_back();
+            Item.Line = Line;
+            Item.Type = Type;
+            Item.Float = T.Float;
+            if (Type == TValueType::vaSingle) Item.Float = static_cast<float>(T.Float);
+            if (Type == TValueType::vaCurrency) Item.Float = CurrencyFloat(Item.Int = T.Int);
             FScanner.Next();
-            Items.push_back(std::move(Item));
             return;
+        }
         case TTok::tString:
         {
+            TValueItem& Item = Items.emplace_back();
+            Item.Line = Line;
             Item.Type = TValueType::vaString;
-            const bool First = T.Surrogates;
+            bool Surrogates = T.Surrogates;
             Item.Text = FScanner.TakeText();
-            bool Surrogates = First;
             FScanner.Next();
             // 'abc' +
             //   'def'
@@ -303,26 +346,37 @@ class TTextParser : public TObjectWalk<TTextParser>
             }
             // A surrogate pair may be split over two parts of a broken line.
             if (Surrogates) Item.Text = JoinSurrogates(Item.Text);
-            Items.push_back(std::move(Item));
             return;
         }
         case TTok::tIdent:
+        {
             // A keyword of the layout is no value: "Caption =" at the end of an object.
-            if (SameText(T.Text, "end") || SameText(T.Text, "object")) Expected("Value");
-            if (SameText(T.Text, "True"))
-                Item.Type = TValueType::vaTrue;
-            else if (SameText(T.Text, "False"))
-                Item.Type = TValueType::vaFalse;
-            else if (SameText(T.Text, "nil"))
-                Item.Type = TValueType::vaNil;
-            else
+            TValueType Type = TValueType::vaIdent;
+            switch (T.Text.size())
             {
-                Item.Type = TValueType::vaIdent;
-                Item.Text = FScanner.TakeText();
+            case 3:
+                if (TokenIs(T, "end")) Expected("Value");
+                if (TokenIs(T, "nil")) Type = TValueType::vaNil;
+                break;
+            case 4:
+                if (TokenIs(T, "true")) Type = TValueType::vaTrue;
+                break;
+            case 5:
+                if (TokenIs(T, "false")) Type = TValueType::vaFalse;
+                break;
+            case 6:
+                if (TokenIs(T, "object")) Expected("Value");
+                break;
+            default:
+                break;
             }
+            TValueItem& Item = Items.emplace_back();
+            Item.Line = Line;
+            Item.Type = Type;
+            if (Type == TValueType::vaIdent) Item.Text.assign(T.Text);
             FScanner.Next();
-            Items.push_back(std::move(Item));
             return;
+        }
         case TTok::tSymbol:
             break;
         case TTok::tEOF:
@@ -330,91 +384,93 @@ class TTextParser : public TObjectWalk<TTextParser>
             Expected("Value");
         }
         const int Nested = Depth + 1;
-        TValueItem End;
         switch (T.Symbol)
         {
         case '(':
-            Item.Type = TValueType::vaList;
-            Items.push_back(std::move(Item));
+            AddMark(Items, TValueType::vaList, Line);
             FScanner.Next();
             while (!SymbolIs(Tok(), ')'))
                 ReadValue(Items, Nested);
-            End.Line = Tok().Line;
+            AddMark(Items, TValueType::vaNull, Tok().Line);
             FScanner.Next();
-            Items.push_back(std::move(End));
             return;
         case '[':
-            Item.Type = TValueType::vaSet;
-            Items.push_back(std::move(Item));
+            AddMark(Items, TValueType::vaSet, Line);
             FScanner.Next();
             while (!SymbolIs(Tok(), ']'))
             {
-                TValueItem Element;
-                Element.Line = Tok().Line;
+                const int ElementLine = Tok().Line;
+                if (Tok().Kind != TTok::tIdent) Expected("Identifier");
+                TValueItem& Element = Items.emplace_back();
+                Element.Line = ElementLine;
                 Element.Type = TValueType::vaIdent;
-                Element.Text = ExpectIdent();
-                Items.push_back(std::move(Element));
+                Element.Text.assign(FScanner.Token().Text);
+                FScanner.Next();
                 if (SymbolIs(Tok(), ','))
                     FScanner.Next();
                 else if (!SymbolIs(Tok(), ']'))
                     Expected("']'");
             }
-            End.Line = Tok().Line;
+            AddMark(Items, TValueType::vaNull, Tok().Line);
             FScanner.Next();
-            Items.push_back(std::move(End));
             return;
         case '<':
-            Item.Type = TValueType::vaCollection;
-            Items.push_back(std::move(Item));
+            AddMark(Items, TValueType::vaCollection, Line);
             FScanner.Next();
             while (!SymbolIs(Tok(), '>'))
             {
                 if (!TokenIs(Tok(), "item")) Expected("'item'");
                 FScanner.Next();
-                TValueItem Begin;
-                Begin.Line = Tok().Line;
+                const int BeginLine = Tok().Line;
                 if (SymbolIs(Tok(), '['))
                 {
                     FScanner.Next();
                     if (Tok().Kind != TTok::tInteger) Expected("Integer");
-                    TValueItem Order;
+                    TValueItem& Order = Items.emplace_back();
                     Order.Line = Tok().Line;
                     Order.Type = IntegerType(Tok().Int);
                     Order.Int = Tok().Int;
-                    Items.push_back(std::move(Order));
                     FScanner.Next();
                     ExpectSymbol(']');
                 }
-                Begin.Type = TValueType::vaList;
-                Items.push_back(std::move(Begin));
+                AddMark(Items, TValueType::vaList, BeginLine);
                 while (!TokenIs(Tok(), "end"))
                 {
-                    TValueItem Prop;
-                    Prop.Line = Tok().Line;
+                    const int PropLine = Tok().Line;
+                    if (Tok().Kind != TTok::tIdent) Expected("Identifier");
+                    TValueItem& Prop = Items.emplace_back();
+                    Prop.Line = PropLine;
                     Prop.PropName = true;
                     Prop.Type = TValueType::vaString;
-                    Prop.Text = ExpectIdent();
-                    Items.push_back(std::move(Prop));
+                    Prop.Text.assign(FScanner.Token().Text);
+                    FScanner.Next();
                     ExpectSymbol('=');
                     ReadValue(Items, Nested + 1);
                 }
-                TValueItem ItemEnd;
-                ItemEnd.Line = Tok().Line;
-                Items.push_back(std::move(ItemEnd));
+                AddMark(Items, TValueType::vaNull, Tok().Line);
                 FScanner.Next();
             }
-            End.Line = Tok().Line;
+            AddMark(Items, TValueType::vaNull, Tok().Line);
             FScanner.Next();
-            Items.push_back(std::move(End));
             return;
         case '{':
+        {
+            TValueItem& Item = Items.emplace_back();
+            Item.Line = Line;
             Item.Type = TValueType::vaBinary;
             Item.Text = FScanner.ScanBinary();
-            Items.push_back(std::move(Item));
             return;
+        }
         default:
             Expected("Value");
         }
+    }
+    // A value without data: the start of a list, set or collection, or the end of one (vaNull).
+    static void AddMark(std::vector<TValueItem>& Items, TValueType Type, int Line)
+    {
+        TValueItem& Mark = Items.emplace_back();
+        Mark.Type = Type;
+        Mark.Line = Line;
     }
 
     TCodePage FCodePage;

@@ -13,6 +13,10 @@
 #include <korvane/platform/components/TextEncoding_p.h>
 #include <korvane/platform/runtime/SysUtils.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rtl::streaming
 {
 
@@ -33,13 +37,15 @@ struct TFormToken
 {
     TTok Kind = TTok::tEOF;
     char Symbol = 0;
-    std::string Text;
-    std::int64_t Int = 0;
-    double Float = 0;
-    int Line = 1;
-    std::size_t Begin = 0;   // the offset of its first byte in the text
     char FloatType = 0;      // the suffix of a float: s (single), c (currency), d (date) or none
     bool Surrogates = false; // the string holds surrogate halves for JoinSurrogates
+    int Line = 1;
+    // An identifier, and a string read as it stands in the file, are views into the text; a decoded
+    // string, a symbol beyond ASCII and a fault's message are in the scanner, until the next token.
+    std::string_view Text;
+    std::int64_t Int = 0;
+    double Float = 0;
+    std::size_t Begin = 0; // the offset of its first byte in the text
 };
 
 // Character classes by table: the scanner asks once a byte of the text.
@@ -49,6 +55,8 @@ enum : std::uint8_t
     ccIdentChar = 2,
     ccBlank = 4,      // skipped between tokens; line breaks counted apart
     ccStringStop = 8, // ends a quoted run: quote, line break
+    ccDigit = 16,
+    ccSymbol = 32, // a token of its own: ASCII that starts no name, string or number
 };
 struct TCharClasses
 {
@@ -59,12 +67,14 @@ struct TCharClasses
         {
             const bool Letter = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
             if (Letter) Of[C] |= ccIdentStart | ccIdentChar;
-            if (C >= '0' && C <= '9') Of[C] |= ccIdentChar;
+            if (C >= '0' && C <= '9') Of[C] |= ccIdentChar | ccDigit;
         }
         for (char C : {' ', '\t', '\r', '\f', '\v', '\0'})
             Of[static_cast<unsigned char>(C)] |= ccBlank;
         for (char C : {'\'', '\n', '\r'})
             Of[static_cast<unsigned char>(C)] |= ccStringStop;
+        for (int C = 0; C < 0x80; ++C)
+            if (!(Of[C] & ccIdentChar) && C != '\'' && C != '#' && C != '$' && C != '-') Of[C] |= ccSymbol;
     }
 };
 inline constexpr TCharClasses CharClasses;
@@ -93,6 +103,73 @@ inline int HexValue(char C)
     return -1;
 }
 
+// The ends of the runs the scanner passes over, 16 bytes at a time where the machine has SSE2: the text
+// is nearly all indentation, names and quoted text.
+#if defined(__SSE2__)
+inline __m128i Load16(const char* At)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(At));
+}
+inline unsigned Mask16(__m128i Bytes)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(Bytes));
+}
+inline __m128i Bytes16(int C)
+{
+    return _mm_set1_epi8(static_cast<char>(C));
+}
+#endif
+// From Pos: the first byte that is not a space.
+inline std::size_t SpaceRunEnd(const char* Text, std::size_t Pos, std::size_t Size)
+{
+#if defined(__SSE2__)
+    for (; Pos + 16 <= Size; Pos += 16)
+        if (const unsigned Stop = ~Mask16(_mm_cmpeq_epi8(Load16(Text + Pos), Bytes16(' '))) & 0xFFFFu)
+            return Pos + static_cast<std::size_t>(__builtin_ctz(Stop));
+#endif
+    while (Pos < Size && Text[Pos] == ' ')
+        ++Pos;
+    return Pos;
+}
+// From Pos: the first byte that is no letter, digit or '_'.
+inline std::size_t IdentRunEnd(const char* Text, std::size_t Pos, std::size_t Size)
+{
+#if defined(__SSE2__)
+    for (; Pos + 16 <= Size; Pos += 16)
+    {
+        const __m128i V = Load16(Text + Pos);
+        // A byte in [Low, Low + N) is below -128 + N once Low - 128 is taken off: one signed compare.
+        const __m128i Letter = _mm_cmplt_epi8(
+            _mm_add_epi8(_mm_or_si128(V, Bytes16(0x20)), Bytes16(128 - 'a')), Bytes16(-128 + 26));
+        const __m128i Digit = _mm_cmplt_epi8(_mm_add_epi8(V, Bytes16(128 - '0')), Bytes16(-128 + 10));
+        const __m128i Ident = _mm_or_si128(_mm_or_si128(Letter, Digit), _mm_cmpeq_epi8(V, Bytes16('_')));
+        if (const unsigned Stop = ~Mask16(Ident) & 0xFFFFu)
+            return Pos + static_cast<std::size_t>(__builtin_ctz(Stop));
+    }
+#endif
+    while (Pos < Size && CharIs(Text[Pos], ccIdentChar))
+        ++Pos;
+    return Pos;
+}
+// From Pos: the first quote, line break or byte beyond ASCII.
+inline std::size_t PlainRunEnd(const char* Text, std::size_t Pos, std::size_t Size)
+{
+#if defined(__SSE2__)
+    for (; Pos + 16 <= Size; Pos += 16)
+    {
+        const __m128i V = Load16(Text + Pos);
+        const __m128i Stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(V, Bytes16('\'')), _mm_cmpeq_epi8(V, Bytes16('\n'))),
+                         _mm_cmpeq_epi8(V, Bytes16('\r')));
+        if (const unsigned Stop = Mask16(_mm_or_si128(Stops, V)))
+            return Pos + static_cast<std::size_t>(__builtin_ctz(Stop));
+    }
+#endif
+    while (Pos < Size && !CharIs(Text[Pos], ccStringStop) && static_cast<unsigned char>(Text[Pos]) < 0x80)
+        ++Pos;
+    return Pos;
+}
+
 inline std::string Describe(const TFormToken& T)
 {
     switch (T.Kind)
@@ -100,7 +177,7 @@ inline std::string Describe(const TFormToken& T)
     case TTok::tEOF:
         return "end of file";
     case TTok::tSymbol:
-        return "'" + (T.Text.empty() ? std::string(1, T.Symbol) : T.Text) + "'";
+        return "'" + (T.Text.empty() ? std::string(1, T.Symbol) : std::string(T.Text)) + "'";
     case TTok::tIdent:
         return Clip(T.Text);
     case TTok::tError:
@@ -128,36 +205,34 @@ class TScanner
     // Where the token before the current one ends.
     std::size_t PreviousEnd() const { return FPreviousEnd; }
     std::string_view Text() const { return FText; }
-    // The text of the current token, moved out to the value that keeps it.
-    std::string TakeText() { return std::move(FToken.Text); }
-
-    void Next()
+    // The text of the current token as a string of its own; a decoded one hands its buffer over.
+    std::string TakeText()
     {
-        FPreviousEnd = FPos;
-        SkipBlanks();
-        // Field by field: the text keeps its buffer, so a token costs no allocation.
-        FToken.Kind = TTok::tEOF;
-        FToken.Symbol = 0;
-        FToken.Text.clear();
-        FToken.Int = 0;
-        FToken.Float = 0;
-        FToken.FloatType = 0;
-        FToken.Surrogates = false;
-        FToken.Line = FLine;
-        FToken.Begin = FPos;
-        if (FPos >= FText.size()) return;
-        try
+        if (!FToken.Text.empty() && FToken.Text.data() == FBuffer.data())
         {
-            ScanToken();
+            FToken.Text = {};
+            return std::move(FBuffer);
         }
-        catch (const TReadFault& Fault)
+        return std::string(FToken.Text);
+    }
+
+    void Next() { Scan(); }
+
+    // Next(), and Next() again when that gives the symbol C: true then. A property's '=' is passed so.
+    // C is a token of its own (ccSymbol).
+    [[gnu::noinline]] bool NextPast(char C)
+    {
+        int Line = FLine;
+        const std::size_t Pos = BlanksEnd(FPos, Line);
+        if (Pos < FText.size() && FText[Pos] == C)
         {
-            FToken = TFormToken();
-            FToken.Kind = TTok::tError;
-            FToken.Text = Fault.Message;
-            FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
-            FToken.Begin = FPreviousEnd;
+            FPos = Pos + 1;
+            FLine = Line;
+            Scan();
+            return true;
         }
+        Scan();
+        return false;
     }
 
     // After the '{' of a binary value: hex digit pairs up to '}', blanks and line breaks allowed.
@@ -188,14 +263,92 @@ class TScanner
     }
 
   private:
+    // Next's body, in NextPast too: a property's value is scanned without another call.
+    [[gnu::always_inline]] void Scan()
+    {
+        FPreviousEnd = FPos;
+        SkipBlanks();
+        // Only the fields of the kind scanned are set: the others are not read.
+        FToken.Line = FLine;
+        FToken.Begin = FPos;
+        if (FPos >= FText.size() || !ScanCommon()) ScanOther();
+    }
+
+    static std::uint8_t ClassOf(char C) { return CharClasses.Of[static_cast<unsigned char>(C)]; }
+
+    // The tokens nearly every line is made of: a name, a symbol, a short decimal number, a quoted run that
+    // reads as it stands. False, with nothing taken, for any other.
+    [[gnu::always_inline]] bool ScanCommon()
+    {
+        const char* const Text = FText.data();
+        const std::size_t Size = FText.size();
+        const char C = Text[FPos];
+        const std::uint8_t Class = ClassOf(C);
+        if (Class & ccIdentStart)
+        {
+            ScanIdent();
+            return true;
+        }
+        if (Class & ccSymbol)
+        {
+            FToken.Kind = TTok::tSymbol;
+            FToken.Symbol = C;
+            FToken.Text = {};
+            ++FPos;
+            return true;
+        }
+        if (Class & ccDigit)
+        {
+            std::size_t Pos = FPos;
+            std::uint64_t Sum = 0;
+            do
+                Sum = Sum * 10 + static_cast<std::uint64_t>(Text[Pos++] - '0');
+            while (Pos < Size && IsDigit(Text[Pos]));
+            // A float, a suffix or a long number is for ScanNumber.
+            if (Pos - FPos > 18 || (Pos < Size && ((ClassOf(Text[Pos]) & ccIdentChar) || Text[Pos] == '.')))
+                return false;
+            FToken.Kind = TTok::tInteger;
+            FToken.Int = static_cast<std::int64_t>(Sum);
+            FPos = Pos;
+            return true;
+        }
+        return C == '\'' && ScanPlainString();
+    }
+
+    // Whatever ScanCommon leaves: the end, strings to decode, other numbers, symbols beyond ASCII, faults.
+    [[gnu::noinline]] void ScanOther()
+    {
+        if (FPos >= FText.size())
+        {
+            FToken = TFormToken();
+            FToken.Line = FLine;
+            FToken.Begin = FPos;
+            return;
+        }
+        try
+        {
+            ScanToken();
+        }
+        catch (const TReadFault& Fault)
+        {
+            FToken = TFormToken();
+            FToken.Kind = TTok::tError;
+            FBuffer = Fault.Message;
+            FToken.Text = FBuffer;
+            FToken.Line = Fault.Line > 0 ? Fault.Line : FLine;
+            FToken.Begin = FPreviousEnd;
+        }
+    }
+
     void ScanToken()
     {
-        char C = FText[FPos];
-        if (IsIdentStart(C))
+        const char C = FText[FPos];
+        const std::uint8_t Class = ClassOf(C);
+        if (Class & ccIdentStart)
             ScanIdent();
         else if (C == '\'' || C == '#')
             ScanString();
-        else if (IsDigit(C) || C == '$' ||
+        else if ((Class & ccDigit) || C == '$' ||
                  (C == '-' && FPos + 1 < FText.size() &&
                   (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$')))
             ScanNumber();
@@ -203,63 +356,114 @@ class TScanner
         {
             FToken.Kind = TTok::tSymbol;
             FToken.Symbol = C;
+            FToken.Text = {};
+            if (static_cast<unsigned char>(C) < 0x80)
+            {
+                ++FPos;
+                return;
+            }
             // A character beyond ASCII is named whole in a message.
-            std::size_t Start = FPos;
+            const std::size_t Start = FPos;
             NextCodePoint(FText, FPos);
-            if (FPos - Start > 1 || static_cast<unsigned char>(C) >= 0x80)
-                AppendFileBytes(FToken.Text, FText.substr(Start, FPos - Start));
+            FBuffer.clear();
+            AppendFileBytes(FBuffer, FText.substr(Start, FPos - Start));
+            FToken.Text = FBuffer;
         }
     }
 
-    void SkipBlanks()
+    void SkipBlanks() { FPos = BlanksEnd(FPos, FLine); }
+    // Past the blanks and line breaks from Pos, counting the lines into Line.
+    std::size_t BlanksEnd(std::size_t Pos, int& Line) const
     {
-        while (FPos < FText.size())
+        const char* const Text = FText.data();
+        const std::size_t Size = FText.size();
+        while (Pos < Size)
         {
-            char C = FText[FPos];
+            const char C = Text[Pos];
+            if (C == ' ')
+            {
+                // One space between the tokens of a line; a run of them indents one.
+                if (++Pos < Size && Text[Pos] == ' ') Pos = SpaceRunEnd(Text, Pos + 1, Size);
+                continue;
+            }
             if (C == '\n')
-                ++FLine;
-            else if (!CharIs(C, ccBlank))
+                ++Line;
+            else if (!(ClassOf(C) & ccBlank))
                 break;
-            ++FPos;
+            ++Pos;
         }
+        return Pos;
     }
 
     void ScanIdent()
     {
-        std::size_t Start = FPos;
+        const char* const Text = FText.data();
+        const std::size_t Size = FText.size();
+        const std::size_t Start = FPos;
+        std::size_t Pos = Start + 1; // past the start, a letter
         while (true)
         {
-            while (FPos < FText.size() && IsIdentChar(FText[FPos]))
-                ++FPos;
+            Pos = IdentRunEnd(Text, Pos, Size);
             // Dotted names: Font.Height, Lines.Strings, Form2.edtName.
-            if (FPos + 1 < FText.size() && FText[FPos] == '.' && IsIdentStart(FText[FPos + 1]))
-                ++FPos;
+            if (Pos + 1 < Size && Text[Pos] == '.' && (ClassOf(Text[Pos + 1]) & ccIdentStart))
+                Pos += 2;
             else
                 break;
         }
+        FPos = Pos;
         FToken.Kind = TTok::tIdent;
-        FToken.Text.assign(FText.substr(Start, FPos - Start));
+        FToken.Text = FText.substr(Start, Pos - Start);
     }
 
     // Quoted runs and #nnn characters written side by side form one string: 'It''s'#13#10'x'. Its raw
     // bytes are UTF-8 when all of them are valid UTF-8, else all in the code page: decided per string, as
     // the pairs of a double-byte code page may happen to look like UTF-8.
+    // Most strings are one quoted run that reads as it stands: a view into the text. False when the string
+    // must be decoded.
+    bool ScanPlainString()
+    {
+        const char* const Text = FText.data();
+        const std::size_t Size = FText.size();
+        std::size_t Pos = PlainRunEnd(Text, FPos + 1, Size); // past the quote
+        bool High = false;
+        while (Pos < Size && static_cast<unsigned char>(Text[Pos]) >= 0x80)
+        {
+            High = true;
+            Pos = PlainRunEnd(Text, Pos + 1, Size);
+        }
+        // Ended by its quote, and neither a doubled quote nor a #nnn follows.
+        if (Pos >= Size || Text[Pos] != '\'' ||
+            (Pos + 1 < Size && (Text[Pos + 1] == '\'' || Text[Pos + 1] == '#')))
+            return false;
+        const std::string_view Run = FText.substr(FPos + 1, Pos - FPos - 1);
+        if (High && !IsValidUtf8(Run)) return false;
+        FToken.Kind = TTok::tString;
+        FToken.Surrogates = false;
+        FToken.Text = Run;
+        FPos = Pos + 1;
+        return true;
+    }
     void ScanString()
     {
+        FToken.Kind = TTok::tString;
+        FToken.Surrogates = false;
         const std::size_t Start = FPos;
         const int StartLine = FLine;
-        if (ScanString(false)) return;
-        FPos = Start;
-        FLine = StartLine;
-        FToken.Text.clear();
-        FToken.Surrogates = false;
-        ScanString(true);
+        FBuffer.clear();
+        if (!ScanString(false))
+        {
+            FPos = Start;
+            FLine = StartLine;
+            FBuffer.clear();
+            FToken.Surrogates = false;
+            ScanString(true);
+        }
+        FToken.Text = FBuffer;
     }
     // False when a raw run is not UTF-8 (read again InCodePage).
     bool ScanString(bool InCodePage)
     {
-        FToken.Kind = TTok::tString;
-        std::string& S = FToken.Text;
+        std::string& S = FBuffer;
         bool Utf8 = true;
         while (FPos < FText.size())
         {
@@ -343,8 +547,12 @@ class TScanner
             FToken.Int = Negative ? static_cast<std::int64_t>(0 - V) : S;
             return;
         }
+        // Summed as scanned: exact for up to 18 digits, which is nearly every number of a form.
+        const std::size_t DigitsStart = FPos;
+        std::uint64_t Sum = 0;
         while (FPos < FText.size() && IsDigit(FText[FPos]))
-            ++FPos;
+            Sum = Sum * 10 + static_cast<std::uint64_t>(FText[FPos++] - '0');
+        const std::size_t DigitCount = FPos - DigitsStart;
         bool IsFloat = false;
         // "1." and "1.e5" are floats too, as the classic reader reads them.
         if (FPos < FText.size() && FText[FPos] == '.')
@@ -369,6 +577,8 @@ class TScanner
         std::string_view Number = FText.substr(Start, FPos - Start);
         if (IsFloat)
         {
+            FToken.FloatType = 0;
+            FToken.Int = 0;
             // Single, currency and date suffixes of the classic format.
             if (FPos < FText.size())
             {
@@ -394,6 +604,11 @@ class TScanner
             if (FToken.FloatType == 'c' && !TextToCurrency(Digits, FToken.Int))
                 throw TReadFault{"Number out of range: " + Clip(Number), FLine};
         }
+        else if (DigitCount <= 18)
+        {
+            FToken.Kind = TTok::tInteger;
+            FToken.Int = Negative ? -static_cast<std::int64_t>(Sum) : static_cast<std::int64_t>(Sum);
+        }
         else
         {
             std::int64_t V = 0;
@@ -412,13 +627,17 @@ class TScanner
     std::size_t FPreviousEnd = 0;
     int FLine = 1;
     TFormToken FToken;
+    std::string FBuffer; // the text of a token that is not a view into FText
 };
 
-// Keywords are asked of nearly every token: most differ in length, told without a call.
+// Keywords are asked of nearly every token: told by length and a loop over bytes, without a call.
+// Keyword is in lower case letters: a byte with 0x20 set is then that letter in either case.
 template <std::size_t N> bool TokenIs(const TFormToken& T, const char (&Keyword)[N])
 {
-    return T.Kind == TTok::tIdent && T.Text.size() == N - 1 &&
-           SameText(T.Text, std::string_view(Keyword, N - 1));
+    if (T.Kind != TTok::tIdent || T.Text.size() != N - 1) return false;
+    for (std::size_t I = 0; I + 1 < N; ++I)
+        if ((T.Text[I] | 0x20) != Keyword[I]) return false;
+    return true;
 }
 inline bool SymbolIs(const TFormToken& T, char C)
 {

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "tests/platform/components/StreamingFixtures.h"
 #include <korvane/platform/components/Streaming.h>
@@ -395,6 +398,65 @@ TEST_F(Streaming, FloatsAsTheClassicReaderReadsThem)
     EXPECT_TRUE(std::signbit(dynamic_cast<TSample&>(*C).Ratio));
     EXPECT_NE(WriteComponentText(*C).find("Ratio = -0.000000000000000000\n"), std::string::npos);
     EXPECT_THROW(ReadComponentText("object S: TSample\n  Ratio = 1.5e\nend"), EReadError);
+}
+
+// Names, indentation and strings are passed over in blocks of 16 bytes: every length up to past two
+// blocks, ending at every place of one, the last token at the very end of the text.
+TEST(FormTextTokens, EveryLengthReadsWhole)
+{
+    for (std::size_t L = 1; L <= 40; ++L)
+    {
+        SCOPED_TRACE(L);
+        std::string Name = "P";
+        for (std::size_t I = 1; I < L; ++I)
+            Name += static_cast<char>(I % 3 == 0 ? '0' + I % 10 : I % 3 == 1 ? 'a' + I % 26 : '_');
+        const std::string Plain(L, 'x');
+        const std::string Utf8 = std::string(L - 1, 'y') + "\xC3\xA9";      // é in UTF-8
+        const std::string Cp1252 = std::string(L - 1, 'z') + "\xE9" + "zz"; // é in the code page
+        const std::string Indent(L, ' ');
+        const std::string Text = "object F: TForm\n" + Indent + Name + " = " + Name + "\n" + Indent +
+                                 "Plain = '" + Plain + "'\n" + Indent + "Utf8 = '" + Utf8 + "'\n" + Indent +
+                                 "Cp1252 = '" + Cp1252 + "'\n" + Indent + "Joined = '" + Plain + "''" +
+                                 Plain + "'#65\n" + Indent + "Number = " + std::string(L % 18, '9') +
+                                 "1\nend";
+        const TFormObject Form = ParseForm(Text);
+        ASSERT_EQ(Form.Properties.size(), 6u);
+        EXPECT_EQ(Form.Properties[0].Name, Name);
+        EXPECT_EQ(Form.Properties[0].Values.at(0).Type, TValueType::vaIdent);
+        EXPECT_EQ(Form.Properties[0].Values.at(0).Text, Name);
+        EXPECT_EQ(Form.Properties[1].Values.at(0).Text, Plain);
+        EXPECT_EQ(Form.Properties[2].Values.at(0).Text, Utf8);
+        EXPECT_EQ(Form.Properties[3].Values.at(0).Text, std::string(L - 1, 'z') + "\xC3\xA9zz");
+        EXPECT_EQ(Form.Properties[4].Values.at(0).Text, Plain + "'" + Plain + "A");
+        EXPECT_EQ(Form.Properties[5].Line, 7);
+        EXPECT_EQ(Form.Properties[5].Values.at(0).Int, std::stoll(std::string(L % 18, '9') + "1"));
+    }
+}
+
+// Short numbers are summed as they are scanned, longer ones converted: the same values either way, to
+// the limits of 64 bits.
+TEST(FormTextTokens, IntegersOnBothSidesOfEighteenDigits)
+{
+    const std::pair<const char*, std::int64_t> Cases[] = {
+        {"0", 0},
+        {"-7", -7},
+        {"007", 7},
+        {"999999999999999999", 999999999999999999},
+        {"-999999999999999999", -999999999999999999},
+        {"1000000000000000000", 1000000000000000000},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"00000000000000000000042", 42},
+    };
+    for (const auto& [Number, Value] : Cases)
+    {
+        SCOPED_TRACE(Number);
+        const TFormObject Form = ParseForm(std::string("object F: TForm\n  N = ") + Number + "\nend");
+        ASSERT_EQ(Form.Properties.at(0).Values.size(), 1u);
+        EXPECT_EQ(Form.Properties[0].Values[0].Int, Value);
+    }
+    EXPECT_THROW(ParseForm("object F: TForm\n  N = 9223372036854775808\nend"), EReadError);
+    EXPECT_THROW(ParseForm("object F: TForm\n  N = 12x\nend"), EReadError);
 }
 
 // A huge token is never echoed whole, and every message is valid UTF-8.

@@ -339,6 +339,9 @@ bool TextToCurrency(std::string_view Text, std::int64_t& Units)
     std::string Rest;
     if (Scale < 0)
     {
+        // 1.5E-300: every digit falls below a unit, the leading zeros between included.
+        const auto Drop = static_cast<std::size_t>(-Scale);
+        if (Drop > Digits.size()) Digits.insert(0, Drop - Digits.size(), '0');
         const std::size_t Keep = Digits.size() - static_cast<std::size_t>(-Scale);
         Rest = Digits.substr(Keep);
         Digits.resize(Keep);

@@ -348,6 +348,9 @@ TEST(Currency, ReadsTheDecimalTextExactly)
         {"0.00015", true, 2},
         {"0.000051", true, 1},
         {"-0.00015", true, -2},
+        {"9e-5", true, 1},
+        {"1.5E-300", true, 0}, // all digits below a unit: once an out-of-range throw
+        {"-7e-400", true, 0},
         {"922337203685477.5808", false, 0},
         {"-922337203685477.5809", false, 0},
         {"922337203685477.58075", false, 0}, // rounds up past the end

@@ -1,7 +1,9 @@
 // korvane rules: the rules of a form's validator, as text or JSON.
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/korvane/Commands.h"
@@ -55,45 +57,117 @@ json DataTypeRecJson(const korvane::TDataTypeRec& D)
     return Rec;
 }
 
+// Value as Doc.dump(2) writes it nested Level deep: each line after the first indented two spaces a level.
+void AppendDump(std::string& Out, const json& Value, int Level)
+{
+    const std::string Text = Value.dump(2, ' ', false, json::error_handler_t::replace);
+    const std::string Indent(static_cast<std::size_t>(Level) * 2, ' ');
+    std::size_t From = 0;
+    for (std::size_t Eol; (Eol = Text.find('\n', From)) != std::string::npos; From = Eol + 1)
+        (Out.append(Text, From, Eol + 1 - From)) += Indent; // a string's line break is written "\n"
+    Out.append(Text, From);
+}
+
+// Key (with what goes before it) and a string value, as the dump writes them. Plain printable ASCII, what
+// names and settings nearly always are, is written as it is; anything else is escaped by the dump itself.
+void AppendField(std::string& Out, std::string_view Key, std::string_view Value)
+{
+    (Out += Key) += ": ";
+    const bool Plain = std::all_of(Value.begin(), Value.end(),
+                                   [](char C) { return C >= 0x20 && C < 0x7F && C != '"' && C != '\\'; });
+    if (Plain)
+        ((Out += '"') += Value) += '"';
+    else
+        Out += json(std::string(Value)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// A rule's summary, made once for a run of rules with the same data type settings, as a large form's
+// generated rules often are.
+class TSummaries
+{
+  public:
+    const std::string& Of(const korvane::TDataTypeRec& Rec)
+    {
+        if (!FLast || !(*FLast == Rec))
+        {
+            FText = korvane::Summary(Rec);
+            FLast = &Rec;
+        }
+        return FText;
+    }
+
+  private:
+    const korvane::TDataTypeRec* FLast = nullptr; // the rules outlive the listing
+    std::string FText;
+};
+
 int RunRules(const TRulesArgs& A)
 {
     rtl::TKeptList Kept;
     std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.Read, &Kept);
     TKorvane& Validator = FindValidator(*Root, A.Component);
+    TSummaries Summaries;
     if (A.Json)
     {
-        json Doc;
-        Doc["format"] = 1;
-        Doc["rules"] = json::array();
-        for (const korvane::TValidComp* R : *Validator.GetValidationList())
-            Doc["rules"].push_back({{"name", R->Name},
-                                    {"className", R->ClassName},
-                                    {"fieldName", R->FieldName},
-                                    {"severity", SeverityText(R->Severity)},
-                                    {"dataType", DataTypeText(R->DataTypeRec.DataType)},
-                                    {"summary", korvane::Summary(R->DataTypeRec)},
-                                    {"dataTypeRec", DataTypeRecJson(R->DataTypeRec)}});
-        Doc["expression"] = {{"text", Validator.Expression()},
-                             {"message", Validator.ExpressionMessage()},
-                             {"severity", SeverityText(Validator.ExpressionSeverity())}};
-        Doc["component"] = Validator.Name();
-        Doc["validateVisible"] = Validator.ValidateVisible();
-        Doc["kept"] = KeptJson(Kept);
-        std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        // Written as the document's dump(2) would write it, a rule at a time: a tree of thousands of rules
+        // costs more to build and free than to print.
+        std::string Out = "{\n  \"format\": 1,\n  \"rules\": ";
+        const auto& Rules = *Validator.GetValidationList();
+        Out += Rules.Count() == 0 ? "[]" : "[\n";
+        const korvane::TDataTypeRec* LastRec = nullptr;
+        std::string RecText; // the last record's "dataTypeRec" as dumped
+        bool First = true;
+        for (const korvane::TValidComp* R : Rules)
+        {
+            if (!First) Out += ",\n";
+            First = false;
+            AppendField(Out, "    {\n      \"name\"", R->Name);
+            AppendField(Out, ",\n      \"className\"", R->ClassName);
+            AppendField(Out, ",\n      \"fieldName\"", R->FieldName);
+            AppendField(Out, ",\n      \"severity\"", SeverityText(R->Severity));
+            AppendField(Out, ",\n      \"dataType\"", DataTypeText(R->DataTypeRec.DataType));
+            AppendField(Out, ",\n      \"summary\"", Summaries.Of(R->DataTypeRec));
+            if (!LastRec || !(*LastRec == R->DataTypeRec))
+            {
+                RecText.clear();
+                AppendDump(RecText, DataTypeRecJson(R->DataTypeRec), 3);
+                LastRec = &R->DataTypeRec;
+            }
+            ((Out += ",\n      \"dataTypeRec\": ") += RecText) += "\n    }";
+        }
+        if (Rules.Count() > 0) Out += "\n  ]";
+        Out += ",\n  \"expression\": ";
+        AppendDump(Out,
+                   json{{"text", Validator.Expression()},
+                        {"message", Validator.ExpressionMessage()},
+                        {"severity", SeverityText(Validator.ExpressionSeverity())}},
+                   1);
+        AppendField(Out, ",\n  \"component\"", Validator.Name());
+        Out += Validator.ValidateVisible() ? ",\n  \"validateVisible\": true"
+                                           : ",\n  \"validateVisible\": false";
+        Out += ",\n  \"kept\": ";
+        AppendDump(Out, KeptJson(Kept), 1);
+        Out += "\n}\n";
+        std::cout.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+        LeaveToExit(Root);
         return ExitPassed;
     }
+    // One buffer written once: a form may hold thousands of rules.
+    std::string Out;
     for (const korvane::TValidComp* R : *Validator.GetValidationList())
     {
-        std::cout << R->Name << " : " << R->ClassName << "\n"
-                  << "  field name: " << R->FieldName << "\n"
-                  << "  severity:   " << SeverityText(R->Severity) << "\n"
-                  << "  data type:  " << DataTypeText(R->DataTypeRec.DataType) << "\n";
-        std::string Summary = korvane::Summary(R->DataTypeRec);
-        if (!Summary.empty()) std::cout << "  summary:    " << Summary << "\n";
+        (((Out += R->Name) += " : ") += R->ClassName) += "\n";
+        ((Out += "  field name: ") += R->FieldName) += "\n";
+        ((Out += "  severity:   ") += SeverityText(R->Severity)) += "\n";
+        ((Out += "  data type:  ") += DataTypeText(R->DataTypeRec.DataType)) += "\n";
+        if (const std::string& Summary = Summaries.Of(R->DataTypeRec); !Summary.empty())
+            ((Out += "  summary:    ") += Summary) += "\n";
     }
-    std::cout << "expression: " << Validator.Expression() << "\n"
-              << "  message:  " << Validator.ExpressionMessage() << "\n"
-              << "  severity: " << SeverityText(Validator.ExpressionSeverity()) << "\n";
+    ((Out += "expression: ") += Validator.Expression()) += "\n";
+    ((Out += "  message:  ") += Validator.ExpressionMessage()) += "\n";
+    ((Out += "  severity: ") += SeverityText(Validator.ExpressionSeverity())) += "\n";
+    std::cout.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+    LeaveToExit(Root);
     return ExitPassed;
 }
 

@@ -94,6 +94,11 @@ int RunValidate(const TValidateArgs& A)
             std::cout << "rewritten: " << Name << " = '" << Text << "'\n";
         std::cout << (Passed ? "passed" : "failed") << "\n";
     }
+    if (!A.Gui)
+    {
+        LeaveToExit(Root);
+        LeaveToExit(Host);
+    }
     return Passed ? ExitPassed : ExitFailed;
 }
 

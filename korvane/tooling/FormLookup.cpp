@@ -66,6 +66,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
     const bool FromInput = Path == "-";
     bool MetUnknown = false;
     rtl::TReadOptions Options = ToolReadOptions(FromInput ? "<stdin>" : Path, Mode, &MetUnknown);
+    // The commands reading through here report on the form and never write it back.
+    Options.Rewritable = false;
     if (Kept) Options.OnKept = Kept->Collector();
     for (const std::string& File : Ancestors)
         if (std::string Unreadable = UnreadableText(File); !Unreadable.empty()) throw TUsageError(Unreadable);

@@ -34,7 +34,8 @@ enum class TLoadMode
 };
 // Reads a form file (text or binary; "-": Input) with every class registered, on top of its ancestor
 // forms (an inherited form; the oldest first) when given; what it keeps goes into Kept when given.
-// Frames, when given, are the form files of the frames it holds inline (see FrameSources).
+// Frames, when given, are the form files of the frames it holds inline (see FrameSources). Read to be
+// reported on, not written back: nothing is remembered for the writer.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
                                           const std::vector<std::string>& Ancestors, std::istream& Input,
                                           rtl::TKeptList* Kept = nullptr,

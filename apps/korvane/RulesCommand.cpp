@@ -1,13 +1,12 @@
 // korvane rules: the rules of a form's validator, as text or JSON.
-#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
+#include <korvane/tooling/JsonText.h>
 #include <korvane/validation/Summary.h>
 
 namespace korvane::tool
@@ -57,30 +56,6 @@ json DataTypeRecJson(const korvane::TDataTypeRec& D)
     return Rec;
 }
 
-// Value as Doc.dump(2) writes it nested Level deep: each line after the first indented two spaces a level.
-void AppendDump(std::string& Out, const json& Value, int Level)
-{
-    const std::string Text = Value.dump(2, ' ', false, json::error_handler_t::replace);
-    const std::string Indent(static_cast<std::size_t>(Level) * 2, ' ');
-    std::size_t From = 0;
-    for (std::size_t Eol; (Eol = Text.find('\n', From)) != std::string::npos; From = Eol + 1)
-        (Out.append(Text, From, Eol + 1 - From)) += Indent; // a string's line break is written "\n"
-    Out.append(Text, From);
-}
-
-// Key (with what goes before it) and a string value, as the dump writes them. Plain printable ASCII, what
-// names and settings nearly always are, is written as it is; anything else is escaped by the dump itself.
-void AppendField(std::string& Out, std::string_view Key, std::string_view Value)
-{
-    (Out += Key) += ": ";
-    const bool Plain = std::all_of(Value.begin(), Value.end(),
-                                   [](char C) { return C >= 0x20 && C < 0x7F && C != '"' && C != '\\'; });
-    if (Plain)
-        ((Out += '"') += Value) += '"';
-    else
-        Out += json(std::string(Value)).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // A rule's summary, made once for a run of rules with the same data type settings, as a large form's
 // generated rules often are.
 class TSummaries
@@ -109,46 +84,42 @@ int RunRules(const TRulesArgs& A)
     TSummaries Summaries;
     if (A.Json)
     {
-        // Written as the document's dump(2) would write it, a rule at a time: a tree of thousands of rules
-        // costs more to build and free than to print.
-        std::string Out = "{\n  \"format\": 1,\n  \"rules\": ";
-        const auto& Rules = *Validator.GetValidationList();
-        Out += Rules.Count() == 0 ? "[]" : "[\n";
+        // Written a rule at a time: a tree of thousands of rules costs more to build and free than to print.
+        tooling::TJsonText J(2);
+        J.BeginObject();
+        J.Key("format").Int(1);
+        J.Key("rules").BeginArray();
         const korvane::TDataTypeRec* LastRec = nullptr;
-        std::string RecText; // the last record's "dataTypeRec" as dumped
-        bool First = true;
-        for (const korvane::TValidComp* R : Rules)
+        std::string RecText; // the last record's "dataTypeRec", as written at a rule's depth
+        for (const korvane::TValidComp* R : *Validator.GetValidationList())
         {
-            if (!First) Out += ",\n";
-            First = false;
-            AppendField(Out, "    {\n      \"name\"", R->Name);
-            AppendField(Out, ",\n      \"className\"", R->ClassName);
-            AppendField(Out, ",\n      \"fieldName\"", R->FieldName);
-            AppendField(Out, ",\n      \"severity\"", SeverityText(R->Severity));
-            AppendField(Out, ",\n      \"dataType\"", DataTypeText(R->DataTypeRec.DataType));
-            AppendField(Out, ",\n      \"summary\"", Summaries.Of(R->DataTypeRec));
+            J.BeginObject();
+            J.Key("name").String(R->Name);
+            J.Key("className").String(R->ClassName);
+            J.Key("fieldName").String(R->FieldName);
+            J.Key("severity").String(SeverityText(R->Severity));
+            J.Key("dataType").String(DataTypeText(R->DataTypeRec.DataType));
+            J.Key("summary").String(Summaries.Of(R->DataTypeRec));
             if (!LastRec || !(*LastRec == R->DataTypeRec))
             {
-                RecText.clear();
-                AppendDump(RecText, DataTypeRecJson(R->DataTypeRec), 3);
+                RecText = J.Dump(DataTypeRecJson(R->DataTypeRec));
                 LastRec = &R->DataTypeRec;
             }
-            ((Out += ",\n      \"dataTypeRec\": ") += RecText) += "\n    }";
+            J.Key("dataTypeRec").Dumped(RecText);
+            J.EndObject();
         }
-        if (Rules.Count() > 0) Out += "\n  ]";
-        Out += ",\n  \"expression\": ";
-        AppendDump(Out,
-                   json{{"text", Validator.Expression()},
-                        {"message", Validator.ExpressionMessage()},
-                        {"severity", SeverityText(Validator.ExpressionSeverity())}},
-                   1);
-        AppendField(Out, ",\n  \"component\"", Validator.Name());
-        Out += Validator.ValidateVisible() ? ",\n  \"validateVisible\": true"
-                                           : ",\n  \"validateVisible\": false";
-        Out += ",\n  \"kept\": ";
-        AppendDump(Out, KeptJson(Kept), 1);
-        Out += "\n}\n";
-        std::cout.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+        J.EndArray();
+        J.Key("expression").BeginObject();
+        J.Key("text").String(Validator.Expression());
+        J.Key("message").String(Validator.ExpressionMessage());
+        J.Key("severity").String(SeverityText(Validator.ExpressionSeverity()));
+        J.EndObject();
+        J.Key("component").String(Validator.Name());
+        J.Key("validateVisible").Bool(Validator.ValidateVisible());
+        J.Key("kept").Value(KeptJson(Kept));
+        J.EndObject();
+        J.Text() += '\n';
+        std::cout.write(J.Text().data(), static_cast<std::streamsize>(J.Text().size()));
         LeaveToExit(Root);
         return ExitPassed;
     }

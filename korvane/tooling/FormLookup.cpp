@@ -133,7 +133,7 @@ std::string ReadFileBytes(const std::string& Path)
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
 {
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+        if (auto* K = OfClass<TKorvane>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
             return *K;
     if (Name.empty()) throw TUsageError("the form holds no TKorvane component");
     throw TUsageError("the form holds no TKorvane component named " + Quoted(Name));
@@ -142,7 +142,7 @@ TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
 TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
 {
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+        if (auto* K = OfClass<TKorvane>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
             return K;
     return nullptr;
 }

@@ -53,6 +53,12 @@ inline constexpr const char* StrictHint =
     " (read without --strict to keep what this platform does not model)";
 // A file's bytes, whole.
 std::string ReadFileBytes(const std::string& Path);
+// The component as a T when its class is T or descends from it, told by the class chain: a dynamic_cast
+// on each of a large form's thousands of components costs more than what the caller does with them.
+template <class T> T* OfClass(rtl::TComponent* C)
+{
+    return C && C->InheritsFrom(T::StaticClass()) ? static_cast<T*>(C) : nullptr;
+}
 // The form's TKorvane named Name, or its first one when Name is empty.
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name);
 TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name);

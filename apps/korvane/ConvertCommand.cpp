@@ -4,6 +4,7 @@
 //   korvane convert main.bin > main.txt
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -56,11 +57,12 @@ int RunConvert(const TConvertArgs& A)
         throw TUsageError(
             "binary form data is not written to a terminal: give -o FILE or redirect the output");
     std::string Result;
+    std::unique_ptr<rtl::TFormObject> Tree; // left to the exit, as a form read to report on is
     try
     {
-        const rtl::TFormObject Tree =
-            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "<stdin>" : A.Form, A.CodePage);
-        Result = Binary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
+        Tree = std::make_unique<rtl::TFormObject>(
+            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "<stdin>" : A.Form, A.CodePage));
+        Result = Binary ? rtl::WriteFormBinary(*Tree) : rtl::WriteFormText(*Tree);
     }
     catch (const rtl::Exception& E)
     {
@@ -79,6 +81,7 @@ int RunConvert(const TConvertArgs& A)
     }
     else if (!std::cout.write(Result.data(), static_cast<std::streamsize>(Result.size())).flush())
         throw TUsageError("cannot write standard output");
+    LeaveToExit(Tree);
     return ExitPassed;
 }
 

@@ -85,7 +85,7 @@ int RunRules(const TRulesArgs& A)
     if (A.Json)
     {
         // Written a rule at a time: a tree of thousands of rules costs more to build and free than to print.
-        tooling::TJsonText J(2);
+        tooling::TJsonText J(2, &std::cout);
         J.BeginObject();
         J.Key("format").Int(1);
         J.Key("rules").BeginArray();
@@ -119,14 +119,20 @@ int RunRules(const TRulesArgs& A)
         J.Key("kept").Value(KeptJson(Kept));
         J.EndObject();
         J.Text() += '\n';
-        std::cout.write(J.Text().data(), static_cast<std::streamsize>(J.Text().size()));
+        J.Flush();
         LeaveToExit(Root);
         return ExitPassed;
     }
-    // One buffer written once: a form may hold thousands of rules.
+    // Through one buffer, written a few pages at a time: a form may hold thousands of rules.
     std::string Out;
+    auto Write = [&Out]
+    {
+        std::cout.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+        Out.clear();
+    };
     for (const korvane::TValidComp* R : *Validator.GetValidationList())
     {
+        if (Out.size() >= 64 * 1024) Write();
         (((Out += R->Name) += " : ") += R->ClassName) += "\n";
         ((Out += "  field name: ") += R->FieldName) += "\n";
         ((Out += "  severity:   ") += SeverityText(R->Severity)) += "\n";
@@ -137,7 +143,7 @@ int RunRules(const TRulesArgs& A)
     ((Out += "expression: ") += Validator.Expression()) += "\n";
     ((Out += "  message:  ") += Validator.ExpressionMessage()) += "\n";
     ((Out += "  severity: ") += SeverityText(Validator.ExpressionSeverity())) += "\n";
-    std::cout.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+    Write();
     LeaveToExit(Root);
     return ExitPassed;
 }

@@ -80,13 +80,13 @@ int RunValidate(const TValidateArgs& A)
 
     if (A.Json)
     {
-        tooling::TJsonText J(2);
+        tooling::TJsonText J(2, &std::cout);
         J.BeginObject();
         tooling::WriteRunReport(J, Validator, Run.Boxes, Rewritten);
         J.Key("kept").Value(KeptJson(Kept));
         J.EndObject();
         J.Text() += '\n';
-        std::cout.write(J.Text().data(), static_cast<std::streamsize>(J.Text().size()));
+        J.Flush();
     }
     else
     {

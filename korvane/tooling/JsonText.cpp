@@ -8,8 +8,17 @@ namespace korvane::tooling
 
 using json = nlohmann::ordered_json;
 
+bool TJsonText::Flush()
+{
+    if (!FSink) return true;
+    FSink->write(FText.data(), static_cast<std::streamsize>(FText.size()));
+    FText.clear();
+    return static_cast<bool>(*FSink);
+}
+
 void TJsonText::Next()
 {
+    if (FSink && FText.size() >= 64 * 1024) Flush();
     if (FAfterKey)
     {
         FAfterKey = false;

@@ -4,6 +4,7 @@
 // than to print.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,8 @@ namespace korvane::tooling
 class TJsonText
 {
   public:
-    explicit TJsonText(int Indent) : FIndent(Indent) {}
+    // With Sink, the text goes there as it grows past a few pages, and the rest on Flush.
+    explicit TJsonText(int Indent, std::ostream* Sink = nullptr) : FIndent(Indent), FSink(Sink) {}
 
     void BeginObject();
     void EndObject();
@@ -31,8 +33,11 @@ class TJsonText
     std::string Dump(const nlohmann::ordered_json& Value) const;
     void Dumped(std::string_view Text);
 
+    // What is not yet written to the sink; all of it without one.
     const std::string& Text() const { return FText; }
     std::string& Text() { return FText; }
+    // The text so far to the sink; false when it could not be written.
+    bool Flush();
 
   private:
     void Next(); // before a value or a key: the separator and, indented, the line break
@@ -40,6 +45,7 @@ class TJsonText
     void Quoted(std::string_view Value);
 
     int FIndent; // -1: compact
+    std::ostream* FSink;
     bool FAfterKey = false;
     std::vector<int> FCounts; // the values so far of each open object or array
     std::string FText;

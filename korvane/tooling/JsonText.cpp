@@ -1,6 +1,7 @@
 #include <korvane/tooling/JsonText.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace korvane::tooling
@@ -78,14 +79,33 @@ TJsonText& TJsonText::Key(std::string_view Name)
     return *this;
 }
 
+namespace
+{
+// The bytes a string may hold to be written as it is: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> PlainBytes = []
+{
+    std::array<bool, 256> Plain{};
+    for (int C = 0x20; C < 0x7F; ++C)
+        Plain[static_cast<std::size_t>(C)] = C != '"' && C != '\\';
+    return Plain;
+}();
+} // namespace
+
 // Printable ASCII, what names and settings nearly always are, is written as it is; anything else is
 // escaped (and invalid UTF-8 replaced) by the dump itself.
 void TJsonText::Quoted(std::string_view Value)
 {
     const bool Plain = std::all_of(Value.begin(), Value.end(),
-                                   [](char C) { return C >= 0x20 && C < 0x7F && C != '"' && C != '\\'; });
+                                   [](char C) { return PlainBytes[static_cast<unsigned char>(C)]; });
     if (Plain)
-        ((FText += '"') += Value) += '"';
+    {
+        const std::size_t At = FText.size();
+        FText.resize(At + Value.size() + 2);
+        char* Out = FText.data() + At;
+        *Out = '"';
+        Value.copy(Out + 1, Value.size());
+        Out[Value.size() + 1] = '"';
+    }
     else
         FText += json(std::string(Value)).dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -60,6 +60,17 @@ nlohmann::ordered_json KeptJson(const rtl::TKeptList& Kept);
 // LoadForm on standard input, telling what it keeps on stderr; into Kept as well when given.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, const TReadArgs& A,
                                           rtl::TKeptList* Kept = nullptr);
+// A form read only to be reported on, left unfreed when the command returns straight to the tool's exit
+// (main's Finish, which skips exit-time destructors too): freeing thousands of components only gives
+// memory back. Under the sanitizers it is freed, as their leak check expects.
+template <class T> void LeaveToExit(std::unique_ptr<T>& Object)
+{
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    (void)Object.release();
+#else
+    (void)Object;
+#endif
+}
 // The note on reading that the help of each command reading a form shows.
 extern const char* const ReadingNotes;
 

@@ -4,6 +4,7 @@
 //   korvane convert main.bin > main.txt
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
 #include <korvane/platform/components/Streaming.h>
+#include <korvane/platform/components/Streaming_p.h>
 #include <korvane/platform/runtime/FileReplace.h>
 
 namespace korvane::tool
@@ -56,11 +58,19 @@ int RunConvert(const TConvertArgs& A)
         throw TUsageError(
             "binary form data is not written to a terminal: give -o FILE or redirect the output");
     std::string Result;
+    std::unique_ptr<rtl::TFormObject> Tree; // left to the exit: a large form's tree costs much to free
     try
     {
-        const rtl::TFormObject Tree =
-            rtl::ParseForm(ReadInput(A.Form), A.Form == "-" ? "<stdin>" : A.Form, A.CodePage);
-        Result = Binary ? rtl::WriteFormBinary(Tree) : rtl::WriteFormText(Tree);
+        {
+            const std::string Data = ReadInput(A.Form); // gone before the output is made
+            const std::string Shown = A.Form == "-" ? "<stdin>" : A.Form;
+            // Binary data holds no text layout: a text form is parsed without its parts' lines as read,
+            // which only the text writer writes back.
+            Tree = std::make_unique<rtl::TFormObject>(
+                Binary && !rtl::IsBinaryForm(Data) ? rtl::streaming::ParseFormText(Data, Shown, A.CodePage)
+                                                   : rtl::ParseForm(Data, Shown, A.CodePage));
+        }
+        Result = Binary ? rtl::WriteFormBinary(*Tree) : rtl::WriteFormText(*Tree);
     }
     catch (const rtl::Exception& E)
     {
@@ -79,6 +89,7 @@ int RunConvert(const TConvertArgs& A)
     }
     else if (!std::cout.write(Result.data(), static_cast<std::streamsize>(Result.size())).flush())
         throw TUsageError("cannot write standard output");
+    LeaveToExit(Tree);
     return ExitPassed;
 }
 

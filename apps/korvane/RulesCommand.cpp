@@ -6,6 +6,7 @@
 
 #include "apps/korvane/Commands.h"
 #include "apps/korvane/Common.h"
+#include <korvane/tooling/JsonText.h>
 #include <korvane/validation/Summary.h>
 
 namespace korvane::tool
@@ -55,45 +56,95 @@ json DataTypeRecJson(const korvane::TDataTypeRec& D)
     return Rec;
 }
 
+// A rule's summary, made once for a run of rules with the same data type settings, as a large form's
+// generated rules often are.
+class TSummaries
+{
+  public:
+    const std::string& Of(const korvane::TDataTypeRec& Rec)
+    {
+        if (!FLast || !(*FLast == Rec))
+        {
+            FText = korvane::Summary(Rec);
+            FLast = &Rec;
+        }
+        return FText;
+    }
+
+  private:
+    const korvane::TDataTypeRec* FLast = nullptr; // the rules outlive the listing
+    std::string FText;
+};
+
 int RunRules(const TRulesArgs& A)
 {
     rtl::TKeptList Kept;
     std::unique_ptr<rtl::TComponent> Root = LoadForm(A.Form, A.Read, &Kept);
     TKorvane& Validator = FindValidator(*Root, A.Component);
+    TSummaries Summaries;
     if (A.Json)
     {
-        json Doc;
-        Doc["format"] = 1;
-        Doc["rules"] = json::array();
+        // Written a rule at a time: a tree of thousands of rules costs more to build and free than to print.
+        tooling::TJsonText J(2, &std::cout);
+        J.BeginObject();
+        J.Key("format").Int(1);
+        J.Key("rules").BeginArray();
+        const korvane::TDataTypeRec* LastRec = nullptr;
+        std::string RecText; // the last record's "dataTypeRec", as written at a rule's depth
         for (const korvane::TValidComp* R : *Validator.GetValidationList())
-            Doc["rules"].push_back({{"name", R->Name},
-                                    {"className", R->ClassName},
-                                    {"fieldName", R->FieldName},
-                                    {"severity", SeverityText(R->Severity)},
-                                    {"dataType", DataTypeText(R->DataTypeRec.DataType)},
-                                    {"summary", korvane::Summary(R->DataTypeRec)},
-                                    {"dataTypeRec", DataTypeRecJson(R->DataTypeRec)}});
-        Doc["expression"] = {{"text", Validator.Expression()},
-                             {"message", Validator.ExpressionMessage()},
-                             {"severity", SeverityText(Validator.ExpressionSeverity())}};
-        Doc["component"] = Validator.Name();
-        Doc["validateVisible"] = Validator.ValidateVisible();
-        Doc["kept"] = KeptJson(Kept);
-        std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        {
+            J.BeginObject();
+            J.Key("name").String(R->Name);
+            J.Key("className").String(R->ClassName);
+            J.Key("fieldName").String(R->FieldName);
+            J.Key("severity").String(SeverityText(R->Severity));
+            J.Key("dataType").String(DataTypeText(R->DataTypeRec.DataType));
+            J.Key("summary").String(Summaries.Of(R->DataTypeRec));
+            if (!LastRec || !(*LastRec == R->DataTypeRec))
+            {
+                RecText = J.Dump(DataTypeRecJson(R->DataTypeRec));
+                LastRec = &R->DataTypeRec;
+            }
+            J.Key("dataTypeRec").Dumped(RecText);
+            J.EndObject();
+        }
+        J.EndArray();
+        J.Key("expression").BeginObject();
+        J.Key("text").String(Validator.Expression());
+        J.Key("message").String(Validator.ExpressionMessage());
+        J.Key("severity").String(SeverityText(Validator.ExpressionSeverity()));
+        J.EndObject();
+        J.Key("component").String(Validator.Name());
+        J.Key("validateVisible").Bool(Validator.ValidateVisible());
+        J.Key("kept").Value(KeptJson(Kept));
+        J.EndObject();
+        J.Text() += '\n';
+        J.Flush();
+        LeaveToExit(Root);
         return ExitPassed;
     }
+    // Through one buffer, written a few pages at a time: a form may hold thousands of rules.
+    std::string Out;
+    auto Write = [&Out]
+    {
+        std::cout.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+        Out.clear();
+    };
     for (const korvane::TValidComp* R : *Validator.GetValidationList())
     {
-        std::cout << R->Name << " : " << R->ClassName << "\n"
-                  << "  field name: " << R->FieldName << "\n"
-                  << "  severity:   " << SeverityText(R->Severity) << "\n"
-                  << "  data type:  " << DataTypeText(R->DataTypeRec.DataType) << "\n";
-        std::string Summary = korvane::Summary(R->DataTypeRec);
-        if (!Summary.empty()) std::cout << "  summary:    " << Summary << "\n";
+        if (Out.size() >= 64 * 1024) Write();
+        (((Out += R->Name) += " : ") += R->ClassName) += "\n";
+        ((Out += "  field name: ") += R->FieldName) += "\n";
+        ((Out += "  severity:   ") += SeverityText(R->Severity)) += "\n";
+        ((Out += "  data type:  ") += DataTypeText(R->DataTypeRec.DataType)) += "\n";
+        if (const std::string& Summary = Summaries.Of(R->DataTypeRec); !Summary.empty())
+            ((Out += "  summary:    ") += Summary) += "\n";
     }
-    std::cout << "expression: " << Validator.Expression() << "\n"
-              << "  message:  " << Validator.ExpressionMessage() << "\n"
-              << "  severity: " << SeverityText(Validator.ExpressionSeverity()) << "\n";
+    ((Out += "expression: ") += Validator.Expression()) += "\n";
+    ((Out += "  message:  ") += Validator.ExpressionMessage()) += "\n";
+    ((Out += "  severity: ") += SeverityText(Validator.ExpressionSeverity())) += "\n";
+    Write();
+    LeaveToExit(Root);
     return ExitPassed;
 }
 

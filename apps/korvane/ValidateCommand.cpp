@@ -10,14 +10,13 @@
 #include "apps/korvane/Gui.h"
 #include <korvane/platform/controls/Backend.h>
 #include <korvane/platform/controls/Forms.h>
+#include <korvane/tooling/JsonText.h>
 
 namespace korvane::tool
 {
 
 namespace
 {
-
-using json = nlohmann::ordered_json;
 
 struct TValidateArgs
 {
@@ -81,9 +80,13 @@ int RunValidate(const TValidateArgs& A)
 
     if (A.Json)
     {
-        json Doc = RunReportJson(Validator, Run.Boxes, Rewritten);
-        Doc["kept"] = KeptJson(Kept);
-        std::cout << Doc.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        tooling::TJsonText J(2, &std::cout);
+        J.BeginObject();
+        tooling::WriteRunReport(J, Validator, Run.Boxes, Rewritten);
+        J.Key("kept").Value(KeptJson(Kept));
+        J.EndObject();
+        J.Text() += '\n';
+        J.Flush();
     }
     else
     {
@@ -93,6 +96,11 @@ int RunValidate(const TValidateArgs& A)
         for (const auto& [Name, Text] : Rewritten)
             std::cout << "rewritten: " << Name << " = '" << Text << "'\n";
         std::cout << (Passed ? "passed" : "failed") << "\n";
+    }
+    if (!A.Gui)
+    {
+        LeaveToExit(Root);
+        LeaveToExit(Host);
     }
     return Passed ? ExitPassed : ExitFailed;
 }

@@ -25,14 +25,16 @@ namespace
 
 // What the platform does not model is kept as read (unless strict), a control of an unknown class standing
 // in as a panel that keeps its class name; only the validator's lines are ever written back. Ancestors:
-// the ancestor forms' contents, read once.
+// the ancestor forms' contents, read once. Without Rewritable, a read to be compared and never written.
 std::unique_ptr<rtl::TComponent> ReadForm(const std::string& Data, const std::string& Path,
                                           const TEditReading& Reading,
-                                          const std::vector<std::string>& Ancestors, rtl::TKeptList* Kept)
+                                          const std::vector<std::string>& Ancestors, rtl::TKeptList* Kept,
+                                          bool Rewritable = true)
 {
     bool MetUnknown = false;
     rtl::TReadOptions O =
         ToolReadOptions(Path, Reading.Strict ? TLoadMode::lmStrict : TLoadMode::lmKeep, &MetUnknown);
+    O.Rewritable = Rewritable;
     O.Ancestors = Ancestors;
     O.AncestorNames = Reading.Ancestors;
     if (Kept) O.OnKept = Kept->Collector();
@@ -372,7 +374,8 @@ TFormEdit EditForm(const std::string& Path, const std::string& Component, bool M
             Kept ? std::move(*Kept)
                  : Text.substr(0, Span->Begin) + FitLines(Lines, Span->Indent, Text) + Text.substr(Span->End);
     }
-    std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, Path, Reading, Ancestors, nullptr);
+    // Read back only to compare its rules: never written.
+    std::unique_ptr<rtl::TComponent> Check = ReadForm(NewText, Path, Reading, Ancestors, nullptr, false);
     TKorvane* Reread = FindOptionalValidator(*Check, Validator->Name());
     if (!Reread || RulesText(*Reread) != RulesText(*Validator))
         throw TUsageError(Path + ": the edited form does not read back as edited; nothing was written");

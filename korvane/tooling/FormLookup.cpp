@@ -66,6 +66,8 @@ std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mod
     const bool FromInput = Path == "-";
     bool MetUnknown = false;
     rtl::TReadOptions Options = ToolReadOptions(FromInput ? "<stdin>" : Path, Mode, &MetUnknown);
+    // The commands reading through here report on the form and never write it back.
+    Options.Rewritable = false;
     if (Kept) Options.OnKept = Kept->Collector();
     for (const std::string& File : Ancestors)
         if (std::string Unreadable = UnreadableText(File); !Unreadable.empty()) throw TUsageError(Unreadable);
@@ -131,7 +133,7 @@ std::string ReadFileBytes(const std::string& Path)
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
 {
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+        if (auto* K = OfClass<TKorvane>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
             return *K;
     if (Name.empty()) throw TUsageError("the form holds no TKorvane component");
     throw TUsageError("the form holds no TKorvane component named " + Quoted(Name));
@@ -140,7 +142,7 @@ TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name)
 TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name)
 {
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* K = dynamic_cast<TKorvane*>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
+        if (auto* K = OfClass<TKorvane>(Root.Components(I)); K && (Name.empty() || K->Name() == Name))
             return K;
     return nullptr;
 }

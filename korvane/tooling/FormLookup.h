@@ -34,7 +34,8 @@ enum class TLoadMode
 };
 // Reads a form file (text or binary; "-": Input) with every class registered, on top of its ancestor
 // forms (an inherited form; the oldest first) when given; what it keeps goes into Kept when given.
-// Frames, when given, are the form files of the frames it holds inline (see FrameSources).
+// Frames, when given, are the form files of the frames it holds inline (see FrameSources). Read to be
+// reported on, not written back: nothing is remembered for the writer.
 std::unique_ptr<rtl::TComponent> LoadForm(const std::string& Path, TLoadMode Mode,
                                           const std::vector<std::string>& Ancestors, std::istream& Input,
                                           rtl::TKeptList* Kept = nullptr,
@@ -52,6 +53,12 @@ inline constexpr const char* StrictHint =
     " (read without --strict to keep what this platform does not model)";
 // A file's bytes, whole.
 std::string ReadFileBytes(const std::string& Path);
+// The component as a T when its class is T or descends from it, told by the class chain: a dynamic_cast
+// on each of a large form's thousands of components costs more than what the caller does with them.
+template <class T> T* OfClass(rtl::TComponent* C)
+{
+    return C && C->InheritsFrom(T::StaticClass()) ? static_cast<T*>(C) : nullptr;
+}
 // The form's TKorvane named Name, or its first one when Name is empty.
 TKorvane& FindValidator(rtl::TComponent& Root, const std::string& Name);
 TKorvane* FindOptionalValidator(rtl::TComponent& Root, const std::string& Name);

@@ -2,6 +2,7 @@
 
 #include <korvane/platform/runtime/SysUtils.h>
 #include <korvane/tooling/FormLookup.h>
+#include <korvane/tooling/JsonText.h>
 
 namespace korvane::tooling
 {
@@ -26,67 +27,91 @@ const char* OutcomeText(const TValidComp& Rule, const TRuleReport& Report)
     }
 }
 
-json RuleJson(const TValidComp& Rule, const TRuleReport* Report)
+void WriteRule(TJsonText& J, const TValidComp& Rule, const TRuleReport* Report)
 {
-    json R = {{"name", Rule.Name}, {"valid", Rule.Valid}};
+    J.BeginObject();
+    J.Key("name").String(Rule.Name);
+    J.Key("valid").Bool(Rule.Valid);
     if (!Report)
     {
-        R["fieldName"] = Rule.FieldName;
-        return R;
+        J.Key("fieldName").String(Rule.FieldName);
+        J.EndObject();
+        return;
     }
-    R["outcome"] = OutcomeText(Rule, *Report);
+    J.Key("outcome").String(OutcomeText(Rule, *Report));
     const bool Checked =
         Report->Outcome == TRuleOutcome::roPassed || Report->Outcome == TRuleOutcome::roFailed;
-    R["severity"] = SeverityText(Report->Severity);
-    R["message"] = Report->Message;
-    R["shown"] = Report->MessageShown;
-    R["inExpression"] = Report->InExpression;
+    J.Key("severity").String(SeverityText(Report->Severity));
+    J.Key("message").String(Report->Message);
+    J.Key("shown").Bool(Report->MessageShown);
+    J.Key("inExpression").Bool(Report->InExpression);
     if (Report->HasText)
     {
-        R["before"] = Report->TextBefore;
-        R["after"] = Report->TextAfter;
+        J.Key("before").String(Report->TextBefore);
+        J.Key("after").String(Report->TextAfter);
     }
-    R["fieldName"] = Rule.FieldName;
+    J.Key("fieldName").String(Rule.FieldName);
     if (!Checked)
     {
-        R["skipped"] = true;
-        R["reason"] = RuleOutcomeName(Report->Outcome);
+        J.Key("skipped").Bool(true);
+        J.Key("reason").String(RuleOutcomeName(Report->Outcome));
     }
-    return R;
+    J.EndObject();
 }
 } // namespace
 
-json RunReportJson(const TKorvane& Validator, const std::vector<rtl::TMessageRecord>& Boxes,
-                   const std::map<std::string, std::string>& Rewritten)
+void WriteRunReport(TJsonText& J, const TKorvane& Validator, const std::vector<rtl::TMessageRecord>& Boxes,
+                    const std::map<std::string, std::string>& Rewritten)
 {
     const TValidationReport& Report = Validator.LastReport();
-    json Doc;
-    Doc["passed"] = Report.Passed;
-    Doc["boxes"] = json::array();
+    J.Key("passed").Bool(Report.Passed);
+    J.Key("boxes").BeginArray();
     for (const auto& Box : Boxes)
-        Doc["boxes"].push_back({{"type", rtl::MsgDlgTypeName(Box.DlgType)}, {"text", Box.Text}});
-    Doc["rules"] = json::array();
+    {
+        J.BeginObject();
+        J.Key("type").String(rtl::MsgDlgTypeName(Box.DlgType));
+        J.Key("text").String(Box.Text);
+        J.EndObject();
+    }
+    J.EndArray();
+    J.Key("rules").BeginArray();
     const TValidationList& Rules = *Validator.GetValidationList();
     for (int I = 0; I < Rules.Count(); ++I)
     {
         const auto Index = static_cast<std::size_t>(I);
-        Doc["rules"].push_back(
-            RuleJson(*Rules.Items(I), Index < Report.Rules.size() ? &Report.Rules[Index] : nullptr));
+        WriteRule(J, *Rules.Items(I), Index < Report.Rules.size() ? &Report.Rules[Index] : nullptr);
     }
-    Doc["rewritten"] = json::object();
+    J.EndArray();
+    J.Key("rewritten").BeginObject();
     for (const auto& [Name, Text] : Rewritten)
-        Doc["rewritten"][Name] = Text;
+        J.Key(Name).String(Text);
+    J.EndObject();
     const TExpressionReport& E = Report.Expression;
-    Doc["threshold"] = SeverityText(Report.Threshold);
-    Doc["expression"] = {{"text", E.Text},
-                         {"compiled", E.Compiled},
-                         {"value", E.Value},
-                         {"result", E.Result},
-                         {"message", E.Message},
-                         {"severity", SeverityText(E.Severity)},
-                         {"compilerMessages", E.CompilerMessages}};
-    Doc["format"] = 1; // last: the keys before it keep their places
-    return Doc;
+    J.Key("threshold").String(SeverityText(Report.Threshold));
+    J.Key("expression").BeginObject();
+    J.Key("text").String(E.Text);
+    J.Key("compiled").Bool(E.Compiled);
+    J.Key("value").Bool(E.Value);
+    J.Key("result").Bool(E.Result);
+    J.Key("message").String(E.Message);
+    J.Key("severity").String(SeverityText(E.Severity));
+    J.Key("compilerMessages").BeginArray();
+    for (const std::string& M : E.CompilerMessages)
+        J.String(M);
+    J.EndArray();
+    J.EndObject();
+    J.Key("format").Int(1); // last: the keys before it keep their places
+}
+
+json RunReportJson(const TKorvane& Validator, const std::vector<rtl::TMessageRecord>& Boxes,
+                   const std::map<std::string, std::string>& Rewritten)
+{
+    // One description of the document: the text the tool prints, read back as a tree.
+    TJsonText J(-1);
+    J.BeginObject();
+    WriteRunReport(J, Validator, Boxes, Rewritten);
+    J.EndObject();
+    return json::parse(J.Text());
 }
 
 void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box)

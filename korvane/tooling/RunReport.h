@@ -18,6 +18,10 @@ namespace korvane::tooling
 // Box texts end every message with CR LF; printed as the box type, then one message a line.
 void PrintBox(std::ostream& Out, const rtl::TMessageRecord& Box);
 
+class TJsonText;
+// The document's members, into an object J has begun; RunReportJson is the document alone.
+void WriteRunReport(TJsonText& J, const TKorvane& Validator, const std::vector<rtl::TMessageRecord>& Boxes,
+                    const std::map<std::string, std::string>& Rewritten);
 nlohmann::ordered_json RunReportJson(const TKorvane& Validator, const std::vector<rtl::TMessageRecord>& Boxes,
                                      const std::map<std::string, std::string>& Rewritten);
 // The document of a run the tool made.

@@ -87,8 +87,9 @@ void ApplyInput(rtl::TComponent& Root, const TUserInput& A)
 std::vector<std::pair<std::string, std::string>> EditTexts(rtl::TComponent& Root)
 {
     std::vector<std::pair<std::string, std::string>> Texts;
+    Texts.reserve(static_cast<std::size_t>(Root.ComponentCount()));
     for (int I = 0; I < Root.ComponentCount(); ++I)
-        if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(Root.Components(I)))
+        if (auto* Edit = OfClass<rtl::TCustomEdit>(Root.Components(I)))
             Texts.emplace_back(Edit->Name(), Edit->Text());
     return Texts;
 }

@@ -78,14 +78,18 @@ void TKorvane::CheckControls(TSeverity Threshold)
         {
             const std::string& Name = FValidationList->Items(I)->Name;
             rtl::TComponent* C = Form->FindComponent(Name);
-            if (auto* Control = C && C->Name() == Name ? dynamic_cast<rtl::TWinControl*>(C) : nullptr)
+            if (auto* Control = C && C->Name() == Name && C->InheritsFrom(rtl::TWinControl::StaticClass())
+                                    ? static_cast<rtl::TWinControl*>(C)
+                                    : nullptr)
                 Order.push_back({Control->ComponentIndex(), I, Control});
         }
-        std::sort(Order.begin(), Order.end(),
-                  [](const TCheck& A, const TCheck& B) {
-                      return A.ControlIndex != B.ControlIndex ? A.ControlIndex < B.ControlIndex
-                                                              : A.RuleIndex < B.RuleIndex;
-                  });
+        const auto Before = [](const TCheck& A, const TCheck& B) {
+            return A.ControlIndex != B.ControlIndex ? A.ControlIndex < B.ControlIndex
+                                                    : A.RuleIndex < B.RuleIndex;
+        };
+        // Rules are mostly made in the order of their controls.
+        if (!std::is_sorted(Order.begin(), Order.end(), Before))
+            std::sort(Order.begin(), Order.end(), Before);
         for (const TCheck& Check : Order)
         {
             if (FValidateVisible && !Check.Control->CanFocus()) continue;

@@ -20,13 +20,23 @@ TKorvane::TRunSettings::TRunSettings(const TKorvane& Validator)
 
 TKorvane::TRunSettings::~TRunSettings() = default;
 
+namespace
+{
+// A run checks each of a form's controls: the class chain tells their kind in a few steps where a
+// dynamic_cast walks the type info.
+template <class T> T* Of(rtl::TWinControl& Control)
+{
+    return Control.InheritsFrom(T::StaticClass()) ? static_cast<T*>(&Control) : nullptr;
+}
+} // namespace
+
 bool TKorvane::CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRuleReport* Report,
                          bool AppendEntry)
 {
     const TRunSettings Settings(*this);
     std::string Message;
     bool Failed = false;
-    if (auto* Edit = dynamic_cast<rtl::TCustomEdit*>(&Control))
+    if (auto* Edit = Of<rtl::TCustomEdit>(Control))
     {
         if (Report)
         {
@@ -38,11 +48,11 @@ bool TKorvane::CheckComp(rtl::TWinControl& Control, const TValidComp& Rule, TRul
         Message = std::move(Check.Message);
         if (Report) Report->TextAfter = Edit->Text();
     }
-    if (auto* Combo = dynamic_cast<rtl::TCustomComboBox*>(&Control); Combo && Combo->ItemIndex() == -1)
+    if (auto* Combo = Of<rtl::TCustomComboBox>(Control); Combo && Combo->ItemIndex() == -1)
         Message = ComboBoxMessage(Rule);
     // Check boxes and radio buttons fail silently: no message, no entry.
-    if (auto* Radio = dynamic_cast<rtl::TRadioButton*>(&Control)) Failed = !Radio->Checked();
-    if (auto* Check = dynamic_cast<rtl::TCheckBox*>(&Control)) Failed = !Check->Checked();
+    if (auto* Radio = Of<rtl::TRadioButton>(Control)) Failed = !Radio->Checked();
+    if (auto* Check = Of<rtl::TCheckBox>(Control)) Failed = !Check->Checked();
     if (!Message.empty())
     {
         if (Report) Report->Message = Message;

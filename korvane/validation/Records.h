@@ -58,10 +58,27 @@ inline constexpr const char* SystemDefault = "System Default";
 inline constexpr const char* BoundToday = "Today";
 inline constexpr const char* BoundNow = "Now";
 
+// A 32-bit number of one-byte alignment, as the texts beside it (TCompactString): the settings records
+// hold no padding. It reads and is set as the std::int32_t it holds.
+class [[gnu::packed]] TRuleNumber
+{
+  public:
+    constexpr TRuleNumber(std::int32_t Value = 0) noexcept : FValue(Value) {}
+    constexpr operator std::int32_t() const noexcept { return FValue; }
+    // Written as its number by JSON writers that look a type's to_json up (the tool's reports).
+    template <class TJson> friend void to_json(TJson& Json, const TRuleNumber& Number)
+    {
+        Json = static_cast<std::int32_t>(Number);
+    }
+
+  private:
+    std::int32_t FValue;
+};
+
 struct TTypeText
 {
     TCaseConversion CaseConversion = TCaseConversion::ccNone;
-    std::int32_t MinLength = 0;
+    TRuleNumber MinLength = 0;
     rtl::TCompactString Mask; // stored and edited, never checked
     bool operator==(const TTypeText&) const = default;
 };
@@ -89,7 +106,7 @@ struct TTypeFloat
 {
     bool AllowNegative = false;
     bool AllowZero = false;
-    std::int32_t Decimals = 0;
+    TRuleNumber Decimals = 0;
     rtl::TCompactString Lower;
     rtl::TCompactString Upper;
     bool operator==(const TTypeFloat&) const = default;
@@ -177,8 +194,7 @@ class TRuleText
 
 struct TValidComp
 {
-    // Texts of one-byte alignment, then the four-byte fields, then the settings, which align on four:
-    // the record is 116 bytes.
+    // Every field is of one-byte alignment: the record is 104 bytes, without padding.
     TRuleText Name;                // the control's name, exact; also the rule's keyword in the expression
     TRuleText FieldName;           // how messages refer to the control; may be empty
     rtl::TCompactString ClassName; // the control's class when the rule was made; shown and stored only

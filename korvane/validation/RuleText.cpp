@@ -138,7 +138,7 @@ class TLineReader
         else
             Value = Field;
     }
-    void Number(std::int32_t& Value) { Value = Integer(Next()); }
+    void Number(TRuleNumber& Value) { Value = Integer(Next()); }
     void Boolean(bool& Value) { Value = Integer(Next()) == 1; }
     // An ordinal beyond its enumeration is a malformed line like a non-numeric field, so that no rule
     // holds a value that no check or dialog handles.
@@ -217,6 +217,8 @@ std::unique_ptr<TValidComp> TRuleReader::Read(std::string_view Line)
     RuleFields(*Rule, R);
     return Rule;
 }
+
+static_assert(sizeof(TValidComp) == 104, "a rule record holds no padding");
 
 std::ostream& operator<<(std::ostream& Os, const TRuleText& Text)
 {

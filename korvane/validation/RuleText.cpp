@@ -1,6 +1,8 @@
 #include <korvane/validation/RuleText.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 
@@ -78,38 +80,64 @@ template <class TRule, class TFields> void RuleFields(TRule& Rule, TFields& F)
 class TLineWriter
 {
   public:
-    // Into: the line, cleared first (a caller writing many lines keeps one buffer for all).
+    // Into: the line, cleared first (a caller writing many lines keeps one buffer for all). The fields
+    // are copied into its room directly, which is cut to what was written at the end, or at a refused
+    // text to the fields before it.
     TLineWriter(const TValidComp& Rule, std::string& Into) : FRule(Rule), FLine(Into)
     {
-        FLine.clear();
-        FLine.reserve(64); // most lines fit
+        FLine.resize(std::max<std::size_t>(FLine.capacity(), 64)); // most lines fit
     }
+    ~TLineWriter() { FLine.resize(FSize); }
+    TLineWriter(const TLineWriter&) = delete;
+    TLineWriter& operator=(const TLineWriter&) = delete;
 
     void Text(std::string_view Value, const char* Field)
     {
-        if (Value.find(';') != std::string_view::npos)
-            throw rtl::EWriteError("Rule " + FRule.Name + " cannot be written: its " + Field + " \"" +
-                                   std::string(Value) +
-                                   "\" contains \";\", which separates the fields of a rule line");
-        Append(Value);
+        if (Value.find(';') != std::string_view::npos) Refuse(Value, Field);
+        char* Out = Room(Value.size() + 1);
+        std::memcpy(Out, Value.data(), Value.size());
+        Out[Value.size()] = ';';
+        FSize += Value.size() + 1;
     }
     void Number(std::int32_t Value)
     {
-        char Digits[12];
-        const auto End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
-        Append(std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
+        char* Out = Room(12);
+        if (Value >= 0 && Value <= 9) // the ordinals, and most numbers
+        {
+            Out[0] = static_cast<char>('0' + Value);
+            Out[1] = ';';
+            FSize += 2;
+            return;
+        }
+        char* End = std::to_chars(Out, Out + 11, Value).ptr;
+        *End++ = ';';
+        FSize += static_cast<std::size_t>(End - Out);
     }
-    void Boolean(bool Value) { Append(Value ? "1" : "0"); }
+    void Boolean(bool Value)
+    {
+        char* Out = Room(2);
+        Out[0] = Value ? '1' : '0';
+        Out[1] = ';';
+        FSize += 2;
+    }
     template <class E> void Ordinal(E Value, const char*, int) { Number(static_cast<int>(Value)); }
 
   private:
-    void Append(std::string_view Value)
+    // Where the next Size bytes go, the line's room grown as needed.
+    char* Room(std::size_t Size)
     {
-        FLine += Value;
-        FLine += ';';
+        if (FLine.size() - FSize < Size) FLine.resize(std::max(FLine.size() * 2, FSize + Size));
+        return FLine.data() + FSize;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void Refuse(std::string_view Value, const char* Field) const
+    {
+        throw rtl::EWriteError("Rule " + FRule.Name + " cannot be written: its " + Field + " \"" +
+                               std::string(Value) +
+                               "\" contains \";\", which separates the fields of a rule line");
     }
     const TValidComp& FRule;
     std::string& FLine;
+    std::size_t FSize = 0; // the bytes written
 };
 
 // Takes fields from the front of the line. A rest without ";" yields an empty field and stays as it is,

@@ -141,12 +141,16 @@ class TRuleText
 {
   public:
     TRuleText() noexcept = default;
-    TRuleText(std::string_view Text) : FText(Text) {}
+    TRuleText(std::string_view Text) { *this = Text; }
     TRuleText(const std::string& Text) : FText(std::string_view(Text)) {}
     TRuleText(const char* Text) : FText(std::string_view(Text)) {}
     TRuleText& operator=(std::string_view Text)
     {
-        FText = Text;
+        // An empty view may have no data at all, which is not for copying from.
+        if (Text.empty())
+            clear();
+        else
+            FText = Text;
         return *this;
     }
     TRuleText& operator=(const std::string& Text) { return *this = std::string_view(Text); }
@@ -168,7 +172,7 @@ class TRuleText
     std::string_view::const_iterator begin() const noexcept { return view().begin(); }
     std::string_view::const_iterator end() const noexcept { return view().end(); }
     std::size_t find(char C, std::size_t Pos = 0) const noexcept { return view().find(C, Pos); }
-    void clear() noexcept { FText = std::string_view(); }
+    void clear() noexcept { FText = rtl::TShortText(); }
 
     friend bool operator==(const TRuleText& A, const TRuleText& B) noexcept { return A.view() == B.view(); }
     friend bool operator==(const TRuleText& A, std::string_view B) noexcept { return A.view() == B; }

@@ -109,10 +109,12 @@ void TKorvane::ReadData(rtl::TReader& Reader)
     const std::size_t Lines = Reader.ValuesLeft();
     FValidationList->Reserve(static_cast<int>(std::min<std::size_t>(Lines, INT_MAX)));
     FRuleLines.reserve(Lines);
+    TRuleReader Rules;
     while (!Reader.EndOfList())
     {
-        std::string Line = Reader.ReadString();
-        FValidationList->Add(ReadCompData(Line));
+        // Moved out of the reader's value where it can be, so each line is freed once read.
+        const std::string Line = Reader.ReadString();
+        FValidationList->Add(Rules.Read(Line));
         FRuleLines.push_back(Reader.Line());
     }
     Reader.ReadListEnd();

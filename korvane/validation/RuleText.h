@@ -24,4 +24,21 @@ void WriteCompData(const TValidComp& Rule, std::string& Line);
 // The new rule has Valid false and the settings records of other data types empty.
 std::unique_ptr<TValidComp> ReadCompData(std::string_view Line);
 
+// ReadCompData for the lines of one list in a row: the texts that repeat from line to line (the
+// class names) are shared without being looked up again.
+class TRuleReader
+{
+  public:
+    std::unique_ptr<TValidComp> Read(std::string_view Line);
+
+    struct TCache
+    {
+        rtl::TCompactString ClassName; // the latest line's
+        std::string_view Text;         // its text
+    };
+
+  private:
+    TCache FCache;
+};
+
 } // namespace korvane

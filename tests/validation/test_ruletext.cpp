@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include <korvane/platform/runtime/Exceptions.h>
 #include <korvane/validation/RuleText.h>
 
@@ -128,6 +131,71 @@ TEST(RuleText, OddLinesReadAsTheFieldTakingRuleSays)
         std::unique_ptr<TValidComp> Rule = ReadCompData(C.Line);
         EXPECT_EQ(WriteCompData(*Rule), C.Rewritten);
         EXPECT_FALSE(Rule->Valid);
+    }
+}
+
+// Number fields as StrToInt reads them, whether scanned in place (up to nine plain digits) or not.
+TEST(RuleText, NumberFieldsReadAsStrToIntReadsThem)
+{
+    const struct
+    {
+        const char* Field;
+        std::int32_t MinLength; // when it reads
+        bool Reads;
+    } Cases[] = {
+        {"7", 7, true},
+        {"0012", 12, true},
+        {"999999999", 999999999, true},
+        {"2147483647", 2147483647, true},
+        {"0000000000005", 5, true},
+        {"-2147483648", INT32_MIN, true},
+        {"+5", 5, true},
+        {"$1F", 31, true},
+        {" 7", 7, true},
+        {"2147483648", 0, false},
+        {"7 ", 0, false},
+        {"1x", 0, false},
+        {"12345678a", 0, false},
+    };
+    for (const auto& C : Cases)
+    {
+        SCOPED_TRACE(C.Field);
+        const std::string Line = std::string("edtA;TEdit;A;2;0;;") + C.Field + ";0;";
+        TRuleReader Reader;
+        if (C.Reads)
+        {
+            EXPECT_EQ(ReadCompData(Line)->DataTypeRec.Text.MinLength, C.MinLength);
+            EXPECT_EQ(Reader.Read(Line)->DataTypeRec.Text.MinLength, C.MinLength);
+        }
+        else
+        {
+            EXPECT_THROW(ReadCompData(Line), rtl::EConvertError);
+            EXPECT_THROW(Reader.Read(Line), rtl::EConvertError);
+        }
+    }
+}
+
+// A reader of many lines takes each line's class name from the line itself, however the class names
+// before it went.
+TEST(RuleText, ARuleReaderReadsEveryLineAsReadCompDataDoes)
+{
+    const char* Lines[] = {
+        "edtA;TEdit;A;2;6;",
+        "edtB;TEdit;B;2;6;",
+        "cmbC;TComboBox;C;2;6;",
+        "edtD;;D;2;6;",
+        "edtE;TEdit;E;2;6;",
+        "edtF;TEDIT;F;2;6;",
+        "edtG;TEdit;G;2;6;",
+        "edtLongerThanFifteen;TMaskEdit;A field name longer than fifteen;1;5;1;0;;9;",
+    };
+    TRuleReader Reader;
+    for (const char* Line : Lines)
+    {
+        SCOPED_TRACE(Line);
+        std::unique_ptr<TValidComp> Read = Reader.Read(Line);
+        EXPECT_EQ(*Read, *ReadCompData(Line));
+        EXPECT_EQ(WriteCompData(*Read), Line);
     }
 }
 

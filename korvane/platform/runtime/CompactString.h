@@ -15,7 +15,8 @@
 namespace rtl
 {
 
-class TCompactString
+// Of one-byte alignment, so that records of small fields around it need no padding.
+class [[gnu::packed]] TCompactString
 {
   public:
     struct TEntry;

@@ -87,8 +87,7 @@ TControl::~TControl()
 void TControl::SetParent(TWinControl* Value)
 {
     if (FParent == Value) return;
-    if (Value &&
-        (Value == this || (As<TWinControl>(this) && static_cast<TWinControl*>(this)->ContainsControl(Value))))
+    if (Value && (Value == this || (FWindowed && static_cast<TWinControl*>(this)->ContainsControl(Value))))
         throw EInvalidOperation("A control cannot have itself or one of its children as parent");
     if (FParent) FParent->RemoveControl(this);
     if (Value) Value->InsertControl(this);
@@ -352,8 +351,9 @@ void TWinControl::InsertControl(TControl* Control)
     TChildren& Children = EnsureKids();
     Children.Controls.Add(Control);
     Control->FParent = this;
-    if (auto* Win = As<TWinControl>(Control))
+    if (Control->FWindowed)
     {
+        auto* Win = static_cast<TWinControl*>(Control);
         Children.TabList.Add(Win);
         // While loading this is only the default; a TabOrder read from the file replaces it.
         Win->FTabOrder = Children.TabList.Count() - 1;

@@ -100,7 +100,8 @@ class TControl : public TComponent
     bool FSyncingFont = false;
     bool FParentColor = false;
     std::uint8_t FExplicitRead = 0; // which of the rare part's Explicit bounds the file gave
-    bool FWindowed = false; // a windowed control whose own destructor has not begun: it is in a tab list
+    bool FWindowed =
+        false; // what a cast to a windowed control says now: from its constructor to its destructor
 
   public:
     explicit TControl(TComponent* Owner);

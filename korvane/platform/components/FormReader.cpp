@@ -687,10 +687,17 @@ class TFormReader : public TFormSink
             const TGuess& G = FGuesses[FPropIndex];
             if (G.Class == &Component.ClassType() && SameSpelling(G.Prop->Name, Name))
             {
-                ApplyValue(Component, *G.Prop, Line);
+                if (!ApplyPlain(Component, *G.Prop)) ApplyValue(Component, *G.Prop, Line);
                 return;
             }
         }
+        ApplyLookedUp(Component, Name, Line);
+    }
+
+    // The property looked up by name, part by part ("Font.Height"); out of line, so that the common
+    // path above stays small.
+    [[gnu::noinline]] void ApplyLookedUp(TComponent& Component, const std::string& Name, int Line)
+    {
         TPersistent* Object = &Component;
         const std::string_view Whole = Name;
         std::size_t Start = 0;
@@ -709,10 +716,10 @@ class TFormReader : public TFormSink
                     if (FGuesses.size() <= FPropIndex) FGuesses.resize(FPropIndex + 1);
                     FGuesses[FPropIndex] = {&Component.ClassType(), Prop};
                 }
-                if (Prop)
-                    ApplyValue(*Object, *Prop, Line);
-                else
+                if (!Prop)
                     ApplyDefined(*Object, Part);
+                else if (!ApplyPlain(*Object, *Prop))
+                    ApplyValue(*Object, *Prop, Line);
                 return;
             }
             const std::string_view Rest = Whole.substr(Dot + 1);
@@ -768,33 +775,52 @@ class TFormReader : public TFormSink
         return S;
     }
 
-    void ApplyValue(TPersistent& Object, const TPropInfo& Prop, int Line)
+    // The one value of most properties, a plain string, integer or known identifier, set straight from
+    // the parsed item as the reader would take it (its place moves past the value first, where a
+    // setter's fault is placed); false leaves anything else to ApplyValue.
+    bool ApplyPlain(TPersistent& Object, const TPropInfo& Prop)
     {
         TReader& R = FReader;
-        // The one value of most properties, taken as the reader would take it (the reader's place moves
-        // past it first, where a setter's fault is placed).
-        const TValueItem* One = R.FItems && R.FPos < R.FItems->size() && !(*R.FItems)[R.FPos].PropName
-                                    ? &(*R.FItems)[R.FPos]
-                                    : nullptr;
+        if (!R.FItems || R.FPos >= R.FItems->size()) return false;
+        const TValueItem& One = (*R.FItems)[R.FPos];
+        if (One.PropName) return false;
         switch (Prop.Kind)
         {
         case TPropKind::pkString:
-            if (One && One->Type == TValueType::vaString)
-            {
-                ++R.FPos;
-                Prop.SetString(Object, One->Text); // the setter copies: the parser keeps its buffer
-                return;
-            }
+            if (One.Type != TValueType::vaString) return false;
+            ++R.FPos;
+            Prop.SetString(Object, One.Text); // the setter copies: the parser keeps its buffer
+            return true;
+        case TPropKind::pkInteger:
+            if (!IsIntegerType(One.Type) || One.Int < std::numeric_limits<std::int32_t>::min() ||
+                One.Int > std::numeric_limits<std::int32_t>::max())
+                return false;
+            ++R.FPos;
+            Prop.SetOrdinal(Object, One.Int);
+            return true;
+        case TPropKind::pkEnum:
+        {
+            if (One.Type != TValueType::vaIdent) return false;
+            const int Ordinal = EnumOrdinal(Prop.EnumNames, One.Text);
+            if (Ordinal < 0) return false;
+            ++R.FPos;
+            Prop.SetOrdinal(Object, Ordinal);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void ApplyValue(TPersistent& Object, const TPropInfo& Prop, int Line)
+    {
+        TReader& R = FReader;
+        switch (Prop.Kind)
+        {
+        case TPropKind::pkString:
             Prop.SetString(Object, R.ReadString());
             return;
         case TPropKind::pkInteger:
-            if (One && IsIntegerType(One->Type) && One->Int >= std::numeric_limits<std::int32_t>::min() &&
-                One->Int <= std::numeric_limits<std::int32_t>::max())
-            {
-                ++R.FPos;
-                Prop.SetOrdinal(Object, One->Int);
-                return;
-            }
             if (Prop.IdentToInt && R.NextValue() == TValueType::vaIdent)
             {
                 int ItemLine = R.Peek().Line;
@@ -817,13 +843,6 @@ class TFormReader : public TFormSink
             return;
         case TPropKind::pkEnum:
         {
-            if (One && One->Type == TValueType::vaIdent)
-                if (const int Ordinal = EnumOrdinal(Prop.EnumNames, One->Text); Ordinal >= 0)
-                {
-                    ++R.FPos;
-                    Prop.SetOrdinal(Object, Ordinal);
-                    return;
-                }
             int ItemLine = R.Peek().Line;
             std::string Ident = R.ReadIdent();
             int Ordinal = EnumOrdinal(Prop.EnumNames, Ident);

@@ -1,6 +1,7 @@
 #include <korvane/platform/components/Classes.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -123,10 +124,22 @@ void TPersistent::DefineProperties(TFiler& /*Filer*/)
 
 bool IsValidIdent(std::string_view Ident)
 {
-    auto Alpha = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_'; };
-    auto Digit = [](char C) { return C >= '0' && C <= '9'; };
-    if (Ident.empty() || !Alpha(Ident[0])) return false;
-    return std::all_of(Ident.begin() + 1, Ident.end(), [&](char C) { return Alpha(C) || Digit(C); });
+    // Every component read is named: one table look a character. 1: may start a name, 2: may go on.
+    static constexpr auto Kinds = []
+    {
+        std::array<unsigned char, 256> K{};
+        for (int C = 0; C < 256; ++C)
+        {
+            const bool Alpha = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
+            K[static_cast<std::size_t>(C)] =
+                static_cast<unsigned char>((Alpha ? 1 : 0) | (Alpha || (C >= '0' && C <= '9') ? 2 : 0));
+        }
+        return K;
+    }();
+    if (Ident.empty() || !(Kinds[static_cast<unsigned char>(Ident[0])] & 1)) return false;
+    for (std::size_t I = 1; I < Ident.size(); ++I)
+        if (!(Kinds[static_cast<unsigned char>(Ident[I])] & 2)) return false;
+    return true;
 }
 
 TComponent::TComponent(TComponent* Owner)
@@ -228,7 +241,9 @@ void TComponent::SetName(const std::string& NewName)
         return;
     }
     auto& Names = FOwner->FOwned->Names;
-    TComponent* Holder = NewName.empty() ? nullptr : Names.Find(NewName);
+    // Hashed once, for the check and for the index.
+    const std::uint64_t Hash = NewName.empty() ? 0 : Names.Hash(NewName);
+    TComponent* Holder = NewName.empty() ? nullptr : Names.Find(NewName, Hash);
     if (Holder && Holder != this)
         throw EComponentError("A component named " + QuotedForMessage(NewName) + " already exists");
     // The same name in other case: the index is keyed by the name itself and keeps the new spelling.
@@ -240,7 +255,7 @@ void TComponent::SetName(const std::string& NewName)
     if (!NewName.empty()) Names.Reserve(); // the one step that can fail, before anything changes
     if (!FName.empty()) Names.Remove(FName, this);
     FName = NewName;
-    if (!FName.empty()) Names.Add(FName, this);
+    if (!FName.empty()) Names.Add(this, Hash);
 }
 
 void TComponent::InsertComponent(TComponent* Component)

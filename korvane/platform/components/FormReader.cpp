@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -162,7 +163,7 @@ class TFormReader : public TFormSink
         FPlacer.FileName = Options.FileName;
         FReader.FKeepUnknown = Options.KeepUnknown;
         if (Options.KeepUnknown)
-            FReader.FOnKept = [this](int Line, const std::string& What) { Kept(FPropPath, Line, What); };
+            FReader.FOnKept = [this](int Line, const std::string& What) { Kept(PropPath(), Line, What); };
     }
 
     // Reads a form as it is parsed, into Root or into a new root made at its header when Root is null;
@@ -385,6 +386,11 @@ class TFormReader : public TFormSink
     // Runs Fn and places any fault in it at Path and Line.
     template <class F> void Placed(const std::string& Path, int Line, F&& Fn)
     {
+        PlacedAt([&]() -> const std::string& { return Path; }, Line, std::forward<F>(Fn));
+    }
+    // The same with the path made by PathOf only when there is a fault to place.
+    template <class P, class F> void PlacedAt(P&& PathOf, int Line, F&& Fn)
+    {
         try
         {
             Fn();
@@ -395,7 +401,7 @@ class TFormReader : public TFormSink
         }
         catch (const TReadFault& Fault)
         {
-            FPlacer.Fail(Path, Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
+            FPlacer.Fail(PathOf(), Fault.Line > 0 ? Fault.Line : Line, Fault.Message);
         }
         catch (const std::bad_alloc&)
         {
@@ -404,8 +410,21 @@ class TFormReader : public TFormSink
         catch (const std::exception& E)
         {
             // A setter's or stream property's message may quote the whole value.
-            FPlacer.Fail(Path, FReader.FItems ? FReader.Line() : Line, ClipQuoted(E.what()));
+            FPlacer.Fail(PathOf(), FReader.FItems ? FReader.Line() : Line, ClipQuoted(E.what()));
         }
+    }
+
+    // The path of the property being applied: "Form1.Edit1.Text".
+    const std::string& PropPath()
+    {
+        if (!FPathMade && FObjectPath && FPropName)
+        {
+            FPropPath.assign(*FObjectPath);
+            FPropPath += '.';
+            FPropPath += *FPropName;
+            FPathMade = true;
+        }
+        return FPropPath;
     }
 
     void Kept(const std::string& Path, int Line, const std::string& What)
@@ -465,8 +484,12 @@ class TFormReader : public TFormSink
         // copies.
         static const std::string None;
         const std::string* Anchor = &None;
+        FPropIndex = 0;
         for (TFormProperty& P : O.Properties)
+        {
             ApplyProperty(C, P, Path, AsRead, Anchor);
+            ++FPropIndex;
+        }
     }
 
     // One property: applied to the component, or kept as read (lossless reading), or skipped (the caller
@@ -474,18 +497,9 @@ class TFormReader : public TFormSink
     void ApplyProperty(TComponent& C, TFormProperty& P, const std::string& ObjectPath, bool AsRead,
                        const std::string*& Anchor)
     {
-        // One buffer for every property's path: no property is read within another. The object's part
-        // stays from its previous property.
-        std::string& Path = FPropPath;
-        const std::size_t Base = ObjectPath.size() + 1;
-        if (Path.size() >= Base && Path[Base - 1] == '.' && Path.compare(0, Base - 1, ObjectPath) == 0)
-            Path.resize(Base);
-        else
-        {
-            Path.assign(ObjectPath);
-            Path += '.';
-        }
-        Path += P.Name;
+        // The property's path is made only when something names it (a fault, a report, a reference).
+        FObjectPath = &ObjectPath;
+        FPathMade = false;
         FReader.FItems = &P.Values;
         FReader.FPos = 0;
         FReader.FMovable = !AsRead; // what a stand-in reads is kept as read as well
@@ -508,7 +522,7 @@ class TFormReader : public TFormSink
             // A stand-in takes what it can; everything is written back as read anyway.
             try
             {
-                ApplyPath(C, P.Name, Path, P.Line);
+                ApplyPath(C, P.Name, P.Line);
             }
             catch (const std::bad_alloc&)
             {
@@ -519,33 +533,34 @@ class TFormReader : public TFormSink
             }
         }
         else
-            Placed(Path, P.Line,
-                   [&]
-                   {
-                       try
-                       {
-                           ApplyPath(C, P.Name, Path, P.Line);
-                       }
-                       catch (const TReadFault& Fault)
-                       {
-                           const int Line = Fault.Line > 0 ? Fault.Line : P.Line;
-                           if (!Fault.UnknownProperty && !(Fault.UnknownValue && FOptions.KeepUnknown)) throw;
-                           if (FOptions.KeepUnknown)
-                           {
-                               // An identifier the property does not know leaves the model's value as it was.
-                               Keep = true;
-                               Kept(Path, Line,
-                                    Fault.UnknownValue ? "unknown identifier" : "unknown property");
-                           }
-                           else if (!FOptions.OnUnknownProperty ||
-                                    !FOptions.OnUnknownProperty(Where(Path, Line) + ": " + Fault.Message))
-                               throw;
-                           FReader.FPos = P.Values.size(); // its value goes unread
-                       }
-                       if (FReader.FPos < P.Values.size())
-                           throw TReadFault{"Invalid property value: more than the property reads",
-                                            P.Values[FReader.FPos].Line};
-                   });
+            PlacedAt(
+                [this]() -> const std::string& { return PropPath(); }, P.Line,
+                [&]
+                {
+                    try
+                    {
+                        ApplyPath(C, P.Name, P.Line);
+                    }
+                    catch (const TReadFault& Fault)
+                    {
+                        const int Line = Fault.Line > 0 ? Fault.Line : P.Line;
+                        if (!Fault.UnknownProperty && !(Fault.UnknownValue && FOptions.KeepUnknown)) throw;
+                        if (FOptions.KeepUnknown)
+                        {
+                            // An identifier the property does not know leaves the model's value as it was.
+                            Keep = true;
+                            Kept(PropPath(), Line,
+                                 Fault.UnknownValue ? "unknown identifier" : "unknown property");
+                        }
+                        else if (!FOptions.OnUnknownProperty ||
+                                 !FOptions.OnUnknownProperty(Where(PropPath(), Line) + ": " + Fault.Message))
+                            throw;
+                        FReader.FPos = P.Values.size(); // its value goes unread
+                    }
+                    if (FReader.FPos < P.Values.size())
+                        throw TReadFault{"Invalid property value: more than the property reads",
+                                         P.Values[FReader.FPos].Line};
+                });
         FReader.FItems = nullptr;
         if (FOptions.OnProperty) FOptions.OnProperty(C, P.Name, P.Line);
         if (FRecordIndex >= 0 && P.Size == 0)
@@ -663,7 +678,36 @@ class TFormReader : public TFormSink
         return TTake::tkEach;
     }
 
-    void ApplyPath(TComponent& Component, const std::string& Name, const std::string& Path, int Line)
+    // The property of a class at a place in an object, as the last object of that class had it there:
+    // siblings of one class nearly always list the same properties in the same order. Names in a table
+    // are unique ignoring case, so the same spelling is the same entry, without hashing it again.
+    struct TGuess
+    {
+        const TClassInfo* Class = nullptr;
+        const TPropInfo* Prop = nullptr;
+    };
+    static bool SameSpelling(const std::string& A, const std::string& B)
+    {
+        return A.size() == B.size() && std::memcmp(A.data(), B.data(), A.size()) == 0;
+    }
+
+    void ApplyPath(TComponent& Component, const std::string& Name, int Line)
+    {
+        if (FPropIndex < FGuesses.size())
+        {
+            const TGuess& G = FGuesses[FPropIndex];
+            if (G.Class == &Component.ClassType() && SameSpelling(G.Prop->Name, Name))
+            {
+                if (!ApplyPlain(Component, *G.Prop)) ApplyValue(Component, *G.Prop, Line);
+                return;
+            }
+        }
+        ApplyLookedUp(Component, Name, Line);
+    }
+
+    // The property looked up by name, part by part ("Font.Height"); out of line, so that the common
+    // path above stays small.
+    [[gnu::noinline]] void ApplyLookedUp(TComponent& Component, const std::string& Name, int Line)
     {
         TPersistent* Object = &Component;
         const std::string_view Whole = Name;
@@ -678,10 +722,15 @@ class TFormReader : public TFormSink
                                         : Object->Properties().Find(Part);
             if (Dot == std::string::npos)
             {
-                if (Prop)
-                    ApplyValue(*Object, *Prop, Path, Line);
-                else
+                if (Prop && Start == 0 && Prop->Name.size() == Name.size())
+                {
+                    if (FGuesses.size() <= FPropIndex) FGuesses.resize(FPropIndex + 1);
+                    FGuesses[FPropIndex] = {&Component.ClassType(), Prop};
+                }
+                if (!Prop)
                     ApplyDefined(*Object, Part);
+                else if (!ApplyPlain(*Object, *Prop))
+                    ApplyValue(*Object, *Prop, Line);
                 return;
             }
             const std::string_view Rest = Whole.substr(Dot + 1);
@@ -737,7 +786,44 @@ class TFormReader : public TFormSink
         return S;
     }
 
-    void ApplyValue(TPersistent& Object, const TPropInfo& Prop, const std::string& Path, int Line)
+    // The one value of most properties, a plain string, integer or known identifier, set straight from
+    // the parsed item as the reader would take it (its place moves past the value first, where a
+    // setter's fault is placed); false leaves anything else to ApplyValue.
+    bool ApplyPlain(TPersistent& Object, const TPropInfo& Prop)
+    {
+        TReader& R = FReader;
+        if (!R.FItems || R.FPos >= R.FItems->size()) return false;
+        const TValueItem& One = (*R.FItems)[R.FPos];
+        if (One.PropName) return false;
+        switch (Prop.Kind)
+        {
+        case TPropKind::pkString:
+            if (One.Type != TValueType::vaString) return false;
+            ++R.FPos;
+            Prop.SetString(Object, One.Text); // the setter copies: the parser keeps its buffer
+            return true;
+        case TPropKind::pkInteger:
+            if (!IsIntegerType(One.Type) || One.Int < std::numeric_limits<std::int32_t>::min() ||
+                One.Int > std::numeric_limits<std::int32_t>::max())
+                return false;
+            ++R.FPos;
+            Prop.SetOrdinal(Object, One.Int);
+            return true;
+        case TPropKind::pkEnum:
+        {
+            if (One.Type != TValueType::vaIdent) return false;
+            const int Ordinal = EnumOrdinal(Prop.EnumNames, One.Text);
+            if (Ordinal < 0) return false;
+            ++R.FPos;
+            Prop.SetOrdinal(Object, Ordinal);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void ApplyValue(TPersistent& Object, const TPropInfo& Prop, int Line)
     {
         TReader& R = FReader;
         switch (Prop.Kind)
@@ -805,7 +891,7 @@ class TFormReader : public TFormSink
             if (R.NextValue() != TValueType::vaIdent) R.ValueError("component name");
             int ItemLine = R.Peek().Line;
             // Resolved once the whole form is read: the component may come later in the file.
-            FFixups.push_back({&Object, &Prop, R.ReadIdent(), Path, ItemLine, FComponent, *FPropName,
+            FFixups.push_back({&Object, &Prop, R.ReadIdent(), PropPath(), ItemLine, FComponent, *FPropName,
                                *FAnchor, FRecordIndex, FPlacer.FileName});
             return;
         }
@@ -912,7 +998,7 @@ class TFormReader : public TFormSink
             C->ClearState(csReading);
         for (TComponent* C : FLoaded)
         {
-            Placed(C->Name().empty() ? C->ClassName() : C->Name(), 0, [&] { C->Loaded(); });
+            PlacedAt([&] { return C->Name().empty() ? C->ClassName() : C->Name(); }, 0, [&] { C->Loaded(); });
             C->ClearState(csLoading);
         }
     }
@@ -1048,7 +1134,11 @@ class TFormReader : public TFormSink
     std::vector<TComponent*> FCreated;
     std::deque<TComponent*> FLoaded; // every component read, root first; grows without a copy
     std::vector<TFixup> FFixups;
-    std::string FPropPath;
+    std::string FPropPath; // made from FObjectPath and FPropName when asked for (FPathMade)
+    const std::string* FObjectPath = nullptr;
+    bool FPathMade = false;
+    std::size_t FPropIndex = 0;                 // of the property being applied in its object
+    std::vector<TGuess> FGuesses;               // by a property's place in its object
     std::uint64_t FNameKey = 0;                 // of the property being read when made for its record, else 0
     std::shared_ptr<const std::string> FSource; // a lossless read of a text form: the file
     bool FRecorded = false;                     // what the components read is recorded

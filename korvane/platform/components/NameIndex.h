@@ -5,6 +5,7 @@
 // the form frees that array once.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -22,10 +23,43 @@ template <class T, class KeyOf> class TNameIndex
 
     std::size_t Count() const { return FCount; }
 
-    T* Find(std::string_view Name) const
+    // Ignoring ASCII case, eight bytes at a time: every component read is named and looked up.
+    static std::uint64_t Hash(std::string_view Name)
+    {
+        constexpr std::uint64_t Ones = 0x0101010101010101ull;
+        constexpr std::uint64_t High = 0x8080808080808080ull;
+        std::uint64_t H = 0x84222325CBF29CE4ull ^ Name.size();
+        std::size_t I = 0;
+        auto Mix = [&](std::uint64_t Word)
+        {
+            // The high bit of each byte from 'a' to 'z', moved onto its case bit: upper case.
+            const std::uint64_t Low7 = Word & ~High;
+            const std::uint64_t Lower =
+                (Low7 + Ones * (0x80 - 'a')) & ~(Low7 + Ones * (0x80 - 'z' - 1)) & ~Word & High;
+            H = (H ^ (Word ^ (Lower >> 2))) * 0x9E3779B97F4A7C15ull;
+            H ^= H >> 32;
+        };
+        for (; I + 8 <= Name.size(); I += 8)
+        {
+            std::uint64_t Word;
+            std::memcpy(&Word, Name.data() + I, 8);
+            Mix(Word);
+        }
+        if (I < Name.size())
+        {
+            std::uint64_t Word = 0;
+            for (std::size_t K = I; K < Name.size(); ++K)
+                Word |= std::uint64_t(static_cast<unsigned char>(Name[K])) << (8 * (K - I));
+            Mix(Word);
+        }
+        return H;
+    }
+
+    T* Find(std::string_view Name) const { return FCount ? Find(Name, Hash(Name)) : nullptr; }
+    // The same with the name's hash made already (Hash(Name)).
+    T* Find(std::string_view Name, std::uint64_t H) const
     {
         if (!FCount) return nullptr;
-        const std::uint64_t H = TTextHash()(Name);
         for (std::size_t I = Home(H);; I = (I + 1) & FMask)
         {
             const TSlot& S = FSlots[I];
@@ -39,10 +73,11 @@ template <class T, class KeyOf> class TNameIndex
         if ((FCount + 1) * 4 > Capacity() * 3) Grow();
     }
     // Indexes Item under Name, which must be its key and not in the index yet.
-    void Add(std::string_view Name, T* Item)
+    void Add(std::string_view Name, T* Item) { Add(Item, Hash(Name)); }
+    // The same with the name's hash made already.
+    void Add(T* Item, std::uint64_t H)
     {
         Reserve();
-        const std::uint64_t H = TTextHash()(Name);
         std::size_t I = Home(H);
         while (FSlots[I].Item)
             I = (I + 1) & FMask;
@@ -53,7 +88,7 @@ template <class T, class KeyOf> class TNameIndex
     void Remove(std::string_view Name, const T* Item)
     {
         if (!FCount) return;
-        const std::uint64_t H = TTextHash()(Name);
+        const std::uint64_t H = Hash(Name);
         std::size_t I = Home(H);
         for (;; I = (I + 1) & FMask)
         {

@@ -88,8 +88,7 @@ TControl::~TControl()
 void TControl::SetParent(TWinControl* Value)
 {
     if (FParent == Value) return;
-    if (Value &&
-        (Value == this || (As<TWinControl>(this) && static_cast<TWinControl*>(this)->ContainsControl(Value))))
+    if (Value && (Value == this || (FWindowed && static_cast<TWinControl*>(this)->ContainsControl(Value))))
         throw EInvalidOperation("A control cannot have itself or one of its children as parent");
     if (FParent) FParent->RemoveControl(this);
     if (Value) Value->InsertControl(this);
@@ -314,6 +313,7 @@ void TControl::RequestAlign()
 
 TWinControl::TWinControl(TComponent* Owner) : TControl(Owner)
 {
+    FWindowed = true;
 }
 
 const TWinControl::TChildren& TWinControl::Kids() const
@@ -337,6 +337,7 @@ TWinControl::~TWinControl()
             delete FChildren->Controls.Last();
     // Out of the parent's tab list while still windowed; ~TControl takes it from the parent.
     if (Parent()) Parent()->FChildren->TabList.Remove(this);
+    FWindowed = false;
 }
 
 TControl* TWinControl::Controls(int Index) const
@@ -351,8 +352,9 @@ void TWinControl::InsertControl(TControl* Control)
     TChildren& Children = EnsureKids();
     Children.Controls.Add(Control);
     Control->FParent = this;
-    if (auto* Win = As<TWinControl>(Control))
+    if (Control->FWindowed)
     {
+        auto* Win = static_cast<TWinControl*>(Control);
         Children.TabList.Add(Win);
         // While loading this is only the default; a TabOrder read from the file replaces it.
         Win->FTabOrder = Children.TabList.Count() - 1;
@@ -370,7 +372,9 @@ void TWinControl::RemoveControl(TControl* Control)
     if (TCustomForm* Form = As<TCustomForm>(this) ? static_cast<TCustomForm*>(this) : ParentForm())
         Form->ControlRemoving(Control);
     FChildren->Controls.Remove(Control);
-    if (auto* Win = As<TWinControl>(Control)) FChildren->TabList.Remove(Win);
+    // What a control's class says at this point of its life, without a cast that fails once its
+    // windowed part is gone.
+    if (Control->FWindowed) FChildren->TabList.Remove(static_cast<TWinControl*>(Control));
     Control->FParent = nullptr;
     // A child taken away before its Loaded: the others still align once the last of them is loaded.
     if (FChildren->Loading > 0 && Control->IsLoading() && --FChildren->Loading == 0) Realign();
@@ -415,6 +419,11 @@ TInsets LaidOut(const TMargins& M)
 void TWinControl::AlignControls()
 {
     if (FAligning) return;
+    // Most containers align nothing: a form of thousands of plain edits is looked at once, not five times.
+    const auto& Children = Kids().Controls;
+    if (std::none_of(Children.begin(), Children.end(),
+                     [](const TControl* C) { return C->Align() != TAlign::alNone && C->Visible(); }))
+        return;
     FAligning = true;
     // The border width is room kept free inside the edge; a negative one (outside the classic range)
     // keeps none.
@@ -548,6 +557,21 @@ void TWinControl::FixupTabList()
     if (!FChildren) return;
     auto& TabList = FChildren->TabList;
     const int Count = TabList.Count();
+    // A form read as written: every child read with an order in range has it at its place already, so
+    // nothing moves and each child's order is its place.
+    bool InPlace = true;
+    for (int I = 0; I < Count && InPlace; ++I)
+    {
+        const TWinControl* C = TabList[I];
+        InPlace = !C->IsLoading() || !C->FTabOrderRead || C->FTabOrder < 0 || C->FTabOrder >= Count ||
+                  C->FTabOrder == I;
+    }
+    if (InPlace)
+    {
+        for (int I = 0; I < Count; ++I)
+            TabList[I]->FTabOrder = I;
+        return;
+    }
     std::vector<std::pair<TWinControl*, int>> Order; // with its place in the list
     std::vector<TWinControl*> Placed;
     for (int I = 0; I < Count; ++I)

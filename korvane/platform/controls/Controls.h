@@ -100,6 +100,8 @@ class TControl : public TComponent
     bool FSyncingFont = false;
     bool FParentColor = false;
     std::uint8_t FExplicitRead = 0; // which of the rare part's Explicit bounds the file gave
+    bool FWindowed =
+        false; // what a cast to a windowed control says now: from its constructor to its destructor
 
   public:
     explicit TControl(TComponent* Owner);

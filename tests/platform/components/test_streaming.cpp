@@ -278,6 +278,38 @@ TEST_F(Streaming, FillsASuppliedRoot)
     EXPECT_EQ(WriteComponentText(Root), CanonicalForm);
 }
 
+// Siblings of one class usually list the same properties in the same order; those that do not, or spell
+// a name in other case, or are of another class, still get each value in its own property.
+TEST_F(Streaming, SiblingsListingPropertiesInAnotherOrderOrCase)
+{
+    std::unique_ptr<TComponent> Form = ReadComponentText("object Form1: TSampleRoot\n"
+                                                         "  object A: TSample\n"
+                                                         "    Caption = 'a'\n"
+                                                         "    Count = 1\n"
+                                                         "  end\n"
+                                                         "  object B: TSample\n"
+                                                         "    Count = 2\n"
+                                                         "    caption = 'b'\n"
+                                                         "  end\n"
+                                                         "  object C: TSampleBox\n"
+                                                         "    Caption = 'c'\n"
+                                                         "    Count = 3\n"
+                                                         "  end\n"
+                                                         "  object D: TSample\n"
+                                                         "    CAPTION = 'd'\n"
+                                                         "    Count = 4\n"
+                                                         "  end\n"
+                                                         "end");
+    auto& Root = dynamic_cast<TSampleRoot&>(*Form);
+    const std::pair<const char*, std::pair<const char*, int>> Expected[] = {
+        {"A", {"a", 1}}, {"B", {"b", 2}}, {"C", {"c", 3}}, {"D", {"d", 4}}};
+    for (const auto& [Name, Values] : Expected)
+    {
+        EXPECT_EQ(Child(Root, Name).Caption, Values.first) << Name;
+        EXPECT_EQ(Child(Root, Name).Count, Values.second) << Name;
+    }
+}
+
 TEST_F(Streaming, UnknownMethodKeptUnboundWhenTheCallerAcceptsIt)
 {
     const char* Text = "object Form1: TSampleRoot\n  OnClick = FormSomething\nend\n";
@@ -578,6 +610,11 @@ const TErrorCase ErrorCases[] = {
      "Error reading Form1.A.Lines.Strings (line 4): Value expected but end of file found"},
     {"TruncatedAfterObject", "object Form1: TSampleRoot\n  object A: TSample\n  end\n",
      "Error reading Form1 (line 4): 'end' expected but end of file found"},
+    {"WrongValueWhereASiblingHadTheSameProperty",
+     "object Form1: TSampleRoot\n  object A: TSample\n    Count = 1\n  end\n  object B: TSample\n    Count = "
+     "'x'\n"
+     "  end\nend",
+     "Error reading Form1.B.Count (line 6): Invalid property value: integer expected but string found"},
     {"EmptyInput", "", "Error reading form (line 1): 'object' expected but end of file found"},
     {"TextAfterEnd", "object Form1: TSampleRoot\nend\nend",
      "Error reading Form1 (line 3): End of file expected but end found"},

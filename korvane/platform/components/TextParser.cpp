@@ -1,5 +1,6 @@
 // The text form format's parser (see TextScanner_p.h for the tokens): objects told to a sink as they are
 // read, each with its properties before its children; a tree when the whole form is wanted.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -279,9 +280,10 @@ class TTextParser : public TObjectWalk<TTextParser>
         {
             if (!Passed) ExpectSymbol('=');
             ReadValue(P.Values, Depth + 2);
-            // A long list (a validator's rule lines) grew by doubling: the room it will not use goes
-            // before its values are applied, while the records made from them are still to come.
-            if (P.Values.capacity() - P.Values.size() > 1024) P.Values.shrink_to_fit();
+            // A long list given too much room (ReserveList) gives it back before its values are applied,
+            // while the records made from them are still to come; a little room left is never touched.
+            if (P.Values.capacity() - P.Values.size() > std::max<std::size_t>(1024, P.Values.size() / 4))
+                P.Values.shrink_to_fit();
             KeepSource(P.Source, Begin, [&](std::string& Out) { CanonicalProperty(P, Depth, FCrLf, Out); });
             PlaceLines(P, Begin);
         }
@@ -292,6 +294,20 @@ class TTextParser : public TObjectWalk<TTextParser>
     }
 
     // Each value is made in its place at the end of Items, its fields set there.
+    // A long list (a validator's rule lines, a memo's) is given room once for what the rest of the file
+    // would hold of items like those read so far, rather than copied whole at each doubling: a copy
+    // holds the list twice.
+    static constexpr std::size_t ListSample = 4096;
+    void ReserveList(std::vector<TValueItem>& Items, std::size_t ListBegin) const
+    {
+        const std::size_t At = FScanner.Token().Begin;
+        const std::size_t PerItem = std::max<std::size_t>(1, (At - ListBegin) / ListSample);
+        const std::size_t Left = FScanner.Text().size() - At;
+        // A list early in a large file is not given room for the whole file: twice its bytes at most.
+        const std::size_t Rest = std::min(Left / PerItem, 2 * Left / sizeof(TValueItem));
+        Items.reserve(Items.size() + Rest + Rest / 16 + 16);
+    }
+
     void ReadValue(std::vector<TValueItem>& Items, int Depth)
     {
         if (Depth > MaxObjectDepth + MaxValueDepth) throw TReadFault{"Values nested too deeply", Tok().Line};
@@ -387,13 +403,20 @@ class TTextParser : public TObjectWalk<TTextParser>
         switch (T.Symbol)
         {
         case '(':
+        {
             AddMark(Items, TValueType::vaList, Line);
+            const std::size_t First = Items.size();
+            const std::size_t ListBegin = T.Begin;
             FScanner.Next();
             while (!SymbolIs(Tok(), ')'))
+            {
+                if (Items.size() - First == ListSample) ReserveList(Items, ListBegin);
                 ReadValue(Items, Nested);
+            }
             AddMark(Items, TValueType::vaNull, Tok().Line);
             FScanner.Next();
             return;
+        }
         case '[':
             AddMark(Items, TValueType::vaSet, Line);
             FScanner.Next();

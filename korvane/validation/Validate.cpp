@@ -180,13 +180,15 @@ bool TKorvane::ValidateExpression(TSeverity Threshold)
         FLastReport.Boxes.push_back({rtl::TMsgDlgType::mtError, Message});
         Presenter().CompilerMessage(Message);
     };
+    // An empty expression compiles and runs without looking a name up: its keywords are not made.
     TKeyword Keyword;
-    for (const TValidComp* Rule : *FValidationList)
-    {
-        Keyword.Name = Rule->Name;
-        Keyword.Value = Rule->Valid;
-        Compiler->AddKeyword(Keyword);
-    }
+    if (!FExpression.empty())
+        for (const TValidComp* Rule : *FValidationList)
+        {
+            Keyword.Name = Rule->Name;
+            Keyword.Value = Rule->Valid;
+            Compiler->AddKeyword(Keyword);
+        }
     Report.Compiled = Compiler->Compile(FExpression, true);
     if (Report.Compiled) Result = Compiler->Run(FExpression);
     Report.Value = Result;

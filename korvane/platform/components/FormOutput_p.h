@@ -29,6 +29,12 @@ class TFormOutput
     virtual void BeginProperty(std::string_view Name) = 0;
     // The same with the name's hash already made (TPropInfo::NameKey), for outputs that hash names.
     virtual void BeginKeyedProperty(std::string_view Name, std::uint64_t /*NameKey*/) { BeginProperty(Name); }
+    // The same with a name that WritableName accepted once, when the writer planned the class: the text
+    // layout does not check it again for every component.
+    virtual void BeginCheckedProperty(std::string_view Name, std::uint64_t NameKey)
+    {
+        BeginKeyedProperty(Name, NameKey);
+    }
     virtual void EndProperty() = 0;
 
     virtual void Integer(std::int64_t Value) = 0;
@@ -67,6 +73,9 @@ class TFormOutput
         BeginObject(Kind, Name, ClassName, Position);
     }
 };
+
+// A name the text layout can write: a dotted identifier (a binary file may hold others).
+bool WritableName(std::string_view Name);
 
 // The property that the lines of a text form hold.
 TFormProperty PropertyOfLines(std::string_view Lines);

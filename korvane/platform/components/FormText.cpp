@@ -114,7 +114,7 @@ class TTextOutput final : public TFormOutput
         if (!Name.empty())
         {
             FOut += Checked(Name, "The component name");
-            FOut += ": ";
+            FOut.append(": ", 2);
         }
         FOut += Checked(ClassName, "The class name");
         if (Position >= 0)
@@ -123,7 +123,7 @@ class TTextOutput final : public TFormOutput
             Number(Position);
             FOut += ']';
         }
-        FOut += FEol;
+        LineEnd();
         ++FDepth;
     }
     void EndObject() override
@@ -136,17 +136,24 @@ class TTextOutput final : public TFormOutput
         }
         else
             Indent(2 * FDepth);
-        FOut += "end";
-        FOut += FEol;
+        FOut.append("end", 3);
+        LineEnd();
     }
     void BeginProperty(std::string_view Name) override
     {
         Indent(2 * FDepth);
         FOut += Checked(Name, "The property name");
-        FOut += " = ";
+        FOut.append(" = ", 3);
         FOpen.clear();
     }
-    void EndProperty() override { FOut += FEol; }
+    void BeginCheckedProperty(std::string_view Name, std::uint64_t) override
+    {
+        Indent(2 * FDepth);
+        FOut.append(Name);
+        FOut.append(" = ", 3);
+        FOpen.clear();
+    }
+    void EndProperty() override { LineEnd(); }
 
     void Integer(std::int64_t Value) override
     {
@@ -251,8 +258,13 @@ class TTextOutput final : public TFormOutput
     void Indent(int N) { FOut.append(static_cast<std::size_t>(N), ' '); }
     void NewLine(int N)
     {
-        FOut += FEol;
+        LineEnd();
         Indent(N);
+    }
+    void LineEnd()
+    {
+        if (FEol.size() > 1) FOut += '\r';
+        FOut += '\n';
     }
     void Number(std::int64_t Value)
     {
@@ -265,10 +277,8 @@ class TTextOutput final : public TFormOutput
     // What a binary file may hold and text cannot: a name that is no (dotted) identifier.
     static std::string_view Checked(std::string_view S, const char* What)
     {
-        bool Valid = !S.empty() && IsIdentStart(S[0]);
-        for (std::size_t I = 1; Valid && I < S.size(); ++I)
-            Valid = IsIdentChar(S[I]) || (S[I] == '.' && I + 1 < S.size() && IsIdentStart(S[I + 1]));
-        if (!Valid) throw EWriteError(std::string(What) + " '" + Clip(S) + "' cannot be written as text");
+        if (!WritableName(S))
+            throw EWriteError(std::string(What) + " '" + Clip(S) + "' cannot be written as text");
         return S;
     }
 
@@ -392,6 +402,14 @@ void TTextOutput::WriteString(std::string_view S, int Indent)
 
 namespace streaming
 {
+
+bool WritableName(std::string_view Name)
+{
+    bool Valid = !Name.empty() && IsIdentStart(Name[0]);
+    for (std::size_t I = 1; Valid && I < Name.size(); ++I)
+        Valid = IsIdentChar(Name[I]) || (Name[I] == '.' && I + 1 < Name.size() && IsIdentStart(Name[I + 1]));
+    return Valid;
+}
 
 std::unique_ptr<TFormOutput> TextOutput(std::string& Out, bool CrLf, bool AsRead)
 {

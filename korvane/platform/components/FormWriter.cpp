@@ -582,6 +582,7 @@ class TFormWriter
             bool Keyed = false;  // Key is the table's own (TPropInfo::NameKey)
             bool Stored = false; // a stored function
             bool HasDefault = false;
+            bool Checked = false; // Name is one the text layout can write
             std::int64_t Default = 0;
             THashPlan* Object = nullptr; // a nested object: the plan of the object's class last met
             std::string Name;            // a nested object: the prefix of its properties
@@ -618,6 +619,7 @@ class TFormWriter
             E.Keyed = Prefix.empty() && P.Kind != TPropKind::pkStrings;
             E.Key = E.Keyed ? P.NameKey : NameHash(E.Name);
             E.Mark = E.Keyed ? P.NameBit : NameMark(E.Name);
+            E.Checked = WritableName(E.Name);
         }
         FPlans.push_back(std::move(Plan));
         return *(FLastPlan = FPlans.back().get());
@@ -988,7 +990,10 @@ class TFormWriter
         // Without kept properties there is nothing to place: no call a property.
         if (!S || S->Properties.empty())
         {
-            WriteProperties(C, "", All, nullptr);
+            if (All)
+                WriteProperties(C, "", All, nullptr);
+            else
+                WriteStored(C, PlanOf(C.Properties(), {}));
             return;
         }
         std::vector<bool> Done(S->Properties.size(), false);
@@ -1071,6 +1076,79 @@ class TFormWriter
         FWriter.FPrefix.clear();
         FWriter.FDefining = false;
         FWriter.FOnSlot = nullptr;
+    }
+
+    // WriteProperties without slots or All, over the class's plan: a property at its default (most of
+    // them) costs its getter and a look at its entry, and a name written is not checked again.
+    void WriteStored(TPersistent& Object, THashPlan& Plan)
+    {
+        for (THashPlan::TEntry& E : Plan.Entries)
+        {
+            const TPropInfo& P = *E.Info;
+            if (E.Stored && !P.StoredFn(Object)) continue;
+            std::int64_t Ordinal = 0;
+            const std::string* Text = nullptr; // a string the class holds, written as it is
+            switch (E.Kind)
+            {
+            case TPropKind::pkObject:
+            {
+                TPersistent& Inner = P.GetObject(Object);
+                const TPropertyTable& Table = Inner.Properties();
+                if (!E.Object || E.Object->Table != &Table) E.Object = &PlanOf(Table, E.Name);
+                WriteStored(Inner, *E.Object);
+                continue;
+            }
+            case TPropKind::pkInteger:
+            case TPropKind::pkBoolean:
+            case TPropKind::pkEnum:
+            case TPropKind::pkSet:
+                Ordinal = P.GetOrdinal(Object);
+                if (E.HasDefault && Ordinal == E.Default) continue;
+                break;
+            case TPropKind::pkString:
+                Text = P.StringRef(Object);
+                if (Text ? Text->empty() : P.GetString(Object).empty()) continue;
+                break;
+            case TPropKind::pkFloat:
+            {
+                const double Value = P.GetFloat(Object);
+                if (Value == 0.0 && !std::signbit(Value)) continue;
+                break;
+            }
+            case TPropKind::pkStrings:
+                if (P.GetStrings(Object).Count() == 0) continue;
+                break;
+            case TPropKind::pkComponent:
+            {
+                const TComponent* Target = P.GetComponent(Object);
+                if (!Target || Target->Name().empty()) continue;
+                break;
+            }
+            case TPropKind::pkEvent:
+                if (!P.EventAssigned(Object) || P.GetMethodName(Object).empty()) continue;
+                break;
+            }
+            if (E.Checked)
+                FOut->BeginCheckedProperty(E.Name, E.Key);
+            else if (E.Keyed)
+                FOut->BeginKeyedProperty(E.Name, E.Key);
+            else
+                FOut->BeginProperty(E.Name);
+            FWriter.FInProperty = true;
+            FWriter.FOpen.clear();
+            if (Text)
+                FWriter.WriteString(*Text);
+            else
+                WriteValue(Object, P, Ordinal);
+            FWriter.FInProperty = false;
+            FOut->EndProperty();
+        }
+        FWriter.FPrefix = Plan.Prefix;
+        FWriter.FDefining = true;
+        FWriter.FOnSlot = nullptr;
+        Object.DefineProperties(FWriter);
+        FWriter.FPrefix.clear();
+        FWriter.FDefining = false;
     }
 
     static bool ReadKey(const TStreamedData& S, std::uint64_t Hash)

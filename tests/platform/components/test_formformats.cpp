@@ -486,6 +486,52 @@ const TMisuseCase MisuseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, WriterMisuse, ::testing::ValuesIn(MisuseCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Published names that no text form can hold: the writer checks a class's names once, and must still
+// refuse them in text, also as a nested object's prefix, while the binary format holds them.
+class TOddNames : public TComponent
+{
+    RTL_CLASS(TOddNames)
+  public:
+    using TComponent::TComponent;
+    static const TPropertyTable& Published();
+    int Count = 1;
+    TSampleFont Font;
+    TSampleFont& GetFont() { return Font; }
+};
+RTL_IMPLEMENT_COMPONENT_PUBLISHED(TOddNames, TComponent)
+const TPropertyTable& TOddNames::Published()
+{
+    static const TPropertyTable Table = TPropertyTable::Derive(TComponent::Published())
+                                            .Integer("Two Words", &TOddNames::Count, &TOddNames::Count, 0)
+                                            .Object("Odd Font", &TOddNames::GetFont);
+    return Table;
+}
+
+TEST(WriterNames, ATableNameThatIsNoIdentifierIsRefusedInTextOnly)
+{
+    TOddNames C(nullptr);
+    C.SetName("C");
+    const auto TextError = [&]
+    {
+        try
+        {
+            WriteComponentText(C);
+        }
+        catch (const EWriteError& E)
+        {
+            return std::string(E.what());
+        }
+        return std::string("written");
+    };
+    EXPECT_EQ(TextError(), "The property name 'Two Words' cannot be written as text");
+    EXPECT_NO_THROW(WriteComponentBinary(C));
+    C.Count = 0; // at its default: not written
+    C.Font.Height = 12;
+    EXPECT_EQ(TextError(), "The property name 'Odd Font.Height' cannot be written as text");
+    C.Font.Height = 0;
+    EXPECT_EQ(WriteComponentText(C), "object C: TOddNames\nend\n");
+}
+
 // ---- written back as read ----
 
 struct TAsReadCase

@@ -84,6 +84,19 @@ std::string ReadWholeFile(const std::string& Path, std::size_t MaxSize)
         ::close(Fd);
         RefuseTooLarge(Path, MaxSize);
     }
+    // Up to Size bytes, 0 at the end; a failed read closes the file and is refused.
+    auto ReadSome = [&](char* Into, std::size_t Size) -> std::size_t
+    {
+        while (true)
+        {
+            const ssize_t N = ::read(Fd, Into, Size);
+            if (N >= 0) return static_cast<std::size_t>(N);
+            if (errno == EINTR) continue;
+            const int Error = errno;
+            ::close(Fd);
+            Refuse("read", Error);
+        }
+    };
     std::string Data;
     // The size a regular file claims is only a hint: what is read counts. It is read straight into place,
     // then whatever follows (a file that grew) through the buffer.
@@ -96,16 +109,9 @@ std::string ReadWholeFile(const std::string& Path, std::size_t MaxSize)
         std::size_t Got = 0;
         while (Got < Data.size())
         {
-            ssize_t N = ::read(Fd, Data.data() + Got, Data.size() - Got);
+            const std::size_t N = ReadSome(Data.data() + Got, Data.size() - Got);
             if (N == 0) break;
-            if (N < 0)
-            {
-                if (errno == EINTR) continue;
-                int Error = errno;
-                ::close(Fd);
-                Refuse("read", Error);
-            }
-            Got += static_cast<std::size_t>(N);
+            Got += N;
         }
         const bool Short = Got < Data.size();
         Data.resize(Got);
@@ -118,21 +124,14 @@ std::string ReadWholeFile(const std::string& Path, std::size_t MaxSize)
     char Buffer[65536];
     while (true)
     {
-        ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
+        const std::size_t N = ReadSome(Buffer, sizeof Buffer);
         if (N == 0) break;
-        if (N < 0)
-        {
-            if (errno == EINTR) continue;
-            int Error = errno;
-            ::close(Fd);
-            Refuse("read", Error);
-        }
-        if (Data.size() + static_cast<std::size_t>(N) > MaxSize)
+        if (Data.size() + N > MaxSize)
         {
             ::close(Fd);
             RefuseTooLarge(Path, MaxSize);
         }
-        Append(Data, Buffer, static_cast<std::size_t>(N), MaxSize);
+        Append(Data, Buffer, N, MaxSize);
     }
     ::close(Fd);
     return Data;
